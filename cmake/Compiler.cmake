@@ -1,0 +1,58 @@
+# Language settings, warnings, and everything that keeps builds quick.
+
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The game's formulas rely on wrapping integers and on floats evaluated exactly as written.
+set(language_flags -std=c++20 -fwrapv -ffp-contract=off -fPIE -pthread ${TACTICS_FLAGS})
+add_compile_options(${language_flags} -Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers)
+add_link_options(${TACTICS_FLAGS} -pthread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 sees overlaps and uninitialised reads inside std::string and std::optional that are not there.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Paths are made relative, so that a second checkout builds from the first one's cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# CMake's own precompiled header holds its build folder's path, which defeats the compiler cache. Ours has
+# third-party headers only and lies in the user's cache folder, under a hash of all that went into it.
+function(precompile_header out header)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${language_flags} -x c++-header -E ${header} -P
+                  OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+  string(SHA1 key "${text} ${CMAKE_CXX_COMPILER_VERSION} ${language_flags}")
+  if(DEFINED ENV{XDG_CACHE_HOME})
+    set(folder $ENV{XDG_CACHE_HOME}/tactics/${key})
+  else()
+    set(folder $ENV{HOME}/.cache/tactics/${key})
+  endif()
+
+  file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
+  if(NOT EXISTS ${folder}/headers.pch)
+    file(COPY_FILE ${header} ${folder}/headers.h)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${language_flags} -x c++-header -Xclang -fno-pch-timestamp
+                            -fpch-instantiate-templates ${folder}/headers.h -o ${folder}/headers.pch
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  # Configure again, and so make it again, when someone empties the cache folder.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder}/headers.pch)
+  set(${out} "SHELL:-include-pch ${folder}/headers.pch" PARENT_SCOPE)
+endfunction()
+
+precompile_header(PRECOMPILED_HEADER ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)

@@ -1,0 +1,17 @@
+#include "core/GameTypes.h"
+
+#include "cutscene/CutsceneTypes.h"
+#include "engine/EngineTypes.h"
+#include "graph/GraphTypes.h"
+#include "util/UtilTypes.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+  engine::RegisterEngineTypes();
+  util::RegisterUtilTypes();
+  graph::RegisterGraphTypes();
+  cutscene::RegisterCutsceneTypes();
+}
+
+}  // namespace game

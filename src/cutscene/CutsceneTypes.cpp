@@ -1,0 +1,7 @@
+#include "cutscene/CutsceneTypes.h"
+
+namespace cutscene {
+
+void RegisterCutsceneTypes() {}
+
+}  // namespace cutscene

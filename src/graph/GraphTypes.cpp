@@ -1,0 +1,7 @@
+#include "graph/GraphTypes.h"
+
+namespace graph {
+
+void RegisterGraphTypes() {}
+
+}  // namespace graph

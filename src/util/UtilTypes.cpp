@@ -1,0 +1,7 @@
+#include "util/UtilTypes.h"
+
+namespace util {
+
+void RegisterUtilTypes() {}
+
+}  // namespace util
