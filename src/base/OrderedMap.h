@@ -122,7 +122,7 @@ class OrderedMap {
 
   /// Throws `ArgumentError` when the key is present.
   Mapped& Add(KeyView key, Mapped value) {
-    const auto [entry, added] = table.try_emplace(Key(key), std::move(value));
+    auto [entry, added] = table.try_emplace(Key(key), std::move(value));
     if (!added) throw ArgumentError("The key" + detail::QuoteKey(key) + " is already in the map");
     return entry.value();
   }
@@ -136,7 +136,7 @@ class OrderedMap {
   }
 
   bool Remove(KeyView key) {
-    const auto found = table.find(key);
+    auto found = table.find(key);
     if (found == table.end()) return false;
     // The value dies last, in case its destructor looks at the map.
     [[maybe_unused]] const Mapped removed = std::move(found.value());
