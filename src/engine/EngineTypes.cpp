@@ -1,7 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/scene/SceneTypes.h"
+
 namespace engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+  RegisterSceneTypes();
+}
 
 }  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/scene/GameObject.h"
+
+#include <ranges>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+void SyncAll(const std::vector<Ref<Component>>& components, void (Component::*step)()) {
+  for (const Ref<Component>& component : components) {
+    if (component) ((*component).*step)();
+  }
+}
+
+bool Deliver(const std::vector<Ref<Component>>& components, std::string_view name, const Value& argument) {
+  bool received = false;
+  for (const Ref<Component>& component : components) {
+    if (!component || !component->GetGameObject().ActiveInHierarchy()) continue;
+    const Method* method = component->GetType().FindMethod(name);
+    if (!method || method->parameters.size() > 1) continue;
+    received = true;
+    Guard(*component, [&] {
+      Value copy = argument;
+      const Value result = method->Invoke(*component, {&copy, method->parameters.size()});
+      if (result.Is<Shared<Routine>>()) {
+        component.As<Behaviour>()->StartCoroutine(std::move(*result.As<Shared<Routine>>()));
+      }
+    });
+  }
+  return received;
+}
+
+void Send(const GameObject& target, const std::vector<Ref<Component>>& components, std::string_view method,
+          const Value& argument, SendMessageOptions options) {
+  if (!Deliver(components, method, argument) && options == SendMessageOptions::RequireReceiver) {
+    Log::Error("{}: the message {} has no receiver", target.Path(), method);
+  }
+}
+
+}  // namespace
+
+void GameObject::Describe(TypeBuilder<GameObject>& type) {
+  type.Base<Object>()
+      .Property("layer", &GameObject::Layer, &GameObject::SetLayer)
+      .Property("tag", &GameObject::Tag, &GameObject::SetTag)
+      .Property("activeSelf", &GameObject::ActiveSelf)
+      .Property("transform", &GameObject::GetTransform)
+      .Method("SetActive", &GameObject::SetActive);
+}
+
+GameObject& GameObject::Make(std::string name) {
+  auto* object = new GameObject;
+  detail::Adopt(std::unique_ptr<Object>(object));
+  object->SetName(std::move(name));
+  object->transform = new RectTransform;
+  detail::Adopt(std::unique_ptr<Object>(object->transform));
+  object->Attach(*object->transform);
+  return *object;
+}
+
+GameObject& GameObject::Create(std::string name, Ref<Transform> parent) {
+  GameObject& object = Make(std::move(name));
+  object.transform->Link(parent.Get());
+  object.activeInHierarchy = !parent || parent->GetGameObject().activeInHierarchy;
+  if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
+  return object;
+}
+
+GameObject& GameObject::CreateTemplate(std::string name) {
+  GameObject& object = Make(std::move(name));
+  object.templateRoot = true;
+  return object;
+}
+
+Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
+  const bool fromRoot = nameOrPath.starts_with('/');
+  nameOrPath.remove_prefix(fromRoot);
+  const size_t slash = nameOrPath.find('/');
+  for (const Ref<Transform>& start : FindObjectsOfType<Transform>()) {
+    if (start->Name() != nameOrPath.substr(0, slash) || (fromRoot && start->Parent())) continue;
+    const Ref<Transform> found = slash == std::string_view::npos ? start : start->Find(nameOrPath.substr(slash + 1));
+    if (found && found->GetGameObject().activeInHierarchy) return found->GetGameObject();
+  }
+  return nullptr;
+}
+
+std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<Ref<GameObject>> found;
+  for (const Ref<Transform>& candidate : FindObjectsOfType<Transform>()) {
+    if (candidate->GetGameObject().tag == tag) found.emplace_back(candidate->GetGameObject());
+  }
+  return found;
+}
+
+Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
+  const std::vector<Ref<GameObject>> found = FindGameObjectsWithTag(tag);
+  return found.empty() ? nullptr : found.front();
+}
+
+RectTransform& GameObject::GetRectTransform() const {
+  transform->BecomeRect();
+  return *transform;
+}
+
+std::string GameObject::Path() const {
+  const Ref<Transform> parent = transform->Parent();
+  return parent ? parent->GetGameObject().Path() + '/' + Name() : Name();
+}
+
+void GameObject::SetActive(bool active) {
+  if (std::exchange(activeSelf, active) != active) RefreshActivity();
+}
+
+void GameObject::SetActiveRecursively(bool active) {
+  for (const Ref<Transform>& child : transform->Children()) {
+    if (child) child->GetGameObject().SetActiveRecursively(active);
+  }
+  SetActive(active);
+}
+
+void GameObject::RefreshActivity() {
+  const Ref<Transform> parent = transform->Parent();
+  std::vector<Ref<Component>> affected;
+  PropagateActivity(parent ? parent->GetGameObject().activeInHierarchy : !templateRoot, affected);
+  SyncAll(affected, &Component::SyncActivation);
+}
+
+void GameObject::PropagateActivity(bool parentActive, std::vector<Ref<Component>>& affected) {
+  const bool active = parentActive && activeSelf;
+  if (std::exchange(activeInHierarchy, active) == active) return;
+  affected.insert(affected.end(), components.begin() + 1, components.end());
+  for (Transform* child : transform->ChildSpan()) child->GetGameObject().PropagateActivity(active, affected);
+}
+
+void GameObject::Wake() { SyncAll(GetComponentsInChildren<Component>(), &Component::SyncActivation); }
+
+Component& GameObject::AddComponent(const Type& type) {
+  if (type == TypeOf<Transform>()) return *transform;
+  if (type == TypeOf<RectTransform>()) return GetRectTransform();
+  if (!TypeOf<Component>().IsAssignableFrom(type)) throw ArgumentError(type.name + " is not a component");
+  auto& component = static_cast<Component&>(CreateObject(type));
+  Attach(component);
+  return component;
+}
+
+void GameObject::Attach(Component& component) {
+  component.attachedTo = this;
+  // Added from a farewell callback or later: it goes with the object, unwoken.
+  component.beingDestroyed = beingDestroyed;
+  if (!GetHandle()) return component.Retire();
+  components.push_back(&component);
+  component.SyncActivation();
+}
+
+void GameObject::Detach(Component& component) {
+  if (std::erase(components, &component)) component.Retire();
+}
+
+void GameObject::Notify(void (Behaviour::*hook)()) {
+  // By index: a hook may add or destroy components.
+  for (size_t i = 1; i < components.size() && activeInHierarchy && !beingDestroyed; ++i) {
+    auto* behaviour = dynamic_cast<Behaviour*>(components[i]);
+    if (behaviour && behaviour->lifeCycle.awake) Guard(*behaviour, [&] { (behaviour->*hook)(); });
+  }
+}
+
+void GameObject::SendMessage(std::string_view method, const Value& argument, SendMessageOptions options) {
+  Send(*this, GetComponents<Component>(), method, argument, options);
+}
+
+void GameObject::BroadcastMessage(std::string_view method, const Value& argument, SendMessageOptions options) {
+  Send(*this, GetComponentsInChildren<Component>(), method, argument, options);
+}
+
+void GameObject::CollectTree(std::vector<GameObject*>& objects) {
+  objects.push_back(this);
+  for (Transform* child : transform->ChildSpan()) child->GetGameObject().CollectTree(objects);
+}
+
+void GameObject::TearDown() {
+  // A farewell callback may put new children into the dying tree, so go round until all have had theirs.
+  std::vector<GameObject*> tree;
+  for (bool foundMore = true; foundMore;) {
+    const size_t known = tree.size();
+    std::vector<GameObject*> present;
+    CollectTree(present);
+    std::vector<Ref<Component>> leaving;
+    for (GameObject* object : present) {
+      if (std::exchange(object->transform->beingDestroyed, true)) continue;
+      tree.push_back(object);
+      object->beingDestroyed = true;
+      for (Component* component : object->components) {
+        component->beingDestroyed = true;
+        leaving.emplace_back(component);
+      }
+    }
+    SyncAll(leaving, &Component::SyncActivation);
+    SyncAll(leaving, &Component::SayFarewell);
+    foundMore = tree.size() > known;
+  }
+
+  const Ref<Transform> parent = transform->Parent();
+  for (GameObject* object : tree | std::views::reverse) {
+    object->transform->Unlink();
+    object->activeInHierarchy = false;
+    for (Component* component : object->components) component->Retire();
+    object->components.resize(1);
+    object->Retire();
+  }
+  if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
+}
+
+WakeHold::WakeHold() { ++World::Current().wakeHolds; }
+WakeHold::~WakeHold() { --World::Current().wakeHolds; }
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "support/WorldTest.h"
+
+#include <cmath>
+
+#include "engine/EngineTypes.h"
+
+using engine::World;
+
+WorldTest::WorldTest() {
+  engine::RegisterEngineTypes();
+  settings.dataFolder = dataFolder.Path();
+  settings.startDate = base::DateTime(2026, 3, 4, 12, 0, 0, base::DateTimeKind::Utc);
+  Restart();
+}
+
+void WorldTest::Restart() {
+  world.reset();
+  world.emplace(settings);
+}
+
+void WorldTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) world->RunFrame();
+}
+
+void WorldTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::round(seconds / World::kDefaultFrameSeconds))); }
+
+bool WorldTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+  for (const double end = engine::Time::UnscaledTime() + seconds; !condition(); world->RunFrame()) {
+    if (engine::Time::UnscaledTime() >= end) return false;
+  }
+  return true;
+}
