@@ -30,8 +30,8 @@ class Delegate;
 template <class Result, class... Args>
 class Delegate<Result(Args...)> {
   template <class F, class... Leading>
-  static constexpr bool Fits = std::is_invocable_r_v<Result, F&, Leading..., Args...> ||
-                               std::is_invocable_r_v<Result, F&, Leading...>;
+  static constexpr bool Fits =
+      std::is_invocable_r_v<Result, F&, Leading..., Args...> || std::is_invocable_r_v<Result, F&, Leading...>;
 
  public:
   Delegate() = default;

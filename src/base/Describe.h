@@ -41,7 +41,8 @@ template <class T>
 concept TrackedClass = std::derived_from<T, Tracked>;
 
 // How a parameter or a result travels in a `Value`.
-template <class P, class T = std::remove_cvref_t<P>, class Pointee = std::remove_cv_t<std::remove_pointer_t<T>>>
+template <class P, class T = std::remove_cvref_t<P>,
+          class Pointee = std::remove_cv_t<std::remove_pointer_t<T>>>
 using Carrier = std::conditional_t<TrackedClass<Pointee>, Ref<Pointee>,
                                    std::conditional_t<std::same_as<T, std::string_view>, std::string, T>>;
 
@@ -76,7 +77,9 @@ template <class R, class... Ps>
 struct Signature {
   using Result = R;
 
-  static std::vector<Method::Parameter> Parameters() { return {{&TypeOf<Carrier<Ps>>(), IsWrittenBack<Ps>}...}; }
+  static std::vector<Method::Parameter> Parameters() {
+    return {{&TypeOf<Carrier<Ps>>(), IsWrittenBack<Ps>}...};
+  }
 
   template <class T, class F>
   static Value Call(F function, [[maybe_unused]] void* owner, std::span<Value> arguments) {
@@ -320,7 +323,9 @@ void SetUpValue(Type& type) {
     ops.copy = [](void* to, const void* from) { Deref<T>(to) = Deref<const T>(from); };
   }
   if constexpr (std::is_default_constructible_v<T>) {
-    ops.makeScratch = [] { return std::shared_ptr<void>(new T(), +[](void* a) { delete static_cast<T*>(a); }); };
+    ops.makeScratch = [] {
+      return std::shared_ptr<void>(new T(), +[](void* a) { delete static_cast<T*>(a); });
+    };
   }
 
   if constexpr (std::same_as<T, bool>) {

@@ -68,7 +68,8 @@ const Type& Tracked::GetType() const { return Type::Of(typeid(*this)); }
 std::string Tracked::ToString() const { return GetType().name; }
 
 void detail::ThrowNotShared(const Tracked& object) {
-  throw StateError("The " + object.GetType().name + " is not shared: it was not made by MakeShared, or not yet");
+  throw StateError("The " + object.GetType().name +
+                   " is not shared: it was not made by MakeShared, or not yet");
 }
 
 }  // namespace base

@@ -119,7 +119,8 @@ class Ref : public Handle {
   T* Get() const { return *this ? object : nullptr; }
   T& operator*() const { return *operator->(); }
   T* operator->() const {
-    if (!*this) [[unlikely]] detail::ThrowNull(typeid(T*), IsSet());
+    if (!*this) [[unlikely]]
+      detail::ThrowNull(typeid(T*), IsSet());
     return object;
   }
 

@@ -51,7 +51,8 @@ class Shared {
   T* Get() const { return pointer.get(); }
   T& operator*() const { return *operator->(); }
   T* operator->() const {
-    if (!pointer) [[unlikely]] detail::ThrowNull(typeid(T*), false);
+    if (!pointer) [[unlikely]]
+      detail::ThrowNull(typeid(T*), false);
     return pointer.get();
   }
 

@@ -62,7 +62,8 @@ void* OwnerAddress(const Member& member, Place owner) {
   if (!owner) throw NullError(fmt::format("{}.{} needs an object", member.declaringType->name, member.name));
   void* address = owner.type->Upcast(owner.address, *member.declaringType);
   if (!address) {
-    throw CastError(fmt::format("A {} has no {}.{}", owner.type->name, member.declaringType->name, member.name));
+    throw CastError(
+        fmt::format("A {} has no {}.{}", owner.type->name, member.declaringType->name, member.name));
   }
   return address;
 }
@@ -147,8 +148,9 @@ const std::vector<const Type*>& Type::All() {
 }
 
 bool Type::IsAssignableFrom(const Type& other) const {
-  return this == &other ||
-         std::ranges::any_of(other.parents, [&](const Parent& parent) { return IsAssignableFrom(*parent.type); });
+  return this == &other || std::ranges::any_of(other.parents, [&](const Parent& parent) {
+           return IsAssignableFrom(*parent.type);
+         });
 }
 
 bool Type::IsInstance(const Tracked& object) const {
@@ -232,6 +234,8 @@ Value EventField::Subscribe(Place owner, Listener listener) const {
   return add(OwnerAddress(*this, owner), std::move(listener));
 }
 
-void EventField::Unsubscribe(Place owner, const Value& token) const { remove(OwnerAddress(*this, owner), token); }
+void EventField::Unsubscribe(Place owner, const Value& token) const {
+  remove(OwnerAddress(*this, owner), token);
+}
 
 }  // namespace base

@@ -157,7 +157,8 @@ class Value {
     } else if constexpr (IsNullable<Plain>) {
       if (value) Store<Plain>(std::forward<T>(value));
     } else {
-      static_assert(!std::is_empty_v<Plain> || std::is_aggregate_v<Plain>, "Wrap a lambda in a Callback first");
+      static_assert(!std::is_empty_v<Plain> || std::is_aggregate_v<Plain>,
+                    "Wrap a lambda in a Callback first");
       Store<Plain>(std::forward<T>(value));
     }
   }
@@ -165,7 +166,8 @@ class Value {
   template <class Plain, class T>
   void Store(T&& value) {
     kind = &kKindOf<Plain>;
-    if constexpr (std::is_trivially_copyable_v<Plain> && sizeof(Plain) <= sizeof(small) && alignof(Plain) <= 8) {
+    if constexpr (std::is_trivially_copyable_v<Plain> && sizeof(Plain) <= sizeof(small) &&
+                  alignof(Plain) <= 8) {
       new (small) Plain(std::forward<T>(value));
     } else {
       large = std::make_shared<Plain>(std::forward<T>(value));

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes() {
-  RegisterSceneTypes();
-}
+void RegisterEngineTypes() { RegisterSceneTypes(); }
 
 }  // namespace engine

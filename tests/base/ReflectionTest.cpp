@@ -72,7 +72,8 @@ TEST(Reflection, ABoxedCallWritesBackAndRaisesEvents) {
   const Type& type = TypeOf<Wolf>();
   const auto heard = MakeShared<std::vector<int>>();
   const Value token = type.FindEvent("fed")->Subscribe(
-      *wolf, ValuesOnly([heard](const std::vector<Value>& arguments) { heard->push_back(arguments[0].As<int>()); }));
+      *wolf,
+      ValuesOnly([heard](const std::vector<Value>& arguments) { heard->push_back(arguments[0].As<int>()); }));
 
   std::vector<Value> arguments{3, "hare"};
   type.FindMethod("Feed")->Invoke(*wolf, arguments);

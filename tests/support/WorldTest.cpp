@@ -22,7 +22,9 @@ void WorldTest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) world->RunFrame();
 }
 
-void WorldTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::round(seconds / World::kDefaultFrameSeconds))); }
+void WorldTest::RunSeconds(float seconds) {
+  RunFrames(static_cast<int>(std::round(seconds / World::kDefaultFrameSeconds)));
+}
 
 bool WorldTest::RunUntil(const std::function<bool()>& condition, float seconds) {
   for (const double end = engine::Time::UnscaledTime() + seconds; !condition(); world->RunFrame()) {

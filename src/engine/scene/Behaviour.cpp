@@ -24,7 +24,8 @@ bool Behaviour::IsActiveAndEnabled() const { return behaviourEnabled && GetGameO
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
   if (!GetGameObject().ActiveInHierarchy()) {
-    Log::Error("{} ({}): a routine cannot start on an inactive object", GetGameObject().Path(), GetType().name);
+    Log::Error("{} ({}): a routine cannot start on an inactive object", GetGameObject().Path(),
+               GetType().name);
     return {};
   }
   if (hostedRoutines.size() == hostedRoutines.capacity()) {

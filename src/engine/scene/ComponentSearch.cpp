@@ -28,7 +28,8 @@ bool VisitTree(const GameObject& object, bool includeInactive, ComponentVisitor 
 
 }  // namespace
 
-void VisitComponents(const GameObject* start, SearchScope scope, bool includeInactive, ComponentVisitor visitor) {
+void VisitComponents(const GameObject* start, SearchScope scope, bool includeInactive,
+                     ComponentVisitor visitor) {
   switch (scope) {
     case SearchScope::Self: VisitOwn(*start, visitor); return;
     case SearchScope::Children: VisitTree(*start, includeInactive, visitor); return;

@@ -20,7 +20,8 @@ struct ComponentVisitor {
 
 enum class SearchScope { Self, Children, Parents, World };
 
-void VisitComponents(const GameObject* start, SearchScope scope, bool includeInactive, ComponentVisitor visitor);
+void VisitComponents(const GameObject* start, SearchScope scope, bool includeInactive,
+                     ComponentVisitor visitor);
 
 template <class T, class AnyComponent>
 T* Match(AnyComponent& component) {

@@ -82,7 +82,8 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
   const size_t slash = nameOrPath.find('/');
   for (const Ref<Transform>& start : FindObjectsOfType<Transform>()) {
     if (start->Name() != nameOrPath.substr(0, slash) || (fromRoot && start->Parent())) continue;
-    const Ref<Transform> found = slash == std::string_view::npos ? start : start->Find(nameOrPath.substr(slash + 1));
+    const Ref<Transform> found =
+        slash == std::string_view::npos ? start : start->Find(nameOrPath.substr(slash + 1));
     if (found && found->GetGameObject().activeInHierarchy) return found->GetGameObject();
   }
   return nullptr;
@@ -172,7 +173,8 @@ void GameObject::SendMessage(std::string_view method, const Value& argument, Sen
   Send(*this, GetComponents<Component>(), method, argument, options);
 }
 
-void GameObject::BroadcastMessage(std::string_view method, const Value& argument, SendMessageOptions options) {
+void GameObject::BroadcastMessage(std::string_view method, const Value& argument,
+                                  SendMessageOptions options) {
   Send(*this, GetComponentsInChildren<Component>(), method, argument, options);
 }
 

@@ -7,8 +7,8 @@ namespace engine::LayerMask {
 namespace {
 
 constexpr std::array<std::string_view, 32> kNames{
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Field", "Unit", "Effect", "Hidden",
-    "Preview"};
+    "Default", "TransparentFX", "Ignore Raycast", "",       "Water",  "UI",     "",
+    "",        "Field",         "Unit",           "Effect", "Hidden", "Preview"};
 
 }  // namespace
 
@@ -17,6 +17,8 @@ int NameToLayer(std::string_view name) {
   return name.empty() || found == kNames.end() ? -1 : static_cast<int>(found - kNames.begin());
 }
 
-std::string_view LayerToName(int layer) { return layer >= 0 && layer < std::ssize(kNames) ? kNames[layer] : ""; }
+std::string_view LayerToName(int layer) {
+  return layer >= 0 && layer < std::ssize(kNames) ? kNames[layer] : "";
+}
 
 }  // namespace engine::LayerMask

@@ -10,7 +10,13 @@ namespace engine {
 using namespace base;
 
 /// Only stored: there is no editor to hide anything from.
-enum class HideFlags { None = 0, HideInHierarchy = 1, HideInInspector = 2, DontSave = 52, HideAndDontSave = 61 };
+enum class HideFlags {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSave = 52,
+  HideAndDontSave = 61
+};
 
 /// Whatever the engine owns: scene objects, their components, and assets. Keep one with a `Ref`. A plain
 /// reference is good until the end of the frame, since memory is freed only there.

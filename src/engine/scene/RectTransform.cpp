@@ -53,7 +53,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 // A plain transform's rectangle is empty.
-Rect RectTransform::ParentRect() const { return parent ? static_cast<const RectTransform*>(parent)->rect : Rect(); }
+Rect RectTransform::ParentRect() const {
+  return parent ? static_cast<const RectTransform*>(parent)->rect : Rect();
+}
 
 Vector2 RectTransform::AnchorPoint() const {
   return ParentRect().PointAt(anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot));

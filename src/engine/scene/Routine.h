@@ -50,8 +50,8 @@ class CustomYieldInstruction {
   virtual bool KeepWaiting() = 0;
 };
 
-/// Work that spans frames: a C++ coroutine that does nothing until it is started (`StartCoroutine`) or awaited.
-/// An awaited routine runs as a part of its caller.
+/// Work that spans frames: a C++ coroutine that does nothing until it is started (`StartCoroutine`) or
+/// awaited. An awaited routine runs as a part of its caller.
 ///
 /// A member routine belongs to its object, as a free one does to a leading reference parameter. It ends when
 /// that owner is gone, whoever hosts it, and keeps a shared owner alive. All other parameters are values.
@@ -155,7 +155,9 @@ class RoutinePromise {
   friend class engine::Routine;
   friend struct RoutineRun;
 
-  std::coroutine_handle<RoutinePromise> Frame() { return std::coroutine_handle<RoutinePromise>::from_promise(*this); }
+  std::coroutine_handle<RoutinePromise> Frame() {
+    return std::coroutine_handle<RoutinePromise>::from_promise(*this);
+  }
   bool IsOver() { return Frame().done() || (owner.IsSet() && !owner); }
   std::suspend_always Begin(Wait::Kind kind, float seconds = 0);
   std::suspend_always BeginPolling(std::function<bool()> condition);
@@ -170,11 +172,13 @@ class RoutinePromise {
 
 // A routine outlives the call that made it, so a parameter must not point into that call.
 template <class T>
-concept OutlivesItsCall = !std::is_reference_v<T> && (!std::is_pointer_v<T> || std::same_as<T, const Type*>) &&
-                          !std::same_as<T, std::string_view> && !requires { T::extent; };
+concept OutlivesItsCall =
+    !std::is_reference_v<T> && (!std::is_pointer_v<T> || std::same_as<T, const Type*>) &&
+    !std::same_as<T, std::string_view> && !requires { T::extent; };
 
 template <class T, class Plain = std::remove_cvref_t<T>>
-concept RoutineOwner = std::is_reference_v<T> && (std::derived_from<Plain, Tracked> || std::is_empty_v<Plain>);
+concept RoutineOwner =
+    std::is_reference_v<T> && (std::derived_from<Plain, Tracked> || std::is_empty_v<Plain>);
 
 }  // namespace detail
 }  // namespace engine
@@ -186,8 +190,9 @@ struct std::coroutine_traits<engine::Routine> {
 
 template <class First, class... Rest>
 struct std::coroutine_traits<engine::Routine, First, Rest...> {
-  static_assert(engine::detail::OutlivesItsCall<First> || engine::detail::RoutineOwner<First>,
-                "A routine's owner must be a tracked object, and a lambda that is a routine captures nothing");
+  static_assert(
+      engine::detail::OutlivesItsCall<First> || engine::detail::RoutineOwner<First>,
+      "A routine's owner must be a tracked object, and a lambda that is a routine captures nothing");
   static_assert((engine::detail::OutlivesItsCall<Rest> && ...),
                 "A routine takes its parameters by value: use Ref, Shared and std::string");
   using promise_type = engine::detail::RoutinePromise;

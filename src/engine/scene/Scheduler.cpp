@@ -68,7 +68,8 @@ struct RoutineRun {
   /// The routine whose turn it is: the deepest one that is not over, or else the root.
   RoutinePromise& Innermost() const {
     RoutinePromise* level = root.promise;
-    while (!level->IsOver() && level->nested && !level->nested.promise->IsOver()) level = level->nested.promise;
+    while (!level->IsOver() && level->nested && !level->nested.promise->IsOver())
+      level = level->nested.promise;
     return *level;
   }
 
@@ -98,7 +99,8 @@ struct RoutineRun {
 };
 
 std::suspend_always RoutinePromise::Begin(Wait::Kind kind, float seconds) {
-  const bool endsThisFrame = kind == Wait::Kind::EndOfFrame && World::Current().Step() < FrameStep::EndOfFrame;
+  const bool endsThisFrame =
+      kind == Wait::Kind::EndOfFrame && World::Current().Step() < FrameStep::EndOfFrame;
   wait.kind = kind;
   wait.earliestFrame = Time::FrameCount() + (endsThisFrame ? 0 : 1);
   wait.until = (kind == Wait::Kind::Unscaled ? Time::UnscaledTime() : Time::Now()) + seconds;

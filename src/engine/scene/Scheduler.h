@@ -10,8 +10,8 @@ namespace engine {
 
 class Behaviour;
 
-/// Resumes routines and makes delayed calls, each in the order they were started. Game code reaches it through
-/// `Behaviour`.
+/// Resumes routines and makes delayed calls, each in the order they were started. Game code reaches it
+/// through `Behaviour`.
 class Scheduler {
  public:
   Coroutine Add(Behaviour& host, Routine routine);

@@ -47,7 +47,9 @@ void Transform::TearDown() {
   World::Current().Reprieve(*this);
 }
 
-std::vector<Transform*>& Transform::Siblings() const { return parent ? parent->children : World::Current().roots; }
+std::vector<Transform*>& Transform::Siblings() const {
+  return parent ? parent->children : World::Current().roots;
+}
 
 void Transform::Link(Transform* newParent) {
   parent = newParent;

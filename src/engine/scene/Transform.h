@@ -58,7 +58,9 @@ class Transform : public Component {
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
   /// The product of the scales from the root down; exact only where no scaled parent has a turned child.
-  Vector3 LossyScale() const { return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale; }
+  Vector3 LossyScale() const {
+    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+  }
 
   Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
   Vector3 Right() const { return Rotation() * Vector3::Right(); }

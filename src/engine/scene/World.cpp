@@ -159,7 +159,9 @@ void World::Adopt(std::unique_ptr<Object> object) {
   objects.push_back(std::move(object));
 }
 
-void World::DestroyLater(Ref<Object> object, float delay) { doomed.push_back({object, times.scaled + delay}); }
+void World::DestroyLater(Ref<Object> object, float delay) {
+  doomed.push_back({object, times.scaled + delay});
+}
 
 void World::DestroyNow(Object& object) {
   if (!std::exchange(object.beingDestroyed, true)) object.TearDown();

@@ -159,8 +159,9 @@ class World {
   std::vector<Transform*> roots;
 
   std::vector<Ref<Behaviour>> awaitingStart;
-  std::array<UpdateList, kUpdatePhaseCount> updateLists{UpdateList(UpdatePhase::Fixed), UpdateList(UpdatePhase::Normal),
-                                                        UpdateList(UpdatePhase::Late), UpdateList(UpdatePhase::Gui)};
+  std::array<UpdateList, kUpdatePhaseCount> updateLists{
+      UpdateList(UpdatePhase::Fixed), UpdateList(UpdatePhase::Normal), UpdateList(UpdatePhase::Late),
+      UpdateList(UpdatePhase::Gui)};
   Scheduler scheduler;
 
   std::vector<std::shared_ptr<void>> states;

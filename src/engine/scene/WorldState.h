@@ -12,8 +12,8 @@ void* AddState(size_t index, std::shared_ptr<void> state);
 
 }  // namespace detail
 
-/// The running world's one `T`, made on first use and destroyed with the world, after all its objects. This is
-/// where class-wide state lives, so that a world that starts later in the same process finds none of it.
+/// The running world's one `T`, made on first use and destroyed with the world, after all its objects. This
+/// is where class-wide state lives, so that a world that starts later in the same process finds none of it.
 template <class T>
 T& WorldState() {
   static const size_t index = detail::NextStateIndex();
