@@ -1,6 +1,7 @@
 #include "core/GameTypes.h"
 
 #include "cutscene/CutsceneTypes.h"
+#include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "graph/GraphTypes.h"
 #include "util/UtilTypes.h"
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
   util::RegisterUtilTypes();
   graph::RegisterGraphTypes();
   cutscene::RegisterCutsceneTypes();
+  RegisterDataTypes();
 }
 
 }  // namespace game

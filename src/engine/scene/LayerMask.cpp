@@ -7,8 +7,8 @@ namespace engine::LayerMask {
 namespace {
 
 constexpr std::array<std::string_view, 32> kNames{
-    "Default", "TransparentFX", "Ignore Raycast", "",       "Water",  "UI",     "",
-    "",        "Field",         "Unit",           "Effect", "Hidden", "Preview"};
+    "Default", "TransparentFX", "Ignore Raycast",  "",       "Water",  "UI", "", "", "Scenery", "", "Field",
+    "CloseUp", "Preview",       "EffectAlternate", "Hidden", "Victory"};
 
 }  // namespace
 

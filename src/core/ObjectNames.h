@@ -1,0 +1,40 @@
+#pragma once
+
+// Names of things inside scenes, prefabs and skeletons that several classes agree on.
+
+namespace game::LayerName {
+
+inline constexpr char Ui[] = "UI";
+inline constexpr char Field[] = "Field";
+inline constexpr char EffectAlternate[] = "EffectAlternate";
+/// No camera shows it; `GameBehaviour::RestoreLayer` brings an object back from there.
+inline constexpr char Marked[] = "Hidden";
+
+}  // namespace game::LayerName
+
+namespace game::ObjectName {
+
+inline constexpr char PendingRunner[] = "OpeningSequence";
+inline constexpr char CellInspectorRoot[] = "CellInspector";
+inline constexpr char CellInspectorCanvas[] = "CellInspectorCanvas";
+inline constexpr char CellCoordinatesCanvas[] = "CellCoordinatesCanvas";
+
+}  // namespace game::ObjectName
+
+namespace game::ViewNodeName {
+
+/// A label named with this and a text id shows that text.
+inline constexpr char TextIdPrefix[] = "Text_";
+inline constexpr char ItemIcon[] = "ItemIcon";
+inline constexpr char ItemFrame[] = "ItemFrame";
+inline constexpr char ItemCount[] = "ItemCount";
+/// A pattern for the numbers 1 to 6.
+inline constexpr char Star[] = "Star{0}";
+
+}  // namespace game::ViewNodeName
+
+namespace game::AnimEventName {
+
+inline constexpr char NextLight[] = "nextLight";
+
+}  // namespace game::AnimEventName
