@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "protocol/Proto.h"
+
+/// A list of integers in as few bytes as they need: one byte for the width (1, 2, 4 or 8), then the elements,
+/// little-endian. This is a stored format. A malformed array, which an empty one is, is refused and left
+/// alone.
+namespace rules::PackedIntArray {
+
+Bytes CreateEmpty();
+bool IsValidWidth(int width);
+bool IsValid(BytesView array);
+
+/// Widens the elements to at least `width`; they never narrow.
+bool EnsureWidth(int width, Bytes& array);
+
+/// An element never written reads as 0. Elements of less than 8 bytes read as unsigned.
+std::optional<int64_t> TryGet(BytesView array, int index);
+/// Widens and lengthens the array as needed.
+bool Set(Bytes& array, int index, int64_t value);
+
+/// Every element by its index, the last first. Nothing for 8-byte elements.
+std::optional<IntMap> TryToMap(BytesView array);
+
+Bytes Int32ToBytes(int32_t value);
+Bytes Int64ToBytes(int64_t value);
+std::optional<int32_t> TryReadInt32(BytesView bytes, int offset);
+std::optional<int64_t> TryReadInt64(BytesView bytes, int offset);
+
+}  // namespace rules::PackedIntArray
