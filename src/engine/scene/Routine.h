@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "base/Shared.h"
@@ -109,16 +110,6 @@ struct Wait {
 
 class RoutinePromise {
  public:
-  RoutinePromise() = default;
-
-  template <class First, class... Rest>
-  explicit RoutinePromise([[maybe_unused]] First& first, Rest&...) {
-    if constexpr (std::derived_from<First, Tracked>) {
-      owner = first.GetHandle();
-      keptOwner = first.KeepAlive();
-    }
-  }
-
   Routine get_return_object() { return Routine(*this); }
   std::suspend_always initial_suspend() { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
@@ -151,23 +142,45 @@ class RoutinePromise {
   };
   NestedAwaiter await_transform(Routine routine);
 
+ protected:
+  std::coroutine_handle<> frame;
+  Handle owner;
+  std::shared_ptr<Tracked> keptOwner;
+
  private:
   friend class engine::Routine;
   friend struct RoutineRun;
 
-  std::coroutine_handle<RoutinePromise> Frame() {
-    return std::coroutine_handle<RoutinePromise>::from_promise(*this);
-  }
-  bool IsOver() { return Frame().done() || (owner.IsSet() && !owner); }
+  bool IsOver() { return frame.done() || (owner.IsSet() && !owner); }
   std::suspend_always Begin(Wait::Kind kind, float seconds = 0);
   std::suspend_always BeginPolling(std::function<bool()> condition);
   void EndNested();
 
-  Handle owner;
-  std::shared_ptr<Tracked> keptOwner;
   Wait wait;
   Routine nested;
   std::exception_ptr failure;
+};
+
+struct OwnerlessPromise : RoutinePromise {
+  OwnerlessPromise() { frame = std::coroutine_handle<OwnerlessPromise>::from_promise(*this); }
+};
+
+template <class Owner>
+struct OwnedPromise : RoutinePromise {
+  // Checked here and not in the traits, where a lambda's captures are not known yet.
+  template <class... Arguments>
+  explicit OwnedPromise([[maybe_unused]] Arguments&... arguments) {
+    frame = std::coroutine_handle<OwnedPromise>::from_promise(*this);
+    if constexpr (std::derived_from<Owner, Tracked>) {
+      const Tracked& first = std::get<0>(std::tie(arguments...));
+      owner = first.GetHandle();
+      keptOwner = first.KeepAlive();
+    } else {
+      static_assert(
+          std::is_empty_v<Owner>,
+          "A routine's owner must be a tracked object, and a lambda that is a routine captures nothing");
+    }
+  }
 };
 
 // A routine outlives the call that made it, so a parameter must not point into that call.
@@ -176,24 +189,21 @@ concept OutlivesItsCall =
     !std::is_reference_v<T> && (!std::is_pointer_v<T> || std::same_as<T, const Type*>) &&
     !std::same_as<T, std::string_view> && !requires { T::extent; };
 
-template <class T, class Plain = std::remove_cvref_t<T>>
-concept RoutineOwner =
-    std::is_reference_v<T> && (std::derived_from<Plain, Tracked> || std::is_empty_v<Plain>);
-
 }  // namespace detail
 }  // namespace engine
 
-template <>
-struct std::coroutine_traits<engine::Routine> {
-  using promise_type = engine::detail::RoutinePromise;
+template <class... Parameters>
+struct std::coroutine_traits<engine::Routine, Parameters...> {
+  static_assert((engine::detail::OutlivesItsCall<Parameters> && ...),
+                "A routine takes its parameters by value: use Ref, Shared and std::string");
+  using promise_type = engine::detail::OwnerlessPromise;
 };
 
-template <class First, class... Rest>
-struct std::coroutine_traits<engine::Routine, First, Rest...> {
-  static_assert(
-      engine::detail::OutlivesItsCall<First> || engine::detail::RoutineOwner<First>,
-      "A routine's owner must be a tracked object, and a lambda that is a routine captures nothing");
-  static_assert((engine::detail::OutlivesItsCall<Rest> && ...),
+// A leading reference is the routine's object, its owner, or its lambda.
+template <class Owner, class... Parameters>
+struct std::coroutine_traits<engine::Routine, Owner&, Parameters...>
+    : std::coroutine_traits<engine::Routine, Parameters...> {
+  static_assert((!std::is_reference_v<Parameters> && ...),
                 "A routine takes its parameters by value: use Ref, Shared and std::string");
-  using promise_type = engine::detail::RoutinePromise;
+  using promise_type = engine::detail::OwnedPromise<std::remove_const_t<Owner>>;
 };

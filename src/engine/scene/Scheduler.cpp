@@ -38,8 +38,8 @@ struct RoutineRun {
       if (next.IsOver()) {
         stopped = true;
       } else {
-        next.Frame().resume();
-        if (!next.nested && !next.Frame().done()) break;
+        next.frame.resume();
+        if (!next.nested && !next.frame.done()) break;
       }
     }
     stepping = false;
@@ -131,7 +131,7 @@ Routine::~Routine() {
   if (!promise) return;
   // Inside out, as a call stack unwinds.
   promise->nested = {};
-  promise->Frame().destroy();
+  promise->frame.destroy();
 }
 
 bool Coroutine::IsRunning() const { return run && run->IsRunning(); }
