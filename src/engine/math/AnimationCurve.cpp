@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
+#include "base/Errors.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -71,7 +71,7 @@ int AnimationCurve::AddKey(float time, float value) {
 }
 
 void AnimationCurve::RemoveKey(int index) {
-  if (index < 0 || index >= Length()) throw std::out_of_range("The curve has no such key");
+  if (index < 0 || index >= Length()) throw base::RangeError("The curve has no such key");
   keys.erase(keys.begin() + index);
 }
 

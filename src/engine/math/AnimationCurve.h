@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/Ref.h"
+
 namespace engine {
 
 /// A point of a curve, with the slopes at which the curve arrives and leaves. An infinite slope makes a step.
@@ -42,5 +44,9 @@ struct AnimationCurve {
 
   bool operator==(const AnimationCurve&) const = default;
 };
+
+void Describe(base::TypeBuilder<Keyframe>& type);
+void Describe(base::TypeBuilder<WrapMode>& type);
+void Describe(base::TypeBuilder<AnimationCurve>& type);
 
 }  // namespace engine

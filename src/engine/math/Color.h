@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -114,5 +115,12 @@ struct Gradient {
 
   bool operator==(const Gradient&) const = default;
 };
+
+void Describe(base::TypeBuilder<Color>& type);
+void Describe(base::TypeBuilder<Color32>& type);
+void Describe(base::TypeBuilder<GradientColorKey>& type);
+void Describe(base::TypeBuilder<GradientAlphaKey>& type);
+void Describe(base::TypeBuilder<GradientMode>& type);
+void Describe(base::TypeBuilder<Gradient>& type);
 
 }  // namespace engine

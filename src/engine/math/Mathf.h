@@ -3,6 +3,8 @@
 #include <limits>
 #include <numbers>
 
+#include "base/Numbers.h"
+
 /// Scalar helpers that the standard library lacks. Angles are in degrees.
 namespace engine::Mathf {
 
@@ -13,12 +15,8 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 /// The smallest float above zero.
 inline constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
-/// Unlike `std::clamp`, these accept a minimum above the maximum; the minimum is tested first.
-constexpr float Clamp(float value, float min, float max) {
-  return value < min ? min : value > max ? max : value;
-}
-constexpr int Clamp(int value, int min, int max) { return value < min ? min : value > max ? max : value; }
-constexpr float Clamp01(float value) { return Clamp(value, 0.f, 1.f); }
+using base::Clamp;
+using base::Clamp01;
 
 /// 1 for zero and above, else -1.
 constexpr float Sign(float value) { return value >= 0 ? 1.f : -1.f; }

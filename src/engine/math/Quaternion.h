@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -50,5 +51,7 @@ struct Quaternion {
   /// Approximate.
   constexpr bool operator==(const Quaternion& other) const { return Dot(*this, other) > 0.999999f; }
 };
+
+void Describe(base::TypeBuilder<Quaternion>& type);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -87,5 +88,8 @@ struct Bounds {
 
   constexpr bool operator==(const Bounds&) const = default;
 };
+
+void Describe(base::TypeBuilder<Rect>& type);
+void Describe(base::TypeBuilder<Bounds>& type);
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <stdexcept>
 
+#include "base/Errors.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Spring.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 float& Pick(int axis, std::initializer_list<float*> components) {
   if (axis < 0 || axis >= std::ssize(components))
-    throw std::out_of_range(fmt::format("No vector axis {}", axis));
+    throw base::RangeError(fmt::format("No vector axis {}", axis));
   return *components.begin()[axis];
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/Ref.h"
 #include "engine/math/Mathf.h"
 
 // `==` on vectors is approximate. As the key of a map or set a vector compares exactly, with -0 equal to 0.
@@ -217,6 +218,10 @@ std::string ToString(Vector4 vector);
 
 /// Hashes -0 as 0.
 size_t HashFloats(std::initializer_list<float> values);
+
+void Describe(base::TypeBuilder<Vector2>& type);
+void Describe(base::TypeBuilder<Vector3>& type);
+void Describe(base::TypeBuilder<Vector4>& type);
 
 }  // namespace engine
 

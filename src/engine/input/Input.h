@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
+
+/// The keyboard and the mouse as they were when this frame's input was read. Mouse buttons are 0 (left),
+/// 1 (right) and 2 (middle), and are keys as well.
+namespace engine::Input {
+
+bool GetKey(KeyCode key);
+bool GetKeyDown(KeyCode key);
+bool GetKeyUp(KeyCode key);
+/// Like `GetKeyDown`, and again each time a held key repeats; for editing text.
+bool GetKeyTyped(KeyCode key);
+bool AnyKey();
+bool AnyKeyDown();
+/// The printable text typed in this frame, in UTF-8.
+const std::string& InputString();
+
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+/// In pixels from the bottom left of the screen.
+Vector2 MousePosition();
+/// In notches of the wheel; up is positive.
+Vector2 MouseScrollDelta();
+
+/// Always 0: on a desktop a touch screen acts as the mouse.
+int TouchCount();
+bool MultiTouchEnabled();
+void SetMultiTouchEnabled(bool value);
+
+}  // namespace engine::Input
+
+/// Where the window, a script or a test puts input. It shows from the next frame on, in order. What follows a
+/// press or release of a mouse button, or a key's second change, waits a frame more, so that none is missed.
+namespace engine::InputQueue {
+
+void Press(KeyCode key);
+void Release(KeyCode key);
+void MoveMouse(Vector2 position);
+void Scroll(Vector2 notches);
+void TypeText(std::string_view text);
+
+/// Whether the game has seen all that was put in.
+bool IsEmpty();
+
+}  // namespace engine::InputQueue

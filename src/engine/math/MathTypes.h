@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+void RegisterMathTypes();
+
+}  // namespace engine

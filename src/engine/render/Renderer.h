@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+/// The coarse order of drawing. A layer's id is its rank, and "Default" is 0.
+namespace SortingLayer {
+/// From the hindmost to the foremost.
+std::vector<int> Ids();
+bool IsValid(int id);
+/// Empty for an unknown id.
+std::string IdToName(int id);
+/// 0 for an unknown name.
+int NameToId(std::string_view name);
+}  // namespace SortingLayer
+
+/// Shows something in the world, to every camera that sees its object's layer. Subclasses write `Draw`.
+class Renderer : public Behaviour, public Drawable {
+ public:
+  static void Describe(TypeBuilder<Renderer>& type);
+
+  int SortingOrder() const { return sortingOrder; }
+  void SetSortingOrder(int value) { sortingOrder = value; }
+  int SortingLayerId() const { return sortingLayerId; }
+  void SetSortingLayerId(int value) { sortingLayerId = value; }
+  std::string SortingLayerName() const { return SortingLayer::IdToName(sortingLayerId); }
+  void SetSortingLayerName(std::string_view name) { sortingLayerId = SortingLayer::NameToId(name); }
+
+  /// The material in use, which others may use too; the default one when it was given none.
+  Material& SharedMaterial() const;
+  /// A material that only this renderer uses: the first call swaps the shared one for a copy.
+  Material& GetMaterial();
+  void SetMaterial(Ref<Material> value);
+
+  std::optional<DrawOrder> OrderIn(const Camera* camera) override;
+
+ protected:
+  /// An override must call this one.
+  void OnDestroy() override;
+
+ private:
+  int sortingLayerId = 0;
+  int sortingOrder = 0;
+  Ref<Material> material;
+  /// Stands in for `material`. It is not stored, so a copy of the object does not share it.
+  Ref<Material> ownMaterial;
+  /// All the copies made so far; a caller may swap one out and bring it back.
+  std::vector<Ref<Material>> copies;
+};
+
+}  // namespace engine

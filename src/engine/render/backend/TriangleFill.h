@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+/// Draws the triangles of a batch as a graphics card would: a pixel belongs to the triangle that holds its
+/// centre, and `texture` is filtered linearly.
+void FillTriangles(Bitmap& target, std::span<const Picture::Corner> corners, const Bitmap& texture,
+                   BlendMode blend, Rect clip);
+
+}  // namespace engine

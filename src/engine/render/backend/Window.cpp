@@ -1,0 +1,129 @@
+#include "engine/render/backend/Window.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "base/Errors.h"
+#include "engine/input/Input.h"
+#include "engine/render/Capture.h"
+#include "engine/render/backend/WindowEvents.h"
+#include "engine/render/backend/WindowPainter.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+constexpr Resolution kSmallestWindow = {320, 180};
+
+/// Without a display SDL falls back on drivers that show nothing, and the game would seem to hang.
+bool IsInvisibleDriver(std::string_view driver) {
+  return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+Uint32 FullScreenFlags(FullScreenMode mode) {
+  switch (mode) {
+    case FullScreenMode::ExclusiveFullScreen: return SDL_WINDOW_FULLSCREEN;
+    case FullScreenMode::FullScreenWindow: return SDL_WINDOW_FULLSCREEN_DESKTOP;
+    default: return 0;
+  }
+}
+
+void AnnounceFocus(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Current().AnnounceFocus(true);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().AnnounceFocus(false);
+}
+
+}  // namespace
+
+Rect Letterbox(Vector2 windowSize, Resolution shape) {
+  const float zoom = std::min(windowSize.x / shape.width, windowSize.y / shape.height);
+  const Vector2 size(std::max(1.f, std::round(shape.width * zoom)),
+                     std::max(1.f, std::round(shape.height * zoom)));
+  return {{std::floor((windowSize.x - size.x) / 2), std::floor((windowSize.y - size.y) / 2)}, size};
+}
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw IoError(fmt::format("There is no display: {}", SDL_GetError()));
+  if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw IoError("There is no display");
+  }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title)
+    : window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              Screen::kDefaultResolution.width, Screen::kDefaultResolution.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+             SDL_DestroyWindow) {
+  if (!window) throw IoError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+  painter = std::make_unique<WindowPainter>(*window);
+  area = Letterbox(painter->OutputSize(), Screen::kDefaultResolution);
+}
+
+Window::~Window() = default;
+
+bool Window::PumpEvents() {
+  auto& screen = WorldState<ScreenState>();
+  ApplyRequest(screen);
+  SDL_PumpEvents();
+  Measure(screen);
+
+  bool staysOpen = true;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_QUIT: staysOpen = false; break;
+      case SDL_WINDOWEVENT: AnnounceFocus(event.window); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: painter->ForgetTextures(); break;
+      case SDL_MOUSEMOTION: InputQueue::MoveMouse(ToScreen(event.motion.x, event.motion.y)); break;
+      case SDL_MOUSEBUTTONDOWN: InputQueue::MoveMouse(ToScreen(event.button.x, event.button.y)); break;
+    }
+    QueueKeysAndWheel(event);
+  }
+  return staysOpen;
+}
+
+void Window::Present() { painter->Present(CaptureScreen(), area); }
+
+void Window::ApplyRequest(ScreenState& screen) {
+  const bool maySleep = screen.sleepTimeout != Screen::kNeverSleep;
+  maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+
+  if (!std::exchange(screen.requestPending, false)) return;
+  SDL_SetWindowFullscreen(window.get(), 0);
+  SDL_RestoreWindow(window.get());
+  SDL_SetWindowSize(window.get(), screen.requested.width, screen.requested.height);
+  SDL_SetWindowFullscreen(window.get(), FullScreenFlags(screen.mode));
+  if (screen.mode == FullScreenMode::MaximizedWindow) SDL_MaximizeWindow(window.get());
+}
+
+void Window::Measure(ScreenState& screen) {
+  area = Letterbox(painter->OutputSize(), screen.requested);
+  // A full screen keeps the resolution that the player chose; a window's follows its size.
+  screen.size =
+      Screen::FullScreen() ? screen.requested : Resolution{RoundToInt(area.width), RoundToInt(area.height)};
+  if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0) {
+    screen.display = {mode.w, mode.h};
+  }
+}
+
+Vector2 Window::ToScreen(int windowX, int windowY) const {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(window.get(), &width, &height);
+  const Vector2 fraction((windowX + 0.5f) / width, 1 - (windowY + 0.5f) / height);
+  const Vector2 inArea = Vector2::Scale(fraction, painter->OutputSize()) - area.Position();
+  return {inArea.x * Screen::Width() / area.width, inArea.y * Screen::Height() / area.height};
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/backend/WindowPainter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/Errors.h"
+
+namespace engine {
+namespace {
+
+SDL_Rect WholePixels(Vector2 corner, Vector2 opposite) {
+  const Vector2 min = Vector2::Min(corner, opposite);
+  const Vector2 max = Vector2::Max(corner, opposite);
+  const int x = RoundToInt(min.x);
+  const int y = RoundToInt(min.y);
+  return {x, y, RoundToInt(max.x) - x, RoundToInt(max.y) - y};
+}
+
+}  // namespace
+
+WindowPainter::WindowPainter(SDL_Window& window)
+    : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)) {
+  SDL_RendererInfo info;
+  if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) {
+    throw IoError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+  }
+  accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+Vector2 WindowPainter::OutputSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+  return Vector2(width, height);
+}
+
+void WindowPainter::Present(const Picture& picture, Rect area) {
+  const Rect place(area.x, OutputSize().y - area.y, area.width, -area.height);
+  Clear(Color::Black());
+  if (accelerated) {
+    Paint(picture, place);
+  } else {
+    PaintWithoutCard(picture, place);
+  }
+  SDL_RenderPresent(renderer.get());
+  textures.EndFrame();
+  rasterizer.EndFrame();
+}
+
+void WindowPainter::Paint(const Picture& picture, Rect place) {
+  const Vector2 zoom(place.width / picture.width, place.height / picture.height);
+  const auto placed = [&](Vector2 point) { return place.Position() + Vector2::Scale(point, zoom); };
+  std::vector<SDL_Vertex> vertices;
+  for (const Picture::Batch& batch : picture.batches) {
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+      const TextureVariant variant(batch, zoom.x);
+      texture = textures.Get(variant, [&](CardTexture& copy) { Refresh(copy, variant); }).get();
+    }
+    if (batch.texture.IsSet() && (!texture || texture == SDL_GetRenderTarget(renderer.get()))) continue;
+    const SDL_Rect clip = WholePixels(placed(batch.clip.Min()), placed(batch.clip.Max()));
+    if (SDL_RectEmpty(&clip)) continue;
+
+    vertices.clear();
+    for (const auto& [position, uv, color] : picture.CornersOf(batch)) {
+      const Vector2 point = placed(position);
+      vertices.push_back({{point.x, point.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+    }
+    const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                       0);
+  }
+}
+
+void WindowPainter::PaintWithoutCard(const Picture& picture, Rect place) {
+  CardTexture frame;
+  Upload(frame, rasterizer.Paint(picture, Color::Black()));
+  const SDL_Rect area = WholePixels(place.Min(), place.Max());
+  SDL_RenderCopyEx(renderer.get(), frame.get(), nullptr, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+// Our textures lie upside down on the card, so that texture coordinates need no turning.
+void WindowPainter::Refresh(CardTexture& copy, const TextureVariant& variant) {
+  const Ref<RenderTexture> drawn = variant.texture.As<RenderTexture>();
+  if (!drawn || variant.grayscale) return Upload(copy, rasterizer.PixelsOf(variant));
+
+  if (!copy) copy = NewTexture(drawn->Width(), drawn->Height(), SDL_TEXTUREACCESS_TARGET);
+  if (!copy) return;
+  SDL_Texture* const previous = SDL_GetRenderTarget(renderer.get());
+  SDL_SetRenderTarget(renderer.get(), copy.get());
+  Clear(Color::Clear());
+  if (drawn->Content()) Paint(*drawn->Content(), {Vector2::Zero(), drawn->Size()});
+  SDL_SetRenderTarget(renderer.get(), previous);
+}
+
+void WindowPainter::Upload(CardTexture& copy, const Bitmap& bitmap) {
+  copy = NewTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+  if (copy) SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Color32));
+}
+
+WindowPainter::CardTexture WindowPainter::NewTexture(int width, int height, SDL_TextureAccess access) {
+  CardTexture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void WindowPainter::Clear(Color32 color) {
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer.get());
+}
+
+}  // namespace engine

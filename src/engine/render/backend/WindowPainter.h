@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "engine/render/Picture.h"
+#include "engine/render/backend/Rasterizer.h"
+#include "engine/render/backend/TextureCache.h"
+
+namespace engine {
+
+/// Paints pictures into a window: on the graphics card, or through the rasterizer where there is none.
+class WindowPainter {
+ public:
+  explicit WindowPainter(SDL_Window& window);
+
+  /// Shows the picture in `area`, in pixels from the window's bottom left, with black around it.
+  void Present(const Picture& picture, Rect area);
+  /// In pixels.
+  Vector2 OutputSize() const;
+  /// For when the graphics card has lost its textures.
+  void ForgetTextures() { textures.Clear(); }
+
+ private:
+  struct Deleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  };
+  using CardTexture = std::unique_ptr<SDL_Texture, Deleter>;
+
+  /// `place` gives the picture's corner and size in SDL's coordinates; a negative height turns it over.
+  void Paint(const Picture& picture, Rect place);
+  void PaintWithoutCard(const Picture& picture, Rect place);
+  void Refresh(CardTexture& copy, const TextureVariant& variant);
+  void Upload(CardTexture& copy, const Bitmap& bitmap);
+  CardTexture NewTexture(int width, int height, SDL_TextureAccess access);
+  void Clear(Color32 color);
+
+  std::unique_ptr<SDL_Renderer, Deleter> renderer;
+  bool accelerated = true;
+  TextureCache<CardTexture> textures;
+  Rasterizer rasterizer;
+};
+
+}  // namespace engine
