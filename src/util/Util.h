@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// Helpers that know the engine, but nothing of this game.
+namespace util {
+using namespace engine;
+}
