@@ -13,6 +13,7 @@
 #include "base/Errors.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "base/Value.h"
 
 namespace base {
 namespace {
@@ -286,7 +287,22 @@ std::string FillPlace(std::string_view pattern, std::string_view place,
   return *width < 0 ? PadRight(text, -*width) : PadLeft(text, *width);
 }
 
+template <class T, class... Others>
+FormatArg UnboxAs(const Value& boxed) {
+  if (boxed.Is<T>()) return boxed.As<T>();
+  if constexpr (sizeof...(Others) > 0) {
+    return UnboxAs<Others...>(boxed);
+  } else {
+    return boxed.ToString();
+  }
+}
+
 }  // namespace
+
+FormatArg FormatArg::Unbox(const Value& boxed) {
+  return UnboxAs<int, float, double, std::int64_t, std::uint64_t, std::uint32_t, std::int16_t, std::uint16_t,
+                 std::int8_t, std::uint8_t, DateTime, TimeSpan>(boxed);
+}
 
 std::string FormatArg::Render(std::string_view format) const {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -315,6 +331,11 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> argu
     }
   }
   return text;
+}
+
+std::string FormatList(std::string_view pattern, const std::vector<Value>& arguments) {
+  const std::vector<FormatArg> list(arguments.begin(), arguments.end());
+  return FormatList(pattern, std::span<const FormatArg>(list));
 }
 
 }  // namespace base

@@ -9,10 +9,13 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "base/DateTime.h"
 
 namespace base {
+
+class Value;
 
 /// One argument of `Format`: a number, a text, a date, a time span, or anything with a `ToString()`.
 class FormatArg {
@@ -37,8 +40,12 @@ class FormatArg {
     }
   }
 
+  /// A boxed number or date stays one, so that it takes its formats.
+  template <std::same_as<Value> T>
+  FormatArg(const T& boxed) : FormatArg(Unbox(boxed)) {}
+
   template <class T>
-    requires requires(const T& object) {
+    requires(!std::same_as<T, Value>) && requires(const T& object) {
       { object.ToString() } -> std::convertible_to<std::string>;
     }
   FormatArg(const T& object) : value(std::string(object.ToString())) {}
@@ -49,6 +56,8 @@ class FormatArg {
   std::string Render(std::string_view format = {}) const;
 
  private:
+  static FormatArg Unbox(const Value& boxed);
+
   struct Integer {
     std::uint64_t bits;
     int bytes;
@@ -61,10 +70,12 @@ class FormatArg {
 /// Fills `{index[,width][:format]}` places; `{{` and `}}` are braces. Throws `FormatError` for a bad pattern
 /// or a missing argument.
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> arguments);
+std::string FormatList(std::string_view pattern, const std::vector<Value>& arguments);
 
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
-  return FormatList(pattern, std::array<FormatArg, sizeof...(Args)>{FormatArg(arguments)...});
+  const std::array<FormatArg, sizeof...(Args)> list{FormatArg(arguments)...};
+  return FormatList(pattern, std::span<const FormatArg>(list));
 }
 
 /// One value as `Format` shows it. Without a format a real number is as short as reads back: 3.0f is "3".

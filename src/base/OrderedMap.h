@@ -51,6 +51,10 @@ namespace detail {
 template <class Key>
 using KeyView = std::conditional_t<std::same_as<Key, std::string>, std::string_view, const Key&>;
 
+/// A type whose `==` is approximate specialises `std::equal_to`, to be exact as a key.
+template <class Key>
+using KeyEqual = std::conditional_t<std::same_as<Key, std::string>, std::equal_to<>, std::equal_to<Key>>;
+
 /// The tables use a hash's low bits, in which addresses and grid positions hardly differ.
 template <class Hash>
 struct SpreadHash {
@@ -176,7 +180,7 @@ class OrderedMap {
   }
 
  private:
-  using Table = tsl::ordered_map<Key, Mapped, detail::SpreadHash<Hash>, std::equal_to<>>;
+  using Table = tsl::ordered_map<Key, Mapped, detail::SpreadHash<Hash>, detail::KeyEqual<Key>>;
 
   std::deque<value_type>& Entries() { return const_cast<std::deque<value_type>&>(table.values_container()); }
 
@@ -241,7 +245,7 @@ class OrderedSet {
   }
 
  private:
-  using Table = tsl::ordered_set<Key, detail::SpreadHash<Hash>, std::equal_to<>>;
+  using Table = tsl::ordered_set<Key, detail::SpreadHash<Hash>, detail::KeyEqual<Key>>;
   Table table;
 };
 

@@ -82,8 +82,8 @@ class MonoSingleton : public SingletonBehaviour {
   static Slot<T>& GetSlot() { return WorldState<Slot<T>>(); }
 };
 
-/// A component singleton that can be destroyed and brought back on purpose. A subclass forbids its creation on
-/// demand by declaring a `kAutoCreate` of its own.
+/// A component singleton that can be destroyed and brought back on purpose. A subclass forbids its creation
+/// on demand by declaring a `kAutoCreate` of its own.
 template <class T>
 class PersistentMonoSingleton : public SingletonBehaviour {
  public:

@@ -6,6 +6,7 @@
 
 #include "base/Errors.h"
 #include "base/Parse.h"
+#include "base/Value.h"
 
 namespace base {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 TEST(FormatTest, FillsPlaces) {
   EXPECT_EQ(Format("{1}{0}{1} {{{2}}}", "a", std::string("b"), true), "bab {True}");
   EXPECT_EQ(Format("[{0,4:00}][{1,-3}]", 7, "勇"), "[  07][勇  ]");
+  EXPECT_EQ(FormatList("{0:00} {1:F1} {2}{3}", std::vector<Value>{7, 0.25f, "a", nullptr}), "07 0.3 a");
   for (const char* bad : {"{1}", "{0", "0}", "{}", "{a}", "{-0}", "{0,x}", "{0:Q}"}) {
     EXPECT_THROW(Format(bad, 1), FormatError) << bad;
   }

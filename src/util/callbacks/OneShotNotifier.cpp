@@ -36,8 +36,12 @@ void Notify(Listeners<Listener>& listeners, void (Listener::*notify)()) {
 
 }  // namespace
 
-void OneShotNotifier::AddFirstKind(base::Ref<INotifyListenerA> listener) { Add(firstKindListeners, listener, "first"); }
-void OneShotNotifier::AddSecondKind(base::Ref<INotifyListenerB> listener) { Add(secondKindListeners, listener, "second"); }
+void OneShotNotifier::AddFirstKind(base::Ref<INotifyListenerA> listener) {
+  Add(firstKindListeners, listener, "first");
+}
+void OneShotNotifier::AddSecondKind(base::Ref<INotifyListenerB> listener) {
+  Add(secondKindListeners, listener, "second");
+}
 void OneShotNotifier::NotifyFirstKind() { Notify(firstKindListeners, &INotifyListenerA::OnFirstKind); }
 void OneShotNotifier::NotifySecondKind() { Notify(secondKindListeners, &INotifyListenerB::OnSecondKind); }
 

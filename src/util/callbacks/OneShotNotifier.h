@@ -19,7 +19,8 @@ class INotifyListenerB {
   virtual void OnSecondKind() = 0;
 };
 
-/// Two lists of weakly held listeners. Each is notified once, newest first; adding to it then throws `StateError`.
+/// Two lists of weakly held listeners. Each is notified once, newest first; adding to it then throws
+/// `StateError`.
 class OneShotNotifier {
  public:
   void AddFirstKind(base::Ref<INotifyListenerA> listener);

@@ -9,7 +9,9 @@ namespace util {
 WeakDelegate::WeakDelegate(Tracked& target, const Method& method)
     : target(target.GetHandle()),
       method(&method),
-      call([object = Ref(target), &method](std::span<Value> arguments) { method.Invoke(*object, arguments); }) {
+      call([object = Ref(target), &method](std::span<Value> arguments) {
+        method.Invoke(*object, arguments);
+      }) {
   if (method.isStatic) throw ArgumentError("A static method cannot be held weakly: " + method.name);
 }
 

@@ -11,15 +11,18 @@
 
 namespace util {
 
-/// A method of an object that it does not keep alive, called with boxed arguments. Unlike a `Callback`, it tells
-/// the caller when the object has gone. A function without an object is refused with an `ArgumentError`.
+/// A method of an object that it does not keep alive, called with boxed arguments. Unlike a `Callback`, it
+/// tells the caller when the object has gone. A function without an object is refused with an
+/// `ArgumentError`.
 class WeakDelegate {
  public:
   WeakDelegate(Tracked& target, const Method& method);
 
   template <class... Args>
   explicit WeakDelegate(const Callback<Args...>& callback)
-      : target(RequireOwner(callback.GetOwner())), method(callback), call([callback](std::span<Value> arguments) {
+      : target(RequireOwner(callback.GetOwner())),
+        method(callback),
+        call([callback](std::span<Value> arguments) {
           [&]<size_t... I>(std::index_sequence<I...>) {
             callback(At(arguments, I).template As<std::remove_cvref_t<Args>>()...);
           }(std::index_sequence_for<Args...>());

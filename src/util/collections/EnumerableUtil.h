@@ -106,7 +106,8 @@ base::ElementOf<List> PopLast(List& list) {
 template <class List, class Test>
 int CountMatching(const List& list, Test test) {
   int count = 0;
-  for (int i = 0; i < base::Count(list); ++i) count += std::invoke(test, base::ElementOf<List>(list[i])) ? 1 : 0;
+  for (int i = 0; i < base::Count(list); ++i)
+    count += std::invoke(test, base::ElementOf<List>(list[i])) ? 1 : 0;
   return count;
 }
 
@@ -207,7 +208,9 @@ template <class Map>
 std::string Format(const Map& map) {
   using namespace CollectionText;
   if (map.empty()) return EmptyDictionaryText;
-  const auto pairText = [](const auto& pair) { return TextOf(pair.first) + PairSeparator + TextOf(pair.second); };
+  const auto pairText = [](const auto& pair) {
+    return TextOf(pair.first) + PairSeparator + TextOf(pair.second);
+  };
   return DictionaryOpenText + base::Join(ListSeparator, base::Select(map, pairText)) + DictionaryCloseText;
 }
 

@@ -19,9 +19,17 @@ void Check(bool condition, const std::string& message, std::exception_ptr inner)
 bool Silent() { return engine::WorldState<Switch>().silent; }
 void SetSilent(bool silent) { engine::WorldState<Switch>().silent = silent; }
 
-void CheckA(bool condition, const std::string& message, std::exception_ptr inner) { Check<CheckAException>(condition, message, inner); }
-void CheckB(bool condition, const std::string& message, std::exception_ptr inner) { Check<CheckBException>(condition, message, inner); }
-void CheckC(bool condition, const std::string& message, std::exception_ptr inner) { Check<CheckCException>(condition, message, inner); }
-void CheckD(bool condition, const std::string& message, std::exception_ptr inner) { Check<CheckDException>(condition, message, inner); }
+void CheckA(bool condition, const std::string& message, std::exception_ptr inner) {
+  Check<CheckAException>(condition, message, inner);
+}
+void CheckB(bool condition, const std::string& message, std::exception_ptr inner) {
+  Check<CheckBException>(condition, message, inner);
+}
+void CheckC(bool condition, const std::string& message, std::exception_ptr inner) {
+  Check<CheckCException>(condition, message, inner);
+}
+void CheckD(bool condition, const std::string& message, std::exception_ptr inner) {
+  Check<CheckDException>(condition, message, inner);
+}
 
 }  // namespace util::AssertUtil

@@ -67,7 +67,8 @@ void Exception(const std::exception& exception) {
 }
 
 void WriteConsoleLine(std::string_view message) {
-  fmt::print("[{} | {}] {}\n", base::SystemClock().UtcNow().ToString(), Uptime().ToString("d.hh:mm:ss.ffff"), message);
+  fmt::print("[{} | {}] {}\n", base::SystemClock().UtcNow().ToString(), Uptime().ToString("d.hh:mm:ss.ffff"),
+             message);
 }
 
 }  // namespace Logger

@@ -34,7 +34,9 @@ float HueSextants(Color color, float min, float max) {
 Color FromHex(std::string_view text) {
   if (CharacterCount(text) < 6) return Color::Magenta();
   const std::string digits = Replace(text, "#", "");
-  const auto channel = [&](int index) { return static_cast<float>(ParseHex(Substring(digits, 2 * index, 2))) / 255; };
+  const auto channel = [&](int index) {
+    return static_cast<float>(ParseHex(Substring(digits, 2 * index, 2))) / 255;
+  };
   return {channel(0), channel(1), channel(2), CharacterCount(digits) == 8 ? channel(3) : 1};
 }
 
@@ -45,7 +47,8 @@ Color FromRgba32U(std::uint32_t packed) {
 }
 
 std::uint32_t ToRgba32U(Color color) {
-  return PackChannel(color.r, 0) | PackChannel(color.g, 1) | PackChannel(color.b, 2) | PackChannel(color.a, 3);
+  return PackChannel(color.r, 0) | PackChannel(color.g, 1) | PackChannel(color.b, 2) |
+         PackChannel(color.a, 3);
 }
 
 int SwapRedBlue(int packed) { return ByteOf(packed, 0) << 16 | ByteOf(packed, 1) << 8 | ByteOf(packed, 2); }
@@ -55,7 +58,8 @@ std::string FormatRgbBytes(int packed) { return ToText(SwapRedBlue(packed), "X6"
 
 std::string ToHexBytes(Color color, bool includeAlpha) {
   Bytes bytes;
-  for (const float channel : {color.r, color.g, color.b, color.a}) bytes += static_cast<char>(TruncateToInt(channel * 255));
+  for (const float channel : {color.r, color.g, color.b, color.a})
+    bytes += static_cast<char>(TruncateToInt(channel * 255));
   if (!includeAlpha) bytes.pop_back();
   return ToHex(bytes, LetterCase::Upper);
 }
@@ -89,7 +93,8 @@ engine::Vector4 ToHsl(Color color) {
 
 Color FromHsl(float hue, float saturation, float lightness, float alpha) {
   const Color grey(lightness, lightness, lightness, alpha);
-  const float max = lightness <= 0.5f ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
+  const float max =
+      lightness <= 0.5f ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
   if (max <= 0 || hue < 0) return grey;
 
   const float min = 2 * lightness - max;

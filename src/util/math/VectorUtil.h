@@ -122,7 +122,9 @@ Vector Reject(Vector v, Vector direction) {
 
 constexpr Vector3 Multiply(Vector3 a, Vector3 b) { return Vector3::Scale(a, b); }
 constexpr Vector3 Divide(Vector3 a, Vector3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
-constexpr Vector3 Clamp(Vector3 v, Vector3 min, Vector3 max) { return Vector3::Min(Vector3::Max(v, min), max); }
+constexpr Vector3 Clamp(Vector3 v, Vector3 min, Vector3 max) {
+  return Vector3::Min(Vector3::Max(v, min), max);
+}
 constexpr float SqrDistance(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude(); }
 /// The distance itself is outside.
 inline bool IsWithin(Vector3 a, Vector3 b, float distance) { return Vector3::Distance(a, b) < distance; }

@@ -10,7 +10,9 @@ using namespace base;
 
 std::int64_t EnumUtil::ParseOrFirst(const Type& enumeration, std::string_view name) {
   if (const auto value = enumeration.FindEnumerator(name)) return *value;
-  const auto unsignedValue = [](const Type::Enumerator& each) { return static_cast<std::uint64_t>(each.value); };
+  const auto unsignedValue = [](const Type::Enumerator& each) {
+    return static_cast<std::uint64_t>(each.value);
+  };
   return At(OrderBy(enumeration.enumerators, unsignedValue), 0).value;
 }
 

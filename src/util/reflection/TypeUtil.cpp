@@ -17,7 +17,8 @@ TypeUtil::MarkList TypeUtil::GetAttributes(const Type& type, bool inherit) {
 std::string ValueCache::GetMetadataTypeName(const Type& type) {
   const size_t cut = type.fullName.rfind("::");
   const Type* outer = cut == std::string::npos ? nullptr : Type::Find(type.fullName.substr(0, cut));
-  return outer ? GetMetadataTypeName(*outer) + "/" + type.fullName.substr(cut + 2) : Replace(type.fullName, "::", ".");
+  return outer ? GetMetadataTypeName(*outer) + "/" + type.fullName.substr(cut + 2)
+               : Replace(type.fullName, "::", ".");
 }
 
 }  // namespace util

@@ -47,8 +47,8 @@ std::vector<const base::Field*> FindFieldsWithAttribute(const base::Type& type) 
 
 }  // namespace TypeUtil
 
-/// Typed queries over the marks of a type or a member, inherited ones included. The type registry gathers them
-/// once, when the type is described. A mark matches its exact struct only.
+/// Typed queries over the marks of a type or a member, inherited ones included. The type registry gathers
+/// them once, when the type is described. A mark matches its exact struct only.
 namespace ValueCache {
 
 inline TypeUtil::MarkList GetOrCompute(const base::Marks& described) { return described.marks; }

@@ -39,7 +39,8 @@ Coroutine CoroutineScheduler::RepeatUntil(Callback<> callback, Condition stop, I
   return RepeatWhen([] { return true; }, callback, stop, interval);
 }
 
-Coroutine CoroutineScheduler::RepeatWhen(Condition condition, Callback<> action, Condition stop, Interval interval) {
+Coroutine CoroutineScheduler::RepeatWhen(Condition condition, Callback<> action, Condition stop,
+                                         Interval interval) {
   return StartChain(interval, [condition, action, stop] {
     if (CallRequired(condition)) CallRequired(action);
     return !stop() && !AnyOwnerGone(condition, action, stop);

@@ -8,8 +8,8 @@
 namespace util {
 
 /// Delayed, repeated and conditional callbacks, in scaled time. Each pass waits first; without an interval it
-/// waits one frame. A handle stands for the first pass only, so stopping it later changes nothing. A chain also
-/// ends when the owner of one of its callbacks has gone.
+/// waits one frame. A handle stands for the first pass only, so stopping it later changes nothing. A chain
+/// also ends when the owner of one of its callbacks has gone.
 class CoroutineScheduler : public MonoSingleton<CoroutineScheduler> {
  public:
   using Condition = Delegate<bool()>;
@@ -17,7 +17,9 @@ class CoroutineScheduler : public MonoSingleton<CoroutineScheduler> {
 
   /// A negative count never ends; a count of 0 starts nothing.
   static Coroutine Repeat(Callback<> callback, float interval, int count);
-  static Coroutine RepeatForever(Callback<> callback, float interval) { return Repeat(callback, interval, -1); }
+  static Coroutine RepeatForever(Callback<> callback, float interval) {
+    return Repeat(callback, interval, -1);
+  }
   static Coroutine Delay(Callback<> callback, float seconds) { return Repeat(callback, seconds, 1); }
   static Coroutine EveryFrames(Callback<> callback, int period);
 

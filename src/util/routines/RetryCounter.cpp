@@ -9,7 +9,8 @@
 namespace util {
 
 bool RetryCounter::IsReady() const {
-  return Exhausted() || lastAttempt.AddSeconds(std::clamp(delay, 0, kMaxPauseSeconds)) < TimeZoneUtil::LocalNow();
+  return Exhausted() ||
+         lastAttempt.AddSeconds(std::clamp(delay, 0, kMaxPauseSeconds)) < TimeZoneUtil::LocalNow();
 }
 
 void RetryCounter::Next() {

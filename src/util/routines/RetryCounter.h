@@ -11,7 +11,8 @@ class RetryCounter : public Tracked {
  public:
   static constexpr int kMaxPauseSeconds = 100;
 
-  RetryCounter(int initialPauseSeconds, int tries) : remaining(tries), maxTries(tries), delay(initialPauseSeconds) {}
+  RetryCounter(int initialPauseSeconds, int tries)
+      : remaining(tries), maxTries(tries), delay(initialPauseSeconds) {}
 
   int Used() const { return maxTries - remaining; }
   bool Exhausted() const { return remaining <= 0; }

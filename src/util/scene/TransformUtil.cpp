@@ -12,7 +12,9 @@ Ref<Transform> TransformOf(const Ref<Holder>& holder) {
   return holder ? &holder->GetTransform() : nullptr;
 }
 
-Ref<GameObject> ObjectOf(const Ref<Transform>& transform) { return transform ? &transform->GetGameObject() : nullptr; }
+Ref<GameObject> ObjectOf(const Ref<Transform>& transform) {
+  return transform ? &transform->GetGameObject() : nullptr;
+}
 
 void Attach(Transform& child, Ref<Transform> parent, AttachMode mode) {
   switch (mode) {
@@ -36,13 +38,21 @@ void WithChildrenDetached(Transform& transform, const std::function<void()>& cha
 
 }  // namespace
 
-void AttachObjectToObject(GameObject& child, Ref<GameObject> parent, AttachMode mode) { Attach(child.GetTransform(), TransformOf(parent), mode); }
+void AttachObjectToObject(GameObject& child, Ref<GameObject> parent, AttachMode mode) {
+  Attach(child.GetTransform(), TransformOf(parent), mode);
+}
 
-void AttachObjectToComponent(GameObject& child, Ref<Component> parent, AttachMode mode) { Attach(child.GetTransform(), TransformOf(parent), mode); }
+void AttachObjectToComponent(GameObject& child, Ref<Component> parent, AttachMode mode) {
+  Attach(child.GetTransform(), TransformOf(parent), mode);
+}
 
-void AttachComponentToObject(Component& child, Ref<GameObject> parent, AttachMode mode) { Attach(child.GetTransform(), TransformOf(parent), mode); }
+void AttachComponentToObject(Component& child, Ref<GameObject> parent, AttachMode mode) {
+  Attach(child.GetTransform(), TransformOf(parent), mode);
+}
 
-void AttachComponentToComponent(Component& child, Ref<Component> parent, AttachMode mode) { Attach(child.GetTransform(), TransformOf(parent), mode); }
+void AttachComponentToComponent(Component& child, Ref<Component> parent, AttachMode mode) {
+  Attach(child.GetTransform(), TransformOf(parent), mode);
+}
 
 void DetachObject(GameObject& child, AttachMode mode) { Attach(child.GetTransform(), nullptr, mode); }
 void DetachComponent(Component& child, AttachMode mode) { Attach(child.GetTransform(), nullptr, mode); }
@@ -61,7 +71,9 @@ Ref<Transform> FindDeep(Transform& root, std::string_view name) {
   return nullptr;
 }
 
-Ref<GameObject> FindObjectDeep(Transform& root, std::string_view name) { return ObjectOf(FindDeep(root, name)); }
+Ref<GameObject> FindObjectDeep(Transform& root, std::string_view name) {
+  return ObjectOf(FindDeep(root, name));
+}
 
 Ref<GameObject> FindChild(const Component& root, std::string_view name, bool recursive) {
   return recursive ? FindObjectDeep(root.GetTransform(), name) : FindChildByPath(root, name);

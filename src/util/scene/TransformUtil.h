@@ -72,7 +72,8 @@ void SetLayerRecursive(Transform& root, int layer);
 template <class Key>
 void SortChildren(Transform& parent, Key key) {
   int index = 0;
-  for (const auto& child : OrderBy(parent.Children(), [&](const auto& each) { return std::invoke(key, *each); })) {
+  for (const auto& child :
+       OrderBy(parent.Children(), [&](const auto& each) { return std::invoke(key, *each); })) {
     child->SetSiblingIndex(index++);
   }
 }

@@ -14,12 +14,16 @@ std::string After(View text, size_t place, View marker) {
   return place == text.npos ? "" : std::string(text.substr(place + marker.size()));
 }
 
-std::string Before(View text, size_t place) { return place == text.npos ? "" : std::string(text.substr(0, place)); }
+std::string Before(View text, size_t place) {
+  return place == text.npos ? "" : std::string(text.substr(0, place));
+}
 
 }  // namespace
 
 std::string ConcatAll(std::span<const std::string> parts) { return Join("", parts); }
-std::string ConcatAllThen(std::span<const std::string> parts, View last) { return ConcatAll(parts).append(last); }
+std::string ConcatAllThen(std::span<const std::string> parts, View last) {
+  return ConcatAll(parts).append(last);
+}
 
 std::string RemovePrefix(View text, View prefix) {
   return std::string(text.starts_with(prefix) ? text.substr(prefix.size()) : text);

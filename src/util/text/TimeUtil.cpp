@@ -12,7 +12,9 @@ std::int64_t ToUnixSeconds(DateTime time) {
   return (World::Current().GetClock().ToUniversalTime(time) - Epoch()).Ticks() / TimeSpan::kTicksPerSecond;
 }
 
-DateTime FromUnixSeconds(std::int64_t seconds) { return DateTime::UnixEpoch().AddSeconds(static_cast<double>(seconds)); }
+DateTime FromUnixSeconds(std::int64_t seconds) {
+  return DateTime::UnixEpoch().AddSeconds(static_cast<double>(seconds));
+}
 
 DateTime NextDayOfWeek(DateTime time, int weekday) {
   return time.AddDays((weekday - static_cast<int>(time.GetDayOfWeek()) + 7) % 7);
@@ -24,7 +26,8 @@ double SecondsSince(DateTime localTime) { return std::abs((LocalNow() - localTim
 }  // namespace TimeZoneUtil
 
 std::string TimeTextUtil::FormatDuration(TimeSpan span) {
-  return Format("{0:00}:{1:00}:{2:00}", span.Ticks() / TimeSpan::kTicksPerHour, span.Minutes(), span.Seconds());
+  return Format("{0:00}:{1:00}:{2:00}", span.Ticks() / TimeSpan::kTicksPerHour, span.Minutes(),
+                span.Seconds());
 }
 
 }  // namespace util

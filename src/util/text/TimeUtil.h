@@ -38,7 +38,9 @@ double SecondsSince(base::DateTime localTime);
 
 namespace TimeTextUtil {
 
-inline std::string FormatDateTime(base::DateTime time, std::string_view pattern) { return time.ToString(pattern); }
+inline std::string FormatDateTime(base::DateTime time, std::string_view pattern) {
+  return time.ToString(pattern);
+}
 /// Like "25:03:04".
 std::string FormatDuration(base::TimeSpan span);
 
