@@ -1,9 +1,12 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/skeleton/SkeletonTypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -12,6 +15,9 @@ void RegisterEngineTypes() {
   RegisterSceneTypes();
   RegisterRenderTypes();
   RegisterPhysicsTypes();
+  RegisterSkeletonTypes();
+  RegisterAudioTypes();
+  RegisterVideoTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace engine {
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
+  type.Base<Behaviour>()
+      .Field("clip", &AudioSource::clip)
+      .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("panStereo", &AudioSource::panStereo)
+      .Property("time", &AudioSource::PlaybackTime, &AudioSource::SetPlaybackTime)
+      .Property("isPlaying", &AudioSource::IsPlaying)
+      .Method("Play", &AudioSource::Play)
+      .Method("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::SetClip(Ref<AudioClip> value) {
+  if (value == clip) return;
+  clip = value;
+  playing.reset();
+  startTime = 0;
+}
+
+void AudioSource::Play() {
+  if (!clip || !CanPlay()) return;
+  if (!paused || !playing) playing = Begin(clip, std::exchange(startTime, 0));
+  paused = false;
+}
+
+void AudioSource::PlayOneShot(Ref<AudioClip> oneShot, float volumeScale) {
+  if (!oneShot) return Log::Warning("The audio source {} was given no clip to play", Name());
+  if (CanPlay()) oneShots.push_back(Begin(oneShot, 0, volumeScale));
+}
+
+void AudioSource::Stop() {
+  playing.reset();
+  oneShots.clear();
+  startTime = 0;
+  paused = false;
+}
+
+void AudioSource::SetPlaybackTime(float seconds) {
+  const float time = Mathf::Clamp(seconds, 0.f, clip ? clip->Length() : 0.f);
+  if (playing) {
+    playing = Begin(clip, time);
+  } else {
+    startTime = time;
+  }
+}
+
+void AudioSource::OnEnable() {
+  AudioSystem::Current().Add(*this);
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+  Stop();
+  AudioSystem::Current().Remove(*this);
+}
+
+bool AudioSource::CanPlay() const {
+  if (!IsActiveAndEnabled()) Log::Warning("The audio source {} cannot play while it is disabled", Name());
+  return IsActiveAndEnabled();
+}
+
+AudioSource::Playing AudioSource::Begin(Ref<AudioClip> sound, double time, float volumeScale) const {
+  return {sound, AudioSystem::Current().NewVoiceId(), Time::FrameCount(), time, volumeScale};
+}
+
+void AudioSource::Advance() {
+  if (paused) return;
+  if (playing && !Advance(*playing, loop)) playing.reset();
+  for (auto oneShot = oneShots.begin(); oneShot != oneShots.end();) {
+    oneShot = Advance(*oneShot, false) ? std::next(oneShot) : oneShots.erase(oneShot);
+  }
+}
+
+bool AudioSource::Advance(Playing& sound, bool repeats) const {
+  if (!sound.clip) return false;
+  if (sound.firstFrame == Time::FrameCount()) return true;
+  const double length = sound.clip->GetScore()->length;
+  sound.time += Time::UnscaledDeltaTime() * std::max(pitch, 0.f);
+  if (repeats && length > 0) sound.time = std::fmod(sound.time, length);
+  return sound.time < length;
+}
+
+void AudioSource::AddVoices(std::vector<Voice>& voices) const {
+  if (paused || mute) return;
+  const auto add = [&](const Playing& sound, bool repeats) {
+    if (!sound.clip || sound.clip->Length() <= 0) return;
+    const float gain = volume * sound.volumeScale;
+    voices.push_back({.id = sound.voiceId,
+                      .score = sound.clip->GetScore(),
+                      .time = sound.time,
+                      .pitch = pitch,
+                      .loop = repeats,
+                      .leftGain = gain * std::min(1 - panStereo, 1.f),
+                      .rightGain = gain * std::min(1 + panStereo, 1.f)});
+  };
+  if (playing) add(*playing, loop);
+  for (const Playing& oneShot : oneShots) add(oneShot, false);
+}
+
+}  // namespace engine
