@@ -1,0 +1,110 @@
+#include <set>
+#include <unordered_set>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Random.h"
+#include "support/Near.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+TEST(Vectors, CompareRoughlyButAreExactAsKeys) {
+  EXPECT_EQ(Vector2(0, 1), Vector2(9e-6f, 1));
+  EXPECT_NE(Vector2(0, 1), Vector2(2e-5f, 1));
+  const std::unordered_set<Vector2> keys = {{0, 1}, {-0.f, 1}, {9e-6f, 1}};
+  EXPECT_EQ(keys.size(), 2u);
+}
+
+TEST(Rotations, AreLeftHandedAndTurnAboutZThenXThenY) {
+  EXPECT_THAT(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), IsNear(1, 0, 0));
+  EXPECT_THAT(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), IsNear(0, -1, 0));
+  EXPECT_THAT(Quaternion::Euler(0, 0, 90) * Vector3::Right(), IsNear(0, 1, 0));
+  // Right goes up, then forward, then right.
+  EXPECT_THAT(Quaternion::Euler(90, 90, 90) * Vector3::Right(), IsNear(1, 0, 0));
+  EXPECT_THAT(Quaternion::LookRotation({1, -1, 0}).EulerAngles(), IsNear(45, 90, 0));
+  EXPECT_THAT(Quaternion::LookRotation(Vector3::Down()) * Vector3::Forward(), IsNear(0, -1, 0));
+}
+
+TEST(Rotations, ReadBackAsAnglesFromZeroToAFullTurn) {
+  const std::pair<Vector3, Vector3> cases[] = {
+      {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 0, 360}, {0, 0, 0}},
+      {{0, 180, 0}, {0, 180, 0}},   {{90, 50, 20}, {90, 30, 0}},        {{120, 0, 0}, {60, 180, 180}},
+  };
+  for (const auto& [given, read] : cases) {
+    EXPECT_THAT(Quaternion::Euler(given).EulerAngles(), IsNear(read.x, read.y, read.z));
+  }
+}
+
+TEST(Rotations, BlendTheShortWay) {
+  const Quaternion from = Quaternion::Euler(0, 0, 350);
+  const Quaternion to = Quaternion::Euler(0, 0, 30);
+  EXPECT_THAT(Quaternion::Lerp(from, to, 0.5f).EulerAngles(), IsNear(0, 0, 10));
+  EXPECT_THAT(Quaternion::Slerp(from, to, 0.75f).EulerAngles(), IsNear(0, 0, 20));
+  EXPECT_THAT(Vector3::RotateTowards({2, 0, 0}, {0, 5, 0}, Mathf::kPi / 6, 2), IsNear(3.4641f, 2, 0));
+}
+
+TEST(Matrices, ScaleThenTurnThenMoveAndInvert) {
+  const Matrix4x4 pose = Matrix4x4::Trs({10, 0, 0}, Quaternion::Euler(0, 0, 90), {2, 3, 1});
+  EXPECT_THAT(pose.MultiplyPoint({1, 1, 1}), IsNear(7, 2, 1));
+  EXPECT_THAT(pose.Inverse().MultiplyPoint({7, 2, 1}), IsNear(1, 1, 1));
+  EXPECT_THAT(Matrix4x4::Scale({0, 1, 1}).Inverse().MultiplyPoint({1, 2, 3}), IsNear(0, 0, 0));
+}
+
+TEST(SmoothDamp, ArrivesWithoutOvershootingOrSpeeding) {
+  float value = 0;
+  float velocity = 0;
+  for (int step = 0; step < 300; ++step) {
+    const float next = Mathf::SmoothDamp(value, 10, velocity, 0.2f, 5, 0.02f);
+    ASSERT_LE(next, 10);
+    ASSERT_LE(next - value, 5 * 0.02f + 1e-4f);
+    value = next;
+  }
+  EXPECT_NEAR(value, 10, 1e-3);
+}
+
+TEST(Curves, InterpolateStepAndWrap) {
+  AnimationCurve line = AnimationCurve::Linear(1, 10, 3, 30);
+  EXPECT_FLOAT_EQ(line.Evaluate(1.5f), 15);
+  EXPECT_FLOAT_EQ(line.Evaluate(9), 30);
+  line.postWrapMode = WrapMode::Loop;
+  line.preWrapMode = WrapMode::PingPong;
+  EXPECT_FLOAT_EQ(line.Evaluate(3.5f), 15);
+  EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 15);
+  EXPECT_EQ(line.AddKey(3, 0), -1);
+  EXPECT_FLOAT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+  EXPECT_EQ((AnimationCurve{{{0, 4, 0, Mathf::kInfinity}, {1, 8}}}.Evaluate(0.9f)), 4);
+}
+
+TEST(Colors, ParseAndBlend) {
+  EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800FF");
+  EXPECT_EQ(Color::Parse("#10203040")->ToHex(), "10203040");
+  EXPECT_EQ(Color::Parse("red"), Color::Red());
+  for (const char* bad : {"", "#", "#12", "#12345", "#12345g", "#-1-1-1", "123456"})
+    EXPECT_FALSE(Color::Parse(bad)) << bad;
+
+  Gradient gradient{{{Color::Red(), 0}, {Color::Blue(), 0.5f}}, {{1, 0}, {0, 1}}};
+  EXPECT_EQ(gradient.Evaluate(0.25f), Color(0.5f, 0, 0.5f, 0.75f));
+  gradient.mode = GradientMode::Fixed;
+  EXPECT_EQ(gradient.Evaluate(0.25f), Color(0, 0, 1, 0));
+}
+
+using RandomTest = WorldTest;
+
+TEST_F(RandomTest, RepeatsWithTheSeedAndLeavesTheMaximumOut) {
+  const auto draw = [this](uint64_t seed) {
+    settings.seed = seed;
+    Restart();
+    std::vector<int> draws(100);
+    for (int& value : draws) value = Random::Range(2, 5);
+    return draws;
+  };
+  const std::vector<int> draws = draw(7);
+  EXPECT_EQ(draws, draw(7));
+  EXPECT_NE(draws, draw(8));
+  EXPECT_EQ(std::set(draws.begin(), draws.end()), (std::set{2, 3, 4}));
+  EXPECT_EQ(Random::Range(3, 3), 3);
+}
+
+}  // namespace
+}  // namespace engine
