@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
@@ -13,6 +14,7 @@ namespace engine {
 void RegisterEngineTypes() {
   RegisterMathTypes();
   RegisterSceneTypes();
+  RegisterAssetTypes();
   RegisterRenderTypes();
   RegisterPhysicsTypes();
   RegisterSkeletonTypes();

@@ -1,0 +1,100 @@
+#include "engine/assets/SceneManager.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+void SceneAsset::Describe(TypeBuilder<SceneAsset>& type) { type.Base<Object>(); }
+
+namespace SceneManager {
+namespace {
+
+Ref<SceneAsset> FindScene(const std::string& name) {
+  try {
+    const Ref<Object> scene = AssetLibrary::Current().Find(name, TypeOf<SceneAsset>());
+    if (!scene) Log::Error("There is no scene \"{}\"", name);
+    return scene.As<SceneAsset>();
+  } catch (const Error& error) {
+    Log::Error("{}", error.what());
+    return nullptr;
+  }
+}
+
+/// Complete, but not yet awake.
+std::vector<Ref<Transform>> BuildRoots(const SceneAsset& scene) {
+  const WakeHold hold;
+  GameObject& holder = CopyTree(*scene.roots);
+  std::vector<Ref<Transform>> roots = holder.GetTransform().Children();
+  for (const Ref<Transform>& root : roots) root->SetParent(nullptr, false);
+  DestroyImmediate(holder);
+  return roots;
+}
+
+struct Scenes {
+  struct Request {
+    std::string name;
+    int frame;
+    Shared<AsyncOperation> operation;
+  };
+
+  Scenes() {
+    World::Current().On(FrameStep::Scene) += [] { WorldState<Scenes>().Advance(); };
+  }
+
+  void Advance() {
+    for (const auto& operation : std::exchange(abandoned, {})) operation->Complete();
+    if (!request || request->frame == Time::FrameCount() || !request->operation->allowSceneActivation) return;
+
+    const Request due = *std::exchange(request, std::nullopt);
+    if (const Ref<SceneAsset> scene = FindScene(due.name)) Enter(*scene);
+    due.operation->Complete();
+  }
+
+  void Enter(const SceneAsset& scene) {
+    World::Current().UnloadScene();
+    active = {scene.Name(), scene.buildIndex};
+    for (const Ref<Transform>& root : BuildRoots(scene)) {
+      if (root) root->GetGameObject().Wake();
+    }
+    RaiseGuarded(loaded, active);
+  }
+
+  Scene active;
+  std::optional<Request> request;
+  std::vector<Shared<AsyncOperation>> abandoned;
+  Event<const Scene&> loaded;
+};
+
+}  // namespace
+
+void LoadScene(std::string name) { LoadSceneAsync(std::move(name)); }
+void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
+
+Shared<AsyncOperation> LoadSceneAsync(std::string name) {
+  Scenes& scenes = WorldState<Scenes>();
+  if (scenes.request) scenes.abandoned.push_back(scenes.request->operation);
+  scenes.request = {std::move(name), Time::FrameCount(), MakeShared<AsyncOperation>()};
+  return scenes.request->operation;
+}
+
+Shared<AsyncOperation> LoadSceneAsync(int buildIndex) {
+  for (const auto& [name, index] : AssetLibrary::Current().Scenes()) {
+    if (index == buildIndex && index >= 0) return LoadSceneAsync(name);
+  }
+  Log::Error("No scene has the build index {}", buildIndex);
+  return WorldState<Scenes>().abandoned.emplace_back(MakeShared<AsyncOperation>());
+}
+
+Scene GetActiveScene() { return WorldState<Scenes>().active; }
+
+Event<const Scene&>& SceneLoaded() { return WorldState<Scenes>().loaded; }
+
+}  // namespace SceneManager
+}  // namespace engine

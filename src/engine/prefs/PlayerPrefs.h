@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values that outlast the run, in one file of the data folder. A key holds one value of one type;
+/// asking for another type gives the fallback. A damaged file is reported and set aside under another name.
+namespace engine::PlayerPrefs {
+
+inline constexpr char kFileName[] = "preferences.json";
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Replaces the file in one step, if anything has changed. Quitting saves too. Throws `IoError`.
+void Save();
+
+}  // namespace engine::PlayerPrefs
