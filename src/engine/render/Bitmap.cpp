@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "base/Errors.h"
+#include "base/Parse.h"
+#include "base/Regex.h"
 
 namespace engine {
 namespace {
@@ -42,6 +44,18 @@ Bitmap ToBitmap(SDL_Surface& source, int width, int height) {
   return bitmap;
 }
 
+/// The library takes a gradient's bare numbers for pixels, where the standard means fractions of the shape.
+std::string WithGradientsInPercent(std::string_view svg) {
+  const base::Regex gradient("<(linear|radial)Gradient(?![^>]*userSpaceOnUse)[^>]*>");
+  const base::Regex fraction(R"((\s(?:[xy][12]|[cf][xy]|r)\s*=\s*["'])(-?\d*\.?\d+)(?=["']))");
+  return gradient.Replace(svg, [&](const base::RegexMatch& tag) {
+    return fraction.Replace(tag.value, [](const base::RegexMatch& attribute) {
+      return fmt::format("{}{:f}%", attribute.Group(1).value,
+                         base::ParseFloat(attribute.Group(2).value) * 100);
+    });
+  });
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height) {
@@ -58,8 +72,9 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 Bitmap Bitmap::Rasterize(std::string_view svg, int width, int height) {
+  const std::string document = WithGradientsInPercent(svg);
   // The library rounds its size up, which may add a row or column of nothing.
-  return ToBitmap(*Own(IMG_LoadSizedSVG_RW(Open(svg).get(), width, height)), width, height);
+  return ToBitmap(*Own(IMG_LoadSizedSVG_RW(Open(document).get(), width, height)), width, height);
 }
 
 std::string Bitmap::EncodePng() const {

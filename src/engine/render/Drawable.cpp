@@ -65,7 +65,7 @@ class Flattener {
   }
 
  private:
-  static constexpr float kMaxWarpPixels = 0.5f;
+  static constexpr float kMaxWarpPixels = 0.2f;
   static constexpr int kMaxSplits = 12;
 
   /// Painters spread a texture evenly, so a triangle that recedes is halved until that cannot be seen.

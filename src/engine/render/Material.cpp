@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Describe.h"
+#include "engine/assets/Resources.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,8 @@ Shader& Shader::Create(std::string_view name, MaterialProperties defaults) {
 Ref<Shader> Shader::Find(std::string_view name) {
   const auto& shaders = WorldState<ShaderLibrary>().shaders;
   if (const auto found = shaders.find(name); found != shaders.end() && found->second) return found->second;
-  return CreateBuiltIn(name);
+  const Ref<Shader> builtIn = CreateBuiltIn(name);
+  return builtIn ? builtIn : Resources::Load<Shader>(name);
 }
 
 void Material::Describe(TypeBuilder<Material>& type) {

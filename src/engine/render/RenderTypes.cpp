@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PlayableDirector.h"
+#include "engine/render/RenderImporters.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void RegisterRenderTypes() {
   RegisterTypes<Texture, Texture2D, RenderTexture, Sprite, Shader, Material, ShaderVariantCollection, Mesh>();
   RegisterTypes<Camera, Renderer, SpriteRenderer, MeshFilter, MeshRenderer>();
   RegisterTypes<Light, ParticleSystem, PlayableDirector>();
+  RegisterRenderImporters();
 }
 
 }  // namespace engine

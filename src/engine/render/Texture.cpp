@@ -79,6 +79,8 @@ RenderTexture& RenderTexture::Create(int width, int height) {
   return texture;
 }
 
+void RenderTexture::AfterLoad() { CheckSize(width, height); }
+
 void RenderTexture::SetContent(std::shared_ptr<const Picture> picture) {
   content = std::move(picture);
   ++revision;

@@ -65,6 +65,8 @@ class RenderTexture : public Texture {
   /// Forgets the content. The texture can be drawn into again.
   void Release() { SetContent(nullptr); }
 
+  void AfterLoad() override;
+
  private:
   std::shared_ptr<const Picture> content;
 };

@@ -59,6 +59,18 @@ TEST_F(DrawingTest, VectorArtIsUprightAndSharpWhenEnlarged) {
   EXPECT_THAT(TakeScreenshot().At(30, 30), IsPixel(0, 0, 255));
 }
 
+TEST_F(DrawingTest, GradientsSpanTheirShapeOrTheGivenPoints) {
+  constexpr std::string_view kRamp = R"svg(<svg width="20" height="20" viewBox="0 0 20 20"><defs>
+    <linearGradient id="g" {}><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#f00"/>
+    </linearGradient></defs><rect width="20" height="20" fill="url(#g)"/></svg>)svg";
+  for (const char* span : {R"(x1="0" y1="0" x2="0" y2="1")", R"(x1="0%" y1="0%" x2="0%" y2="100%")",
+                           R"(gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="20")"}) {
+    const Bitmap art = Texture2D::Decode(fmt::format(kRamp, span)).Pixels(5);
+    EXPECT_NEAR(art.At(50, 75).r, 64, 6) << span;
+    EXPECT_NEAR(art.At(50, 25).r, 191, 6) << span;
+  }
+}
+
 TEST_F(DrawingTest, AScreenshotFileReadsBackAsTheSamePicture) {
   Show(Texture2D::Decode(kFlag), 80);
   const auto file = dataFolder.Path() / "shots" / "flag.png";
