@@ -21,13 +21,15 @@ TEST_F(ImportTest, VectorArtTellsItsBorderPivotAndDensity) {
   EXPECT_EQ(sprite.LocalRect(), Rect(-1, 0, 4, 2));
   EXPECT_EQ(AssetAs(sprite, TypeOf<Texture>()), sprite.GetTexture());
 
-  EXPECT_EQ(Import<Sprite>("svg", R"(<svg viewBox="0 0 9 9" data-border="4"/>)").Border(), Vector4(4, 4, 4, 4));
+  EXPECT_EQ(Import<Sprite>("svg", R"(<svg viewBox="0 0 9 9" data-border="4"/>)").Border(),
+            Vector4(4, 4, 4, 4));
   EXPECT_THROW(Import<Sprite>("svg", R"(<svg viewBox="0 0 9 9" data-border="5"/>)"), ArgumentError);
   EXPECT_THROW(Import<Sprite>("svg", R"(<svg viewBox="0 0 9 9" data-border="1 2"/>)"), FormatError);
 }
 
 TEST_F(ImportTest, AMaterialStartsFromItsShadersDefaults) {
-  Import<Shader>("shader.json", R"({ "blend": "Additive", "defaults": { "floats": { "glow": 2, "speed": 3 } } })");
+  Import<Shader>("shader.json",
+                 R"({ "blend": "Additive", "defaults": { "floats": { "glow": 2, "speed": 3 } } })");
   auto& material = Import<Material>("material.json", R"({ "shader": "Sample",
     "properties": { "floats": { "speed": 5 }, "colors": { "color": "#ff0000" } } })");
   EXPECT_EQ(material.GetShader()->blend, BlendMode::Additive);
