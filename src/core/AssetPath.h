@@ -14,6 +14,8 @@ inline constexpr char BuiltinFont[] = "BuiltinFont";
 
 inline constexpr char ConfigFile[] = "/rules.pb";
 inline constexpr char BundleRootFolder[] = "Bundles";
+/// The folder of this platform's bundles in there, and the name of its manifest bundle.
+inline constexpr char DesktopPlatformName[] = "Desktop";
 inline constexpr char BundleManifestAsset[] = "AssetBundleManifest";
 inline constexpr char ContentListFile[] = "ContentList.json";
 inline constexpr char ContentRegistryBundle[] = "ContentRegistry";

@@ -1,5 +1,6 @@
 #include "core/GameTypes.h"
 
+#include "content/ContentTypes.h"
 #include "cutscene/CutsceneTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
   graph::RegisterGraphTypes();
   cutscene::RegisterCutsceneTypes();
   RegisterDataTypes();
+  RegisterContentTypes();
 }
 
 }  // namespace game

@@ -25,6 +25,9 @@ namespace game::ViewNodeName {
 
 /// A label named with this and a text id shows that text.
 inline constexpr char TextIdPrefix[] = "Text_";
+inline constexpr char SecondTextIdPrefix[] = "Label_";
+/// An image named with this shows the current language's version of its sprite.
+inline constexpr char ImagePrefix[] = "Image_";
 inline constexpr char ItemIcon[] = "ItemIcon";
 inline constexpr char ItemFrame[] = "ItemFrame";
 inline constexpr char ItemCount[] = "ItemCount";

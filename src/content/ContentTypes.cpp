@@ -1,0 +1,10 @@
+#include "content/ContentTypes.h"
+
+#include "base/Describe.h"
+#include "content/ContentRegistry.h"
+
+namespace game {
+
+void RegisterContentTypes() { RegisterTypes<ContentRegistry>(); }
+
+}  // namespace game

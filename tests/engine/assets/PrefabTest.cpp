@@ -1,0 +1,149 @@
+#include "engine/assets/Prefab.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/JsonUtility.h"
+#include "Specimens.h"
+#include "support/WorldTest.h"
+
+namespace engine::specimens {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+class Prefabs : public WorldTest {
+ protected:
+  Prefabs() { Register(); }
+
+  static Probe& ProbeAt(const GameObject& root, std::string_view path) {
+    return *root.GetTransform().Find(path)->GetComponent<Probe>();
+  }
+};
+
+TEST_F(Prefabs, RectanglesLieWhereTheirNotationSays) {
+  // The parent reaches from (0, 0) to (400, 200).
+  const std::pair<std::string, Rect> cases[] = {
+      {R"("rect": "center 10 0 100 50")", {160, 75, 100, 50}},
+      {R"("rect": "top-left 20 -10 200 50")", {20, 140, 200, 50}},
+      {R"("rect": "bottom-right -5 5 30 30", "pivot": [0.5, 0.5])", {365, 5, 30, 30}},
+      {R"("rect": "size 40 20")", {180, 90, 40, 20}},
+      {"", {0, 0, 400, 200}},
+      {R"("rect": "fill 16 8")", {16, 8, 368, 184}},
+      {R"("rect": "fill 1 2 3 4")", {1, 4, 396, 194}},
+      {R"("rect": "row-top 10 30 -5 40")", {10, 155, 360, 40}},
+      {R"("rect": "column-right 10 30 -5 40")", {355, 30, 40, 160}},
+  };
+  for (const auto& [child, expected] : cases) {
+    const GameObject& copy =
+        Instantiate(ParsePrefab("P", R"({"rect": "bottom-left 0 0 400 200", "+Child": {)" + child + "}}"));
+    const auto corners = copy.GetTransform().GetChild(0).AsRect()->GetWorldCorners();
+    EXPECT_EQ(Rect::MinMax(corners[0], corners[2]), expected) << child;
+    EXPECT_EQ(copy.GetTransform().GetChild(0).GetGameObject().Layer(), 5);
+  }
+}
+
+TEST_F(Prefabs, ACopyIsWholeAndInPlaceBeforeItWakes) {
+  const GameObject& prefab = ParsePrefab("Squad", R"({
+    "Probe": { "target": "Medic", "tint": "#ff000080" },
+    "+Left": { "Probe": { "target": "Gun" }, "+Gun": {} },
+    "+Right": { "Probe": { "target": "Gun", "peers": ["..", "Left"] }, "+Gun": { "name": "Medic" } },
+    "+Asleep": { "active": false, "index": 0, "Probe": {} }
+  })");
+  EXPECT_THAT(WorldState<Diary>().lines, IsEmpty());
+  EXPECT_FALSE(GameObject::Find("Squad"));
+
+  const GameObject& copy = Instantiate(prefab, GameObject::Create("Field").GetTransform());
+  EXPECT_THAT(WorldState<Diary>().lines,
+              ElementsAre("Squad(Clone) wakes facing Medic", "Left wakes facing Gun", "Right wakes facing Medic"));
+  EXPECT_EQ(copy.GetTransform().GetChild(0).Name(), "Asleep");
+  EXPECT_EQ(copy.GetComponent<Probe>()->tint, Color(1, 0, 0, 128 / 255.f));
+  const Probe& right = ProbeAt(copy, "Right");
+  EXPECT_EQ(right.pathOnWaking, "Field/Squad(Clone)/Right");
+  EXPECT_EQ(right.target->Path(), "Field/Squad(Clone)/Right/Medic");
+  EXPECT_THAT(right.peers, ElementsAre(copy.GetComponent<Probe>(), Ref(ProbeAt(copy, "Left"))));
+}
+
+TEST_F(Prefabs, ALiveObjectIsCopiedWithItsOwnPartsAndKeepsOutsideReferences) {
+  GameObject& outsider = GameObject::Create("Outsider");
+  outsider.GetTransform().SetPosition({10, 0, 0});
+  Probe& original = Spawn<Probe>("Unit", outsider.GetTransform());
+  original.GetTransform().SetLocalPosition({1, 2, 0});
+  original.SetEnabled(false);
+  original.target = outsider;
+  original.sheet.note = original.GetGameObject();
+  original.sheet.prices = {{7, {1, 2}}};
+  original.sheet.parts = {MakeShared<Part>(), MakeShared<Wheel>()};
+  original.sheet.parts[0]->twin = original.sheet.parts[1];
+
+  const Probe& copy = Instantiate(original);
+  EXPECT_EQ(copy.GetTransform().Position(), Vector3(1, 2, 0));
+  EXPECT_FALSE(copy.Enabled());
+  EXPECT_EQ(copy.target, outsider);
+  EXPECT_EQ(copy.sheet.note.As<Ref<GameObject>>(), copy.GetGameObject());
+  EXPECT_EQ(copy.sheet.prices, original.sheet.prices);
+  EXPECT_NE(copy.sheet.parts[1], original.sheet.parts[1]);
+  EXPECT_TRUE(copy.sheet.parts[1].As<Wheel>());
+  EXPECT_EQ(copy.sheet.parts[0]->twin.Lock(), copy.sheet.parts[1]);
+
+  EXPECT_EQ(Instantiate(original, original.GetTransform(), true).GetTransform().Position(), Vector3(11, 2, 0));
+  EXPECT_EQ(Instantiate(original, Vector3(3, 0, 0), Quaternion(), outsider.GetTransform())
+                .GetTransform()
+                .LocalPosition(),
+            Vector3(-7, 0, 0));
+}
+
+TEST_F(Prefabs, ACopiedAssetIsFilledThenLoadedThenEnabled) {
+  auto& original = ScriptableObject::CreateInstance<Rulebook>();
+  original.sheet.level = 9;
+  original.next = original;
+  const Rulebook& copy = Instantiate(original);
+  EXPECT_EQ(copy.sheet.level, 9);
+  EXPECT_EQ(copy.next, copy);
+  EXPECT_EQ(copy.story, "loaded enabled ");
+}
+
+TEST_F(Prefabs, AMistakeNamesItsLineAndLeavesNothingBehind) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"("Prob": {})", "unknown class \"Prob\""},
+      {R"("Rulebook": {})", "Rulebook is no Component"},
+      {R"("colour": 1)", "unknown field \"colour\""},
+      {R"("rect": "middle 1 2")", "\"middle 1 2\" is no rectangle"},
+      {R"("layer": "Sky")", "unknown layer"},
+      {R"("Probe": {"tnit": 1})", "Probe has no field \"tnit\""},
+      {R"("Probe": {"tint": "#12"})", "\"#12\" is no colour"},
+      {R"("Probe": {"target": "Nobody"})", "there is no object \"Nobody\""},
+      {R"("Probe": {"peers": [".."]})", "\"..\" has no Probe"},
+      {R"("Probe": {"rules": "@Lost"})", "unknown asset \"Lost\""},
+      {R"("Probe": {"sheet": {"mood": "Sad"}})", "\"Sad\" is no Mood (known: Calm, Angry)"},
+      {R"("Probe": {"sheet": {"level": 256}})", "256 is out of range"},
+  };
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { ParsePrefab("P", "{\"+Child\": {\n" + bad.first + "}}"); },
+                ThrowsMessage<JsonError>(StartsWith(std::string("P:2: ") + bad.second)));
+    EXPECT_EQ(world->LiveObjectCount(), 0u) << bad.first;
+  }
+}
+
+TEST_F(Prefabs, JsonUtilityWritesAndReadsStoredFields) {
+  Sheet sheet{.level = 3, .speed = 0.1f, .mood = Mood::Angry, .prices = {{7, {1, 2}}}, .note = Vector2(1, 2)};
+  sheet.parts = {MakeShared<Wheel>(), nullptr};
+  const std::string text = JsonUtility::ToJson(sheet);
+  EXPECT_EQ(text, R"({"level":3,"speed":0.1,"mood":1,"title":null,"prices":{"7":[1,2]},"parts":[)"
+                  R"({"$type":"engine::specimens::Wheel","size":0,"twin":null,"spokes":0},null],)"
+                  R"("note":{"$type":"engine::Vector2","value":{"x":1.0,"y":2.0}}})");
+  EXPECT_EQ(JsonUtility::ToJson(JsonUtility::FromJson<Sheet>(text)), text);
+
+  JsonUtility::FromJsonOverwrite(R"({"title": "", "fromTheFuture": 1})", sheet);
+  EXPECT_EQ(sheet.level, 3);
+  EXPECT_EQ(sheet.title, "");
+  EXPECT_THAT([] { JsonUtility::FromJson<Sheet>("{"); }, ThrowsMessage<FormatError>(HasSubstr("syntax error")));
+}
+
+}  // namespace
+}  // namespace engine::specimens

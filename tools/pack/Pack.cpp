@@ -1,0 +1,49 @@
+#include "pack/Pack.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "pack/Content.h"
+#include "pack/Shipping.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string StateOf(const fs::path& file) {
+  return fmt::format("{} {} {}\n", file.native(), fs::file_size(file),
+                     fs::last_write_time(file).time_since_epoch().count());
+}
+
+std::string InputState(const SourceTree& sources) {
+  // The program counts: its classes decide which fields exist.
+  std::string state = StateOf(fs::read_symlink("/proc/self/exe"));
+  for (const SourceFile& file : sources.Files()) state += StateOf(file.path);
+  return state;
+}
+
+std::string Fingerprint(std::string state, const fs::path& contentFolder) {
+  if (FolderExists(contentFolder)) {
+    for (const fs::path& file : ListFiles(contentFolder, Subfolders::Include)) state += StateOf(file);
+  }
+  return ToHex(Md5(state));
+}
+
+}  // namespace
+
+bool Pack(std::span<const fs::path> sourceFolders, const fs::path& contentFolder) {
+  const SourceTree sources(sourceFolders);
+  const std::string inputs = InputState(sources);
+  const fs::path stamp = (contentFolder / "").parent_path().concat(".stamp");
+  if (FileExists(stamp) && ReadFile(stamp) == Fingerprint(inputs, contentFolder)) return false;
+
+  ShipContent(CompileContent(sources), contentFolder);
+  WriteFile(stamp, Fingerprint(inputs, contentFolder));
+  return true;
+}
+
+}  // namespace tools
