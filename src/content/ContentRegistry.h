@@ -48,7 +48,8 @@ class ContentRegistry : public ScriptableObject {
 
   static void Describe(TypeBuilder<ContentRegistry>& type);
 
-  /// Fills the three maps from `entries`. Of two entries with one name the first stays, and the second is logged.
+  /// Fills the three maps from `entries`. Of two entries with one name the first stays, and the second is
+  /// logged.
   void Rebuild();
   /// Bundles come first, then resources, then the rest. Null for an unknown name.
   const ContentEntry* TryGet(const std::string& name) const;
@@ -65,5 +66,7 @@ class ContentRegistry : public ScriptableObject {
 
 template <>
 struct std::hash<game::ContentEntry> {
-  size_t operator()(const game::ContentEntry& entry) const noexcept { return std::hash<std::string>()(entry.path); }
+  size_t operator()(const game::ContentEntry& entry) const noexcept {
+    return std::hash<std::string>()(entry.path);
+  }
 };

@@ -34,7 +34,8 @@ using testing::ThrowsMessage;
 class Packing : public testing::Test {
  protected:
   Packing() {
-    sources.Write("look/main.theme.json", R"({"red": "#ff0000", "faded": {"color": "$red/40", "flipX": true}})");
+    sources.Write("look/main.theme.json",
+                  R"({"red": "#ff0000", "faded": {"color": "$red/40", "flipX": true}})");
     sources.Write("look/Coin.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
                                       <rect width="4" height="4" fill="$red"/></svg>)");
     sources.Write("look/Badge.prefab.json", R"({
@@ -126,7 +127,8 @@ TEST_F(Packing, OnlyAChangeMakesWorkAndRaisesARevision) {
   EXPECT_TRUE(Pack());
   std::map<std::string, int> revisions;
   const Json list = Json::ParseFile(bundles / "ContentList.json");
-  for (const Json& item : list.At("items").Items()) revisions[item.At("name").AsText()] = item.At("revision").AsInt();
+  for (const Json& item : list.At("items").Items())
+    revisions[item.At("name").AsText()] = item.At("revision").AsInt();
   EXPECT_EQ(revisions["screens-shop"], 2);
   EXPECT_EQ(revisions["look"], 1);
 }
@@ -150,7 +152,8 @@ TEST_F(Packing, MistakesAreRefusedWithFileAndLine) {
       {"Bad.prefab.json", "{\"prefab\": \"Badge\",\n\"/Face\": {\"SpriteRenderer\": {\"colour\": 1}}}",
        "2: SpriteRenderer has no field \"colour\""},
       {"Bad.prefab.json", "{\n\"SpriteRenderer\": {\"sprite\": \"@Gem\"}}", "2: unknown asset \"Gem\""},
-      {"Bad.prefab.json", "{\n\"SpriteRenderer\": {\"sprite\": \"Root\"}}", "2: \"Root\" is a GameObject, not a Sprite"},
+      {"Bad.prefab.json", "{\n\"SpriteRenderer\": {\"sprite\": \"Root\"}}",
+       "2: \"Root\" is a GameObject, not a Sprite"},
       {"Bad.prefab.json", "{\n\"scale\": \"$huge\"}", "2: the theme has no \"$huge\""},
       {"Bad.prefab.json", "{\"prefab\": \"Badge\",\n\"/Fase\": {}}", "2: there is no child \"Fase\""},
       {"Bad.prefab.json", "{\n\"+Self\": {\"prefab\": \"Bad\"}}", "2: the prefab \"Bad\" contains itself"},
@@ -159,20 +162,23 @@ TEST_F(Packing, MistakesAreRefusedWithFileAndLine) {
       {"Bad.docx", "", "1: nothing imports files of the kind \"docx\""},
       {"Bad.svg", "<svg\nfill=\"$blue\"/>", "2: the theme has no \"$blue\""},
       {"Town.scene.json", "{\"buildIndex\": 0}", "1: the build index 0 is taken by Start"},
-      {"bad.texts.json", "{\n\"80000002\": [\"a\", \"b\", \"c\", \"d\"]}", "2: the text 80000002 lacks the language Korean"},
-      {"bad.texts.json", "{\n\"80000002\": [\"{0}\", \"{0}\", \"{1}\", \"{0}\", \"{0}\"]}", "2: the text 80000002 has other"},
+      {"bad.texts.json", "{\n\"80000002\": [\"a\", \"b\", \"c\", \"d\"]}",
+       "2: the text 80000002 lacks the language Korean"},
+      {"bad.texts.json", "{\n\"80000002\": [\"{0}\", \"{0}\", \"{1}\", \"{0}\", \"{0}\"]}",
+       "2: the text 80000002 has other"},
       {"bad.rows.json", item(R"("id": 43000003, "qualiti": 1)"), "2: unknown field \"qualiti\""},
       {"bad.rows.json", item(R"("id": 43000003, "quality": "high")"), "2: expected a whole number"},
       {"bad.rows.json", item(R"("id": 43000003, "nameTextId": 80000009)"), "2: unknown text id 80000009"},
       {"bad.rows.json", item(R"("id": 43000003, "parameter": "1*43000009")"), "2: unknown row id 43000009"},
-      {"bad.rows.json", item(R"("id": 43000003, "param4": 43000001)"), "2: the row 43000001 is a ItemInfoRow, not a SoundRow"},
+      {"bad.rows.json", item(R"("id": 43000003, "param4": 43000001)"),
+       "2: the row 43000001 is a ItemInfoRow, not a SoundRow"},
       {"bad.rows.json", item(R"("id": 43000003, "iconName": "@Gem")"), "2: unknown asset \"Gem\""},
       {"zed.rows.json", item(R"("id": 44000001)"), "1: the id 44000001 is taken"},
   };
   for (const auto& bad : cases) {
     const fs::path file = sources.Write(bad.file, bad.text);
-    EXPECT_THAT([&] { Pack(); },
-                ThrowsMessage<FormatError>(AllOf(HasSubstr(file.string() + ":" + bad.reason), Not(HasSubstr("\n")))));
+    EXPECT_THAT([&] { Pack(); }, ThrowsMessage<FormatError>(AllOf(HasSubstr(file.string() + ":" + bad.reason),
+                                                                  Not(HasSubstr("\n")))));
     RemoveFile(file);
   }
   EXPECT_FALSE(FolderExists(content));

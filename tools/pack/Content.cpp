@@ -35,7 +35,8 @@ std::string BundleNameOf(const std::string& relativePath) {
 
 Archive::Entry DocumentEntry(std::string_view kind, std::string source, Json document) {
   Bytes bytes = document.ToString();
-  return {std::string(kind), std::move(source), std::move(bytes), std::make_shared<Json>(std::move(document))};
+  return {std::string(kind), std::move(source), std::move(bytes),
+          std::make_shared<Json>(std::move(document))};
 }
 
 class Compiler {
@@ -120,7 +121,8 @@ class Compiler {
     AssetLibrary& library = AssetLibrary::Current();
     library.Open(everything);
     for (auto& named : content.assets) problems.Try([&] { Load(named.first, named.second); });
-    for (const auto& [name, references] : library.References()) content.assets.at(name).references = references;
+    for (const auto& [name, references] : library.References())
+      content.assets.at(name).references = references;
   }
 
   void Load(const std::string& name, Content::Asset& asset) {
@@ -133,7 +135,8 @@ class Compiler {
     if (!logged.empty()) throw FormatError(fmt::format("{}:1: {}", asset.file.source, logged));
 
     asset.entry.assetType = game::ContentEntry::AssetTypeOf(object);
-    if (const auto* scene = dynamic_cast<const engine::SceneAsset*>(&object)) AddScene(name, scene->buildIndex);
+    if (const auto* scene = dynamic_cast<const engine::SceneAsset*>(&object))
+      AddScene(name, scene->buildIndex);
   }
 
   void AddScene(const std::string& name, int buildIndex) {

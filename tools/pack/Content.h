@@ -27,8 +27,8 @@ struct Content {
   Bytes configuration;
 };
 
-/// Reads all sources, and loads every asset in a world of its own just as the game will. Throws a `FormatError` with
-/// one line for each thing that is wrong.
+/// Reads all sources, and loads every asset in a world of its own just as the game will. Throws a
+/// `FormatError` with one line for each thing that is wrong.
 Content CompileContent(const SourceTree& sources);
 
 }  // namespace tools

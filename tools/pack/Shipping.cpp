@@ -100,7 +100,8 @@ Archive MakeResources(const Content& content, const Archive::Entry& registry) {
 
   Json catalog;
   Json& bundles = catalog.Set("bundles", Json::Object());
-  for (const auto& [bundle, names] : namesByBundle) bundles.Set(InBundleFolder(bundle).generic_string(), names);
+  for (const auto& [bundle, names] : namesByBundle)
+    bundles.Set(InBundleFolder(bundle).generic_string(), names);
   Json& scenes = catalog.Set("scenes", Json::Object());
   for (const auto& [name, buildIndex] : content.scenes) scenes.Set(name, buildIndex);
   resources.Add(ContentLayout::CatalogEntry, {.bytes = catalog.ToString()});

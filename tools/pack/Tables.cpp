@@ -48,7 +48,9 @@ void ForEachPart(auto& value, const auto& visit) {
 
 /// The runs of exactly eight digits that are not part of a word or of a fraction.
 std::vector<int64_t> IdsIn(std::string_view text) {
-  const auto joins = [&](size_t at) { return at < text.size() && (std::isalpha(text[at] & 0xff) || text[at] == '.'); };
+  const auto joins = [&](size_t at) {
+    return at < text.size() && (std::isalpha(text[at] & 0xff) || text[at] == '.');
+  };
   std::vector<int64_t> ids;
   for (size_t start = text.find_first_of(kDigits); start != std::string_view::npos;) {
     const size_t end = std::min(text.find_first_not_of(kDigits, start), text.size());
@@ -65,7 +67,8 @@ std::vector<int> LeadingNumbers(const Json& value) {
   if (value.IsInteger()) return {value.AsInt()};
   std::vector<int> numbers;
   for (const std::string& entry : Split(value.AsText(), game::ListText::ItemSeparator)) {
-    if (const auto number = TryParseInt(Split(entry, game::ListText::PairSeparator)[0])) numbers.push_back(*number);
+    if (const auto number = TryParseInt(Split(entry, game::ListText::PairSeparator)[0]))
+      numbers.push_back(*number);
   }
   return numbers;
 }
@@ -139,7 +142,8 @@ void Tables::ShareOut(Row& row, const Json& fields) {
 void Tables::File(const Row& row) {
   const auto claim = [&](auto& table) {
     if (const auto [other, isNew] = table.emplace(row.id, &row); !isNew) {
-      row.client.Fail(fmt::format("the id {} is taken by the row at {}", row.id, other->second->client.Place()));
+      row.client.Fail(
+          fmt::format("the id {} is taken by the row at {}", row.id, other->second->client.Place()));
     }
   };
   if (row.block->table) {
@@ -159,7 +163,8 @@ void Tables::CheckReferences(Row& row, Problems& problems) const {
       const Field& field = *row.block->table->rowType().FindField(member.key);
       Json& value = member.value;
       ResolveAssetNames(value);
-      if (field.type->kind == TypeKind::Text && !value.IsText()) value = Json(AsListText(value)).PlaceAt(value);
+      if (field.type->kind == TypeKind::Text && !value.IsText())
+        value = Json(AsListText(value)).PlaceAt(value);
       if (row.block->unchecked.contains(member.key)) return;
       CheckIds(value);
       CheckMarkedIds(field, value);
@@ -183,7 +188,8 @@ void Tables::CheckMarkedIds(const Field& field, const Json& value) const {
       continue;
     }
     const auto found = clientRowById.find(id);
-    if (found == clientRowById.end()) value.Fail(fmt::format("unknown row id {}: no client table has it", id));
+    if (found == clientRowById.end())
+      value.Fail(fmt::format("unknown row id {}: no client table has it", id));
     const ClientTable& table = *found->second->block->table;
     if (rowMark->table && table.table != *rowMark->table) {
       const ClientTable& wanted = game::DataTableRegistry::All()[static_cast<size_t>(*rowMark->table)];
@@ -231,7 +237,8 @@ Json Tables::ClientRows(const ClientTable& table) const {
 Bytes Tables::Configuration(Problems& problems) const {
   ConfigBuilder builder;
   for (const auto& table : rulesTables) {
-    for (const auto& entry : table.second) problems.Try([&] { builder.AddRow(table.first, entry.second->rules); });
+    for (const auto& entry : table.second)
+      problems.Try([&] { builder.AddRow(table.first, entry.second->rules); });
   }
   return builder.Build();
 }

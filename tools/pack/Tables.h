@@ -18,7 +18,8 @@ namespace tools {
 
 using ClientTable = game::DataTableRegistry::Entry;
 
-/// The rows of all rows files, shared out between the client's tables and the rules' and checked against each other.
+/// The rows of all rows files, shared out between the client's tables and the rules' and checked against each
+/// other.
 class Tables {
  public:
   Tables(const SourceTree& sources, Theme& theme, const Texts& texts, Problems& problems);

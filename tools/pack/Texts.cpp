@@ -30,14 +30,16 @@ Texts::Texts(const SourceTree& sources, Theme& theme, Problems& problems) {
   for (const SourceFile* file : sources.OfKind(FileKind::Texts)) {
     problems.Try([&] {
       const Json document = file->Parse();
-      for (const Json::Member& text : document.Members()) problems.Try([&] { Add(text.key, text.value, theme); });
+      for (const Json::Member& text : document.Members())
+        problems.Try([&] { Add(text.key, text.value, theme); });
     });
   }
 }
 
 void Texts::Add(const std::string& idText, const Json& versions, Theme& theme) {
   const int id = TryParseInt(idText).value_or(0);
-  if (!IsTextId(id)) versions.Fail(fmt::format("\"{}\" is no text id: eight digits that begin with 80", idText));
+  if (!IsTextId(id))
+    versions.Fail(fmt::format("\"{}\" is no text id: eight digits that begin with 80", idText));
   const auto [entry, isNew] = texts.try_emplace(id, Text{versions.Place()});
   Text& text = entry->second;
   if (!isNew) versions.Fail(fmt::format("the text {} is already defined at {}", id, text.place));
@@ -78,7 +80,8 @@ void Texts::CheckUses(const Json& document) const {
 }
 
 void Texts::CheckObjectName(const std::string& name, const Json& place) const {
-  for (const std::string_view prefix : {game::ViewNodeName::TextIdPrefix, game::ViewNodeName::SecondTextIdPrefix}) {
+  for (const std::string_view prefix :
+       {game::ViewNodeName::TextIdPrefix, game::ViewNodeName::SecondTextIdPrefix}) {
     if (!name.starts_with(prefix)) continue;
     const std::optional<int> id = TryParseInt(name.substr(prefix.size()));
     if (!id) place.Fail(fmt::format("a name that begins with \"{}\" must go on with a text id", prefix));

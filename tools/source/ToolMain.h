@@ -8,7 +8,8 @@
 
 namespace tools {
 
-/// The command line that the content tools share. Calls `run(sourceFolders, outputFolder)`, and gives the exit code.
+/// The command line that the content tools share. Calls `run(sourceFolders, outputFolder)`, and gives the
+/// exit code.
 template <class Run>
 int ToolMain(int argc, char** argv, Run run) {
   if (argc < 3) {

@@ -14,8 +14,8 @@ class Toggle;
 
 namespace game {
 
-/// One object of a view, with the components that screens use most. Each getter answers null when the object has no
-/// such component, or is gone.
+/// One object of a view, with the components that screens use most. Each getter answers null when the object
+/// has no such component, or is gone.
 class ViewNode : public SharedObject {
  public:
   /// Localises the object as its name asks: see "Views" in docs/content.md.
@@ -62,8 +62,9 @@ class ViewNode : public SharedObject {
   Ref<ScrollRect> scrollRect;
 };
 
-/// Indexes its object and all below it by name, inactive ones too. It is the base of the generated views, which add an
-/// accessor for each child of their prefab: `GetOrAddComponent<ShopPanelPrefabView>().BuyButton()`.
+/// Indexes its object and all below it by name, inactive ones too. It is the base of the generated views,
+/// which add an accessor for each child of their prefab:
+/// `GetOrAddComponent<ShopPanelPrefabView>().BuyButton()`.
 ///
 /// The index is made once, on waking or at the first look-up. Objects made or renamed later are not in it.
 class ViewRegistry : public Behaviour {

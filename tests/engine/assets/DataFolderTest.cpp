@@ -89,8 +89,12 @@ TEST_F(Applications, ListenersHearWhatTheMainLoggerLetsThrough) {
 TEST_F(Applications, LocalesMapToLanguages) {
   using enum SystemLanguage;
   const std::pair<const char*, SystemLanguage> cases[] = {
-      {"zh_CN.UTF-8", ChineseSimplified}, {"zh_HK", ChineseTraditional}, {"zh", Chinese},
-      {"ko_KR.UTF-8", Korean},            {"kok_IN", Unknown},           {"", Unknown},
+      {"zh_CN.UTF-8", ChineseSimplified},
+      {"zh_HK", ChineseTraditional},
+      {"zh", Chinese},
+      {"ko_KR.UTF-8", Korean},
+      {"kok_IN", Unknown},
+      {"", Unknown},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }

@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "Specimens.h"
 #include "base/Files.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetLibrary.h"
@@ -8,7 +9,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/ShippedFiles.h"
-#include "Specimens.h"
 #include "engine/assets/TextAsset.h"
 #include "support/WorldTest.h"
 
@@ -41,7 +41,8 @@ class Loading : public WorldTest {
             {".catalog", R"({"bundles": {"StreamingAssets/things": ["Basic"]}, "scenes": {"Town": 0}})"},
             {"Hero.prefab.json", R"({"Probe": {"rules": "Basic"}})"},
             {"Loop.asset.json", R"({"Rulebook": {"next": "Loop"}})"},
-            {"Town.scene.json", R"({"buildIndex": 0, "+Inn": {"Probe": {"target": "Well"}}, "+Well": {"Probe": {}}})"},
+            {"Town.scene.json",
+             R"({"buildIndex": 0, "+Inn": {"Probe": {"target": "Well"}}, "+Well": {"Probe": {}}})"},
             {"Cave.scene.json", R"({"+Bat": {"Probe": {}}})"},
             {"Ruin.scene.json", R"({"+Wall": {"Brick": {}}})"},
         }));
@@ -121,7 +122,8 @@ TEST_F(Loading, TheLastSceneAskedForReplacesTheOldOneInTheNextFrame) {
 
 TEST_F(Loading, TheManifestGivesIndirectDependenciesOnce) {
   auto& manifest = ScriptableObject::CreateInstance<AssetBundleManifest>();
-  manifest.bundles = {{"shop", "", {"look", "items"}}, {"look", "", {"fonts", "shop"}}, {"items", "", {"look"}}};
+  manifest.bundles = {
+      {"shop", "", {"look", "items"}}, {"look", "", {"fonts", "shop"}}, {"items", "", {"look"}}};
   EXPECT_THAT(manifest.GetAllDependencies("shop"), ElementsAre("look", "items", "fonts"));
 }
 

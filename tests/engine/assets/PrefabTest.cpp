@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "Specimens.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonUtility.h"
-#include "Specimens.h"
 #include "support/WorldTest.h"
 
 namespace engine::specimens {
@@ -59,8 +59,8 @@ TEST_F(Prefabs, ACopyIsWholeAndInPlaceBeforeItWakes) {
   EXPECT_FALSE(GameObject::Find("Squad"));
 
   const GameObject& copy = Instantiate(prefab, GameObject::Create("Field").GetTransform());
-  EXPECT_THAT(WorldState<Diary>().lines,
-              ElementsAre("Squad(Clone) wakes facing Medic", "Left wakes facing Gun", "Right wakes facing Medic"));
+  EXPECT_THAT(WorldState<Diary>().lines, ElementsAre("Squad(Clone) wakes facing Medic",
+                                                     "Left wakes facing Gun", "Right wakes facing Medic"));
   EXPECT_EQ(copy.GetTransform().GetChild(0).Name(), "Asleep");
   EXPECT_EQ(copy.GetComponent<Probe>()->tint, Color(1, 0, 0, 128 / 255.f));
   const Probe& right = ProbeAt(copy, "Right");
@@ -91,7 +91,8 @@ TEST_F(Prefabs, ALiveObjectIsCopiedWithItsOwnPartsAndKeepsOutsideReferences) {
   EXPECT_TRUE(copy.sheet.parts[1].As<Wheel>());
   EXPECT_EQ(copy.sheet.parts[0]->twin.Lock(), copy.sheet.parts[1]);
 
-  EXPECT_EQ(Instantiate(original, original.GetTransform(), true).GetTransform().Position(), Vector3(11, 2, 0));
+  EXPECT_EQ(Instantiate(original, original.GetTransform(), true).GetTransform().Position(),
+            Vector3(11, 2, 0));
   EXPECT_EQ(Instantiate(original, Vector3(3, 0, 0), Quaternion(), outsider.GetTransform())
                 .GetTransform()
                 .LocalPosition(),
@@ -142,7 +143,8 @@ TEST_F(Prefabs, JsonUtilityWritesAndReadsStoredFields) {
   JsonUtility::FromJsonOverwrite(R"({"title": "", "fromTheFuture": 1})", sheet);
   EXPECT_EQ(sheet.level, 3);
   EXPECT_EQ(sheet.title, "");
-  EXPECT_THAT([] { JsonUtility::FromJson<Sheet>("{"); }, ThrowsMessage<FormatError>(HasSubstr("syntax error")));
+  EXPECT_THAT([] { JsonUtility::FromJson<Sheet>("{"); },
+              ThrowsMessage<FormatError>(HasSubstr("syntax error")));
 }
 
 }  // namespace

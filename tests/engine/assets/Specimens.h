@@ -13,10 +13,14 @@ namespace engine::specimens {
 
 enum class Mood { Calm, Angry };
 
-inline void Describe(TypeBuilder<Mood>& type) { type.Enumerator("Calm", Mood::Calm).Enumerator("Angry", Mood::Angry); }
+inline void Describe(TypeBuilder<Mood>& type) {
+  type.Enumerator("Calm", Mood::Calm).Enumerator("Angry", Mood::Angry);
+}
 
 struct Part : SharedObject {
-  static void Describe(TypeBuilder<Part>& type) { type.Field("size", &Part::size).Field("twin", &Part::twin); }
+  static void Describe(TypeBuilder<Part>& type) {
+    type.Field("size", &Part::size).Field("twin", &Part::twin);
+  }
 
   int size = 0;
   Weak<Part> twin;
