@@ -1,6 +1,7 @@
 #include "support/WorldTest.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/EngineTypes.h"
 
@@ -29,6 +30,15 @@ void WorldTest::RunSeconds(float seconds) {
 bool WorldTest::RunUntil(const std::function<bool()>& condition, float seconds) {
   for (const double end = engine::Time::UnscaledTime() + seconds; !condition(); world->RunFrame()) {
     if (engine::Time::UnscaledTime() >= end) return false;
+  }
+  return true;
+}
+
+bool WorldTest::RunUntilReally(const std::function<bool()>& condition, float seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (; !condition(); world->RunFrame()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

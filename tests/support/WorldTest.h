@@ -23,6 +23,8 @@ class WorldTest : public testing::Test {
   void RunSeconds(float seconds);
   /// Runs frames until the condition holds; false when it does not within `seconds` of game time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+  /// The same for what takes real time, such as the network: it lets other threads work between the frames.
+  [[nodiscard]] bool RunUntilReally(const std::function<bool()>& condition, float seconds = 30);
 
   /// A new scene object with one component.
   template <class T>

@@ -1,10 +1,15 @@
 #include "engine/audio/AudioTypes.h"
 
-#include "base/Describe.h"
+#include "engine/assets/Importers.h"
 #include "engine/audio/AudioSource.h"
 
 namespace engine {
 
-void RegisterAudioTypes() { RegisterTypes<AudioClip, AudioSource, AudioListener, AudioMixerGroup>(); }
+void RegisterAudioTypes() {
+  RegisterTypes<AudioClip, AudioSource, AudioListener, AudioMixerGroup>();
+  RegisterImporter("sound.json", [](const AssetSource& source) -> Object& {
+    return AudioClip::Create(source.name, Score::Read(source.ParseJson()));
+  });
+}
 
 }  // namespace engine

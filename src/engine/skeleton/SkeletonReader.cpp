@@ -17,6 +17,8 @@ using base::Shared;
 
 namespace {
 
+constexpr std::string_view kEverySlot = "*";
+
 std::span<const Json::Member> MembersOf(const Json& json, std::string_view key) {
   const Json* section = json.Find(key);
   return section ? std::span(section->Members()) : std::span<const Json::Member>();
@@ -197,6 +199,20 @@ class Reader {
     return name;
   }
 
+  void ReadSlotTimelines(const std::string& slotName, const Json& channels, KeyReader& keys,
+                         std::vector<SlotTimeline>& timelines) const {
+    const AnimationKeys<Color> colors = keys.Read(channels, "color", ReadColor);
+    if (slotName == kEverySlot) {
+      channels.AllowOnly({"color"});
+      for (int index = 0; index < std::ssize(data.slots); ++index) timelines.push_back({index, colors});
+      return;
+    }
+    channels.AllowOnly({"color", "attachment"});
+    const int index = IndexOf(data.slots, slotName, "slot", channels);
+    const auto readShown = [&](const Json& shown) { return ReadKnownAttachment(index, shown); };
+    timelines.push_back({index, colors, keys.Read(channels, "attachment", readShown)});
+  }
+
   Animation ReadAnimation(const std::string& name, const Json& json) const {
     json.AllowOnly({"duration", "mix", "ease", "bones", "slots", "events"});
     Animation animation{.name = name, .mixDuration = json.Get("mix", defaultMix)};
@@ -209,11 +225,7 @@ class Reader {
            keys.Read(channels, "rotate", &Json::AsFloat), keys.Read(channels, "scale", ReadPair)});
     }
     for (const auto& [slotName, channels] : MembersOf(json, "slots")) {
-      channels.AllowOnly({"color", "attachment"});
-      const int index = IndexOf(data.slots, slotName, "slot", channels);
-      const auto readShown = [&](const Json& shown) { return ReadKnownAttachment(index, shown); };
-      animation.slots.push_back(
-          {index, keys.Read(channels, "color", ReadColor), keys.Read(channels, "attachment", readShown)});
+      ReadSlotTimelines(slotName, channels, keys, animation.slots);
     }
     for (const auto& key : keys.Read(json, "events", &Json::AsText)) {
       animation.events.push_back({key.value, key.time});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Errors.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -67,11 +68,10 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
 }
 
 void WebRequest::Poll() {
-  if (downloadHandler && downloadHandler->AnswerFromCache()) {
-    End({.status = kStatusOk});
-  } else {
-    WebOperation::Poll();
+  if (downloadHandler && !std::exchange(cacheAsked, true)) {
+    if (auto body = downloadHandler->FromCache()) return End({.status = kStatusOk, .body = std::move(*body)});
   }
+  WebOperation::Poll();
 }
 
 void WebRequest::OnEnded(TransferOutcome outcome) {
@@ -108,6 +108,8 @@ Shared<WWW> WWW::Post(std::string url, Bytes body, const WebHeaders& headers) {
   request->SetBody(std::move(body));
   return Launch(request, headers);
 }
+
+Ref<AssetBundle> WWW::GetAssetBundle() const { return AssetBundle::LoadFromMemory(Data(), Url()); }
 
 Ref<Texture2D> WWW::GetTexture() const {
   try {

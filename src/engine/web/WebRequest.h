@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AssetBundle;
 class Texture2D;
 
 /// Keeps the body of an answer. Subclasses make something else of it.
@@ -22,8 +23,8 @@ class DownloadHandler {
  protected:
   friend class WebRequest;
 
-  /// Asked in place of each poll; true ends the request successfully, without the network.
-  virtual bool AnswerFromCache() { return false; }
+  /// Asked once, before the network is. A body from here is the whole, successful answer.
+  virtual std::optional<Bytes> FromCache() { return std::nullopt; }
   /// Runs after a successful answer. What it throws becomes the request's error.
   virtual void Process() {}
 
@@ -79,6 +80,7 @@ class WebRequest : public WebOperation {
   void Fail(Result kind, std::string reason);
 
   TransferOrder order;
+  bool cacheAsked = false;
   Result result = Result::InProgress;
   std::string error;
   int responseCode = 0;
@@ -99,6 +101,8 @@ class WWW : public WebRequest {
   const Bytes& Data() const { return downloadHandler->Data(); }
   /// A new texture from the body, which the caller owns; null when the body is no image.
   Ref<Texture2D> GetTexture() const;
+  /// Opens the body as a bundle; null, after an error line, when it is none.
+  Ref<AssetBundle> GetAssetBundle() const;
   float Progress() const { return TransferProgress(); }
 };
 
