@@ -3,10 +3,9 @@
 // The first include of every client header: the layers below come into the namespace, and the classes that
 // most headers only pass along are declared.
 
-#include <cstdint>
-
 #include "data/rows/RowsForward.h"
 #include "engine/Engine.h"
+#include "protocol/Forward.h"
 
 namespace engine {
 class AnimationState;
@@ -17,18 +16,6 @@ class Sprite;
 class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
-
-namespace rules {
-enum class RequestKind : uint16_t;
-enum class ResultCode : int32_t;
-struct EnemyPartyRecord;
-struct GameMessage;
-struct NoticeRecord;
-struct PartyRecord;
-struct ResponseEnvelope;
-struct SnapshotMember;
-struct UnitRecord;
-}  // namespace rules
 
 namespace util {
 class HttpRequest;

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/OrderedMap.h"
 #include "core/EventArgs.h"
 #include "core/EventName.h"
 #include "core/Game.h"
@@ -128,6 +127,13 @@ class GameBehaviour : public Behaviour {
   Ref<T> FindOwnChildComponent(std::string_view name) {
     return FindChildComponent<T>(GetGameObject(), name);
   }
+
+  static ObjectValueTags& GetValueTags(GameObject& object);
+
+  /// Of this object alone. The first call also settles the layer that `RestoreLayer` goes back to: the one
+  /// given or, for `LayerName::Marked`, the one that the object had.
+  static void SetLayerByName(GameObject& object, std::string_view layerName);
+  static void RestoreLayer(GameObject& object);
 
   // Looks
 

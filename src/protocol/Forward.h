@@ -9,8 +9,13 @@ enum class RequestKind : uint16_t;
 enum class ResultCode : int32_t;
 
 struct BattleResult;
+struct EnemyPartyRecord;
 struct GameMessage;
+struct LeagueEntry;
+struct MessageParty;
+struct MissionRecord;
 struct NoticeRecord;
+struct PartyRecord;
 struct PlayerSummary;
 struct ProgressSnapshot;
 struct ResponseEnvelope;

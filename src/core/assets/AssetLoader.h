@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,7 +44,7 @@ class AssetLoader : public Behaviour {
   void ScheduleRelease(const Shared<ContentTask>& task);
   /// Schedules the release of everything that nobody owns.
   void ReleaseUnused();
-  /// Forgets everything. Waiting requests are never completed.
+  /// Forgets everything. Waiting requests are dropped without their callbacks.
   void Clear();
 
   // The initial load
@@ -66,7 +65,14 @@ class AssetLoader : public Behaviour {
 
   void OnLoaded(const std::string& path, const Shared<ContentTask>& task);
   Routine DelayedReleaseRoutine(Shared<ContentTask> task);
-  void Release(ContentTask& task);
+  void Release(const Shared<ContentTask>& task);
+  /// Drops the task's cache entry; false when it has none.
+  bool Forget(const Shared<ContentTask>& task);
+
+  /// Draws the serial of a new request for the target, which makes the earlier ones stale.
+  int Supersede(Object& target);
+  /// True, once, for the target's newest serial.
+  bool Claim(const Ref<Object>& target, int serial);
 
   Routine InitialLoadRoutine();
   static Routine WarmUpShadersRoutine();

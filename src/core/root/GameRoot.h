@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ inline constexpr int kDefaultLabel = 0;
 /// knows the services, and carries the events. It lives as long as the world does, through scenes and
 /// restarts.
 ///
-/// Each section below has its own source file in this folder.
+/// Its sources in this folder are cut by topic, much as the sections below are.
 class GameRoot : public Tracked {
  public:
   static GameRoot& Instance();
@@ -262,8 +263,7 @@ class GameRoot : public Tracked {
   /// By x, then y: below, at or above 0.
   static int CompareCells(Vector2 a, Vector2 b);
   /// Pixels above and below a 16:9 frame; negative on a wider screen.
-  float GetLetterboxOffset();
-  static float ComputeLetterboxOffset();
+  static float GetLetterboxOffset();
 
   // Reminders
 
@@ -328,16 +328,19 @@ class GameRoot : public Tracked {
  private:
   static Language ChooseLanguage();
   void BuildRootObject();
-  static void OnPrefabRequestDone(AssetRequest& request, const Ref<Transform>& parent);
+  /// A failure is logged and ends the game; no further step runs.
+  void RunStartUpStep(const std::function<void()>& step);
+  static void OnPrefabRequestDone(AssetRequest& request, const std::string& name,
+                                  const Ref<Transform>& parent);
 
   Ref<GameObject> rootObject;
   Callback<> initCompleteCallback;
   bool resetRequested = false;
+  bool startUpFailed = false;
   Language language = Language::ChineseSimplified;
   std::unique_ptr<ConfigDataStore> dataStore;
   std::unique_ptr<UiState> uiState;
   OrderedMap<int, Shared<LevelExpRow>> indexedRows;
-  std::optional<float> letterboxOffset;
 
   Ref<AssetLoader> assetLoader;
   Ref<AudioManager> audioManager;

@@ -6,10 +6,7 @@
 
 #include "core/EventArgs.h"
 #include "core/Game.h"
-
-namespace engine {
-class Tween;
-}
+#include "engine/motion/Tween.h"
 
 namespace game {
 class ViewRegistry;

@@ -1,0 +1,33 @@
+#include "core/GameLauncher.h"
+
+#include "base/Describe.h"
+#include "content/ServiceBootstrap.h"
+#include "data/config/ConfigStore.h"
+#include "model/RequestChannel.h"
+#include "rules/RulesServer.h"
+#include "rules/storage/PlayerDatabase.h"
+
+namespace game {
+
+void GameLauncher::Describe(TypeBuilder<GameLauncher>& type) { type.Base<GameBehaviour>(); }
+
+void GameLauncher::Awake() {
+  ServiceBootstrap::Instance();
+  GameRoot::ApplyFrameRate();
+}
+
+void GameLauncher::Start() { StartCoroutine(StartRoutine()); }
+
+Routine GameLauncher::StartRoutine() {
+  while (!ServiceBootstrap::IsFlagSet()) co_await NextFrame();
+  Root().Init(&GameLauncher::OnRootReady, /*reloadWhenInitialised=*/true);
+}
+
+void GameLauncher::OnRootReady() {
+  rules::RulesServer& server = RequestChannel::Instance()->Server();
+  server.Config().Load();
+  server.Database().Open();
+  ServiceBootstrap::Instance()->FinishStartUp();
+}
+
+}  // namespace game
