@@ -1,12 +1,13 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/audio/AudioTypes.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/skeleton/SkeletonTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
   RegisterAssetTypes();
   RegisterRenderTypes();
   RegisterPhysicsTypes();
+  RegisterUiTypes();
   RegisterSkeletonTypes();
   RegisterAudioTypes();
   RegisterVideoTypes();

@@ -58,7 +58,7 @@ class InputField : public Selectable {
   void ShowText();
   void ShowCaret();
   Graphic& CaretGraphic();
-  void LayOutText();
+  void SlideTo(float distance);
 
   Ref<TextGraphic> textComponent;
   Ref<TextGraphic> placeholder;
