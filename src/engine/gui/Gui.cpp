@@ -1,0 +1,47 @@
+#include "engine/gui/Gui.h"
+
+#include <cmath>
+
+#include "engine/gui/GuiPass.h"
+
+namespace engine {
+
+Vector2 GUIStyle::CalcSize(std::string_view text) const {
+  TextGenerationSettings settings = TextSettingsOf(*this, Vector2::Zero());
+  settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+  TextLayout layout;
+  layout.Set(text, settings);
+  return {std::ceil(layout.Size().x) + padding.left + padding.right,
+          std::ceil(layout.Size().y) + padding.top + padding.bottom};
+}
+
+namespace GUI {
+
+GUISkin& Skin() { return WorldState<GUISkin>(); }
+
+Color GetColor() { return GuiPass::Current().color; }
+
+void SetColor(Color color) { GuiPass::Current().color = color; }
+
+Color BackgroundColor() { return GuiPass::Current().backgroundColor; }
+
+void SetBackgroundColor(Color color) { GuiPass::Current().backgroundColor = color; }
+
+void DrawTexture(Rect rect, Ref<Texture> texture) {
+  if (texture) GuiPass::Current().AddQuad(rect, texture, Color::White());
+}
+
+void Label(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass& pass = GuiPass::Current();
+  const bool hovered = style.hoverTextColor.a > 0 && pass.IsUnderMouse(rect);
+  pass.AddQuad(rect, nullptr, style.background * pass.backgroundColor);
+  pass.AddText(rect, text, style, hovered ? style.hoverTextColor : style.textColor);
+}
+
+bool Button(Rect rect, std::string_view text, const GUIStyle& style) {
+  Label(rect, text, style);
+  return GuiPass::Current().IsClicked(rect);
+}
+
+}  // namespace GUI
+}  // namespace engine

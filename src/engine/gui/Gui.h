@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/LayoutGroups.h"
+
+// Immediate-mode controls, for overlays and developer tools. Call them from `OnGUI`, in every frame that they
+// should show; they go on top of everything else. Rectangles are in pixels from the TOP left of the screen.
+
+namespace engine {
+
+struct GUIStyle {
+  /// The size that a text needs, unwrapped and with the padding.
+  Vector2 CalcSize(std::string_view text) const;
+
+  /// Null for the built-in one.
+  Ref<Font> font;
+  float fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;
+  bool wordWrap = false;
+  RectOffset padding;
+  Color textColor = Color::Black();
+  /// Takes the place of `textColor` under the mouse, unless it is transparent.
+  Color hoverTextColor;
+  /// Fills the control's rectangle.
+  Color background;
+};
+
+/// The styles of the controls that are given none.
+struct GUISkin {
+  GUIStyle label = {.wordWrap = true, .padding = {3, 3, 3, 3}, .textColor = Color::White()};
+  GUIStyle button = {.alignment = TextAnchor::MiddleCenter,
+                     .padding = {8, 8, 4, 4},
+                     .textColor = {0.9f, 0.9f, 0.9f},
+                     .hoverTextColor = Color::White(),
+                     .background = {0.25f, 0.25f, 0.28f, 0.9f}};
+};
+
+namespace GUI {
+
+GUISkin& Skin();
+
+/// Tints all that follows. Both colours are white again at the start of each frame.
+Color GetColor();
+void SetColor(Color color);
+/// Tints only the backgrounds.
+Color BackgroundColor();
+void SetBackgroundColor(Color color);
+
+/// Stretches the texture over the rectangle.
+void DrawTexture(Rect rect, Ref<Texture> texture);
+void Label(Rect rect, std::string_view text, const GUIStyle& style = Skin().label);
+/// True in the frame in which the left button, pressed on it, is released on it.
+bool Button(Rect rect, std::string_view text, const GUIStyle& style = Skin().button);
+
+}  // namespace GUI
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/gui/GuiPass.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextGenerator.h"
+
+namespace engine {
+namespace {
+
+Rect ToScreen(Rect rect) { return {rect.x, Screen::Height() - rect.YMax(), rect.width, rect.height}; }
+
+}  // namespace
+
+GuiPass& GuiPass::Current() { return WorldState<GuiPass>(); }
+
+GuiPass::GuiPass() {
+  // The step just before the controls run.
+  World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
+  OnOverlayDrawn().Add(ValuesOnly([this](DrawContext& context) { Draw(context); }));
+}
+
+void GuiPass::Begin() {
+  items.clear();
+  color = backgroundColor = Color::White();
+  clip.reset();
+  if (Input::GetMouseButtonDown(0)) pressPosition = Input::MousePosition();
+}
+
+void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
+  if (tint.a > 0) items.push_back({rect, clip, tint * color, texture});
+}
+
+void GuiPass::AddText(Rect rect, std::string_view text, const GUIStyle& style, Color tint) {
+  if (text.empty() || (clip && !clip->Overlaps(rect))) return;
+  items.push_back({rect, clip, color, nullptr, std::string(text), style});
+  items.back().style->textColor = tint;
+}
+
+bool GuiPass::Holds(Rect rect, Vector2 screenPoint) const {
+  return ToScreen(clip ? rect.Intersection(*clip) : rect).Contains(screenPoint);
+}
+
+bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, Input::MousePosition()); }
+
+bool GuiPass::IsClicked(Rect rect) const {
+  return Input::GetMouseButtonUp(0) && IsUnderMouse(rect) && pressPosition && Holds(rect, *pressPosition);
+}
+
+void GuiPass::Draw(DrawContext& context) const {
+  for (const Item& item : items) {
+    const std::optional<Rect> screenClip = item.clip ? std::optional(ToScreen(*item.clip)) : std::nullopt;
+    if (item.style) {
+      DrawText(context, item, screenClip);
+    } else {
+      context.DrawQuad(ToScreen(item.rect), {0, 0, 1, 1}, {},
+                       {.texture = item.texture, .tint = item.tint, .clip = screenClip});
+    }
+  }
+}
+
+void GuiPass::DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip) {
+  TextGenerator generator;
+  generator.Populate(item.text, TextSettingsOf(*item.style, item.rect.Size()));
+  std::vector<Vertex> vertices;
+  for (const UIVertex& vertex : generator.Vertices()) {
+    vertices.push_back({vertex.position, {vertex.uv0.x, vertex.uv0.y}, vertex.color});
+  }
+  std::vector<int> indices;
+  for (int quad = 0; quad < std::ssize(vertices); quad += 4) {
+    indices.insert(indices.end(), {quad, quad + 1, quad + 2, quad + 2, quad + 3, quad});
+  }
+
+  GlyphAtlas& atlas = GlyphAtlas::Current();
+  atlas.Flush();
+  // On a whole pixel, or the glyphs would blur.
+  const RectOffset padding = item.style->padding;
+  const Vector2 corner(RoundToInt(item.rect.x + padding.left),
+                       Screen::Height() - RoundToInt(item.rect.y + padding.top));
+  context.Draw(vertices, indices, Matrix4x4::Translate(corner),
+               {.texture = atlas.GetTexture(), .tint = item.tint, .clip = screenClip});
+}
+
+TextGenerationSettings TextSettingsOf(const GUIStyle& style, Vector2 size) {
+  const auto [left, right, top, bottom] = style.padding;
+  TextGenerationSettings settings;
+  settings.font = style.font;
+  settings.color = style.textColor;
+  settings.fontSize = style.fontSize;
+  settings.fontStyle = style.fontStyle;
+  settings.richText = style.richText;
+  settings.textAnchor = style.alignment;
+  settings.horizontalOverflow = style.wordWrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+  settings.generationExtents = size - Vector2(left + right, top + bottom);
+  settings.pivot = {0, 1};
+  return settings;
+}
+
+}  // namespace engine
