@@ -24,7 +24,7 @@ class EventArgs {
   /// Throws `RangeError` past the end.
   const Value& operator[](int index) const;
 
-  /// Also throws `CastError` for another type: `args.Get<int>(0)`, `args.Get<Shared<UnitModel>>(1)`.
+  /// Also throws `CastError` for another type: `args.Get<int>(0)`, `args.Get<Ref<UnitModel>>(1)`.
   template <class T>
   T Get(int index) const {
     return (*this)[index].template As<T>();

@@ -104,7 +104,7 @@ inline constexpr char SelectUnitAtCellEvent[] = "SelectUnitAtCellEvent";
 inline constexpr char FieldObjectInfoShowEvent[] = "FieldObjectInfoShowEvent";
 /// [] A unit was picked up: the tooltip hides.
 inline constexpr char FieldObjectInfoHideEvent[] = "FieldObjectInfoHideEvent";
-/// [Shared<UnitModel>, bool aiming] Select the unit; true shows the area of its special action.
+/// [Ref<UnitModel>, bool aiming] Select the unit; true shows the area of its special action.
 inline constexpr char AimingModeChangedEvent[] = "AimingModeChangedEvent";
 /// [] The acting side is done. Ignored while input is locked or the battle is over.
 inline constexpr char EndTurnRequestedEvent[] = "EndTurnRequestedEvent";
@@ -136,7 +136,7 @@ inline constexpr char RetryStageEvent[] = "RetryStageEvent";
 
 // Battle: units and display
 
-/// [Shared<UnitModel>] Show the unit in the HUD.
+/// [Ref<UnitModel>] Show the unit in the HUD.
 inline constexpr char UnitFocusedEvent[] = "UnitFocusedEvent";
 /// [int unit serial]
 inline constexpr char UnitHitPointsChanged[] = "UnitHitPointsChanged";
@@ -144,9 +144,9 @@ inline constexpr char UnitHitPointsChanged[] = "UnitHitPointsChanged";
 inline constexpr char UnitShieldChanged[] = "UnitShieldChanged";
 /// [int unit serial] A body part was hit.
 inline constexpr char UnitPartsChangedEvent[] = "UnitPartsChangedEvent";
-/// [Shared<UnitModel>] A death animation has ended. The end of a battle waits for every one.
+/// [Ref<UnitModel>] A death animation has ended. The end of a battle waits for every one.
 inline constexpr char UnitDied[] = "UnitDied";
-/// [Shared<UnitModel>] A unit's skeleton is loaded; a running AI rebuilds its queue.
+/// [Ref<UnitModel>] A unit's skeleton is loaded; a running AI rebuilds its queue.
 inline constexpr char UnitActorLoaded[] = "UnitActorLoaded";
 /// [int old renderer's instance id, Ref<SkeletonRenderer> or null] Bone attachments bind again.
 inline constexpr char RendererSwapped[] = "RendererSwapped";
@@ -158,7 +158,7 @@ inline constexpr char BattleHudVisibleEvent[] = "BattleHudVisibleEvent";
 inline constexpr char BattleBannerEvent[] = "BattleBannerEvent";
 /// [bool entering] A close-up on a unit begins or ends.
 inline constexpr char BattleExtraToggleEvent[] = "BattleExtraToggleEvent";
-/// [Shared<UnitModel>, Shared<SkinRow>] Play the cut-in.
+/// [Ref<UnitModel>, Shared<SkinRow>] Play the cut-in.
 inline constexpr char SkillCutInEvent[] = "SkillCutInEvent";
 /// [bool?] False mirrors the scene's flip target; true or nothing restores it.
 inline constexpr char FacingEvent[] = "FacingEvent";

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <optional>
+
+#include "battle/Battle.h"
+#include "core/GameBehaviour.h"
+
+namespace game {
+
+class SwitchableBehaviourRegistry;
+struct CellRecord;
+struct FieldObjectRecord;
+struct UnitBattleRecord;
+
+/// The battle's own numbers.
+struct BattleState {
+  std::vector<Shared<UnitBattleRecord>> unitRecords;
+  std::vector<Shared<FieldObjectRecord>> fieldObjectRecords;
+  std::vector<Shared<CellRecord>> cellRecords;
+  float turnClock = 0;
+  int stageId = 0;
+  /// The wave's place in the stage, from 1; a branch wave lies at a half.
+  float waveProgress = 0;
+  int branchWaveId = 0;
+  int rollCursor = 0;
+  /// Numbers both units and actions.
+  int actionCounter = 0;
+  int leaderSerial = 0;
+};
+
+/// Runs one battle: waves, phases, the action stack, selection and the end. `GameRoot::GetGameplayController`
+/// finds it. Its topics each have a source file beside this one.
+class BattleController : public GameBehaviour {
+ public:
+  static void Describe(TypeBuilder<BattleController>& type);
+
+  void BeginBattle();
+  void RestartWaves();
+  void StartBattleTriggers();
+  /// The HUD calls this when its phase banner is over.
+  void QueuePhaseStartActions();
+  void EndBattle(int winner);
+  void Forfeit() { EndBattle(Side::Enemy); }
+  void QuitBattle();
+  void ContinueAfterBattle();
+
+  // The stage and its clock
+
+  BattleState& GetState();
+  Shared<StageConfigRow> GetStageConfig();
+  float GetStageMultiplier(int index, int side);
+  void ApplyStageModifiers(UnitModel& unit);
+  /// A league battle.
+  bool HasModeCode100() const;
+  float GetTurnClock();
+  void SetTurnClock(float clock);
+  static int GetSideToAct();
+  static int GetTurnNumber();
+  static bool IsPlayerPhase() { return GetSideToAct() == Side::Player; }
+  float GetWaveProgress();
+  void SetWaveProgress(float progress);
+  bool IsLastWave();
+  int NextActionNumber();
+  static bool IsInputLocked();
+  static void SetInputLock(int value);
+  SwitchableBehaviourRegistry& GetSideControlHost();
+
+  // Rolls, from the battle's own place in the roll table
+
+  float NextRollFactor();
+  /// From `from` up to, but without, `to`.
+  int RollInt(int from, int to);
+  float RollFloat(float from, float to);
+
+  // Units
+
+  /// Keeps a new unit, and its record, for the rest of the battle.
+  void Adopt(Shared<UnitModel> unit);
+  /// Puts the unit on the field if need be, and gives it an actor.
+  void SpawnUnitActor(UnitModel& unit);
+  void OnUnitActorReady(UnitActor& actor);
+  void RemoveUnit(int serial, bool withTrigger);
+  void RemoveUnitsOfSide(int side);
+  /// Throws the unit to a free cell that is not among `excluded`; without one, it is lost.
+  void RelocateUnit(UnitModel& unit, const CellSet* excluded = nullptr);
+  std::optional<Cell> PickFreeCell(UnitModel& unit, const CellSet* excluded);
+
+  /// Also finds the removed ones and the wave's leader.
+  Ref<UnitModel> GetUnit(int serial) const;
+  Ref<UnitActor> GetUnitActor(int serial) const;
+  Ref<UnitModel> FindUnitByRecord(const UnitTemplate& entry) const;
+  bool IsRemoved(int serial) const;
+  /// -1 for a character that is not in the party.
+  static int GetTeamSlot(int characterId);
+  Ref<UnitModel> GetTeamSlotUnit(int slot) const;
+  UnitList ActiveUnitsOfSide(int side) const;
+  UnitList ActiveOpponentsOf(const UnitModel& unit) const;
+  UnitList PlayerUnitsOfKindZero() const;
+  std::vector<Ref<UnitActor>> ViewsOfActiveSide(int side) const;
+  bool AreAllEnemiesDown() const;
+  static bool IsActiveOnSideToAct(Ref<UnitModel> unit);
+  bool IsUnitOfCurrentWave(const UnitModel& unit) const;
+  void ResetUnitSkillStats();
+
+  // Cells and field objects
+
+  static const OrderedMap<Cell, Ref<FieldCell>>& GetCellTable();
+  static Ref<FieldCell> GetCell(Cell cell);
+  /// Those with terrain.
+  static std::vector<Ref<FieldCell>> CellsWithSkillSlot();
+  static std::vector<Shared<FieldObject>> CellObjectActors();
+  /// Those that could hold the unit.
+  static CellList CellsTargeting(UnitModel& unit);
+  std::optional<Cell> TryFindCellAtPoint(Vector2 point) const;
+  void PlaceFieldObject(Shared<FieldObject> object);
+  void SpawnFieldObjectAt(int rowId, Cell cell, float duration);
+  void SpawnFieldObject(Shared<FieldObjectRecord> record);
+  void AddStateItemA(Shared<FieldObjectRecord> record);
+  /// One field object of that row has left.
+  void DecrementCount(int rowId);
+
+  // The action stack: the batch pushed last runs first.
+
+  /// Does nothing for null.
+  void PushBatch(Shared<ActionBatch> batch);
+  void RunNextBatch();
+  void FireTrigger(int trigger, Callback<> onDone, int argument);
+  void RecordHit(int serial, int skillType);
+  /// A part of the unit has broken.
+  void QueueActorReaction(int serial);
+  /// Plays its death.
+  void PlayUnitReaction(UnitModel& unit, Callback<> onDone);
+  void BeginSkillPresentation(ActionBatch& batch);
+  void EndSkillPresentation(ActionBatch& batch);
+
+  // Selection and what the field shows
+
+  void SetSelectedUnit(Ref<UnitModel> unit);
+  void ShowSelection(bool announce, bool voice);
+  void RefreshSelection();
+  void EndSelection();
+  void MoveSelectedTo(UnitModel& unit, Cell cell);
+  void AfterMove();
+  /// Walks the unit to the cell; mode 1 then starts its energy action.
+  void RequestMove(int serial, Cell cell, int moveMode);
+  /// Clears outlines and area marks.
+  void RefreshCellMarks();
+  /// Clears only the area marks.
+  void ResetCellMarks();
+  void ResetUnitActors();
+  void HighlightCells(const CellPath& path, bool on);
+  void ShowMarkerAt(Transform& parent);
+  void HideMarker();
+  void SpotlightUnits(const std::vector<SkillTarget>& targets, Ref<UnitModel> unit, bool onlyInPlay,
+                      bool allLayers);
+  void RegisterSceneObject(GameObject& object);
+  void ClearSceneObjects();
+  void ClearSceneObjectsAndSpawnStageEffects();
+  void HideBattleUi();
+
+  /// Null for a stage outside any group.
+  Shared<StageGroupRow> mode;
+  Shared<WaveRow> wave;
+  int waveId = 0;
+  int averageTeamLevel = 0;
+  /// By serial: those on the field, and those that have left it in any wave.
+  OrderedMap<int, Ref<UnitModel>> units;
+  OrderedMap<int, Ref<UnitModel>> removedUnits;
+  /// Has no actor and holds no cell.
+  Ref<UnitModel> waveLeader;
+  Ref<UnitModel> selectedUnit;
+  /// The stage's conditions that this battle has met.
+  std::vector<int> metConditions;
+  Ref<GameObject> sceneRoot;
+  Ref<GameObject> storyObject;
+
+  /// Runs once, when the stack is empty and no unit is still appearing.
+  Callback<> completionCallback;
+  Shared<ActionBatch> currentBatch;
+
+ private:
+  std::vector<Shared<UnitModel>> ownedUnits;
+  std::vector<Shared<ActionBatch>> actionStack;
+};
+
+}  // namespace game
