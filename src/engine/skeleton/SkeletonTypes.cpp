@@ -3,6 +3,7 @@
 #include "engine/assets/Importers.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonReader.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Object& ImportSkeleton(const AssetSource& source) {
 }  // namespace
 
 void RegisterSkeletonTypes() {
-  RegisterTypes<SkeletonDataAsset, SkeletonRenderer, SkeletonAnimation, BoneFollower>();
+  RegisterTypes<SkeletonDataAsset, SkeletonRenderer, SkeletonAnimation, SkeletonGraphic, BoneFollower>();
   RegisterImporter("skeleton.json", ImportSkeleton);
 }
 

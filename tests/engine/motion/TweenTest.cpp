@@ -1,5 +1,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/motion/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -170,6 +172,24 @@ TEST_F(TweenTest, LargeCountersArriveExactly) {
   Tweens::To({this, [&] { return gold; }}, {this, [&](int value) { gold = value; }}, 123456789, 0.5f);
   RunSeconds(1);
   EXPECT_EQ(gold, 123456789);
+}
+
+TEST_F(TweenTest, AFadeLeavesTheTintToOthers) {
+  auto& image = Spawn<Image>();
+  Tweens::Fade(image, 0, 0.5f).SetEase(Ease::Linear).From();
+  image.SetColor(Color::Red());
+  After(0.25f);
+  EXPECT_EQ(image.GetColor(), Color(1, 0, 0, 0.5f));
+}
+
+TEST_F(TweenTest, TypingCountsLettersAndKeepsTagsWhole) {
+  auto& label = Spawn<TextLabel>();
+  Tweens::TypeText(label, "灯<color=#f5b942>ab</color><", 1).SetEase(Ease::Linear);
+  for (const char* shown : {"灯<color=#f5b942>", "灯<color=#f5b942>a", "灯<color=#f5b942>ab</color>",
+                            "灯<color=#f5b942>ab</color><"}) {
+    After(0.25f);
+    EXPECT_EQ(label.GetText(), shown);
+  }
 }
 
 }  // namespace

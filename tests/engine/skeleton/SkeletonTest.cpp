@@ -5,7 +5,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonReader.h"
+#include "engine/ui/Canvas.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -231,6 +233,19 @@ TEST_F(SkeletonTest, MistakesInAFileAreNamed) {
     EXPECT_THAT([&] { Read(Replace(kRig, mistake.from, mistake.to)); },
                 ThrowsMessage<JsonError>(HasSubstr(mistake.complaint)));
   }
+}
+
+TEST_F(SkeletonTest, OnACanvasItAnimatesAndAPixelOfTheArtIsAUnit) {
+  Screen::SetResolution(100, 100);
+  auto& graphic = Spawn<SkeletonGraphic>("Figure", Spawn<Canvas>().GetTransform());
+  graphic.SetSkeletonDataAsset(SkeletonDataAsset::Create(data));
+  graphic.SetColor(Color::Red());
+  const Shared<TrackEntry> entry = graphic.State()->SetAnimation(0, "reach", false);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(entry->IsComplete());
+  EXPECT_EQ(TakeScreenshot().At(60, 65), Color32(Color::Red()));
+  EXPECT_EQ(TakeScreenshot().At(60, 55), Color32(Color::Black()));
+  EXPECT_NE(TakeScreenshot().At(75, 65), Color32(Color::Red()));
 }
 
 }  // namespace

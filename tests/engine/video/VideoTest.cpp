@@ -1,3 +1,4 @@
+#include "engine/assets/AssetLibrary.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoPlayer.h"
@@ -56,6 +57,19 @@ TEST_F(VideoTest, AStoppedPlayerIsSilentAndOneWithoutAClipReportsIt) {
   player.Play();
   RunFrames(5);
   EXPECT_EQ(notes, "prepared@1 started@2 error ");
+}
+
+TEST_F(VideoTest, IsImportedFromAListOfStills) {
+  const auto files = std::make_shared<Archive>("films");
+  files->Add("Dusk", {"svg", "Dusk.svg", R"(<svg width="16" height="9"/>)"});
+  files->Add("Good",
+             {"video.json", "Good",
+              R"([{"image": "@Dusk", "seconds": 2, "fade": 1}, {"image": "@Dusk", "seconds": 0.5}])"});
+  files->Add("Bad", {"video.json", "Bad", R"([{"image": "@Dawn", "seconds": 2}])"});
+  AssetLibrary::Current().Open(files);
+  EXPECT_EQ(LoadAsset<VideoClip>("Good").Length(), 2.5f);
+  EXPECT_THAT([] { LoadAsset<VideoClip>("Bad"); },
+              testing::ThrowsMessage<JsonError>(testing::HasSubstr("Dawn")));
 }
 
 }  // namespace
