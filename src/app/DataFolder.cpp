@@ -1,0 +1,43 @@
+#include "app/DataFolder.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/Files.h"
+
+namespace app {
+
+DataFolder::DataFolder(const std::filesystem::path& folder)
+    : lock(Lock(folder)),
+      log(Open(folder / "player.log", "we")),
+      sink([this](LogLevel level, std::string_view line) { Write(level, line); }) {}
+
+DataFolder::File DataFolder::Open(const std::filesystem::path& file, const char* mode) {
+  File opened(std::fopen(file.c_str(), mode), &std::fclose);
+  if (!opened) throw IoError(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+  return opened;
+}
+
+// The system lets go of the lock when the process ends, however it ends.
+DataFolder::File DataFolder::Lock(const std::filesystem::path& folder) {
+  CreateFolders(folder);
+  File file = Open(folder / "player.lock", "ae");
+  if (flock(fileno(file.get()), LOCK_EX | LOCK_NB) != 0) {
+    throw IoError(fmt::format("{}: the game is already running on this data folder; quit it, or name another with --data",
+                              folder.string()));
+  }
+  return file;
+}
+
+void DataFolder::Write(LogLevel level, std::string_view line) {
+  const std::string_view label = IsFailure(level) ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  // Not fmt::print, which throws when the disk is full.
+  const std::string text = fmt::format("{}{}\n", label, line);
+  std::fputs(text.c_str(), log.get());
+  std::fflush(log.get());
+  if (IsFailure(level)) std::fputs(text.c_str(), stderr);
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/Player.h"
+
+#include <thread>
+
+#include "core/GameTypes.h"
+#include "engine/application/Application.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/assets/ShippedFiles.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/backend/Window.h"
+
+namespace app {
+namespace {
+
+constexpr char kWindowTitle[] = "Lanternwatch";
+constexpr int kFirstScene = 0;
+constexpr int kUsualFrameRate = 60;
+
+std::unique_ptr<Window> OpenWindow() {
+  try {
+    return std::make_unique<Window>(kWindowTitle);
+  } catch (const IoError& failure) {
+    throw IoError(fmt::format("{}. Without a display, play a script: --headless --script FILE", failure.what()));
+  }
+}
+
+}  // namespace
+
+Player::Player(Options givenOptions) : options(std::move(givenOptions)), dataFolder(options.dataFolder) {
+  game::RegisterGameTypes();
+  UpdateShippedFiles(options.contentFolder, options.dataFolder);
+  if (!options.headless) window = OpenWindow();
+  Start();
+}
+
+Player::~Player() = default;
+
+void Player::Start() {
+  world.emplace(WorldSettings{.dataFolder = options.dataFolder,
+                              .contentFolder = options.contentFolder,
+                              .seed = options.seed,
+                              .startDate = options.now,
+                              .scripted = options.script.has_value()});
+  if (window) AudioSystem::Current().OpenDevice();
+  SceneManager::LoadScene(kFirstScene);
+  frameStart = RealClock::now();
+}
+
+void Player::Quit() {
+  if (world && options.now) options.now = world->GetClock().UtcNow();
+  world.reset();
+}
+
+void Player::Restart() {
+  Quit();
+  Start();
+}
+
+void Player::RunFrame() {
+  float seconds = World::kDefaultFrameSeconds;
+  if (window) {
+    const float lasted = KeepPace();
+    // A script gets the same game with a window as without.
+    if (!options.script) seconds = lasted;
+    if (!window->PumpEvents()) return Quit();
+  }
+  world->RunFrame(seconds);
+  if (window) window->Present();
+  if (world->IsQuitRequested()) Quit();
+}
+
+float Player::KeepPace() {
+  const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kUsualFrameRate;
+  // A little short, so that a display of that rate sets the pace and no refresh is missed.
+  std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(0.97 / rate));
+  const RealClock::time_point now = RealClock::now();
+  return std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "app/DataFolder.h"
+#include "app/Options.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+class Window;
+}
+
+namespace app {
+
+/// Hosts the game: a world on a data folder, with or without a window.
+class Player {
+ public:
+  /// Starts the game at its first scene. Throws when the folders or the display cannot be used.
+  explicit Player(Options options);
+  ~Player();
+
+  /// False once the game has quit or its window was closed.
+  bool IsRunning() const { return world.has_value(); }
+  /// With a window this takes as long as a frame should; without, no longer than its work.
+  void RunFrame();
+  void Quit();
+  /// Quits, and starts again on the same data folder. A clock that was handed in runs on.
+  void Restart();
+
+ private:
+  using RealClock = std::chrono::steady_clock;
+
+  void Start();
+  /// Sleeps off what is left of the frame, and answers how long it has lasted.
+  float KeepPace();
+
+  Options options;
+  DataFolder dataFolder;
+  std::unique_ptr<Window> window;
+  std::optional<World> world;
+  RealClock::time_point frameStart;
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "app/App.h"
+#include "engine/input/KeyCode.h"
+
+namespace app {
+
+/// A player's hand: gestures as real input, spread over frames.
+class Pointer {
+ public:
+  /// `runFrame` may throw, to give a gesture up.
+  explicit Pointer(std::function<void()> runFrame) : runFrame(std::move(runFrame)) {}
+
+  void Click(Vector2 point) { Hold(point, 0); }
+  void Hold(Vector2 point, float seconds);
+  void Drag(Vector2 from, Vector2 to);
+  void Tap(KeyCode key);
+  void Type(std::string_view text);
+
+ private:
+  void Deliver();
+
+  std::function<void()> runFrame;
+};
+
+}  // namespace app

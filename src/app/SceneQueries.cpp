@@ -1,0 +1,123 @@
+#include "app/SceneQueries.h"
+
+#include "base/Collections.h"
+#include "base/Parse.h"
+#include "base/Regex.h"
+#include "base/Text.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Raycasters.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+
+using Objects = std::vector<Ref<GameObject>>;
+
+std::string_view PlainName(const Object& object) {
+  std::string_view name = object.Name();
+  while (name.ends_with(kCloneSuffix)) name.remove_suffix(std::string_view(kCloneSuffix).size());
+  return name;
+}
+
+/// The active objects of that name below `root`, or anywhere.
+Objects Named(std::string_view name, Ref<GameObject> root) {
+  Objects found;
+  for (const auto& candidate : root ? root->GetComponentsInChildren<Transform>() : FindObjectsOfType<Transform>()) {
+    if (PlainName(*candidate) == name && root != candidate->GetGameObject()) found.emplace_back(candidate->GetGameObject());
+  }
+  return found;
+}
+
+Ref<GameObject> FindBelow(Ref<GameObject> root, std::span<const std::string> steps) {
+  if (steps.empty()) return root;
+  const std::string_view step = steps.front();
+  const size_t bracket = step.ends_with(']') ? step.rfind('[') : std::string_view::npos;
+  const Objects candidates = Named(step.substr(0, bracket), root);
+  if (bracket != std::string_view::npos) {
+    const int index = TryParseInt(step.substr(bracket + 1, step.size() - bracket - 2)).value_or(-1);
+    return index >= 0 && index < std::ssize(candidates) ? FindBelow(candidates[index], steps.subspan(1)) : nullptr;
+  }
+  for (const Ref<GameObject>& candidate : candidates) {
+    if (const Ref<GameObject> found = FindBelow(candidate, steps.subspan(1))) return found;
+  }
+  return nullptr;
+}
+
+bool IsOnScreen(Vector2 point) { return Rect({}, Screen::Size()).Contains(point); }
+
+bool TakesThePointer(GameObject& object) {
+  return std::ranges::any_of(object.GetComponentsInChildren<Graphic>(), [](const Ref<Graphic>& graphic) {
+    return graphic->Enabled() && graphic->RaycastTarget();
+  });
+}
+
+bool IsVisible(TextGraphic& label) {
+  const Ref<Canvas> canvas = label.GetCanvas();
+  return label.Enabled() && canvas && canvas->IsShown() &&
+         label.GetColor().a * CanvasGroup::EffectOn(label.GetTransform()).alpha > 0 &&
+         Rect({}, Screen::Size()).Overlaps(RectTransformUtility::ScreenRect(label.GetRectTransform()));
+}
+
+}  // namespace
+
+Ref<GameObject> FindByPath(std::string_view path) { return FindBelow(nullptr, Split(path, '/')); }
+
+std::string ShortPath(GameObject& object) {
+  Ref<GameObject> panel;
+  const std::vector<std::string> panels = OpenPanels();
+  for (Ref<Transform> level = object.GetTransform().Parent(); level && !panel; level = level->Parent()) {
+    if (Contains(panels, level->Name())) panel = level->GetGameObject();
+  }
+  const Objects namesakes = Named(PlainName(object), panel);
+  return fmt::format("{}{}{}", panel ? panel->Name() + '/' : "", PlainName(object),
+                     namesakes.size() > 1 ? fmt::format("[{}]", IndexOf(namesakes, Ref(object))) : "");
+}
+
+std::optional<Vector2> ScreenPointOf(GameObject& object) {
+  const Transform& transform = object.GetTransform();
+  if (transform.AsRect() && Canvas::Of(transform)) return RectTransformUtility::ScreenRect(*transform.AsRect()).Center();
+  if (const Ref<Camera> camera = Camera::Main()) return Vector2(camera->WorldToScreenPoint(transform.Position()));
+  return std::nullopt;
+}
+
+std::optional<std::string> WhyNotClickable(GameObject& object) {
+  const std::optional<Vector2> point = ScreenPointOf(object);
+  if (!point || !IsOnScreen(*point)) return "is off the screen";
+
+  const Ref<GameObject> hit = HitAt(*point).value_or(RaycastResult()).gameObject;
+  if (hit && hit->GetTransform().IsChildOf(object.GetTransform())) return std::nullopt;
+  // A caption or a figure lets the pointer through to the button or the ground that it stands on.
+  const bool standsOnHit = !hit || object.GetTransform().IsChildOf(hit->GetTransform()) ||
+                           (!Canvas::Of(object.GetTransform()) && !Canvas::Of(hit->GetTransform()));
+  if (standsOnHit && !TakesThePointer(object)) return std::nullopt;
+  return standsOnHit ? "is clipped, or lets the pointer through" : "is covered by " + hit->Path();
+}
+
+Objects ClickableObjects() {
+  Objects found;
+  for (const Ref<Behaviour>& behaviour : FindObjectsOfType<Behaviour>()) {
+    GameObject& object = behaviour->GetGameObject();
+    const bool handles = behaviour.As<IPointerClickHandler>() || behaviour.As<IPointerDownHandler>();
+    if (handles && behaviour->Enabled() && !Contains(found, Ref(object)) && !WhyNotClickable(object)) {
+      found.emplace_back(object);
+    }
+  }
+  return found;
+}
+
+std::vector<ShownText> VisibleTexts(Ref<GameObject> root) {
+  const Regex markup("</?[a-z][^<>]*>");
+  std::vector<ShownText> shown;
+  for (const auto& label : root ? root->GetComponentsInChildren<TextGraphic>() : FindObjectsOfType<TextGraphic>()) {
+    if (label->GetText().empty() || !IsVisible(*label)) continue;
+    shown.push_back({label->GetGameObject(), markup.Replace(label->GetText(), "")});
+  }
+  return shown;
+}
+
+std::vector<std::string> OpenPanels() { return {}; }
+
+}  // namespace app

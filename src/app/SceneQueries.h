@@ -1,0 +1,37 @@
+#pragma once
+
+// What a script can find out about the running game: no more than a player sees.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+namespace app {
+
+/// The active object at a path such as "ShopPanel/Cell[2]/BuyButton". Each step is the name of any descendant of
+/// the one before, less a clone's suffix; `[n]` picks among several, from 0, in hierarchy order.
+Ref<GameObject> FindByPath(std::string_view path);
+/// A short path by which `FindByPath` finds the object.
+std::string ShortPath(GameObject& object);
+
+/// The middle of the object on the screen; nothing when no camera looks at it.
+std::optional<Vector2> ScreenPointOf(GameObject& object);
+/// Why a click in the middle of the object would not reach it; nothing when it would.
+std::optional<std::string> WhyNotClickable(GameObject& object);
+/// The objects that handle the pointer and that it can reach.
+std::vector<Ref<GameObject>> ClickableObjects();
+
+struct ShownText {
+  Ref<GameObject> object;
+  /// Without its markup.
+  std::string text;
+};
+/// The texts at and below an object, or all of them.
+std::vector<ShownText> VisibleTexts(Ref<GameObject> root = nullptr);
+
+/// By name, the lowest first.
+std::vector<std::string> OpenPanels();
+
+}  // namespace app

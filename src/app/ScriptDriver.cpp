@@ -1,0 +1,305 @@
+#include "app/ScriptDriver.h"
+
+#include <array>
+#include <istream>
+
+#include "app/Monkey.h"
+#include "app/SceneQueries.h"
+#include "base/Collections.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/render/Capture.h"
+
+namespace app {
+namespace {
+
+// In seconds of game time. A wait may have to sit out a whole battle; a click only a transition.
+constexpr float kLongestWait = 300;
+constexpr float kLongestAim = 10;
+constexpr int kFramesBetweenClicks = 30;
+
+/// The error lines that the game logs in normal play.
+constexpr std::array<std::string_view, 0> kHarmlessErrors{};
+
+class GameHasQuit : public Error {
+ public:
+  GameHasQuit() : Error("the game has quit") {}
+};
+
+std::string WhatIsOpen() {
+  const std::vector<std::string> panels = OpenPanels();
+  return fmt::format("in scene \"{}\", with {} open", SceneManager::GetActiveScene().name,
+                     panels.empty() ? "no panel" : Join(", ", panels));
+}
+
+std::optional<std::string> WhyTextIsNotShown(const std::string& path, const std::string& wanted) {
+  const Ref<GameObject> object = FindByPath(path);
+  if (!object) return path + " is not there";
+  std::vector<std::string> shown;
+  for (const ShownText& label : VisibleTexts(object)) {
+    // A number must be all there, or 50 would pass for 150.
+    if (TryParseInt(wanted) ? label.text == wanted : ContainsText(label.text, wanted)) return std::nullopt;
+    shown.push_back(label.text);
+  }
+  return fmt::format("{} shows \"{}\", not \"{}\"", path, Join("\", \"", shown), wanted);
+}
+
+}  // namespace
+
+std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
+  static constexpr Command kCommands[] = {
+      {"wait panel NAME", &ScriptDriver::WaitPanel},
+      {"wait text PATH TEXT", &ScriptDriver::WaitText},
+      {"wait shown PATH", &ScriptDriver::WaitShown},
+      {"wait gone PATH", &ScriptDriver::WaitGone},
+      {"wait quit", &ScriptDriver::WaitQuit},
+      {"frames COUNT", &ScriptDriver::Frames},
+      {"click PATH", &ScriptDriver::Click},
+      {"click PATH until PATH", &ScriptDriver::ClickUntil},
+      {"drag PATH by DX DY", &ScriptDriver::DragBy},
+      {"drag PATH PATH", &ScriptDriver::DragTo},
+      {"hold PATH SECONDS", &ScriptDriver::Hold},
+      {"key NAME", &ScriptDriver::Key},
+      {"type TEXT", &ScriptDriver::TypeText},
+      {"expect text PATH TEXT", &ScriptDriver::ExpectText},
+      {"expect error TEXT", &ScriptDriver::ExpectError},
+      {"scene NAME", &ScriptDriver::LoadScene},
+      {"dump", &ScriptDriver::Dump},
+      {"screenshot FILE", &ScriptDriver::Screenshot},
+      {"monkey COUNT", &ScriptDriver::RunMonkey},
+      {"restart", &ScriptDriver::Restart},
+      {"quit", &ScriptDriver::Quit},
+  };
+  return kCommands;
+}
+
+ScriptDriver::ScriptDriver(Options options)
+    : options(std::move(options)),
+      sink([this](LogLevel level, std::string_view line) { Hear(level, line); }),
+      pointer([this] { RunFrame(); }) {}
+
+void ScriptDriver::Run(const std::vector<ScriptLine>& script) {
+  for (const ScriptLine& line : script) CommandFor(line);
+  player.emplace(options);
+  for (const ScriptLine& line : script) {
+    if (!quitAsked) Execute(line);
+  }
+  Finish();
+}
+
+void ScriptDriver::Converse(std::istream& input) {
+  player.emplace(options);
+  int number = 0;
+  int failures = 0;
+  for (std::string text; !quitAsked && std::getline(input, text); std::fflush(stdout)) {
+    try {
+      if (const auto line = ParseScriptLine(text, fmt::format("line {}", ++number))) Execute(*line);
+      fmt::print("ok\n");
+    } catch (const Error& failure) {
+      ++failures;
+      fmt::print("error: {}\n", failure.what());
+    }
+  }
+  Finish();
+  if (failures > 0) throw Error(fmt::format("{} of {} lines failed", failures, number));
+}
+
+const ScriptDriver::Command& ScriptDriver::CommandFor(const ScriptLine& line) {
+  std::vector<std::string_view> nearForms;
+  for (const Command& command : Commands()) {
+    if (MatchForm(line, command.form)) return command;
+    if (command.form.substr(0, command.form.find(' ')) == line.words.front()) nearForms.push_back(command.form);
+  }
+  throw FormatError(nearForms.empty() ? fmt::format("{}: there is no command \"{}\"", line.place, line.words.front())
+                                      : fmt::format("{}: expected {}", line.place, Join(" | ", nearForms)));
+}
+
+void ScriptDriver::Execute(const ScriptLine& line) {
+  const Command& command = CommandFor(line);
+  place = line.place;
+  try {
+    const bool needsGame = command.run != &ScriptDriver::Restart && command.run != &ScriptDriver::Quit &&
+                           command.run != &ScriptDriver::WaitQuit;
+    if (needsGame) RequireGame();
+    (this->*command.run)(*MatchForm(line, command.form));
+    FailOnErrorLine();
+  } catch (const GameHasQuit& failure) {
+    // Quitting is what the last click of a script may be for.
+    if (!command.form.starts_with("click")) throw Error(fmt::format("{}: {}", place, failure.what()));
+  } catch (const std::exception& failure) {
+    throw Error(fmt::format("{}: {}", place, failure.what()));
+  }
+}
+
+void ScriptDriver::Finish() {
+  player->Quit();
+  if (errorLine) throw Error(fmt::format("{}: on quitting, the game logged an error: {}", place, *errorLine));
+  for (const Announcement& announced : announcements) {
+    if (!announced.met) throw Error(fmt::format("{}: no error line contained \"{}\"", announced.place, announced.text));
+  }
+}
+
+void ScriptDriver::Hear(LogLevel level, std::string_view line) {
+  if (!IsFailure(level)) return;
+  const std::scoped_lock lock(logMutex);
+  bool expected = std::ranges::any_of(kHarmlessErrors, [&](std::string_view text) { return ContainsText(line, text); });
+  for (Announcement& announced : announcements) {
+    if (ContainsText(line, announced.text)) expected = announced.met = true;
+  }
+  if (!expected && !errorLine) errorLine = line;
+}
+
+void ScriptDriver::FailOnErrorLine() {
+  const std::scoped_lock lock(logMutex);
+  if (errorLine) throw Error("the game logged an error: " + *std::exchange(errorLine, std::nullopt));
+}
+
+void ScriptDriver::RequireGame() const {
+  if (!player->IsRunning()) throw Error("the game has quit");
+}
+
+void ScriptDriver::RunFrame() {
+  player->RunFrame();
+  FailOnErrorLine();
+  if (!player->IsRunning()) throw GameHasQuit();
+}
+
+void ScriptDriver::Await(const Obstacle& obstacle, float seconds) {
+  const double end = Time::UnscaledTime() + seconds;
+  for (int looks = 0; const std::optional<std::string> reason = obstacle(); ++looks) {
+    if (Time::UnscaledTime() >= end) throw Error(fmt::format("{}, {}", *reason, WhatIsOpen()));
+    // Searching the scene costs more than a frame does, so a long wait looks less often.
+    for (int frame = 0; frame <= std::min(looks / 30, 5); ++frame) RunFrame();
+  }
+}
+
+Vector2 ScriptDriver::Aim(const std::string& path) {
+  std::optional<Vector2> point;
+  Await(
+      [&]() -> std::optional<std::string> {
+        const std::optional<Vector2> before = std::exchange(point, std::nullopt);
+        const Ref<GameObject> object = FindByPath(path);
+        if (!object) return path + " is not there";
+        if (const auto reason = WhyNotClickable(*object)) return path + ' ' + *reason;
+        point = ScreenPointOf(*object);
+        if (!before || Vector2::Distance(*before, *point) > 1) return path + " keeps moving";
+        return std::nullopt;
+      },
+      kLongestAim);
+  return *point;
+}
+
+void ScriptDriver::WaitPanel(Arguments arguments) {
+  Await([&]() -> std::optional<std::string> {
+    if (Contains(OpenPanels(), arguments[0])) return std::nullopt;
+    return arguments[0] + " did not open";
+  }, kLongestWait);
+}
+
+void ScriptDriver::WaitText(Arguments arguments) {
+  Await([&] { return WhyTextIsNotShown(arguments[0], arguments[1]); }, kLongestWait);
+}
+
+void ScriptDriver::WaitShown(Arguments arguments) {
+  Await([&]() -> std::optional<std::string> {
+    if (FindByPath(arguments[0])) return std::nullopt;
+    return arguments[0] + " did not appear";
+  }, kLongestWait);
+}
+
+void ScriptDriver::WaitGone(Arguments arguments) {
+  Await([&]() -> std::optional<std::string> {
+    if (!FindByPath(arguments[0])) return std::nullopt;
+    return arguments[0] + " is still there";
+  }, kLongestWait);
+}
+
+void ScriptDriver::WaitQuit(Arguments) {
+  try {
+    if (player->IsRunning()) Await([] { return "the game did not quit"; }, kLongestAim);
+  } catch (const GameHasQuit&) {
+    // As hoped.
+  }
+}
+
+void ScriptDriver::Frames(Arguments arguments) {
+  for (int left = ParseInt(arguments[0]); left > 0; --left) RunFrame();
+}
+
+void ScriptDriver::Click(Arguments arguments) { pointer.Click(Aim(arguments[0])); }
+
+void ScriptDriver::ClickUntil(Arguments arguments) {
+  Await([&]() -> std::optional<std::string> {
+    if (FindByPath(arguments[1])) return std::nullopt;
+    if (const Ref<GameObject> target = FindByPath(arguments[0]); target && !WhyNotClickable(*target)) {
+      pointer.Click(*ScreenPointOf(*target));
+    }
+    for (int frame = 0; frame < kFramesBetweenClicks; ++frame) RunFrame();
+    return arguments[1] + " did not appear";
+  }, kLongestWait);
+}
+
+void ScriptDriver::DragBy(Arguments arguments) {
+  const Vector2 from = Aim(arguments[0]);
+  pointer.Drag(from, from + Vector2(ParseFloat(arguments[1]), ParseFloat(arguments[2])));
+}
+
+void ScriptDriver::DragTo(Arguments arguments) {
+  const Vector2 from = Aim(arguments[0]);
+  pointer.Drag(from, Aim(arguments[1]));
+}
+
+void ScriptDriver::Hold(Arguments arguments) { pointer.Hold(Aim(arguments[0]), ParseFloat(arguments[1])); }
+
+void ScriptDriver::Key(Arguments arguments) {
+  const std::optional<KeyCode> key = ParseKeyCode(arguments[0]);
+  if (!key) throw ArgumentError("there is no key " + arguments[0]);
+  pointer.Tap(*key);
+}
+
+void ScriptDriver::TypeText(Arguments arguments) { pointer.Type(arguments[0]); }
+
+void ScriptDriver::ExpectText(Arguments arguments) {
+  Await([&] { return WhyTextIsNotShown(arguments[0], arguments[1]); }, 0);
+}
+
+void ScriptDriver::ExpectError(Arguments arguments) {
+  const std::scoped_lock lock(logMutex);
+  announcements.push_back({arguments[0], place});
+}
+
+void ScriptDriver::LoadScene(Arguments arguments) {
+  const Shared<AsyncOperation> load = SceneManager::LoadSceneAsync(arguments[0]);
+  while (!load->IsDone()) RunFrame();
+}
+
+void ScriptDriver::Dump(Arguments) {
+  fmt::print("{}\n", WhatIsOpen());
+  for (const Ref<GameObject>& object : ClickableObjects()) fmt::print("  click {}\n", ShortPath(*object));
+  for (const ShownText& label : VisibleTexts()) {
+    fmt::print("  text  {} \"{}\"\n", ShortPath(*label.object), Replace(label.text, "\n", "\\n"));
+  }
+}
+
+void ScriptDriver::Screenshot(Arguments arguments) { SaveScreenshot(std::filesystem::absolute(arguments[0])); }
+
+void ScriptDriver::RunMonkey(Arguments arguments) {
+  Monkey monkey(options.seed);
+  for (int left = ParseInt(arguments[0]); left > 0; --left) {
+    try {
+      monkey.Act(pointer);
+      for (int frames = monkey.Pause(); frames > 0; --frames) RunFrame();
+      monkey.Look();
+    } catch (const GameHasQuit&) {
+      player->Restart();
+    }
+  }
+  fmt::print("{}", monkey.Report());
+}
+
+void ScriptDriver::Restart(Arguments) { player->Restart(); }
+
+void ScriptDriver::Quit(Arguments) { quitAsked = true; }
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <mutex>
+#include <optional>
+#include <span>
+
+#include "app/Player.h"
+#include "app/Pointer.h"
+#include "app/Script.h"
+
+namespace app {
+
+/// Plays the game as a script says, through real input and hit tests. A command that cannot be carried out, or an
+/// error line in the log that was not announced, fails the script: an `Error` with its place and the reason.
+class ScriptDriver {
+ public:
+  explicit ScriptDriver(Options options);
+
+  /// Checks every line before it starts the game.
+  void Run(const std::vector<ScriptLine>& script);
+  /// Answers each line with "ok" or "error: " and the reason, and goes on. Fails at the end if any line did.
+  void Converse(std::istream& input);
+
+ private:
+  using Arguments = const std::vector<std::string>&;
+  /// Says what is still in the way, or nothing.
+  using Obstacle = std::function<std::optional<std::string>()>;
+
+  struct Command {
+    std::string_view form;
+    void (ScriptDriver::*run)(Arguments);
+  };
+  struct Announcement {
+    std::string text;
+    std::string place;
+    bool met = false;
+  };
+
+  static std::span<const Command> Commands();
+  static const Command& CommandFor(const ScriptLine& line);
+  void Execute(const ScriptLine& line);
+  void Finish();
+
+  void Hear(LogLevel level, std::string_view line);
+  void FailOnErrorLine();
+  void RequireGame() const;
+  void RunFrame();
+  void Await(const Obstacle& obstacle, float seconds);
+  /// Where to press to hit the object, once it is there, uncovered and at rest.
+  Vector2 Aim(const std::string& path);
+
+  void WaitPanel(Arguments arguments);
+  void WaitText(Arguments arguments);
+  void WaitShown(Arguments arguments);
+  void WaitGone(Arguments arguments);
+  void WaitQuit(Arguments arguments);
+  void Frames(Arguments arguments);
+  void Click(Arguments arguments);
+  void ClickUntil(Arguments arguments);
+  void DragBy(Arguments arguments);
+  void DragTo(Arguments arguments);
+  void Hold(Arguments arguments);
+  void Key(Arguments arguments);
+  void TypeText(Arguments arguments);
+  void ExpectText(Arguments arguments);
+  void ExpectError(Arguments arguments);
+  void LoadScene(Arguments arguments);
+  void Dump(Arguments arguments);
+  void Screenshot(Arguments arguments);
+  void RunMonkey(Arguments arguments);
+  void Restart(Arguments arguments);
+  void Quit(Arguments arguments);
+
+  Options options;
+  std::string place;
+  bool quitAsked = false;
+
+  /// Worker threads log too.
+  std::mutex logMutex;
+  std::vector<Announcement> announcements;
+  std::optional<std::string> errorLine;
+  LogSink sink;
+
+  Pointer pointer;
+  std::optional<Player> player;
+};
+
+}  // namespace app
