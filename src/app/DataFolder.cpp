@@ -25,8 +25,9 @@ DataFolder::File DataFolder::Lock(const std::filesystem::path& folder) {
   CreateFolders(folder);
   File file = Open(folder / "player.lock", "ae");
   if (flock(fileno(file.get()), LOCK_EX | LOCK_NB) != 0) {
-    throw IoError(fmt::format("{}: the game is already running on this data folder; quit it, or name another with --data",
-                              folder.string()));
+    throw IoError(fmt::format(
+        "{}: the game is already running on this data folder; quit it, or name another with --data",
+        folder.string()));
   }
   return file;
 }

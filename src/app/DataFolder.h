@@ -8,8 +8,8 @@
 
 namespace app {
 
-/// One player's hold on its data folder: it keeps others out, and writes the log there. Error lines also go to
-/// standard error.
+/// One player's hold on its data folder: it keeps others out, and writes the log there. Error lines also go
+/// to standard error.
 class DataFolder {
  public:
   /// Throws `IoError` when the folder cannot be written, or another player has it.

@@ -10,8 +10,9 @@
 namespace app {
 
 void Monkey::Act(Pointer& pointer) {
-  constexpr std::array kKeys{KeyCode::Escape, KeyCode::Escape, KeyCode::Space, KeyCode::Alpha1, KeyCode::Alpha2,
-                             KeyCode::Q,      KeyCode::W,      KeyCode::R,     KeyCode::Mouse1};
+  constexpr std::array kKeys{KeyCode::Escape, KeyCode::Escape, KeyCode::Space,
+                             KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Q,
+                             KeyCode::W,      KeyCode::R,      KeyCode::Mouse1};
   const int percent = random.Next(100);
   if (percent < 62) {
     pointer.Click(LikelyPoint());
@@ -33,7 +34,8 @@ void Monkey::Act(Pointer& pointer) {
 int Monkey::Pause() { return random.Next(random.Next(5) == 0 ? 60 : 6); }
 
 Vector2 Monkey::AnyPoint() {
-  return {static_cast<float>(random.Next(Screen::Width())), static_cast<float>(random.Next(Screen::Height()))};
+  return {static_cast<float>(random.Next(Screen::Width())),
+          static_cast<float>(random.Next(Screen::Height()))};
 }
 
 Vector2 Monkey::LikelyPoint() {

@@ -31,8 +31,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   std::optional<uint64_t> seed;
 
   CLI::App parser("Lanternwatch, a tactics role-playing game.", "tactics");
-  parser.add_option("--content", content, "The packed content (default: beside the program)")->type_name("DIR");
-  parser.add_option("--data", data, "Save, preferences and log (default: ~/.local/share/tactics)")->type_name("DIR");
+  parser.add_option("--content", content, "The packed content (default: beside the program)")
+      ->type_name("DIR");
+  parser.add_option("--data", data, "Save, preferences and log (default: ~/.local/share/tactics)")
+      ->type_name("DIR");
   parser.add_flag("--headless", options.headless, "No window; time runs as fast as it can");
   parser.add_option("--script", options.script, "Play a script; - reads it line by line")->type_name("FILE");
   parser.add_option("--seed", seed, "The seed of every generator (default: 1 with a script)")->type_name("N");
@@ -50,7 +52,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   options.contentFolder =
       content ? fs::absolute(*content) : fs::read_symlink("/proc/self/exe").parent_path() / "content";
   options.dataFolder = data ? fs::absolute(*data) : UserDataFolder();
-  options.seed = seed.value_or(options.script ? 1 : uint64_t{std::random_device()()} << 32 | std::random_device()());
+  options.seed =
+      seed.value_or(options.script ? 1 : uint64_t{std::random_device()()} << 32 | std::random_device()());
   if (now || options.script) options.now = ParseNow(now.value_or(kScriptDate));
   return options;
 }

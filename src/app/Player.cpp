@@ -20,7 +20,8 @@ std::unique_ptr<Window> OpenWindow() {
   try {
     return std::make_unique<Window>(kWindowTitle);
   } catch (const IoError& failure) {
-    throw IoError(fmt::format("{}. Without a display, play a script: --headless --script FILE", failure.what()));
+    throw IoError(
+        fmt::format("{}. Without a display, play a script: --headless --script FILE", failure.what()));
   }
 }
 
@@ -42,7 +43,7 @@ void Player::Start() {
                               .startDate = options.now,
                               .scripted = options.script.has_value()});
   if (window) AudioSystem::Current().OpenDevice();
-  SceneManager::LoadScene(kFirstScene);
+  hasScene = false;
   frameStart = RealClock::now();
 }
 
@@ -56,7 +57,13 @@ void Player::Restart() {
   Start();
 }
 
+Shared<AsyncOperation> Player::LoadScene(std::string name) {
+  hasScene = true;
+  return SceneManager::LoadSceneAsync(std::move(name));
+}
+
 void Player::RunFrame() {
+  if (!std::exchange(hasScene, true)) SceneManager::LoadScene(kFirstScene);
   float seconds = World::kDefaultFrameSeconds;
   if (window) {
     const float lasted = KeepPace();

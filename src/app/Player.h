@@ -9,8 +9,9 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+class AsyncOperation;
 class Window;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -25,6 +26,8 @@ class Player {
   bool IsRunning() const { return world.has_value(); }
   /// With a window this takes as long as a frame should; without, no longer than its work.
   void RunFrame();
+  /// Before the first frame, this takes the place of the game's first scene.
+  Shared<AsyncOperation> LoadScene(std::string name);
   void Quit();
   /// Quits, and starts again on the same data folder. A clock that was handed in runs on.
   void Restart();
@@ -40,6 +43,7 @@ class Player {
   DataFolder dataFolder;
   std::unique_ptr<Window> window;
   std::optional<World> world;
+  bool hasScene = false;
   RealClock::time_point frameStart;
 };
 

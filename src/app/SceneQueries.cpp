@@ -25,8 +25,10 @@ std::string_view PlainName(const Object& object) {
 /// The active objects of that name below `root`, or anywhere.
 Objects Named(std::string_view name, Ref<GameObject> root) {
   Objects found;
-  for (const auto& candidate : root ? root->GetComponentsInChildren<Transform>() : FindObjectsOfType<Transform>()) {
-    if (PlainName(*candidate) == name && root != candidate->GetGameObject()) found.emplace_back(candidate->GetGameObject());
+  for (const auto& candidate :
+       root ? root->GetComponentsInChildren<Transform>() : FindObjectsOfType<Transform>()) {
+    if (PlainName(*candidate) == name && root != candidate->GetGameObject())
+      found.emplace_back(candidate->GetGameObject());
   }
   return found;
 }
@@ -38,7 +40,8 @@ Ref<GameObject> FindBelow(Ref<GameObject> root, std::span<const std::string> ste
   const Objects candidates = Named(step.substr(0, bracket), root);
   if (bracket != std::string_view::npos) {
     const int index = TryParseInt(step.substr(bracket + 1, step.size() - bracket - 2)).value_or(-1);
-    return index >= 0 && index < std::ssize(candidates) ? FindBelow(candidates[index], steps.subspan(1)) : nullptr;
+    return index >= 0 && index < std::ssize(candidates) ? FindBelow(candidates[index], steps.subspan(1))
+                                                        : nullptr;
   }
   for (const Ref<GameObject>& candidate : candidates) {
     if (const Ref<GameObject> found = FindBelow(candidate, steps.subspan(1))) return found;
@@ -78,8 +81,10 @@ std::string ShortPath(GameObject& object) {
 
 std::optional<Vector2> ScreenPointOf(GameObject& object) {
   const Transform& transform = object.GetTransform();
-  if (transform.AsRect() && Canvas::Of(transform)) return RectTransformUtility::ScreenRect(*transform.AsRect()).Center();
-  if (const Ref<Camera> camera = Camera::Main()) return Vector2(camera->WorldToScreenPoint(transform.Position()));
+  if (transform.AsRect() && Canvas::Of(transform))
+    return RectTransformUtility::ScreenRect(*transform.AsRect()).Center();
+  if (const Ref<Camera> camera = Camera::Main())
+    return Vector2(camera->WorldToScreenPoint(transform.Position()));
   return std::nullopt;
 }
 
@@ -87,7 +92,7 @@ std::optional<std::string> WhyNotClickable(GameObject& object) {
   const std::optional<Vector2> point = ScreenPointOf(object);
   if (!point || !IsOnScreen(*point)) return "is off the screen";
 
-  const Ref<GameObject> hit = HitAt(*point).value_or(RaycastResult()).gameObject;
+  const Ref<GameObject> hit = Picking::HitAt(*point).value_or(RaycastResult()).gameObject;
   if (hit && hit->GetTransform().IsChildOf(object.GetTransform())) return std::nullopt;
   // A caption or a figure lets the pointer through to the button or the ground that it stands on.
   const bool standsOnHit = !hit || object.GetTransform().IsChildOf(hit->GetTransform()) ||
@@ -111,7 +116,8 @@ Objects ClickableObjects() {
 std::vector<ShownText> VisibleTexts(Ref<GameObject> root) {
   const Regex markup("</?[a-z][^<>]*>");
   std::vector<ShownText> shown;
-  for (const auto& label : root ? root->GetComponentsInChildren<TextGraphic>() : FindObjectsOfType<TextGraphic>()) {
+  for (const auto& label :
+       root ? root->GetComponentsInChildren<TextGraphic>() : FindObjectsOfType<TextGraphic>()) {
     if (label->GetText().empty() || !IsVisible(*label)) continue;
     shown.push_back({label->GetGameObject(), markup.Replace(label->GetText(), "")});
   }

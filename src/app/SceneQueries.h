@@ -10,8 +10,8 @@
 
 namespace app {
 
-/// The active object at a path such as "ShopPanel/Cell[2]/BuyButton". Each step is the name of any descendant of
-/// the one before, less a clone's suffix; `[n]` picks among several, from 0, in hierarchy order.
+/// The active object at a path such as "ShopPanel/Cell[2]/BuyButton". Each step is the name of any descendant
+/// of the one before, less a clone's suffix; `[n]` picks among several, from 0, in hierarchy order.
 Ref<GameObject> FindByPath(std::string_view path);
 /// A short path by which `FindByPath` finds the object.
 std::string ShortPath(GameObject& object);

@@ -26,7 +26,8 @@ void AppendScript(std::vector<ScriptLine>& script, const std::filesystem::path& 
     std::optional<ScriptLine> line = ParseScriptLine(text, fmt::format("{}:{}", file.string(), ++number));
     if (!line) continue;
     if (const auto included = MatchForm(*line, "include FILE")) {
-      if (depth == kDeepestInclude) throw FormatError(line->place + ": scripts include each other in a circle");
+      if (depth == kDeepestInclude)
+        throw FormatError(line->place + ": scripts include each other in a circle");
       AppendScript(script, file.parent_path() / included->front(), depth + 1);
     } else {
       script.push_back(std::move(*line));

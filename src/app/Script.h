@@ -21,8 +21,9 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string pla
 /// `include FILE` lines are replaced by that script, which is looked for beside the including one.
 std::vector<ScriptLine> ReadScript(const std::filesystem::path& file);
 
-/// The arguments of a line that fits a form such as "drag PATH by DX DY". Lower-case words must be there as they
-/// stand; DX, DY and SECONDS are numbers and COUNT is a whole one; a last word that ends in "..." takes the rest.
+/// The arguments of a line that fits a form such as "drag PATH by DX DY". Lower-case words must be there as
+/// they stand; DX, DY and SECONDS are numbers and COUNT is a whole one; a last word that ends in "..." takes
+/// the rest.
 std::optional<std::vector<std::string>> MatchForm(const ScriptLine& line, std::string_view form);
 
 }  // namespace app

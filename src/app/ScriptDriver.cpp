@@ -109,10 +109,12 @@ const ScriptDriver::Command& ScriptDriver::CommandFor(const ScriptLine& line) {
   std::vector<std::string_view> nearForms;
   for (const Command& command : Commands()) {
     if (MatchForm(line, command.form)) return command;
-    if (command.form.substr(0, command.form.find(' ')) == line.words.front()) nearForms.push_back(command.form);
+    if (command.form.substr(0, command.form.find(' ')) == line.words.front())
+      nearForms.push_back(command.form);
   }
-  throw FormatError(nearForms.empty() ? fmt::format("{}: there is no command \"{}\"", line.place, line.words.front())
-                                      : fmt::format("{}: expected {}", line.place, Join(" | ", nearForms)));
+  throw FormatError(nearForms.empty()
+                        ? fmt::format("{}: there is no command \"{}\"", line.place, line.words.front())
+                        : fmt::format("{}: expected {}", line.place, Join(" | ", nearForms)));
 }
 
 void ScriptDriver::Execute(const ScriptLine& line) {
@@ -136,14 +138,16 @@ void ScriptDriver::Finish() {
   player->Quit();
   if (errorLine) throw Error(fmt::format("{}: on quitting, the game logged an error: {}", place, *errorLine));
   for (const Announcement& announced : announcements) {
-    if (!announced.met) throw Error(fmt::format("{}: no error line contained \"{}\"", announced.place, announced.text));
+    if (!announced.met)
+      throw Error(fmt::format("{}: no error line contained \"{}\"", announced.place, announced.text));
   }
 }
 
 void ScriptDriver::Hear(LogLevel level, std::string_view line) {
   if (!IsFailure(level)) return;
   const std::scoped_lock lock(logMutex);
-  bool expected = std::ranges::any_of(kHarmlessErrors, [&](std::string_view text) { return ContainsText(line, text); });
+  bool expected =
+      std::ranges::any_of(kHarmlessErrors, [&](std::string_view text) { return ContainsText(line, text); });
   for (Announcement& announced : announcements) {
     if (ContainsText(line, announced.text)) expected = announced.met = true;
   }
@@ -191,10 +195,12 @@ Vector2 ScriptDriver::Aim(const std::string& path) {
 }
 
 void ScriptDriver::WaitPanel(Arguments arguments) {
-  Await([&]() -> std::optional<std::string> {
-    if (Contains(OpenPanels(), arguments[0])) return std::nullopt;
-    return arguments[0] + " did not open";
-  }, kLongestWait);
+  Await(
+      [&]() -> std::optional<std::string> {
+        if (Contains(OpenPanels(), arguments[0])) return std::nullopt;
+        return arguments[0] + " did not open";
+      },
+      kLongestWait);
 }
 
 void ScriptDriver::WaitText(Arguments arguments) {
@@ -202,17 +208,21 @@ void ScriptDriver::WaitText(Arguments arguments) {
 }
 
 void ScriptDriver::WaitShown(Arguments arguments) {
-  Await([&]() -> std::optional<std::string> {
-    if (FindByPath(arguments[0])) return std::nullopt;
-    return arguments[0] + " did not appear";
-  }, kLongestWait);
+  Await(
+      [&]() -> std::optional<std::string> {
+        if (FindByPath(arguments[0])) return std::nullopt;
+        return arguments[0] + " did not appear";
+      },
+      kLongestWait);
 }
 
 void ScriptDriver::WaitGone(Arguments arguments) {
-  Await([&]() -> std::optional<std::string> {
-    if (!FindByPath(arguments[0])) return std::nullopt;
-    return arguments[0] + " is still there";
-  }, kLongestWait);
+  Await(
+      [&]() -> std::optional<std::string> {
+        if (!FindByPath(arguments[0])) return std::nullopt;
+        return arguments[0] + " is still there";
+      },
+      kLongestWait);
 }
 
 void ScriptDriver::WaitQuit(Arguments) {
@@ -230,14 +240,16 @@ void ScriptDriver::Frames(Arguments arguments) {
 void ScriptDriver::Click(Arguments arguments) { pointer.Click(Aim(arguments[0])); }
 
 void ScriptDriver::ClickUntil(Arguments arguments) {
-  Await([&]() -> std::optional<std::string> {
-    if (FindByPath(arguments[1])) return std::nullopt;
-    if (const Ref<GameObject> target = FindByPath(arguments[0]); target && !WhyNotClickable(*target)) {
-      pointer.Click(*ScreenPointOf(*target));
-    }
-    for (int frame = 0; frame < kFramesBetweenClicks; ++frame) RunFrame();
-    return arguments[1] + " did not appear";
-  }, kLongestWait);
+  Await(
+      [&]() -> std::optional<std::string> {
+        if (FindByPath(arguments[1])) return std::nullopt;
+        if (const Ref<GameObject> target = FindByPath(arguments[0]); target && !WhyNotClickable(*target)) {
+          pointer.Click(*ScreenPointOf(*target));
+        }
+        for (int frame = 0; frame < kFramesBetweenClicks; ++frame) RunFrame();
+        return arguments[1] + " did not appear";
+      },
+      kLongestWait);
 }
 
 void ScriptDriver::DragBy(Arguments arguments) {
@@ -270,7 +282,7 @@ void ScriptDriver::ExpectError(Arguments arguments) {
 }
 
 void ScriptDriver::LoadScene(Arguments arguments) {
-  const Shared<AsyncOperation> load = SceneManager::LoadSceneAsync(arguments[0]);
+  const Shared<AsyncOperation> load = player->LoadScene(arguments[0]);
   while (!load->IsDone()) RunFrame();
 }
 
@@ -282,7 +294,9 @@ void ScriptDriver::Dump(Arguments) {
   }
 }
 
-void ScriptDriver::Screenshot(Arguments arguments) { SaveScreenshot(std::filesystem::absolute(arguments[0])); }
+void ScriptDriver::Screenshot(Arguments arguments) {
+  SaveScreenshot(std::filesystem::absolute(arguments[0]));
+}
 
 void ScriptDriver::RunMonkey(Arguments arguments) {
   Monkey monkey(options.seed);

@@ -12,8 +12,9 @@
 
 namespace app {
 
-/// Plays the game as a script says, through real input and hit tests. A command that cannot be carried out, or an
-/// error line in the log that was not announced, fails the script: an `Error` with its place and the reason.
+/// Plays the game as a script says, through real input and hit tests. A command that cannot be carried out,
+/// or an error line in the log that was not announced, fails the script: an `Error` with its place and the
+/// reason.
 class ScriptDriver {
  public:
   explicit ScriptDriver(Options options);

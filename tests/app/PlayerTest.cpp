@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "app/ScriptDriver.h"
+#include "support/ContentTest.h"
+#include "support/ExpectedError.h"
+#include "support/TempFolder.h"
+
+namespace app {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ThePlayer : public testing::Test {
+ protected:
+  /// Plays the lines in the driver's test scene, and answers why that failed; empty when it did not.
+  std::string FailureOf(const std::string& lines) {
+    try {
+      ScriptDriver(options).Run(ReadScript(scripts.Write("a.play", "scene DriverScene\n" + lines)));
+      return {};
+    } catch (const Error& failure) {
+      return failure.what();
+    }
+  }
+
+  TempFolder scripts;
+  TempFolder data;
+  Options options{
+      .contentFolder = BuiltContentFolder(), .dataFolder = data.Path(), .headless = true, .script = "a.play"};
+};
+
+TEST_F(ThePlayer, AScriptFailsWithItsPlaceAndTheReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"click Screen/Under", "a.play:2: Screen/Under is covered by Screen/Lid"},
+      {"click Beyond", "a.play:2: Beyond is off the screen"},
+      {"\n# A comment.\nclick Free[1]", "a.play:4: Free[1] is not there, in scene \"DriverScene\""},
+      {"expect text Free 50", "a.play:2: Free shows \"150\", not \"50\""},
+      {"expect error Boom", "a.play:2: no error line contained \"Boom\""},
+      {"frames many", "a.play:2: expected frames COUNT"},
+      {"click Beyond\njump", "a.play:3: there is no command \"jump\""},
+      {"type \"open", "a.play:2: a quote is not closed"},
+      {"include a.play", "a.play:2: scripts include each other in a circle"},
+  };
+  for (const auto& [lines, failure] : cases) EXPECT_THAT(FailureOf(lines), HasSubstr(failure));
+  EXPECT_EQ(FailureOf("click Free/Caption\nexpect text Free 150\nrestart\nscene DriverScene\nmonkey 20"), "");
+}
+
+TEST_F(ThePlayer, AnErrorLineFailsAScriptUnlessItWasAnnounced) {
+  const ExpectedError error("Nowhere");
+  EXPECT_THAT(FailureOf("scene Nowhere"), HasSubstr("a.play:2: the game logged an error"));
+  EXPECT_EQ(FailureOf("expect error Nowhere\nscene Nowhere"), "");
+}
+
+TEST_F(ThePlayer, ASecondOneOnTheSameDataFolderIsRefused) {
+  {
+    const DataFolder first(data.Path());
+    EXPECT_THAT(FailureOf(""), HasSubstr("already running on this data folder"));
+  }
+  EXPECT_EQ(FailureOf(""), "");
+}
+
+TEST_F(ThePlayer, ABadOptionIsNamed) {
+  const std::pair<std::vector<const char*>, std::string> cases[] = {
+      {{"tactics", "--seed", "soon"}, "--seed"},
+      {{"tactics", "--now", "soon"}, "--now"},
+      {{"tactics", "--fast"}, "--fast"},
+      {{"tactics", "--headless"}, "--script"},
+  };
+  for (const auto& given : cases) {
+    EXPECT_THAT([&] { ParseOptions(static_cast<int>(given.first.size()), given.first.data()); },
+                ThrowsMessage<ArgumentError>(HasSubstr(given.second)));
+  }
+}
+
+}  // namespace
+}  // namespace app
