@@ -171,7 +171,7 @@ TEST_F(Packing, MistakesAreRefusedWithFileAndLine) {
       {"bad.rows.json", item(R"("id": 43000003, "nameTextId": 80000009)"), "2: unknown text id 80000009"},
       {"bad.rows.json", item(R"("id": 43000003, "parameter": "1*43000009")"), "2: unknown row id 43000009"},
       {"bad.rows.json", item(R"("id": 43000003, "param4": 43000001)"),
-       "2: the row 43000001 is a ItemInfoRow, not a SoundRow"},
+       "2: expected a row of SoundRow, but 43000001"},
       {"bad.rows.json", item(R"("id": 43000003, "iconName": "@Gem")"), "2: unknown asset \"Gem\""},
       {"zed.rows.json", item(R"("id": 44000001)"), "1: the id 44000001 is taken"},
   };

@@ -193,7 +193,7 @@ void Tables::CheckMarkedIds(const Field& field, const Json& value) const {
     const ClientTable& table = *found->second->block->table;
     if (rowMark->table && table.table != *rowMark->table) {
       const ClientTable& wanted = game::DataTableRegistry::All()[static_cast<size_t>(*rowMark->table)];
-      value.Fail(fmt::format("the row {} is a {}, not a {}", id, table.rowName, wanted.rowName));
+      value.Fail(fmt::format("expected a row of {}, but {} is of {}", wanted.rowName, id, table.rowName));
     }
   }
 }

@@ -14,6 +14,8 @@ class Toggle;
 
 namespace game {
 
+class SortingOffsetGroup;
+
 /// One object of a view, with the components that screens use most. Each getter answers null when the object
 /// has no such component, or is gone.
 class ViewNode : public SharedObject {
@@ -33,6 +35,7 @@ class ViewNode : public SharedObject {
   Ref<InputField> GetInputField();
   Ref<Toggle> GetToggle();
   Ref<ScrollRect> GetScrollRect();
+  Ref<SortingOffsetGroup> GetUiHelperComponent() const;
 
   /// Any other component; it is looked up on every call.
   template <class T>
