@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "protocol/Forward.h"
@@ -69,11 +71,14 @@ class RulesServer {
 
   /// Files a client under a group key, with a value; groups are shared by all accounts.
   void AddToAccountGroup(const std::string& clientId, int value, int groupKey);
+  std::vector<std::pair<std::string, int>> AccountGroup(int groupKey) const;
 
  private:
   struct State;
 
   PlayerAccount* FindOrLoad(const std::string& clientId);
+  /// Turns the request into its answer; false when there is to be none.
+  bool Answer(GameMessage& message, const std::string& clientId);
 
   std::unique_ptr<State> state;
 };

@@ -221,6 +221,11 @@ RowSpan<SignInRewardRow> ConfigStore::GetTable37Above(int day) const {
   return {std::ranges::upper_bound(milestones, day, {}, &SignInRewardRow::order), milestones.end()};
 }
 
+const RunDepthRow* ConfigStore::TryGetRunDepth(int difficulty, int depth) const {
+  const auto* byDepth = index.table14ByKeys.Find(difficulty);
+  return byDepth ? byDepth->GetOr(depth) : nullptr;
+}
+
 const Table09Row* ConfigStore::TryGetTable09ByKey(int key) const { return index.table09ByKey.GetOr(key); }
 
 const Table10Row* ConfigStore::FindTable10AtOrBelow(int groupKey, int limit) const {

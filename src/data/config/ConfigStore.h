@@ -98,6 +98,9 @@ class ConfigStore {
   /// The milestones after a day, in order.
   RowSpan<SignInRewardRow> GetTable37Above(int day) const;
 
+  // Runs.
+  const RunDepthRow* TryGetRunDepth(int difficulty, int depth) const;
+
   // The spare tables.
   const Table09Row* TryGetTable09ByKey(int key) const;
   const Table10Row* FindTable10AtOrBelow(int groupKey, int limit) const;

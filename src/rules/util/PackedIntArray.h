@@ -6,11 +6,14 @@
 #include "protocol/Proto.h"
 
 /// A list of integers in as few bytes as they need: one byte for the width (1, 2, 4 or 8), then the elements,
-/// little-endian. This is a stored format. A malformed array, which an empty one is, is refused and left
+/// little-endian. This is a stored format. A malformed array, such as no bytes at all, is refused and left
 /// alone.
 namespace rules::PackedIntArray {
 
 Bytes CreateEmpty();
+/// A copy to work on: the stored array, or an empty one while none is stored.
+inline Bytes OrEmpty(const Bytes& stored) { return stored.empty() ? CreateEmpty() : stored; }
+
 bool IsValidWidth(int width);
 bool IsValid(BytesView array);
 

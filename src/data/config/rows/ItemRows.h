@@ -87,6 +87,12 @@ struct Table24Row : ConfigRowOf<ConfigTableId::Item> {
   bool opensOnGrant = false;
   int accountCap = 0;  ///< The most that tiered boxes give one account; 0 for no limit.
 
+  bool IsBox() const {
+    using enum ItemType;
+    return itemType == FixedBox || itemType == PoolBox || itemType == SecondPoolBox || itemType == Package ||
+           itemType == TieredBox;
+  }
+
   PROTO_MESSAGE(Table24Row, id, itemType, costKind, poolId, amount, rewardSetIds, conversionAmount, expValue,
                 unused9, opensOnGrant, accountCap);
 };

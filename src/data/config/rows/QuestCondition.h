@@ -48,7 +48,8 @@ enum class QuestCondition : int32_t {
   ListedChapterWon = 57,  ///< Any stage of a chapter in `idList`.
   GearAtRank = 58,        ///< `paramC` pieces at rank `paramD`.
   RunsStarted = 59,
-  CharacterGear = 61,       ///< `paramD` pieces for the character `paramC`.
+  CharacterGear = 61,  ///< `paramD` pieces for the character `paramC`.
+  CombinationPartsMade = 62,
   Combination = 63,         ///< One of `idList`.
   BoxOpened = 64,           ///< The box `paramC`, `paramD` times.
   Pattern = 65,             ///< One of `idList`.
