@@ -1,10 +1,12 @@
 #include "core/GameTypes.h"
 
+#include "base/Describe.h"
 #include "content/ContentTypes.h"
 #include "cutscene/CutsceneTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "graph/GraphTypes.h"
+#include "ui/gallery/WidgetGallery.h"
 #include "util/UtilTypes.h"
 
 namespace game {
@@ -16,6 +18,7 @@ void RegisterGameTypes() {
   cutscene::RegisterCutsceneTypes();
   RegisterDataTypes();
   RegisterContentTypes();
+  RegisterTypes<WidgetGallery>();
 }
 
 }  // namespace game

@@ -113,7 +113,11 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::SetActive(bool active) {
-  if (std::exchange(activeSelf, active) != active) RefreshActivity();
+  if (std::exchange(activeSelf, active) == active) return;
+  const Ref<Transform> parent = transform->Parent();
+  RefreshActivity();
+  // To a layout, a child that is switched on or off comes or goes, even one without any component.
+  if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
 }
 
 void GameObject::SetActiveRecursively(bool active) {

@@ -76,7 +76,7 @@ const GlyphMetrics* FontFace::Find(char32_t character) {
 
 float FontFace::Kerning(char32_t left, char32_t right) {
   constexpr char32_t kFirstUnkerned = 0x2e80;  // Ideographs and syllables stand on a fixed grid.
-  if (left >= kFirstUnkerned || right >= kFirstUnkerned) return 0;
+  if (left == U' ' || right == U' ' || left >= kFirstUnkerned || right >= kFirstUnkerned) return 0;
   return ToEms(TTF_GetFontKerningSizeGlyphs32(backend->measuring.get(), left, right));
 }
 

@@ -175,6 +175,7 @@ void Canvas::Draw(DrawContext& context) {
 
 void Canvas::OnEnable() {
   WorldState<EnabledCanvases>().list.emplace_back(this);
+  // Even a canvas without graphics needs the registry running, as that is what fits it to the screen.
   CanvasUpdateRegistry::RegisterLayoutRoot(GetRectTransform());
 }
 

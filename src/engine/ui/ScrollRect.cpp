@@ -135,11 +135,11 @@ float ScrollRect::NormalizedOnAxis(int axis) {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
-  SetNormalizedOnAxis(position.x, 0);
-  SetNormalizedOnAxis(position.y, 1);
+  SetNormalizedPosition(position.x, 0);
+  SetNormalizedPosition(position.y, 1);
 }
 
-void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
+void ScrollRect::SetNormalizedPosition(float value, int axis) {
   if (!content || !std::isfinite(value)) return;
   // The place is meant for the content as it will be shown, with the cells that were just added.
   Canvas::ForceUpdateCanvases();

@@ -29,9 +29,9 @@ class ScrollRect : public UIBehaviour,
   Vector2 NormalizedPosition() { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
   void SetNormalizedPosition(Vector2 position);
   float HorizontalNormalizedPosition() { return NormalizedOnAxis(0); }
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 0); }
+  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
   float VerticalNormalizedPosition() { return NormalizedOnAxis(1); }
-  void SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 1); }
+  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
   virtual void StopMovement() { velocity = Vector2::Zero(); }
 
   void Rebuild(CanvasUpdate stage) override;
@@ -61,7 +61,7 @@ class ScrollRect : public UIBehaviour,
  protected:
   /// Every move by pointer or momentum goes through the first, and every jump through the second.
   virtual void SetContentAnchoredPosition(Vector2 position);
-  virtual void SetNormalizedOnAxis(float value, int axis);
+  virtual void SetNormalizedPosition(float value, int axis);
 
   void OnEnable() override;
   void OnDisable() override;
