@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/ContentDescriptor.h"
+#include "content/ContentText.h"
 #include "core/Game.h"
 
 namespace game {
@@ -25,6 +27,8 @@ struct ContentEntry {
   bool IsSprite() const { return assetType == ContentAssetType::Sprite; }
   const Type& GetAssetType() const;
   static ContentAssetType AssetTypeOf(const Object& asset);
+  /// How to load it from the source that `kind` names, at the default priority.
+  ContentDescriptor ToDescriptor(ContentKind kind) const;
 
   bool operator==(const ContentEntry& other) const { return path == other.path; }
   std::weak_ordering operator<=>(const ContentEntry& other) const;
@@ -60,6 +64,20 @@ class ContentRegistry : public ScriptableObject {
   EntryMap resourceEntries;
   EntryMap bundleEntries;
   EntryMap otherEntries;
+};
+
+/// For authoring: an asset, and what it is listed as.
+struct ContentSettingsItem {
+  static void Describe(TypeBuilder<ContentSettingsItem>& type);
+
+  Ref<Object> object;
+  std::string label = ContentText::DefaultItemLabel;
+};
+
+struct ContentSettingsList {
+  static void Describe(TypeBuilder<ContentSettingsList>& type);
+
+  std::vector<ContentSettingsItem> items;
 };
 
 }  // namespace game
