@@ -5,6 +5,11 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroups.h"
+#include "engine/ui/Raycasters.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace {
 thread_local size_t allocations = 0;
@@ -79,10 +84,7 @@ void FrameWithIdleBehaviours(benchmark::State& state) {
 }
 BENCHMARK(FrameWithIdleBehaviours)->Arg(0)->Arg(kCount);
 
-void SteadyFrame(benchmark::State& state) {
-  World world;
-  Populate<Counter>(world, 100);
-  Populate<Waiter>(world, 100);
+void CountAllocations(benchmark::State& state, World& world) {
   size_t made = 0;
   for (auto _ : state) {
     const size_t before = allocations;
@@ -91,7 +93,33 @@ void SteadyFrame(benchmark::State& state) {
   }
   state.counters["allocations (target 0)"] = static_cast<double>(made);
 }
+
+void SteadyFrame(benchmark::State& state) {
+  World world;
+  Populate<Counter>(world, 100);
+  Populate<Waiter>(world, 100);
+  CountAllocations(state, world);
+}
 BENCHMARK(SteadyFrame);
+
+void SteadyListOfAThousandLabels(benchmark::State& state) {
+  World world;
+  GameObject& screen = GameObject::Create();
+  screen.AddComponent<Canvas>();
+  screen.AddComponent<GraphicRaycaster>();
+  screen.AddComponent<EventSystem>();
+  screen.AddComponent<StandaloneInputModule>();
+  GameObject& content = GameObject::Create("Content", screen.GetTransform());
+  content.AddComponent<VerticalLayoutGroup>();
+  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  screen.AddComponent<ScrollRect>().content = content.GetRectTransform();
+  for (int i = 0; i < 1000; ++i) {
+    GameObject::Create("Label", content.GetTransform()).AddComponent<TextLabel>().SetText("Millbrook Ford");
+  }
+  for (int i = 0; i < 3; ++i) world.RunFrame();
+  CountAllocations(state, world);
+}
+BENCHMARK(SteadyListOfAThousandLabels);
 
 }  // namespace
 }  // namespace engine
