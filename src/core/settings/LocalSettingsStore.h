@@ -4,20 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "base/OrderedMap.h"
 #include "core/Game.h"
 #include "core/settings/LocalAccountRecord.h"
+#include "model/SettingsDocument.h"
 
 namespace game {
 
 /// Which of its two routes the web client takes. Stored by name.
 enum class ServiceChoice { Primary, Secondary };
-
-/// Settings that a web service would hand down.
-struct SettingsDocument {
-  std::string text;
-  OrderedMap<std::string, std::string> values;
-};
 
 /// The settings of this installation; PrefKey.h has their defaults. Nothing is cached, and a setter saves at
 /// once unless it says otherwise.
