@@ -149,6 +149,11 @@ class GameBehaviour : public Behaviour {
   static void SetSpriteByName(Ref<GameObject> object, std::string_view spriteName, float sizeMode = 0);
   /// Fills an item icon with a row's picture, frame and a count; a count of 0 shows none.
   static void ShowItemIcon(GameObject& root, int rowId, int count);
+  /// The item cell at `index` below `parent`, made if there are not that many, and set up as in
+  /// `ItemCell::Setup`. An id of 0 only hides it. Call it with rising indices to fill a row.
+  static ItemCell& GetItemCell(Ref<GameObject> parent, int itemId, int count = 0, bool clickable = true,
+                               bool selectMode = false, Value record = {}, bool checked = false,
+                               int index = 0);
   /// Draws an area on a grid of 15 by 7 images, column by column, around the centre.
   static void BuildGridLayout(Ref<Transform> container, std::string_view cellText,
                               std::string_view spriteName);
