@@ -81,8 +81,8 @@ class DateTime {
   static DateTime UnixEpoch();
   static int DaysInMonth(int year, int month);
 
-  /// Year first ("2024-03-09", "2024/3/9") or month first ("03/09/2024"), then perhaps a time after a space
-  /// or a "T". A "Z" or an offset at the end gives a UTC moment.
+  /// Year first ("2024-03-09", "2024/3/9"), month first ("03/09/2024") or "Sat, 09 Mar 2024", then perhaps a
+  /// time after a space or a "T". A "Z", a "GMT" or an offset at the end gives a UTC moment.
   static std::optional<DateTime> TryParse(std::string_view text);
   /// Throws `FormatError`.
   static DateTime Parse(std::string_view text);

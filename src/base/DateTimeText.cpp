@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/Collections.h"
 #include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -126,6 +127,7 @@ class Scanner {
   }
 
   DateTime Date() {
+    if (const auto named = NamedDate()) return *named;
     const bool yearFirst = DigitsAhead() == 4;
     std::array<int, 3> parts = {Number(9999)};
     for (int i = 1; i < 3; ++i) {
@@ -133,9 +135,24 @@ class Scanner {
       parts[i] = Number(9999);
     }
     if (!yearFirst) parts = {parts[2], parts[0], parts[1]};
-    const auto [year, month, day] = parts;
+    return CheckedDate(parts[0], parts[1], parts[2]);
+  }
+
+  DateTime CheckedDate(int year, int month, int day) {
     Require(year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DateTime::DaysInMonth(year, month));
     return failed ? DateTime() : DateTime(year, month, day);
+  }
+
+  /// "Sat, 09 Mar 2024", as web servers write it; nothing when the text starts otherwise.
+  std::optional<DateTime> NamedDate() {
+    const auto takeName = [this](std::string_view name) { return Take(name.substr(0, 3)); };
+    if (FindIndex(kDayNames, takeName) < 0) return std::nullopt;
+    Require(Take(", "));
+    const int day = Number(31);
+    Require(Take(" "));
+    const int month = FindIndex(kMonthNames, takeName) + 1;
+    Require(Take(" "));
+    return CheckedDate(Number(9999), month, day);
   }
 
   /// A time that may have "AM" or "PM" after it.
@@ -148,7 +165,7 @@ class Scanner {
   }
 
   std::optional<TimeSpan> UtcOffset() {
-    if (Take("Z")) return TimeSpan();
+    if (Take("Z") || Take(" GMT")) return TimeSpan();
     if (Take("+")) return Time();
     if (Take("-")) return -Time();
     return std::nullopt;

@@ -1,7 +1,35 @@
 #include "util/UtilTypes.h"
 
+#include "base/Describe.h"
+#include "util/components/AudioFader.h"
+#include "util/components/FreeCameraController.h"
+#include "util/components/ValueHolders.h"
+#include "util/diagnostics/LogConsole.h"
+#include "util/math/ValueRange.h"
+#include "util/pools/GameObjectPool.h"
+#include "util/pools/PoolGroup.h"
+#include "util/pools/PooledSpawner.h"
+#include "util/pools/PrefabSpawner.h"
+#include "util/routines/CoroutineRunner.h"
+#include "util/routines/CoroutineScheduler.h"
+#include "util/routines/MainThreadQueue.h"
+#include "util/scene/CameraViewUtil.h"
+#include "util/ui/FilterList.h"
+#include "util/ui/SpriteFrameAnimator.h"
+#include "util/web/HttpRequest.h"
+#include "util/web/WebFileLoader.h"
+
 namespace util {
 
-void RegisterUtilTypes() {}
+void RegisterUtilTypes() {
+  RegisterTypes<AudioFader, CameraSizeFitter, FreeCameraController>();
+  RegisterTypes<CaptionSettings, LogProbe, NoteSettings, SheetSettings, UnitValue>();
+  RegisterTypes<SerializableQuaternion, TintSettings, FloatRange, IntRange, Vector2Range, Vector3Range>();
+  RegisterTypes<FpsCounter, LogConsole>();
+  RegisterTypes<PooledObject, PooledSpawner, PoolGroup, PrefabSpawner, PrePlacedInstance>();
+  RegisterTypes<CoroutineRunner, CoroutineScheduler, MainThreadQueue>();
+  RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
+  RegisterTypes<RequestHost, WebFileLoader>();
+}
 
 }  // namespace util

@@ -31,8 +31,8 @@ TEST(DateTimeTest, ReadsAndWritesText) {
   const DateTime date(2024, 3, 9, 15, 4, 5);
   EXPECT_EQ(Format("{0} | {0:yy-M-d h:mm tt ddd MMMM 'day'}", date),
             "03/09/2024 15:04:05 | 24-3-9 3:04 PM Sat March day");
-  for (const char* text :
-       {"2024-03-09 15:04:05", "2024/3/9 3:04:05 PM", "03/09/2024 15:04:05", "2024-03-09T23:04:05.0+08:00"}) {
+  for (const char* text : {"2024-03-09 15:04:05", "2024/3/9 3:04:05 PM", "03/09/2024 15:04:05",
+                           "Sat, 09 Mar 2024 15:04:05 GMT", "2024-03-09T23:04:05.0+08:00"}) {
     EXPECT_EQ(DateTime::TryParse(text), date) << text;
   }
   for (const char* bad :

@@ -19,6 +19,10 @@
 namespace engine {
 namespace {
 
+struct ScriptedNetwork {
+  NetworkReachability reachability = NetworkReachability::NotReachable;
+};
+
 struct ApplicationState {
   int targetFrameRate = -1;
   Event<> lowMemory;
@@ -84,9 +88,14 @@ SystemLanguage GetSystemLanguage() {
   return SystemLanguage::Unknown;
 }
 
+void SetScriptedReachability(NetworkReachability reachability) {
+  WorldState<ScriptedNetwork>().reachability = reachability;
+}
+
 NetworkReachability InternetReachability() {
+  if (IsScripted()) return WorldState<ScriptedNetwork>().reachability;
   ifaddrs* interfaces = nullptr;
-  if (IsScripted() || getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
+  if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
   const ScopeGuard release([&] { freeifaddrs(interfaces); });
   for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
     if ((entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) {

@@ -40,9 +40,12 @@ namespace Application {
 constexpr RuntimePlatform Platform() { return RuntimePlatform::DesktopPlayer; }
 constexpr bool IsPlaying() { return true; }
 std::string GetVersion();
+inline std::string Identifier() { return "tactics"; }
 /// English in a scripted world.
 SystemLanguage GetSystemLanguage();
 NetworkReachability InternetReachability();
+/// What a scripted world answers from now on; at first, that there is no network.
+void SetScriptedReachability(NetworkReachability reachability);
 
 /// The frames a second that the window aims at; -1 for the display's rate.
 int TargetFrameRate();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Describe.h"
+#include "engine/math/TransformedBounds.h"
 #include "engine/physics/EnabledColliders.h"
 
 namespace engine {
@@ -72,6 +73,10 @@ std::optional<RaycastHit> BoxCollider::Raycast(const Ray& ray) {
   const auto entry = EnterBox({center, size}, GetTransform().LocalToWorldMatrix(), ray.origin, ray.direction);
   if (!entry || entry->distance < 0) return std::nullopt;
   return RaycastHit{this, ray.GetPoint(entry->distance), entry->normal, entry->distance};
+}
+
+Bounds BoxCollider::GetBounds() const {
+  return TransformedBounds({center, size}, GetTransform().LocalToWorldMatrix());
 }
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& type) {

@@ -30,6 +30,8 @@ class Collider : public Behaviour {
 
   /// Where the ray enters. A ray that starts inside does not hit.
   virtual std::optional<RaycastHit> Raycast(const Ray& ray) = 0;
+  /// The box around it, in the world.
+  virtual Bounds GetBounds() const = 0;
 
   bool isTrigger = false;
 
@@ -43,6 +45,7 @@ class BoxCollider : public Collider {
   static void Describe(TypeBuilder<BoxCollider>& type);
 
   std::optional<RaycastHit> Raycast(const Ray& ray) override;
+  Bounds GetBounds() const override;
 
   /// In the object's own space.
   Vector3 center;

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <array>
+#include <bitset>
 #include <utility>
 
 #include "base/Collections.h"
@@ -7,6 +9,10 @@
 
 namespace engine {
 namespace {
+
+struct LayerCollisions {
+  std::array<std::bitset<32>, 32> ignored;
+};
 
 template <class Kind, class Hit, class... RayArguments>
 std::vector<Hit> CollectHits(float maxDistance, int layerMask, const RayArguments&... ray) {
@@ -38,6 +44,16 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return std::pair(hit.distance, hit.collider->GetTransform().Position().z);
   });
   return hits;
+}
+
+void Physics::IgnoreLayerCollision(int layer, int otherLayer, bool ignore) {
+  auto& ignored = WorldState<LayerCollisions>().ignored;
+  At(ignored, layer).set(otherLayer, ignore);
+  At(ignored, otherLayer).set(layer, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer, int otherLayer) {
+  return At(WorldState<LayerCollisions>().ignored, layer).test(otherLayer);
 }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::kI
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::kInfinity,
                                   int layerMask = kDefaultRaycastLayers);
 
+/// Which pairs of layers pass through each other; at first none. Rays go by their own mask.
+void IgnoreLayerCollision(int layer, int otherLayer, bool ignore = true);
+bool GetIgnoreLayerCollision(int layer, int otherLayer);
+
 }  // namespace engine::Physics
 
 namespace engine::Physics2D {

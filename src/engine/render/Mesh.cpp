@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "base/Describe.h"
+#include "engine/math/TransformedBounds.h"
 
 namespace engine {
 
@@ -58,6 +59,12 @@ void MeshRenderer::Draw(DrawContext& context) {
     if (i < mesh.colors.size()) vertex.color = mesh.colors[i];
   }
   context.Draw(vertices, mesh.triangles, GetTransform().LocalToWorldMatrix(), {.material = SharedMaterial()});
+}
+
+Bounds MeshRenderer::GetBounds() {
+  const auto filter = GetComponent<MeshFilter>();
+  if (!filter || !filter->sharedMesh) return Renderer::GetBounds();
+  return TransformedBounds(filter->sharedMesh->GetBounds(), GetTransform().LocalToWorldMatrix());
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class MeshRenderer : public Renderer {
  public:
   static void Describe(TypeBuilder<MeshRenderer>& type);
 
+  Bounds GetBounds() override;
   void Draw(DrawContext& context) override;
 };
 

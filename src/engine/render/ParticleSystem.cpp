@@ -10,6 +10,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
   type.Base<Behaviour>()
       .Field("duration", &ParticleSystem::duration)
       .Field("startLifetime", &ParticleSystem::startLifetime)
+      .Field("startDelay", &ParticleSystem::startDelay)
       .Field("loop", &ParticleSystem::loop)
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("emissionEnabled", &ParticleSystem::emissionEnabled);
@@ -19,7 +20,7 @@ void ParticleSystem::Play(bool withChildren) {
   for (const auto& system : Systems(withChildren)) {
     if (system->emitting || !system->IsActiveAndEnabled()) continue;
     system->emitting = true;
-    system->time = 0;
+    system->time = -system->startDelay;
   }
 }
 
@@ -47,7 +48,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() {
   lifeLeft = std::max(0.f, lifeLeft - Time::DeltaTime());
   if (!emitting) return;
-  if (emissionEnabled) lifeLeft = startLifetime;
+  if (emissionEnabled && time >= 0) lifeLeft = startLifetime;
   time += Time::DeltaTime();
   emitting = loop || time < duration;
 }

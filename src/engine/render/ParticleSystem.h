@@ -26,6 +26,8 @@ class ParticleSystem : public Behaviour {
   /// How long it emits, and how long each particle lives, in seconds.
   float duration = 5;
   float startLifetime = 5;
+  /// Seconds from `Play` to the first particle.
+  float startDelay = 0;
   bool loop = true;
   bool playOnAwake = true;
   bool emissionEnabled = true;

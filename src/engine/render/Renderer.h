@@ -40,6 +40,9 @@ class Renderer : public Behaviour, public Drawable {
   Material& GetMaterial();
   void SetMaterial(Ref<Material> value);
 
+  /// The box around what it shows, in the world; just its position when it shows nothing.
+  virtual Bounds GetBounds() { return {GetTransform().Position(), {}}; }
+
   std::optional<DrawOrder> OrderIn(const Camera* camera) override;
 
  protected:

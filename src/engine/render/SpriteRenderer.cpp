@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "base/Describe.h"
+#include "engine/math/TransformedBounds.h"
 
 namespace engine {
 
@@ -17,6 +18,13 @@ void SpriteRenderer::Draw(DrawContext& context) {
   const Matrix4x4 flip = Matrix4x4::Scale({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f, 1});
   context.DrawQuad(sprite->LocalRect(), sprite->Uv(), GetTransform().LocalToWorldMatrix() * flip,
                    {.texture = sprite->GetTexture(), .material = SharedMaterial(), .tint = color});
+}
+
+Bounds SpriteRenderer::GetBounds() {
+  if (!sprite) return Renderer::GetBounds();
+  const Rect rect = sprite->LocalRect();
+  const Vector2 center = Vector2::Scale(rect.Center(), {flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
+  return TransformedBounds({center, rect.Size()}, GetTransform().LocalToWorldMatrix());
 }
 
 }  // namespace engine

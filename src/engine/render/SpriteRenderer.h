@@ -20,6 +20,7 @@ class SpriteRenderer : public Renderer {
   bool FlipY() const { return flipY; }
   void SetFlipY(bool value) { flipY = value; }
 
+  Bounds GetBounds() override;
   void Draw(DrawContext& context) override;
 
  private:

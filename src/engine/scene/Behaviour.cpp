@@ -46,6 +46,10 @@ void Behaviour::Invoke(Callback<> callback, float seconds) {
   World::Current().GetScheduler().Invoke(*this, std::move(callback), seconds);
 }
 
+void Behaviour::InvokeRepeating(Callback<> callback, float seconds, float interval) {
+  World::Current().GetScheduler().Invoke(*this, std::move(callback), seconds, interval);
+}
+
 void Behaviour::CancelInvoke(const Callback<>& callback) {
   World::Current().GetScheduler().CancelInvoke(*this, callback);
 }

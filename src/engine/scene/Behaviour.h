@@ -32,6 +32,8 @@ class Behaviour : public Component {
 
   /// Calls back after scaled `seconds`, also while inactive, unless this component is destroyed first.
   void Invoke(Callback<> callback, float seconds);
+  /// Likewise, and then again every `interval` seconds, at most once a frame, until it is cancelled.
+  void InvokeRepeating(Callback<> callback, float seconds, float interval);
   /// Cancels the pending calls equal to `callback`, or all of them.
   void CancelInvoke(const Callback<>& callback = {});
   bool IsInvoking(const Callback<>& callback = {}) const;

@@ -48,6 +48,8 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   void SetLayer(int value) { layer = value; }
   const std::string& Tag() const { return tag; }
   void SetTag(std::string value) { tag = std::move(value); }
+  /// Only kept: nothing here is drawn faster for standing still.
+  bool isStatic = false;
 
   /// On an active object, `Awake` and `OnEnable` run inside the call.
   template <std::derived_from<Component> T>

@@ -158,8 +158,8 @@ void Scheduler::ResumeEndOfFrame() {
   std::erase_if(runs, [](const auto& run) { return !run->IsRunning(); });
 }
 
-void Scheduler::Invoke(Behaviour& host, Callback<> callback, float seconds) {
-  calls.push_back({host, std::move(callback), Time::Now() + seconds, Time::FrameCount() + 1});
+void Scheduler::Invoke(Behaviour& host, Callback<> callback, float seconds, float interval) {
+  calls.push_back({host, std::move(callback), Time::Now() + seconds, Time::FrameCount() + 1, interval});
 }
 
 bool Scheduler::DelayedCall::Matches(const Behaviour& asker, const Callback<>& wanted) const {
@@ -180,8 +180,11 @@ void Scheduler::RunDueCalls() {
   for (size_t i = 0; i < calls.size(); ++i) {
     DelayedCall& call = calls[i];
     if (!call.host || Time::FrameCount() < call.earliestFrame || !HasCome(Time::Now(), call.time)) continue;
-    const Callback<> callback = std::move(call.callback);
-    Guard(*std::exchange(call.host, nullptr), callback);
+    const Callback<> callback = call.callback;
+    const Behaviour& host = *call.host;
+    call.time += call.interval;
+    if (call.interval <= 0) call.host = nullptr;
+    Guard(host, callback);
   }
   std::erase_if(calls, [](const DelayedCall& call) { return !call.host; });
 }

@@ -21,7 +21,7 @@ class Scheduler {
   void ResumeDue();
   void ResumeEndOfFrame();
 
-  void Invoke(Behaviour& host, Callback<> callback, float seconds);
+  void Invoke(Behaviour& host, Callback<> callback, float seconds, float interval = 0);
   void CancelInvoke(const Behaviour& host, const Callback<>& callback);
   bool IsInvoking(const Behaviour& host, const Callback<>& callback) const;
   void RunDueCalls();
@@ -32,6 +32,8 @@ class Scheduler {
     Callback<> callback;
     double time;
     int earliestFrame;
+    /// Above 0 for a call that repeats.
+    float interval;
 
     bool Matches(const Behaviour& asker, const Callback<>& wanted) const;
   };

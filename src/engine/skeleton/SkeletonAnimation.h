@@ -13,6 +13,7 @@ class SkeletonRenderer : public Renderer, public virtual SkeletonHolder {
   /// From the pixels of the art, in which bones are placed, to the world. Throws when not valid.
   Matrix4x4 ArtToWorld();
 
+  Bounds GetBounds() override;
   void Draw(DrawContext& context) override;
 };
 
