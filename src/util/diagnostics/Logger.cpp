@@ -1,14 +1,19 @@
 #include "util/diagnostics/Logger.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <ctime>
 #include <optional>
 #include <string>
 
+#include "base/Collections.h"
 #include "base/DateTime.h"
+#include "base/Files.h"
 #include "base/Log.h"
-#include "engine/scene/Time.h"
-#include "engine/scene/World.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "util/text/StringUtil.h"
 
 namespace util {
 namespace {
@@ -24,8 +29,15 @@ std::optional<std::string> Message(std::string_view text, const base::Tracked* c
   return std::string(text) + (context ? context->ToString() : "");
 }
 
+/// How long this process has run.
 base::TimeSpan Uptime() {
-  return base::TimeSpan::FromSeconds(engine::World::Exists() ? engine::Time::RealtimeSinceStartup() : 0);
+  // In the kernel's status line, counted from after the program's name; in clock ticks since boot.
+  constexpr int kStartTimeField = 19;
+  const auto fields = base::Split(StringUtil::AfterLast(base::ReadFile("/proc/self/stat"), ") "), ' ');
+  const double started = base::ParseDouble(base::At(fields, kStartTimeField)) / sysconf(_SC_CLK_TCK);
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return base::TimeSpan::FromSeconds(now.tv_sec + now.tv_nsec / 1e9 - started);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "util/Singletons.h"
+
+#include "util/ResourceSingleton.h"
+#include "util/UtilTest.h"
+#include "util/WeakRef.h"
+
+namespace util {
+namespace {
+
+using SingletonsTest = UtilTest;
+
+struct Manager : MonoSingleton<Manager> {};
+struct Keeper : PersistentMonoSingleton<Keeper> {};
+struct Plugin : PluginMonoSingleton<Plugin> {};
+struct Placed : PersistentMonoSingleton<Placed> {
+  static constexpr bool kAutoCreate = false;
+};
+
+TEST_F(SingletonsTest, AManagerIsMadeOnceAndOutlivesItsScene) {
+  const Ref<Manager> manager = Manager::Instance();
+  EXPECT_EQ(manager->Name(), "(Singleton) Manager");
+  world->UnloadScene();
+  EXPECT_EQ(Manager::Instance(), manager);
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("Manager")));
+
+  const WeakRef<Manager> slot(manager);
+  DestroyImmediate(manager->GetGameObject());
+  EXPECT_FALSE(Manager::HasInstance());
+  EXPECT_FALSE(slot.HasTarget());
+  EXPECT_TRUE(Manager::Instance());
+  Restart();
+  EXPECT_FALSE(Manager::HasInstance());
+}
+
+TEST_F(SingletonsTest, TheLaterOfTwoGoes) {
+  const Ref<Manager> first = Spawn<Manager>();
+  const Ref<Manager> second = Spawn<Manager>();
+  RunFrames();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Manager::Instance(), first);
+  EXPECT_EQ(Count(warnings), 1);
+}
+
+TEST_F(SingletonsTest, NoneIsMadeWhileTheGameQuits) {
+  struct LateCaller : Behaviour {
+    void OnDestroy() override { *found = Manager::Instance() || Keeper::Instance() || Plugin::Instance(); }
+    bool* found = nullptr;
+  };
+  bool found = true;
+  Spawn<LateCaller>().found = &found;
+  Restart();
+  EXPECT_FALSE(found);
+}
+
+TEST_F(SingletonsTest, DestroyingOnPurposeForbidsAnother) {
+  const Transform& parent = Node(SingletonText::ParentObjectName);
+  EXPECT_EQ(Keeper::Instance()->GetTransform().Parent(), parent);
+  Keeper::DestroyInstance();
+  RunFrames();
+  EXPECT_FALSE(Keeper::Instance());
+  Keeper::Reset();
+  EXPECT_TRUE(Keeper::Instance());
+
+  EXPECT_FALSE(Placed::Instance());
+  EXPECT_EQ(Plugin::Instance()->Name(), "Plugin");
+  Plugin::DestroyInstance();
+  EXPECT_FALSE(Plugin::Instance());
+}
+
+TEST_F(SingletonsTest, APlainOneIsThereForItsOwnHookAndIsMadeAnewAfterRelease) {
+  struct Counter : Singleton<Counter> {
+    void OnInitialize() override { ++Instance().starts; }
+    void OnRelease() override { Log::Warning("released"); }
+    int starts = 0;
+  };
+  Counter::Get().starts += 10;
+  EXPECT_EQ(Counter::Get().starts, 11);
+  Counter::Release();
+  Counter::Release();
+  EXPECT_THAT(warnings, ElementsAre("released"));
+  EXPECT_EQ(Counter::Get().starts, 1);
+}
+
+TEST_F(SingletonsTest, MissingSettingsHaveTheirDefaults) {
+  struct Tuning : ResourceSingleton<Tuning> {
+    int speed = 3;
+  };
+  ++Tuning::Instance().speed;
+  EXPECT_EQ(Tuning::Get().speed, 4);
+}
+
+}  // namespace
+}  // namespace util
