@@ -12,7 +12,7 @@ class SkillAreaShape;
 /// The battle's clock and flags, and the way to its cells, skills and HUD. There is one for the whole game.
 class GameplayModel {
  public:
-  static GameplayModel& Instance();
+  static GameplayModel& Instance() { return WorldState<GameplayModel>(); }
 
   /// Clears the flags and the cached areas; the clock and the input lock stay.
   void Reset();

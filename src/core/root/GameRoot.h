@@ -132,7 +132,8 @@ class GameRoot : public Tracked {
   static void LoadAsset(std::string_view path, Ref<Transform> parent, LoadedHandler onLoaded);
   /// For a prefab that is cached already, so preload it. Otherwise null, with an error line.
   static Ref<GameObject> LoadPrefabSync(std::string_view path, Ref<Transform> parent);
-  static void LoadPanelPrefab(std::string_view path, LoadedHandler onLoaded);
+  /// The same without a parent; `onFailed` follows the error line when there is no such prefab.
+  static void LoadPanelPrefab(std::string_view path, LoadedHandler onLoaded, Callback<> onFailed);
   /// An instance at its parent's origin.
   static GameObject& InstantiateUnder(GameObject& prefab, Ref<Transform> parent);
 
@@ -330,6 +331,8 @@ class GameRoot : public Tracked {
   void BuildRootObject();
   /// A failure is logged and ends the game; no further step runs.
   void RunStartUpStep(const std::function<void()>& step);
+  static void LoadPrefab(std::string_view path, Ref<Transform> parent, LoadedHandler onLoaded,
+                         Callback<> onFailed);
   static void OnPrefabRequestDone(AssetRequest& request, const std::string& name,
                                   const Ref<Transform>& parent);
 

@@ -8,13 +8,19 @@
 namespace game {
 
 void GameRoot::LoadAsset(std::string_view path, Ref<Transform> parent, LoadedHandler onLoaded) {
+  LoadPrefab(path, parent, std::move(onLoaded), nullptr);
+}
+
+void GameRoot::LoadPrefab(std::string_view path, Ref<Transform> parent, LoadedHandler onLoaded,
+                          Callback<> onFailed) {
   if (path.empty()) {
     Log::Warning("A prefab without a name was asked for");
-    return;
+    return onFailed();
   }
   const std::string name = UiUtil::LocalizeAssetName(path);
-  const auto onDone = ValuesOnly([name, parent, onLoaded](AssetRequest& request) {
+  const auto onDone = ValuesOnly([name, parent, onLoaded, onFailed](AssetRequest& request) {
     if (!onLoaded.IsOwnerGone()) OnPrefabRequestDone(request, name, parent);
+    if (!request.GetAsset<GameObject>()) onFailed();
   });
   Instance().assetLoader->Load(name, MakeShared<AssetRequest>(onDone, parent, onLoaded), LoadPriority::Prefab,
                                &TypeOf<GameObject>());
@@ -41,8 +47,8 @@ Ref<GameObject> GameRoot::LoadPrefabSync(std::string_view path, Ref<Transform> p
   return *result;
 }
 
-void GameRoot::LoadPanelPrefab(std::string_view path, LoadedHandler onLoaded) {
-  LoadAsset(path, nullptr, std::move(onLoaded));
+void GameRoot::LoadPanelPrefab(std::string_view path, LoadedHandler onLoaded, Callback<> onFailed) {
+  LoadPrefab(path, nullptr, std::move(onLoaded), std::move(onFailed));
 }
 
 GameObject& GameRoot::InstantiateUnder(GameObject& prefab, Ref<Transform> parent) {

@@ -224,6 +224,8 @@ class UIPanelManager : public MonoSingleton<UIPanelManager> {
   static Ref<UIPanelManager> Existing() { return HasInstance() ? Instance() : nullptr; }
   static void Trace(std::string_view message);
   static void Warn(std::string_view message);
+  /// Dispatches an event, and survives a listener that fails.
+  void Announce(std::string_view eventName);
 
   void FindOrCreateRootCanvas();
   static Canvas& CreateRootCanvas();
@@ -241,12 +243,13 @@ class UIPanelManager : public MonoSingleton<UIPanelManager> {
   static void OnCommandPanelOpened(PanelCommand& command, UIPanel& panel);
 
   void OnPanelPrefabLoaded(const std::string& key, GameObject& instance);
-  void OnPanelPrefabFailed(const std::string& key);
-  void AnnounceLoadEnded();
-  bool CanShow(const Ref<UIPanel>& panel) const;
+  UIPanel& CreatePanel(const std::string& key, GameObject& instance);
+  /// Whether the prefab has come or not.
+  PanelLoad EndLoad(const std::string& key);
+  static bool CanShow(const Ref<UIPanel>& panel);
   static bool CanHide(const Ref<UIPanel>& panel, bool force);
 
-  /// Bottom first. A panel that was destroyed from outside stays as a dead reference until the next show.
+  /// Bottom first. A panel that was destroyed from outside stays as a dead reference until the next look.
   std::vector<Ref<UIPanel>> panelStack;
   std::array<Ref<Transform>, kUiLayerCount> layerRoots;
   OrderedSet<Ref<UIPanel>> coveredPanels;
