@@ -86,7 +86,9 @@ class AudioManager : public GameBehaviour {
   void OnChannelClipLoaded(const SoundRow& sound, AssetRequest& request);
   void PlayChannel(int channel);
   Routine WaitVoiceClip(float seconds);
+  /// The first also ends the wait for a voice; both keep the queue.
   void ReleaseClip(int channel);
+  void DropClip(int channel);
 
   Ref<GameObject> root;
   Ref<AudioFader> musicFader;

@@ -16,7 +16,7 @@ class BackKeyHandler : public GameBehaviour {
  public:
   static void Describe(TypeBuilder<BackKeyHandler>& type);
 
-  /// Goes back one step if Escape was let go in this frame; at most once, however often it is called.
+  /// Goes back one step if Escape was let go in this frame.
   void OnBackKey();
   /// Asks whether to quit, or takes the question back.
   static void ConfirmQuit();
@@ -38,8 +38,6 @@ class BackKeyHandler : public GameBehaviour {
   void OnSdkError(const EventArgs& args);
   void OnServiceError(int code, const std::string& text);
   void OnSpecialRows(const EventArgs& args);
-
-  int lastBackFrame = -1;
 };
 
 }  // namespace game

@@ -11,9 +11,9 @@ namespace game {
 /// moments; and the factors that tune the AI. See `GameRoot::GetGameSpeedControl`.
 class GameSpeedControl {
  public:
-  float valueC = 0.5f;    ///< How far a threat spreads, for the AI.
-  float freezeStart = 0;  ///< In game time; 0 while no freeze runs.
-  bool running = true;    ///< False from a freeze until `MarkRunning`.
+  float valueC = 0.5f;     ///< How far a threat spreads, for the AI.
+  double freezeStart = 0;  ///< In game time; 0 while no freeze runs.
+  bool running = true;     ///< False from a freeze until `MarkRunning`.
 
   /// Reads the constants. Throws when one of the AI's is missing.
   void LoadSpeedSteps();

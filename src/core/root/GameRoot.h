@@ -124,6 +124,8 @@ class GameRoot : public Tracked {
   /// Empties the caches of assets, sounds and content.
   void UnloadAll();
   static void QuitGame();
+  /// Nothing needs doing when the game goes to the background: every change is saved as it is made.
+  void OnAppPaused() {}
 
   // Prefabs
 

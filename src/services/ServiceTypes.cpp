@@ -1,0 +1,17 @@
+#include "services/ServiceTypes.h"
+
+#include "base/Describe.h"
+#include "services/AudioManager.h"
+#include "services/BackKeyHandler.h"
+#include "services/PlatformSingletonA.h"
+#include "services/SelectionGroup.h"
+#include "services/android/ExitConfirmDialog.h"
+
+namespace game {
+
+void RegisterServiceTypes() {
+  RegisterTypes<AudioManager, BackKeyHandler, PlatformSingletonA, SelectionGroup, SelectionMember,
+                ExitConfirmDialog>();
+}
+
+}  // namespace game
