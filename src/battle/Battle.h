@@ -63,6 +63,8 @@ Ref<UnitModel> UnitOf(const std::variant<Kinds...>& which) {
 namespace Side {
 inline constexpr int Player = 0;
 inline constexpr int Enemy = 1;
+/// No wave has any; planners aim at them only for want of anyone else.
+inline constexpr int Bystander = 2;
 inline constexpr int Neutral = 3;
 }  // namespace Side
 
@@ -114,6 +116,12 @@ inline constexpr int Invulnerable = 2009;
 inline constexpr int ReducedHealing = 2012;
 inline constexpr int OtherMovePattern = 2013;
 }  // namespace UnitState
+
+/// The `groupKind` of the stages in which players meet each other's parties.
+inline constexpr int kLeagueGroupKind = 100;
+
+/// The running battle. Throws outside one.
+BattleController& Battle();
 
 /// How a plan wants a unit to stand.
 enum class FacingMode { Reapply = 0, Left = 1, Right = 2, Keep = 3 };

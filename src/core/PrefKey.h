@@ -33,6 +33,8 @@ inline constexpr char ChannelVolumeFormat[] = "ChannelVolumeFormat_{0}";
 /// Followed by the audio channel. 1 is sound on, 0 muted (1).
 inline constexpr char ChannelMutePrefix[] = "ChannelMutePrefix";
 inline constexpr char AccountCounter[] = "AccountCounter";
+/// By player. A number that the battle may keep.
+inline constexpr char PlayerCounter[] = "PlayerCounter";
 /// JSON: the current local account.
 inline constexpr char ProfileRecord[] = "ProfileRecord";
 /// JSON: all local accounts.

@@ -7,6 +7,9 @@ namespace game {
 /// One status on one unit.
 class StatusEffect : public SharedObject {
  public:
+  static constexpr int kDamageOverTime = 1006;
+  static constexpr int kHealOverTime = 1010;
+
   StatusEffect(int statusId, UnitModel& target, int damageKind);
 
   /// False when no stack is left, and the status is to be removed.

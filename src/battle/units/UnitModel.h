@@ -243,7 +243,7 @@ class UnitModel : public SharedObject {
   std::optional<Cell> TryGetPartOffset(Cell cell) const;
   std::optional<Cell> TryGetPartOffsetInArea(const CellSet& area) const;
   std::vector<Shared<FieldObstacle>> ListParts() const;
-  /// The name of the bone of the part that is there; empty for none.
+  /// The `hurtKey` of the part that is there; empty for none.
   std::string HitPartAt(int partNumber, int change, Cell offset);
   void CountBrokenPartsByRow(OrderedMap<int, int>& counts) const;
 
@@ -376,6 +376,34 @@ class UnitModel : public SharedObject {
     int actionId;
     bool telegraphed;
   };
+
+  bool IsOwnPhase() const;
+  bool IsPlayedAutomatically() const;
+  bool NeedsMissingActor() const;
+  bool HoldsState(int state) const { return Contains(states, state); }
+  bool IsBarredFrom(int actionKind) const;
+  void TallyChange(int amount, Ref<UnitModel> source);
+  int DefaultLevel() const;
+  void SetUpNumbers();
+  Shared<SkillLevelRow> ActionOfGrade(int lineId) const;
+  void PickScriptedAction();
+  void DrawPattern();
+  void ForgetChoice();
+  void RunStep(Shared<ActionBatch> batch, void (UnitModel::*next)());
+  int ChosenSkillType();
+  SkillList SkillsOf(const SkillLevelRow& action);
+  void AppendActionSkills(const SkillLevelRow& action, SkillList& skills);
+  SkillList AllTriggerSkills() const;
+  CellSet ReachPattern() const;
+  void Occupy(Cell cell, UnitList& displaced);
+  Shared<FieldObstacle> PartAtOffset(Cell offset) const;
+  float SqrDistanceTo(Cell cell) const { return (cell - originCell).SqrMagnitude(); }
+  BattleSkill& ComputeAreaOf(const SkillLevelRow& action);
+  /// The HUD, if its card shows this unit.
+  Ref<BattleHud> OwnCard() const;
+  void RefreshCard() const;
+  void AnnounceNewShape();
+  static void ResumeAutomaticPlay();
 
   std::vector<Shared<ActionPatternRow>> patterns;
   std::vector<ScriptStep> pendingSteps;

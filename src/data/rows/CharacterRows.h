@@ -14,6 +14,13 @@ namespace game {
 /// Values of `CharacterRow::unitKind`.
 namespace UnitKind {
 inline constexpr int Playable = 0;
+inline constexpr int Elite = 2;
+inline constexpr int Boss = 3;
+/// Need not fall for a victory of the kind that counts only leaders.
+inline constexpr int Minion = 4;
+/// Acts without an actor, and has no death to show.
+inline constexpr int Unseen = 6;
+inline constexpr int Prop = 7;
 }  // namespace UnitKind
 
 /// A playable character, an enemy or a summon. `titleTextId` is the hint shown while it is not owned.
