@@ -23,6 +23,8 @@ constexpr int kChandlery = 47000001;
 constexpr int kCoins = 43000001;
 constexpr int kWhetstone = 43200100;
 constexpr int kRequests = 2000;
+/// Enough for the write-ahead log to reach its full size; while it grows, a commit costs more.
+constexpr int kWarmUpRequests = 1200;
 
 /// A player of the sample game, whose files lie beside the program: the temporary folder may be in memory.
 class Player {
@@ -38,8 +40,7 @@ class Player {
     int rows = 0;
     server.Database().LoadOwner(kClient, [&](auto...) { ++rows; });
     for (int id = 1; id <= rows * (timesTheRows - 1); ++id) account.AddItemCount(id, 1);
-    // Until the quests that count purchases are done, they add rows.
-    for (int i = 0; i < 20; ++i) Buy();
+    for (int i = 0; i < kWarmUpRequests; ++i) Buy();
   }
 
   ~Player() {
