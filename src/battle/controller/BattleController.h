@@ -7,6 +7,8 @@
 
 namespace game {
 
+class AssetPreloadBatch;
+class BattleCaptionOverlay;
 class SwitchableBehaviourRegistry;
 struct CellRecord;
 struct FieldObjectRecord;
@@ -157,6 +159,24 @@ class BattleController : public GameBehaviour {
   void ClearSceneObjects();
   void ClearSceneObjectsAndSpawnStageEffects();
   void HideBattleUi();
+  /// Spawns the effects that wait on units; answers the longest of their times and `seconds`.
+  float PlayPendingUnitEffects(float seconds);
+
+  // The victory scene, which no stage of the sample starts
+
+  void BeginVictoryPoses();
+  void RestoreUnitViews();
+
+  // Rarely needed
+
+  void StartSideControl();
+  void DestroySideControlHost();
+  Ref<UnitModel> FindUnitWhere(int characterId) const;
+  void AddStateRecord(Shared<UnitBattleRecord> record);
+  void AddStateItemB(Shared<CellRecord> record);
+  void ResetStateRecords();
+  void ClearStateLists();
+  void FinishBatches();
 
   /// Null for a stage outside any group.
   Shared<StageGroupRow> mode;
@@ -178,9 +198,183 @@ class BattleController : public GameBehaviour {
   Callback<> completionCallback;
   Shared<ActionBatch> currentBatch;
 
+  /// While it is set, the end of a battle starts no routine.
+  Value endOverride;
+
+ protected:
+  void Awake() override { Register(); }
+  void OnDestroy() override { Shutdown(); }
+
  private:
+  struct StageModifier {
+    int skillId;
+    int targetKind;
+  };
+  /// A row id at a cell, as a wave lists its units and objects.
+  struct Placement {
+    int id;
+    Cell cell;
+  };
+  struct HitRecord {
+    int serial;
+    int skillType;
+  };
+  struct NextWaveChoice {
+    float progress;
+    /// 0 when there is no further wave.
+    int waveId;
+  };
+
+  // BattleController.cpp
+  void Register();
+  void Shutdown();
+  void Update() override { CheckSlowMotionFinish(); }
+  UnitList UnitsInPlay() const;
+  std::vector<Ref<UnitActor>> LivingActors() const;
+
+  // Waves.cpp
+  void ScaleEnemiesToDifficulty();
+  void RollStageModifiers(std::string_view tableIds);
+  void SetUpScene();
+  NextWaveChoice NextWave();
+  void StartWave();
+  void ClearField();
+  void BuildWave();
+  void LayTerrain();
+  void PlaceSquad();
+  void PlaceOpponents();
+  void PutOnField(UnitModel& unit, Cell cell);
+  void ShowUnits();
+
+  // ActionStack.cpp
+  void ClearBatches();
+  void Resume() { ProcessActorReactions(); }
+  void ResumeWithCallback(Callback<> onDone);
+  void RunStackThen(void (BattleController::*next)());
+  void ProcessActorReactions();
+  void OnBatchesDrained();
+  void OnUnitReactionDone();
+  Routine NextBatchRoutine();
+
+  // Phases.cpp
+  void StartTurn();
+  Routine BannerRoutine(Ref<GameObject> banner);
+  void StartTurnBody();
+  void BringReinforcements();
+  void StartPhaseRoutine();
+  Routine TurnStartRoutine();
+  void FirePhaseStartTrigger();
+  void BeginSidePhase();
+  void OnEndTurnRequested();
+  void QueueFieldObjectActions();
+  void QueueCellActions();
+  void FirePhaseEndTrigger();
+  void BuildActingList();
+  void NextActor();
+  void ActWithFirst();
+  void StartActorRoutine();
+  Routine StatusTickRoutine(Ref<UnitModel> unit, std::vector<Shared<StatusEffect>> statuses);
+  void DropFirstActor();
+  void FinishSidePhase();
+  void AdvanceTurnAfterDelay();
+  Routine TurnStartRefreshRoutine();
+  void AdvanceTurn();
+
+  // Opening.cpp
+  void PlayOpening();
+  void PlayStory(int firstLineId, const std::string& cutscene, void (BattleController::*whenThereIsNone)());
+  void OpenWithoutStory();
+  void SetStoryRoot(GameObject& container);
+  void PlayStoryCutscene(GameObject& story);
+  void LeaveVictoryStage();
+  void PlaceUnitsOnCells();
+  void ShowWaveIntro();
+  void ShowAllUnitActors();
+  void OnIntroFinished();
+
+  // Ending.cpp
+  /// The side that has won, if one has.
+  std::optional<int> CheckBattleEnd();
+  bool CheckSideCondition(int side, std::string_view condition) const;
+  /// Ends the battle if it is decided, and says whether it is.
+  bool EndIfDecided(bool testAnew);
+  Routine EndBattleRoutine(int winner);
+  void SendResult(bool won);
+  void CollectMetConditions();
+  void OnBattleResult(const ResponseEnvelope& answer);
+  void AnnounceMilestones();
+  void OpenFollowUpPanel();
+
+  // Selection.cpp
+  void OnCellTapped(const EventArgs& args);
+  void AimAt(Cell cell);
+  void TapEmptyCell(FieldCell& ground);
+  void OnUnitChosen(const EventArgs& args);
+  void ShowSelectedRange();
+  void PlaySelectionVoice();
+  void ApplyMove(int serial, Cell cell, int moveMode);
+
+  // Spawning.cpp
+  void DropInTween(Ref<UnitModel> unit, Cell cell);
+
+  // Presentation.cpp
+  void ShowStageEffect(int effectId);
+  Routine SkillCutInRoutine(Shared<ActionBatch> batch);
+  void ShowSkillStep(ActionBatch& batch);
+  Routine BatchEndRoutine();
+  void CheckSlowMotionFinish();
+  Routine HitStopRoutine();
+
+  // VictoryScene.cpp
+  void OnPoseLoaded(GameObject& pose);
+  void OnVictoryStageLoaded(GameObject& victory);
+  Routine CutsceneWaitRoutine();
+  void EndVictoryPoses();
+  Routine UnitEntranceRoutine(Ref<UnitActor> actor, float delay);
+
+  // The stage
+  std::optional<BattleState> state;
+  Shared<StageConfigRow> stage;
+  std::vector<float> ownMultipliers;
+  std::vector<float> enemyMultipliers;
+  std::vector<StageModifier> stageModifiers;
+  std::vector<int> waveIds;
+  bool openingShown = false;
+  bool playStory = false;
+  bool firstClear = false;
+  Ref<SwitchableBehaviourRegistry> sideControl;
+  Shared<ResponseEnvelope> resultAnswer;
+
+  // The wave
   std::vector<Shared<UnitModel>> ownedUnits;
+  /// Field objects, by the clock at which they come.
+  OrderedMap<float, std::vector<Placement>> reinforcements;
+  /// The field objects that stand, by row.
+  OrderedMap<int, int> spawnCounts;
+  OrderedSet<int> appearingUnits;
+  int pendingAppearances = 0;
+  /// Those that have yet to make their closing attack.
+  UnitList actingUnits;
+
+  // The action stack, and what is dealt with after each batch
   std::vector<Shared<ActionBatch>> actionStack;
+  std::vector<int> pendingActorReactions;
+  std::vector<HitRecord> hitRecords;
+  std::vector<int> deathsWithTrigger;
+  std::vector<int> plainDeaths;
+  /// Deaths that are still being shown.
+  int reactionCount = 0;
+
+  // What is shown
+  Shared<AssetPreloadBatch> preloadedAssets;
+  std::vector<Ref<GameObject>> sceneObjects;
+  Ref<GameObject> moveEffect;
+  Shared<EffectInstance> cutInEffect;
+  Ref<GameObject> storyContainer;
+  Ref<BattleCaptionOverlay> storyOverlay;
+  Ref<GameObject> victoryStage;
+  std::vector<Ref<UnitActor>> victoryViews;
+  std::vector<Ref<GameObject>> victoryPoses;
 };
 
 }  // namespace game
