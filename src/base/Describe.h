@@ -157,6 +157,29 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A property of the class itself: `getter` takes nothing, and `setter` only the value.
+  template <class Getter, class Setter = std::nullptr_t>
+  TypeBuilder& StaticProperty(std::string name, Getter getter, [[maybe_unused]] Setter setter = nullptr) {
+    using Held = detail::Carrier<std::invoke_result_t<Getter>>;
+    base::Property& property = Add(type.properties, std::move(name), &TypeOf<Held>());
+    property.isStatic = true;
+    property.getter = [getter](void*) { return Value(getter()); };
+    if constexpr (!std::is_null_pointer_v<Setter>) {
+      property.setter = [setter](void*, const Value& value) { setter(value.As<Held>()); };
+    }
+    return *this;
+  }
+
+  /// A static field that can only be read.
+  template <class F>
+  TypeBuilder& Constant(std::string name, const F* constant) {
+    base::Field& field = Add(type.fields, std::move(name), &TypeOf<F>());
+    field.isStatic = field.readOnly = true;
+    field.stored = false;
+    field.locate = [constant](void*) -> void* { return const_cast<F*>(constant); };
+    return *this;
+  }
+
   /// A member function, or a static one.
   template <class F>
   TypeBuilder& Method(std::string name, F function) {

@@ -216,6 +216,11 @@ void Place::Set(const Value& value) const {
 
 Place Field::In(Place owner) const { return {locate(OwnerAddress(*this, owner)), *type}; }
 
+void Field::Set(Place owner, const Value& value) const {
+  if (readOnly) throw StateError(fmt::format("{}.{} is read-only", declaringType->name, name));
+  In(owner).Set(value);
+}
+
 Value Property::Get(Place owner) const { return getter(OwnerAddress(*this, owner)); }
 
 void Property::Set(Place owner, const Value& value) const {

@@ -73,11 +73,12 @@ struct Member : Marks {
 struct Field : Member {
   /// Whether files hold it and copies take it over.
   bool stored = true;
+  bool readOnly = false;
   std::function<void*(void*)> locate;
 
   Place In(Place owner) const;
   Value Get(Place owner) const { return In(owner).Get(); }
-  void Set(Place owner, const Value& value) const { In(owner).Set(value); }
+  void Set(Place owner, const Value& value) const;
 };
 
 /// A getter, with or without a setter. It can be animated and bound, but is never stored.

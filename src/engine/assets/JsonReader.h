@@ -26,7 +26,7 @@ class JsonReader {
   explicit JsonReader(UnknownFields unknownFields = UnknownFields::Refuse) : unknownFields(unknownFields) {}
   virtual ~JsonReader() = default;
 
-  void Read(const Json& json, Place place);
+  virtual void Read(const Json& json, Place place);
   /// `name` is a stored field, or else a property with a setter.
   void ReadMember(std::string_view name, const Json& value, Place owner);
 

@@ -29,6 +29,10 @@ struct GUIStyle {
   Color hoverTextColor;
   /// Fills the control's rectangle.
   Color background;
+  /// Only stored: a background is a plain colour, and layouts use their own spacing.
+  RectOffset border;
+  RectOffset margin;
+  RectOffset overflow;
 };
 
 /// The styles of the controls that are given none.
