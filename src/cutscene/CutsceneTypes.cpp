@@ -1,7 +1,32 @@
 #include "cutscene/CutsceneTypes.h"
 
+#include "base/Describe.h"
+#include "cutscene/camera/CameraShotClip.h"
+#include "cutscene/camera/CameraTrack.h"
+#include "cutscene/clips/ControlClips.h"
+#include "cutscene/clips/EventClips.h"
+#include "cutscene/clips/MaterialClips.h"
+#include "cutscene/clips/OverlayClips.h"
+#include "cutscene/clips/TransformClips.h"
+#include "cutscene/core/CutscenePlayer.h"
+#include "cutscene/tracks/AudioTrack.h"
+#include "cutscene/tracks/Groups.h"
+#include "cutscene/tracks/SimpleTracks.h"
+
 namespace cutscene {
 
-void RegisterCutsceneTypes() {}
+void RegisterCutsceneTypes() {
+  RegisterTypes<CutscenePlayer, ActorGroup, DirectorGroup>();
+  RegisterTypes<DirectorCamera, GameCameraProxy, ShotCamera, CameraTrack, CameraShotClip, CutsceneOverlay>();
+  RegisterTypes<ActorTrackA, ActorTrackB, DirectorTrack, ActorPropertiesTrack, DirectorPropertiesTrack>();
+  RegisterTypes<AudioTrack, ActorAudioTrack, DirectorAudioTrack, AudioClip>();
+  RegisterTypes<PlaybackSpeedClip, LogClip, PauseClip, MarkerClip>();
+  RegisterTypes<MaterialColorTweenClip, MaterialFloatTweenClip, MaterialTextureTransformClip>();
+  RegisterTypes<MoveToClip, MoveLocalByClip, RotateToClip, RotateLocalByClip, ScaleToClip, ScaleByClip,
+                OrbitClip>();
+  RegisterTypes<OverlayTextClip, SubtitleClip, OverlayImageClip, LetterboxClip, ScreenFadeClip>();
+  RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
+                StringMessageClip>();
+}
 
 }  // namespace cutscene

@@ -1,0 +1,126 @@
+#include "cutscene/core/SequencerUtil.h"
+
+#include <array>
+
+#include "base/Collections.h"
+#include "base/Regex.h"
+#include "base/Text.h"
+#include "engine/application/Application.h"
+#include "engine/render/Camera.h"
+
+namespace cutscene {
+
+namespace SequencerTransformUtil {
+
+std::string GetPath(const Ref<Transform>& root, const Transform& transform) {
+  std::vector<std::string> names;
+  for (Ref<const Transform> step = transform; step && step != root; step = step->Parent()) {
+    names.insert(names.begin(), step->Name());
+  }
+  return Join("/", names);
+}
+
+Ref<Transform> FindByPath(const Transform& root, std::string_view path) { return root.Find(path); }
+
+Ref<Transform> FindChildByName(const Ref<Component>& component, std::string_view name, bool includeInactive) {
+  if (!component) return nullptr;
+  if (name.empty()) return component->GetTransform();
+  return FirstOrDefault(component->GetComponentsInChildren<Transform>(includeInactive),
+                        [&](const Ref<Transform>& child) { return EqualsIgnoreCase(child->Name(), name); });
+}
+
+void ResetLocalTransform(Transform& transform, bool includeScale) {
+  transform.SetLocalPosition(Vector3::Zero());
+  transform.SetLocalRotation(Quaternion::Identity());
+  if (includeScale) transform.SetLocalScale(Vector3::One());
+}
+
+void CopyLocalTransform(Transform& target, const Transform& source) {
+  target.SetLocalPosition(source.LocalPosition());
+  target.SetLocalRotation(source.LocalRotation());
+  target.SetLocalScale(source.LocalScale());
+}
+
+Transform& InsertParent(Transform& transform, std::string name) {
+  Transform& inserted = GameObject::Create(std::move(name), transform.Parent()).GetTransform();
+  CopyLocalTransform(inserted, transform);
+  transform.SetParent(inserted);
+  return inserted;
+}
+
+Component& GetOrAddComponent(GameObject& object, const Type& type) {
+  const Ref<Component> present = object.GetComponent(type);
+  return present ? *present : object.AddComponent(type);
+}
+
+}  // namespace SequencerTransformUtil
+
+namespace SequencerTextUtil {
+
+std::string ToDisplayName(std::string_view text) {
+  if (text.empty()) return {};
+  static const Regex kWordStart(R"((?<=[\p{Ll}\d])\p{Lu})");
+  return Trim(kWordStart.Replace(ToUpper(Substring(text, 0, 1)) + Substring(text, 1), " $&"));
+}
+
+std::optional<std::string> ToAssetRelativePath(std::string_view absolutePath) {
+  const std::string contentFolder = Application::DataPath().string();
+  if (!absolutePath.starts_with(contentFolder)) return std::nullopt;
+  return fmt::format("assets{}", absolutePath.substr(contentFolder.size()));
+}
+
+}  // namespace SequencerTextUtil
+
+namespace RectUtil {
+
+bool ContainsRect(Rect outer, Rect inner) {
+  if (outer == Rect() || inner == Rect()) return false;
+  return outer.XMin() < inner.XMin() && outer.XMax() > inner.XMax() && outer.YMin() < inner.YMin() &&
+         outer.YMax() > inner.YMax();
+}
+
+Rect Expand(Rect rect, float dx, float dy) {
+  const Vector2 margin(dx, dy);
+  return Rect::MinMax(rect.Min() - margin, rect.Max() + margin);
+}
+
+Rect Expand(Rect rect, float margin) { return Expand(rect, margin, margin); }
+
+Rect Encapsulate(std::span<const Rect> rects) {
+  std::vector<Vector2> corners;
+  for (const Rect& rect : rects) corners.insert(corners.end(), {rect.Min(), rect.Max()});
+  return Encapsulate(corners);
+}
+
+Rect Encapsulate(std::span<const Vector2> points) {
+  Vector2 min = Vector2::One() * Mathf::kInfinity;
+  Vector2 max = -min;
+  for (const Vector2 point : points) {
+    min = Vector2::Min(min, point);
+    max = Vector2::Max(max, point);
+  }
+  return Rect::MinMax(min, max);
+}
+
+Rect Remap(Rect rect, Rect from, Rect to) {
+  const auto remap = [&](Vector2 corner) {
+    return to.PointAt({Mathf::InverseLerp(from.XMin(), from.XMax(), corner.x),
+                       Mathf::InverseLerp(from.YMin(), from.YMax(), corner.y)});
+  };
+  return Rect::MinMax(remap(rect.Min()), remap(rect.Max()));
+}
+
+Rect GetViewportRect(const Bounds& bounds, const Camera& camera) {
+  if (camera.WorldToViewportPoint(bounds.center).z < 0) return {};
+  std::array<Vector2, 8> corners;
+  for (size_t corner = 0; corner < corners.size(); ++corner) {
+    const Vector3 side(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+    const Vector3 point = camera.WorldToViewportPoint(bounds.center + Vector3::Scale(bounds.extents, side));
+    corners[corner] = {point.x, 1 - point.y};
+  }
+  return Encapsulate(corners);
+}
+
+}  // namespace RectUtil
+
+}  // namespace cutscene
