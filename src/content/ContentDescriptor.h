@@ -85,6 +85,9 @@ class ContentDescriptor {
   mutable std::optional<std::string> versionText;
 };
 
+/// Without regard to case first; then lower case before upper.
+std::weak_ordering CompareAsInDictionary(const std::string& a, const std::string& b);
+
 }  // namespace game
 
 template <>

@@ -50,24 +50,32 @@ struct Scenes {
 
   void Advance() {
     for (const auto& operation : std::exchange(abandoned, {})) operation->Complete();
-    if (!request || request->frame == Time::FrameCount() || !request->operation->allowSceneActivation) return;
-
-    const Request due = *std::exchange(request, std::nullopt);
-    if (const Ref<SceneAsset> scene = FindScene(due.name)) Enter(*scene);
-    due.operation->Complete();
+    if (request && IsDue(*request)) Enter(*std::exchange(request, std::nullopt), LoadSceneMode::Single);
+    for (Request& addition : std::exchange(additions, {})) {
+      IsDue(addition) ? Enter(addition, LoadSceneMode::Additive) : additions.push_back(std::move(addition));
+    }
   }
 
-  void Enter(const SceneAsset& scene) {
-    World::Current().UnloadScene();
-    active = {scene.Name(), scene.buildIndex};
-    for (const Ref<Transform>& root : BuildRoots(scene)) {
-      if (root) root->GetGameObject().Wake();
+  static bool IsDue(const Request& asked) { return asked.frame != Time::FrameCount() && asked.operation->allowSceneActivation; }
+
+  void Enter(const Request& due, LoadSceneMode mode) {
+    if (const Ref<SceneAsset> asset = FindScene(due.name)) {
+      const Scene scene{asset->Name(), asset->buildIndex};
+      if (mode == LoadSceneMode::Single) {
+        World::Current().UnloadScene();
+        active = scene;
+      }
+      for (const Ref<Transform>& root : BuildRoots(*asset)) {
+        if (root) root->GetGameObject().Wake();
+      }
+      RaiseGuarded(loaded, scene);
     }
-    RaiseGuarded(loaded, active);
+    due.operation->Complete();
   }
 
   Scene active;
   std::optional<Request> request;
+  std::vector<Request> additions;
   std::vector<Shared<AsyncOperation>> abandoned;
   Event<const Scene&> loaded;
 };
@@ -77,8 +85,12 @@ struct Scenes {
 void LoadScene(std::string name) { LoadSceneAsync(std::move(name)); }
 void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
 
-Shared<AsyncOperation> LoadSceneAsync(std::string name) {
+Shared<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode) {
   Scenes& scenes = WorldState<Scenes>();
+  if (mode == LoadSceneMode::Additive) {
+    scenes.additions.push_back({std::move(name), Time::FrameCount(), MakeShared<AsyncOperation>()});
+    return scenes.additions.back().operation;
+  }
   if (scenes.request) scenes.abandoned.push_back(scenes.request->operation);
   scenes.request = {std::move(name), Time::FrameCount(), MakeShared<AsyncOperation>()};
   return scenes.request->operation;

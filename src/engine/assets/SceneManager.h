@@ -24,6 +24,12 @@ class SceneAsset : public Object {
   int buildIndex = -1;
 };
 
+enum class LoadSceneMode {
+  Single,
+  /// Its objects join those of the active scene, and go with them.
+  Additive,
+};
+
 namespace SceneManager {
 
 /// Only asks: the old scene serves for the rest of this frame, and of several requests in a frame the last
@@ -31,7 +37,7 @@ namespace SceneManager {
 void LoadScene(std::string name);
 void LoadScene(int buildIndex);
 /// Done once the new scene is awake, or the request has failed or been overtaken.
-Shared<AsyncOperation> LoadSceneAsync(std::string name);
+Shared<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 Shared<AsyncOperation> LoadSceneAsync(int buildIndex);
 
 Scene GetActiveScene();
