@@ -29,19 +29,19 @@ inline constexpr char TableSuffix[] = "Table";
 /// Followed by the name of a `Language`.
 inline constexpr char LanguageFontPrefix[] = "Font_lang";
 inline constexpr char LanguageAssetPrefix[] = "Strings_lang";
-inline constexpr char CommonPreloadA[] = "ButtonEnabled";
-inline constexpr char CommonPreloadB[] = "ButtonDisabled";
-inline constexpr char CommonPreloadC[] = "Star";
+inline constexpr char CommonPreloadA[] = "FaceGold";
+inline constexpr char CommonPreloadB[] = "FaceGoldOff";
+inline constexpr char CommonPreloadC[] = "IconStar";
 inline constexpr char ItemCellPrefab[] = "ItemCell";
 
 // Shared sprites and prefabs
 
-inline constexpr char EnabledButtonSprite[] = "ButtonEnabled";
-inline constexpr char DisabledButtonSprite[] = "ButtonDisabled";
+inline constexpr char EnabledButtonSprite[] = "FaceGold";
+inline constexpr char DisabledButtonSprite[] = "FaceGoldOff";
 inline constexpr char GridCentreSprite[] = "AreaCentre";
 inline constexpr char GridEmptySprite[] = "AreaEmpty";
-inline constexpr char StarSprite[] = "Star";
-inline constexpr char StarSpriteUpgraded[] = "StarUpgraded";
+inline constexpr char StarSprite[] = "IconStar";
+inline constexpr char StarSpriteUpgraded[] = "IconStarUpgraded";
 inline constexpr char OverheadBarPrefab[] = "OverheadBar";
 
 // Parts of an effect prefab's name that change how it is shown

@@ -15,7 +15,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "util/UiEffectMaterial.h"
+#include "util/ui/UiEffectMaterial.h"
 
 namespace game {
 namespace {

@@ -5,13 +5,27 @@
 #include "content/ContentConfigManager.h"
 #include "content/ContentTask.h"
 #include "core/assets/AssetPreloadBatch.h"
+#include "core/assets/ContentHolder.h"
 #include "core/root/GameRoot.h"
+#include "util/pools/GameObjectPool.h"
 
 namespace game {
+namespace {
+
+GameObjectPool::CachedPrefab ForPool(const Shared<ContentTask>& task) {
+  if (!task) return {};
+  return {task->Asset().As<GameObject>(),
+          ValuesOnly([task](GameObject& holder) { holder.GetOrAddComponent<ContentHolder>().SetTask(task); })};
+}
+
+}  // namespace
 
 void AssetLoader::Describe(TypeBuilder<AssetLoader>& type) { type.Base<Behaviour>(); }
 
-void AssetLoader::Awake() { DontDestroyOnLoad(GetGameObject()); }
+void AssetLoader::Awake() {
+  DontDestroyOnLoad(GetGameObject());
+  GameObjectPool::Instance().findCachedPrefab = {this, [this](const std::string& path) { return ForPool(TryGetEntry(path)); }};
+}
 
 void AssetLoader::OnDestroy() { StopAllCoroutines(); }
 

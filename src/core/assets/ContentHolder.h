@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/Game.h"
+#include "util/pools/GameObjectPool.h"
 
 namespace game {
 
 /// Owns the content that its object shows, so that the loader keeps it cached meanwhile. The sprite and
 /// prefab loaders add it.
-class ContentHolder : public Behaviour {
+class ContentHolder : public Behaviour, public PoolListener {
  public:
   static void Describe(TypeBuilder<ContentHolder>& type);
 
@@ -23,7 +24,7 @@ class ContentHolder : public Behaviour {
   void HoldTask(Shared<ContentTask> task);
   void Release();
   /// Lets go of the image's sprite until the object is enabled again.
-  void ReleaseForPool();
+  void ReleaseForPool() override;
   void Reload();
 
  protected:

@@ -5,7 +5,7 @@
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPanelManager.h"
-#include "util/HttpRequest.h"
+#include "util/web/HttpRequest.h"
 
 namespace game {
 namespace {
@@ -56,9 +56,9 @@ void GameRoot::SetParkedAnswer(const ResponseEnvelope& answer) {
 
 void GameRoot::OnWebRequestDone(HttpRequest& request) {
   if (WebRequestUtil::HasFailed(request)) {
-    if (const auto& sent = request.request) {
+    if (const auto& sent = request.Request()) {
       Log::Error("The web request {} failed with status {}: {}", request.name, sent->ResponseCode(),
-                 sent->Error());
+                 sent->GetError());
     } else {
       Log::Error("The web request {} was never sent", request.name);
     }

@@ -20,7 +20,6 @@ constexpr int kDaysPerWeek = 7;
 
 // Each reminder fires once; the next refresh schedules the one after.
 void Schedule(int id, DateTime fireTime, const NotificationRow& row) {
-  Log::Info("Reminder {} is due at {}", id, fireTime.ToString());
   GameRoot::ScheduleNotification(std::to_string(id), fireTime, row.GetNameText(), row.GetDescText(), 0,
                                  kChannel);
 }
@@ -95,6 +94,7 @@ void GameRoot::RefreshLocalNotifications() {
 void GameRoot::ScheduleNotification(const std::string& id, DateTime fireTime, const std::string& title,
                                     const std::string& body, int repeatSeconds, const std::string& channel) {
   if (!LocalSettingsStore::GetNightNotices() && rules::DateTimeUtil::IsNightHour(fireTime)) return;
+  Log::Info("Reminder {} is due at {}", id, fireTime.ToString());
   LocalNotificationService::Schedule(id, fireTime, title, body, 0, repeatSeconds, channel);
 }
 

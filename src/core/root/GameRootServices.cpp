@@ -10,7 +10,7 @@
 #include "services/GameSpeedControl.h"
 #include "services/IndexedPairTable.h"
 #include "ui/framework/ClickListener.h"
-#include "util/AppUtil.h"
+#include "util/diagnostics/AppUtil.h"
 
 namespace game {
 

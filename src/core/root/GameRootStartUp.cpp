@@ -76,8 +76,8 @@ void GameRoot::BuildRootObject() {
   root.AddComponent<AudioListener>();
 
   InstantiateResource(AssetPath::PanelManagerPrefab);
-  TransformUtil::AttachComponentToObject(*RequestChannel::Instance(), root, AttachMode::Reset);
-  TransformUtil::AttachComponentToObject(*PlayerDataCache::Instance(), root, AttachMode::Reset);
+  TransformUtil::AttachComponentToObject(*RequestChannel::Instance(), root, AttachMode::ResetLocalPose);
+  TransformUtil::AttachComponentToObject(*PlayerDataCache::Instance(), root, AttachMode::ResetLocalPose);
 }
 
 void GameRoot::OnTablesLoaded() {

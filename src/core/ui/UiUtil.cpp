@@ -7,19 +7,14 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Raycasters.h"
 #include "engine/ui/ScrollRect.h"
+#include "util/scene/CameraViewUtil.h"
 
 namespace game::UiUtil {
 namespace {
 
 constexpr float kDesignFieldOfView = 30;
-constexpr float kDesignOrthographicSize = 3.75f;
-
-float FitToAspect(float designValue) {
-  const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-  return aspect > GameRoot::kDesignAspect ? designValue : designValue * GameRoot::kDesignAspect / aspect;
-}
 
 Ref<GameObject> Search(const Transform& node, std::string_view name) {
   if (node.Name() == name) return node.GetGameObject();
@@ -64,9 +59,12 @@ void ScrollToChild(ScrollRect& scroll, RectTransform& child) {
   content.SetAnchoredPosition({scroll.Horizontal() ? offset.x : 0, scroll.Vertical() ? offset.y : 0});
 }
 
-float GetFieldOfViewForAspect() { return FitToAspect(kDesignFieldOfView); }
+float GetFieldOfViewForAspect() {
+  const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  return aspect > GameRoot::kDesignAspect ? kDesignFieldOfView : kDesignFieldOfView * GameRoot::kDesignAspect / aspect;
+}
 
-float GetOrthographicSizeForAspect() { return FitToAspect(kDesignOrthographicSize); }
+float GetOrthographicSizeForAspect() { return CameraViewUtil::GetOrthographicSizeForAspect(); }
 
 ScreenInsets GetScreenInsets(const Rect& area) {
   return {.left = area.x,

@@ -4,12 +4,9 @@
 #include "core/root/GameRoot.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/Skin.h"
 
 namespace game::UiUtil {
 namespace {
-
-constexpr char kCloneSuffix[] = " clone";
 
 std::string LocalizeAnimationName(const SkeletonData& data, std::string_view name) {
   const size_t marker = name.find(AssetName::LanguageMarker);
@@ -36,18 +33,6 @@ Shared<TrackEntry> AddSpineAnimationLocalized(AnimationState& state, int track, 
 Shared<TrackEntry> PlaySpineAnimationOn(GameObject& object, int track, std::string_view name, bool loop) {
   object.SetActive(true);
   return SetSpineAnimationLocalized(*object.GetComponent<SkeletonAnimation>()->State(), track, name, loop);
-}
-
-void AddMissingAttachments(Skin& target, const Skin& source) {
-  for (const auto& [slotIndex, name, attachment] : source.Entries()) {
-    if (!target.GetAttachment(slotIndex, name)) target.SetAttachment(slotIndex, name, attachment);
-  }
-}
-
-Shared<Skin> CloneSkin(const Skin& source) {
-  const Shared<Skin> clone = MakeShared<Skin>(source.Name() + kCloneSuffix);
-  AddMissingAttachments(*clone, source);
-  return clone;
 }
 
 }  // namespace game::UiUtil

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "util/components/SpineSkinSwitcher.h"
 
 namespace engine {
-class Skin;
 class TrackEntry;
 }  // namespace engine
 
@@ -20,8 +20,7 @@ Shared<TrackEntry> AddSpineAnimationLocalized(AnimationState& state, int track, 
 /// Activates the object, which must have a `SkeletonAnimation`.
 Shared<TrackEntry> PlaySpineAnimationOn(GameObject& object, int track, std::string_view name, bool loop);
 
-/// Fills the places that `target` leaves empty.
-void AddMissingAttachments(Skin& target, const Skin& source);
-Shared<Skin> CloneSkin(const Skin& source);
+using SpineSkinSwitcher::AddMissingAttachments;
+using SpineSkinSwitcher::CloneSkin;
 
 }  // namespace game::UiUtil

@@ -60,7 +60,7 @@ void ApplyTextMarkup(Ref<TextLabel> label, std::string text) {
 Tween AnimateText(Ref<TextLabel> label, std::string text, std::optional<float> duration) {
   SetText(label, "");
   const float seconds =
-      duration ? *duration : kSecondsPerCharacter * static_cast<float>(TextUtil::VisibleLength(text));
+      duration ? *duration : kSecondsPerCharacter * static_cast<float>(TextUtil::VisibleLength(text).length);
   return Tweens::TypeText(*label, std::move(text), seconds).SetEase(Ease::Linear);
 }
 

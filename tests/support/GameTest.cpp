@@ -1,0 +1,41 @@
+#include "support/GameTest.h"
+
+#include "core/GameTypes.h"
+#include "core/SceneName.h"
+#include "data/DataTableRegistry.h"
+#include "engine/assets/SceneManager.h"
+#include "model/PlatformService.h"
+#include "model/PlayerDataCache.h"
+
+using namespace game;
+
+LaunchTest::LaunchTest() { RegisterGameTypes(); }
+
+void LaunchTest::Launch() {
+  SceneManager::LoadScene(SceneName::kFirstSceneIndex);
+  const auto arrived = [] { return SceneManager::GetActiveScene().name == SceneName::Main; };
+  if (!RunUntil([&] { return arrived() || world->IsQuitRequested(); }) || !arrived()) {
+    throw StateError("The game did not reach its main scene");
+  }
+  RunFrames();
+}
+
+void LaunchTest::Relaunch() {
+  Restart();
+  Launch();
+}
+
+void LaunchTest::SignIn() {
+  PlayerDataCache::Instance()->FillAllFromTables();
+  PlatformService::Instance()->Login();
+  if (!PlayerDataCache::Instance()->profile) throw StateError("The sign-in failed");
+}
+
+DataTableName LaunchTest::TableOf(const std::type_info& rowClass) {
+  const auto isTable = [&](const DataTableRegistry::Entry& entry) { return *entry.rowType().info == rowClass; };
+  return std::ranges::find_if(DataTableRegistry::All(), isTable)->table;
+}
+
+EventLog::EventLog(std::string_view eventName) {
+  GameRoot::Instance().AddListener(eventName, {this, [this](const EventArgs& args) { payloads.push_back(args); }});
+}
