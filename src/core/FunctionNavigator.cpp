@@ -105,8 +105,7 @@ void FunctionNavigator::FollowLink(std::string_view link, Callback<> onBefore, R
   const int mode = TryParseInt(parts[1]).value_or(0);
   if (!PassesGate(parts[3])) return;
 
-  if (caller && caller->Layer() == PanelLayer::Screen)
-    GetUiState().SetReturnPanelKey(caller->Name(), panelKey);
+  if (caller && caller->Layer() == UiLayer::Screen) GetUiState().SetReturnPanelKey(caller->Name(), panelKey);
   const bool closesCaller = mode == kCloseCallerMode || mode == kCloseAllMode;
   UIPanelManager::OpenPanel(panelKey, WithArgument(parts[2]), closesCaller ? caller : nullptr,
                             mode == kCloseAllMode);

@@ -39,7 +39,8 @@ TEST_F(DataTables, ALookUpWantsTheExactClassAndIsSilentOnlyForZero) {
 
 TEST_F(DataTables, TheLaterOfTwoRowsWinsTheirId) {
   ConfigDataStore store;
-  store.AddTable<SkinRow>({MakeRow<SkinRow>(1, 1), MakeRow<SkinRow>(2), MakeRow<SkinRow>(1, 5)}, DataTableName::Skin);
+  store.AddTable<SkinRow>({MakeRow<SkinRow>(1, 1), MakeRow<SkinRow>(2), MakeRow<SkinRow>(1, 5)},
+                          DataTableName::Skin);
   store.AddTable<TextRow>({MakeRow<TextRow>(2)}, DataTableName::Text);
 
   const RowTable<SkinRow> skins = store.TryGetTable<SkinRow>();

@@ -65,8 +65,8 @@ TEST_F(PlayerServices, AnUnlockRuleAsksForALevelOrAStage) {
     const char* value;
     const char* platforms;
     bool open;
-  } cases[] = {{"0|0|0", "3|7", true},  {"0|0|0", "07", false},     {"0|0|0", "", false},
-               {"-1|0|0", "7", false},  {"5|0|0", "7", true},       {"6|0|0", "7", false},
+  } cases[] = {{"0|0|0", "3|7", true},      {"0|0|0", "07", false},      {"0|0|0", "", false},
+               {"-1|0|0", "7", false},      {"5|0|0", "7", true},        {"6|0|0", "7", false},
                {"21999999|0|0", "7", true}, {"21999998|0|0", "7", false}};
   for (const auto& [value, platforms, open] : cases) {
     rule.value = value;
@@ -113,7 +113,8 @@ TEST_F(PlayerServices, AGuideIsRecordedOnceUnderItsGroup) {
   GuideRow& step = AddRow<GuideRow>(97999992);
   step.flagId = AddRow<GuideRow>(97999991).id;
   const auto requests = MakeShared<int>(0);
-  GameRoot::Instance().AddResponseListener(RequestKind::MarkGuidesDone, ValuesOnly([requests] { ++*requests; }));
+  GameRoot::Instance().AddResponseListener(RequestKind::MarkGuidesDone,
+                                           ValuesOnly([requests] { ++*requests; }));
 
   GameRoot::MarkNoticeRead(step);
   GameRoot::MarkNoticeRead(step);
@@ -144,7 +145,8 @@ TEST_F(PlayerServices, RemindersFallOnTheirNextOccurrence) {
 
   LocalSettingsStore::SetNightNotices(false);
   EXPECT_THAT(due(NotificationKind::Once, "2026-04-01 07:59"), ElementsAre());
-  EXPECT_THAT(due(NotificationKind::Once, "2026-04-01 08:00"), ElementsAre("99 is due at 04/01/2026 08:00:00"));
+  EXPECT_THAT(due(NotificationKind::Once, "2026-04-01 08:00"),
+              ElementsAre("99 is due at 04/01/2026 08:00:00"));
   const ExpectedError badTime("bad time");
   due(NotificationKind::Daily, "teatime");
 }

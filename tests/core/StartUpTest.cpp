@@ -31,12 +31,15 @@ class StartUp : public LaunchTest {
 
   static std::vector<std::string> Components() {
     std::vector<std::string> names;
-    for (const auto& component : FindObjectsOfType<Behaviour>(true)) names.push_back(component->GetType().name);
+    for (const auto& component : FindObjectsOfType<Behaviour>(true))
+      names.push_back(component->GetType().name);
     std::ranges::sort(names);
     return names;
   }
 
-  static std::filesystem::path SavePath() { return Application::StreamingAssetsPath() / rules::RulesServer::kDatabaseFile; }
+  static std::filesystem::path SavePath() {
+    return Application::StreamingAssetsPath() / rules::RulesServer::kDatabaseFile;
+  }
 };
 
 TEST_F(StartUp, LoadsTheTablesOpensTheSaveAndReachesTheMainScene) {
@@ -82,9 +85,10 @@ TEST_F(StartUp, ARestartInAnotherLanguageLeavesNoDuplicatesAndNoLeak) {
 }
 
 TEST_F(StartUp, TheStoredLanguageIsUsedInAnyCaseAndAnUnknownOneFallsBack) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"chinesesimplified", "登录已过期。"}, {"ChineseTraditional", "登入已過期。"},
-      {"KOREAN", "로그인이 만료되었습니다."}, {"Klingon", "Your sign-in has expired."}};
+  const std::pair<const char*, const char*> cases[] = {{"chinesesimplified", "登录已过期。"},
+                                                       {"ChineseTraditional", "登入已過期。"},
+                                                       {"KOREAN", "로그인이 만료되었습니다."},
+                                                       {"Klingon", "Your sign-in has expired."}};
   for (const auto& [stored, text] : cases) {
     LocalSettingsStore::SetLanguageName(stored);
     Relaunch();
@@ -109,7 +113,8 @@ class BadFiles : public StartUp, public testing::WithParamInterface<bool> {
 
   /// Deletes the shipped file of that name, or cuts it in half.
   void Harm(const std::string& name) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(Application::StreamingAssetsPath())) {
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(Application::StreamingAssetsPath())) {
       if (file.path().filename() != name || !file.is_regular_file()) continue;
       if (GetParam()) {
         std::filesystem::remove(file);
@@ -131,7 +136,8 @@ class BadFiles : public StartUp, public testing::WithParamInterface<bool> {
   Bytes save;
 };
 
-INSTANTIATE_TEST_SUITE_P(, BadFiles, testing::Bool(), [](const auto& info) { return info.param ? "Missing" : "Damaged"; });
+INSTANTIATE_TEST_SUITE_P(, BadFiles, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Missing" : "Damaged"; });
 
 TEST_P(BadFiles, TheConfigurationIsNamedAndTheGameEnds) {
   Harm(rules::RulesServer::kConfigFile);

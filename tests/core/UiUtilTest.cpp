@@ -24,7 +24,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Cells, AreMirroredForTheOtherSideExceptTheWildcard) {
-  EXPECT_THAT(UiUtil::ParseCellList("2*1|2.0*1.0", /*asWritten=*/false), ElementsAre(Vector2(-2, 1), Vector2(-2, 1)));
+  EXPECT_THAT(UiUtil::ParseCellList("2*1|2.0*1.0", /*asWritten=*/false),
+              ElementsAre(Vector2(-2, 1), Vector2(-2, 1)));
   EXPECT_EQ(UiUtil::ParseCellSet("0*1|-0*1").Count(), 1);
   const std::vector<Vector2> all = UiUtil::ParseCellList("all", /*asWritten=*/false);
   ASSERT_EQ(all.size(), 135u);

@@ -32,10 +32,13 @@ void LaunchTest::SignIn() {
 }
 
 DataTableName LaunchTest::TableOf(const std::type_info& rowClass) {
-  const auto isTable = [&](const DataTableRegistry::Entry& entry) { return *entry.rowType().info == rowClass; };
+  const auto isTable = [&](const DataTableRegistry::Entry& entry) {
+    return *entry.rowType().info == rowClass;
+  };
   return std::ranges::find_if(DataTableRegistry::All(), isTable)->table;
 }
 
 EventLog::EventLog(std::string_view eventName) {
-  GameRoot::Instance().AddListener(eventName, {this, [this](const EventArgs& args) { payloads.push_back(args); }});
+  GameRoot::Instance().AddListener(eventName,
+                                   {this, [this](const EventArgs& args) { payloads.push_back(args); }});
 }

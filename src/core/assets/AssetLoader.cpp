@@ -14,8 +14,9 @@ namespace {
 
 GameObjectPool::CachedPrefab ForPool(const Shared<ContentTask>& task) {
   if (!task) return {};
-  return {task->Asset().As<GameObject>(),
-          ValuesOnly([task](GameObject& holder) { holder.GetOrAddComponent<ContentHolder>().SetTask(task); })};
+  return {task->Asset().As<GameObject>(), ValuesOnly([task](GameObject& holder) {
+            holder.GetOrAddComponent<ContentHolder>().SetTask(task);
+          })};
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ void AssetLoader::Describe(TypeBuilder<AssetLoader>& type) { type.Base<Behaviour
 
 void AssetLoader::Awake() {
   DontDestroyOnLoad(GetGameObject());
-  GameObjectPool::Instance().findCachedPrefab = {this, [this](const std::string& path) { return ForPool(TryGetEntry(path)); }};
+  GameObjectPool::Instance().findCachedPrefab = {
+      this, [this](const std::string& path) { return ForPool(TryGetEntry(path)); }};
 }
 
 void AssetLoader::OnDestroy() { StopAllCoroutines(); }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "base/Guid.h"
+#include "base/SeededRandom.h"
 #include "core/PrefKey.h"
 #include "core/root/GameRoot.h"
 #include "core/settings/GameSettingsAsset.h"

@@ -52,16 +52,17 @@ void SetCanvasSortingOrder(GameObject& object, int order) {
 void ScrollToChild(ScrollRect& scroll, RectTransform& child) {
   Canvas::ForceUpdateCanvases();
   const Transform& space = scroll.GetTransform();
-  RectTransform& content = *scroll.Content();
+  RectTransform& content = *scroll.content;
   const Vector2 offset = Vector2(space.InverseTransformPoint(content.Position()) -
                                  space.InverseTransformPoint(child.Position())) -
                          child.SizeDelta() / 2;
-  content.SetAnchoredPosition({scroll.Horizontal() ? offset.x : 0, scroll.Vertical() ? offset.y : 0});
+  content.SetAnchoredPosition({scroll.horizontal ? offset.x : 0, scroll.vertical ? offset.y : 0});
 }
 
 float GetFieldOfViewForAspect() {
   const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-  return aspect > GameRoot::kDesignAspect ? kDesignFieldOfView : kDesignFieldOfView * GameRoot::kDesignAspect / aspect;
+  return aspect > GameRoot::kDesignAspect ? kDesignFieldOfView
+                                          : kDesignFieldOfView * GameRoot::kDesignAspect / aspect;
 }
 
 float GetOrthographicSizeForAspect() { return CameraViewUtil::GetOrthographicSizeForAspect(); }
