@@ -123,6 +123,8 @@ void ContentConfigManager::DeliverAndRelease(const Shared<ContentTask>& task, co
 
 bool ContentConfigManager::GetStoredOption() { return PlayerPrefs::GetInt(PrefKey::ContentOption, 1) == 1; }
 
-void ContentConfigManager::SetStoredOption(bool on) { PlayerPrefs::SetInt(PrefKey::ContentOption, on ? 1 : 0); }
+void ContentConfigManager::SetStoredOption(bool on) {
+  PlayerPrefs::SetInt(PrefKey::ContentOption, on ? 1 : 0);
+}
 
 }  // namespace game

@@ -53,12 +53,18 @@ ContentDescriptor ContentDescriptor::ForRemoteFile(const std::string& address, c
 
 ContentDescriptor ContentDescriptor::ForBundle(std::string bundleFile, std::string assetName,
                                                const Type& type, int priority) {
-  return {ContentKind::BundleAsset, ContentText::EmptyBase, std::move(bundleFile), std::move(assetName), type, priority};
+  return {ContentKind::BundleAsset,
+          ContentText::EmptyBase,
+          std::move(bundleFile),
+          std::move(assetName),
+          type,
+          priority};
 }
 
 ContentDescriptor ContentDescriptor::ForResource(const std::string& resourcePath, const Type& type,
                                                  int priority) {
-  return {ContentKind::Resource, ContentText::EmptyBase, FileNameOf(resourcePath), resourcePath, type, priority};
+  return {
+      ContentKind::Resource, ContentText::EmptyBase, FileNameOf(resourcePath), resourcePath, type, priority};
 }
 
 ContentDescriptor ContentDescriptor::ForLocalFile(std::string folder, const std::string& file,

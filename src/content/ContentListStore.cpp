@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "base/Text.h"
 #include "base/Collections.h"
 #include "base/Describe.h"
+#include "base/Text.h"
 #include "engine/assets/JsonUtility.h"
 
 namespace game {

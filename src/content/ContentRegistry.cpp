@@ -1,10 +1,10 @@
 #include "content/ContentRegistry.h"
 
-#include <tuple>
-
 #include "base/Describe.h"
 #include "base/Text.h"
+#include "content/ContentDescriptor.h"
 #include "content/ContentText.h"
+#include "content/bundles/AssetBundleManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -60,8 +60,21 @@ ContentAssetType ContentEntry::AssetTypeOf(const Object& asset) {
 }
 
 std::weak_ordering ContentEntry::operator<=>(const ContentEntry& other) const {
-  // As in a dictionary: case only breaks ties, and then the small letter comes first.
-  return std::tuple(ToLower(path), other.path) <=> std::tuple(ToLower(other.path), path);
+  return CompareAsInDictionary(path, other.path);
+}
+
+ContentDescriptor ContentEntry::ToDescriptor(ContentKind kind) const {
+  constexpr int kPriority = ContentDescriptor::kDefaultPriority;
+  switch (kind) {
+    case ContentKind::BundleAsset:
+      return ContentDescriptor::ForBundle(bundleName, name, GetAssetType(), kPriority);
+    case ContentKind::Resource:
+      return ContentDescriptor::ForResource(resourcePath, GetAssetType(), kPriority);
+    case ContentKind::LocalFile:
+      return ContentDescriptor::ForLocalFile(AssetBundlePaths::GetPlatformName().value_or(""), fileName,
+                                             GetAssetType(), kPriority);
+    default: return ContentDescriptor::ForUnresolved(path, GetAssetType(), kPriority);
+  }
 }
 
 void ContentRegistry::Describe(TypeBuilder<ContentRegistry>& type) {

@@ -26,7 +26,8 @@ Shared<ContentTask> MakeTaskFor(const ContentDescriptor& descriptor) {
   switch (descriptor.kind) {
     case ContentKind::Unresolved:
     case ContentKind::RemoteFile: return MakeShared<FileContentTask>(descriptor.path);
-    case ContentKind::BundleAsset: return MakeShared<BundleContentTask>(descriptor.file, descriptor.path, false);
+    case ContentKind::BundleAsset:
+      return MakeShared<BundleContentTask>(descriptor.file, descriptor.path, false);
     case ContentKind::Resource: return MakeShared<ResourceTask>(descriptor.path);
     case ContentKind::LocalFile: return MakeShared<LocalFileTask>(descriptor.file);
     default: return nullptr;
@@ -66,7 +67,8 @@ std::string ContentTask::GetCachePath(const ContentDescriptor& descriptor) {
       const std::filesystem::path relative = std::filesystem::path(descriptor.baseText) / descriptor.file;
       return PathInside(DownloadQueue::Instance()->PersistentFolder(), relative.string()).string();
     }
-    default: return PathInside(Application::TemporaryCachePath(), PathPartOf(descriptor.GetSource())).string();
+    default:
+      return PathInside(Application::TemporaryCachePath(), PathPartOf(descriptor.GetSource())).string();
   }
 }
 

@@ -188,7 +188,8 @@ void ContentTaskManager::LogState() const {
   for (const auto& [key, request] : pendingRequests) {
     Log::Info("Pending: {} (done: {})", request->descriptor.path, request->IsDone());
   }
-  for (const auto& [key, task] : loadedTasks) Log::Info("Loaded: {} ({} loads)", task->Name(), task->LoadCount());
+  for (const auto& [key, task] : loadedTasks)
+    Log::Info("Loaded: {} ({} loads)", task->Name(), task->LoadCount());
 }
 
 }  // namespace game

@@ -13,6 +13,10 @@
 
 namespace game {
 
-void RegisterContentTypes() { RegisterTypes<ContentRegistry, ContentConfigManager, ContentTaskManager, DownloadQueue, LocalNotificationService, LowMemoryWatcher, NameSuffixHelper, ServiceBootstrap, StoreService>(); }
+void RegisterContentTypes() {
+  RegisterTypes<ContentRegistry, ContentConfigManager, ContentTaskManager, DownloadQueue,
+                LocalNotificationService, LowMemoryWatcher, NameSuffixHelper, ServiceBootstrap,
+                StoreService>();
+}
 
 }  // namespace game

@@ -44,7 +44,9 @@ LocalNotificationService& LocalNotificationService::CreateBackend() {
   return backend;
 }
 
-Ref<LocalNotificationService> LocalNotificationService::Backend() { return WorldState<BackendSlot>().backend; }
+Ref<LocalNotificationService> LocalNotificationService::Backend() {
+  return WorldState<BackendSlot>().backend;
+}
 
 void LocalNotificationService::Schedule(std::string id, DateTime fireTime, std::string title,
                                         std::string body, int64_t value, double interval, Value extra) {
@@ -66,7 +68,9 @@ void LocalNotificationService::ApplyText(const std::string& text) {
   if (const auto backend = BackendFor("ApplyText", text)) backend->OnApplyText(text);
 }
 
-bool LocalNotificationService::Query(const Value& subject) { return Backend() && Backend()->OnQuery(subject); }
+bool LocalNotificationService::Query(const Value& subject) {
+  return Backend() && Backend()->OnQuery(subject);
+}
 
 void LocalNotificationService::ForwardAppState(bool state) {
   LogLine(fmt::format("In focus: {}", state));

@@ -102,8 +102,6 @@ void ServiceBootstrap::OnStartUpDone() {
   RaiseGuarded(std::exchange(startUpDone, {}), succeeded);
 }
 
-void ServiceBootstrap::FinishStartUp() {
-  GameScenes::LoadMain();
-}
+void ServiceBootstrap::FinishStartUp() { GameScenes::LoadMain(); }
 
 }  // namespace game

@@ -25,7 +25,7 @@ Routine GameLauncher::StartRoutine() {
 
 void GameLauncher::OnRootReady() {
   rules::RulesServer& server = RequestChannel::Instance()->Server();
-  server.Config().Load();
+  if (!server.Config().Load()) throw IoError("the configuration of the rules cannot be read");
   server.Database().Open();
   ServiceBootstrap::Instance()->FinishStartUp();
 }

@@ -2,10 +2,14 @@
 
 #include "base/Describe.h"
 #include "content/ContentTypes.h"
+#include "core/CoreTypes.h"
 #include "cutscene/CutsceneTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "graph/GraphTypes.h"
+#include "model/ModelTypes.h"
+#include "services/ServiceTypes.h"
+#include "ui/framework/FrameworkTypes.h"
 #include "ui/gallery/WidgetGallery.h"
 #include "util/UtilTypes.h"
 
@@ -18,6 +22,10 @@ void RegisterGameTypes() {
   cutscene::RegisterCutsceneTypes();
   RegisterDataTypes();
   RegisterContentTypes();
+  RegisterCoreTypes();
+  RegisterModelTypes();
+  RegisterServiceTypes();
+  RegisterFrameworkTypes();
   RegisterTypes<WidgetGallery>();
 }
 

@@ -9,6 +9,7 @@
 #include "data/rows/Rows.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "model/PlayerDataCache.h"
+#include "protocol/RequestKind.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 

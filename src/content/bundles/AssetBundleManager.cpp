@@ -91,8 +91,9 @@ void AssetBundleManager::ProcessFinishedOperation(const BundleDownloadOperation&
     // For the request that began it; those that came meanwhile are counted already.
     IncrementRef(name);
   } else {
-    Log(LogType::Error, downloadErrors.Set(name, fmt::format("The bundle {} could not be opened from {}: {}", name,
-                                                             operation.GetSourceUrl(), operation.GetError())));
+    Log(LogType::Error,
+        downloadErrors.Set(name, fmt::format("The bundle {} could not be opened from {}: {}", name,
+                                             operation.GetSourceUrl(), operation.GetError())));
   }
 }
 
@@ -159,12 +160,14 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) const 
     return std::ranges::find(activeVariants, Split(bundle, '.')[1]);
   };
   const std::string& best = *std::ranges::min_element(variants, {}, rankOf);
-  if (rankOf(best) == activeVariants.end()) Log(LogType::Warning, "No active variant fits, so taking " + best);
+  if (rankOf(best) == activeVariants.end())
+    Log(LogType::Warning, "No active variant fits, so taking " + best);
   return best;
 }
 
 Shared<AssetLoadOperation> AssetBundleManager::LoadAssetAsync(const std::string& bundleName,
-                                                              const std::string& assetName, const Type& type) {
+                                                              const std::string& assetName,
+                                                              const Type& type) {
   Trace("Loading {} from {}", assetName, bundleName);
   const std::string variant = RemapVariantName(bundleName);
   LoadBundle(variant);
@@ -185,7 +188,8 @@ Shared<SceneLoadOperation> AssetBundleManager::LoadSceneAsync(const std::string&
 
 void AssetBundleManager::LoadBundle(const std::string& name, bool isManifest) {
   Trace("Loading the {} {}", isManifest ? "manifest" : "bundle", name);
-  if (!isManifest && !manifest) return Log(LogType::Error, fmt::format("{} to load {} by", kNoManifest, name));
+  if (!isManifest && !manifest)
+    return Log(LogType::Error, fmt::format("{} to load {} by", kNoManifest, name));
 
   const bool already = LoadBundleInternal(name, isManifest);
   Trace("{} was asked for before: {}", name, already);

@@ -104,7 +104,8 @@ class AssetBundleManager : public Tracked {
   void LoadDependencies(const std::string& name);
 
   bool IsLoaded(const std::string& name) const { return loadedBundles.ContainsKey(name); }
-  /// Null until it is open, and so are its dependencies. `error` says why one of them has failed, or is empty.
+  /// Null until it is open, and so are its dependencies. `error` says why one of them has failed, or is
+  /// empty.
   Shared<LoadedBundle> GetLoadedBundle(const std::string& name, std::string& error,
                                        bool withDependencies = true) const;
   /// Empty unless the last try has failed.

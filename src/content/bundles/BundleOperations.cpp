@@ -73,7 +73,8 @@ bool ManifestLoadOperation::Update() {
 bool SceneLoadOperation::Update() {
   if (request) return false;
   if (!AssetBundleManager::Current().GetLoadedBundle(bundleName, error)) return true;
-  request = SceneManager::LoadSceneAsync(sceneName, additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
+  request =
+      SceneManager::LoadSceneAsync(sceneName, additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
   return false;
 }
 

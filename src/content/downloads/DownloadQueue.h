@@ -36,7 +36,8 @@ struct DownloadEntry {
   std::string error;
 };
 
-/// Fetches content that is not on the device: bundles into the engine's cache, and files to their local paths.
+/// Fetches content that is not on the device: bundles into the engine's cache, and files to their local
+/// paths.
 class DownloadQueue : public MonoSingleton<DownloadQueue> {
  public:
   static constexpr int kMaxActive = 10;

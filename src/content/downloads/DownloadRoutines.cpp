@@ -58,7 +58,8 @@ void WarnOfFailure(const DownloadEntry& entry) {
 
 }  // namespace
 
-/// Holds one of the queue's places while it lives, except in its pauses, and completes its entry when it ends.
+/// Holds one of the queue's places while it lives, except in its pauses, and completes its entry when it
+/// ends.
 class DownloadQueue::RunningDownload : public Tracked {
  public:
   RunningDownload(DownloadQueue& queue, Shared<DownloadEntry> entry) : entry(std::move(entry)), queue(queue) {

@@ -56,7 +56,9 @@ struct Scenes {
     }
   }
 
-  static bool IsDue(const Request& asked) { return asked.frame != Time::FrameCount() && asked.operation->allowSceneActivation; }
+  static bool IsDue(const Request& asked) {
+    return asked.frame != Time::FrameCount() && asked.operation->allowSceneActivation;
+  }
 
   void Enter(const Request& due, LoadSceneMode mode) {
     if (const Ref<SceneAsset> asset = FindScene(due.name)) {
