@@ -119,7 +119,7 @@ class PlayerDataCache : public MonoSingleton<PlayerDataCache> {
   static int GetCount43000001();  ///< Coins.
   static int GetCount43000002();  ///< Premium currency.
   static int GetCount43000003();  ///< Stamina.
-  /// The count of the first experience item with that `resourceKind`.
+  /// The count of the first item of kind 3 with that `resourceKind`.
   int GetCountByResourceKind(int resourceKind) const;
   /// The sum of the counts of all rows of a table.
   template <class Row>

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 // Values of `ItemInfoRow::typeCode`.
-constexpr int kExperienceItemKind = 3;
+constexpr int kResourceItemKind = 3;
 constexpr int kUsableItemKinds[] = {1, 8, 9};
 
 template <class Row, class Record>
@@ -48,7 +48,7 @@ int PlayerDataCache::GetCount43000003() { return Instance()->GetOwnedCount(ItemI
 
 int PlayerDataCache::GetCountByResourceKind(int resourceKind) const {
   const auto item = ConfigTables::Store().TryGetTable<ItemInfoRow>().FindIf([&](const ItemInfoRow& row) {
-    return row.typeCode == kExperienceItemKind && row.resourceKind == resourceKind;
+    return row.typeCode == kResourceItemKind && row.resourceKind == resourceKind;
   });
   return item ? GetItemCount(ItemCategory::Item, item->id) : 0;
 }

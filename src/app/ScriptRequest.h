@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol/GameMessage.h"
+
+namespace app {
+
+/// The request that the words after `send` describe; see docs/scripts.md. Throws `FormatError`.
+rules::GameMessage ParseRequest(const std::vector<std::string>& words);
+
+/// Sends it as a screen would. Throws unless it is accepted.
+void SendRequest(const rules::GameMessage& request);
+
+}  // namespace app
