@@ -17,7 +17,8 @@ using rules::GameMessage;
 using rules::RequestKind;
 
 constexpr int kLastKind = 255;
-constexpr int GameMessage::* kNumberFields[] = {&GameMessage::arg1, &GameMessage::arg2, &GameMessage::arg3, &GameMessage::arg4, &GameMessage::arg5};
+constexpr int GameMessage::* kNumberFields[] = {&GameMessage::arg1, &GameMessage::arg2, &GameMessage::arg3,
+                                                &GameMessage::arg4, &GameMessage::arg5};
 
 RequestKind ParseKind(const std::string& word) {
   for (int number = 1; number <= kLastKind; ++number) {

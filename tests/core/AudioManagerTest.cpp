@@ -25,7 +25,8 @@ class Audio : public GameTest {
   }
 
   bool Plays(int channel, const std::string& clip) {
-    return RunUntil([&] { return Source(channel).IsPlaying() && Source(channel).Clip()->Name() == clip; }, 10);
+    return RunUntil([&] { return Source(channel).IsPlaying() && Source(channel).Clip()->Name() == clip; },
+                    10);
   }
 
   int lastId = 0;

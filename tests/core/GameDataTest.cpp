@@ -26,7 +26,8 @@ Shared<LevelScaledValue> MakeGear(std::string bonuses) {
 TEST(Gear, ItsBaselineTrailsByOneUpdate) {
   LevelScaledValue gear = *MakeGear("");
   gear.Update({.level = 2, .exp = 5});
-  EXPECT_EQ(std::tuple(gear.baselineLevel, gear.baselineExp, gear.value, gear.isPreview), std::tuple(2, 5, 14, false));
+  EXPECT_EQ(std::tuple(gear.baselineLevel, gear.baselineExp, gear.value, gear.isPreview),
+            std::tuple(2, 5, 14, false));
   gear.Update({.level = 4, .exp = 1});
   EXPECT_EQ(std::tuple(gear.baselineLevel, gear.baselineExp, gear.value), std::tuple(2, 5, 22));
 }
@@ -65,12 +66,11 @@ using GameData = SignedInTest;
 
 TEST_F(GameData, APriceIsTestedForCoinsAndThenItems) {
   constexpr int kEmber = 43210001;
-  PlayerDataCache::Instance()->itemsByCategory.Set(ItemCategory::Item, {{ItemId::Coin, {.count = 100}}, {kEmber, {.count = 2}}});
+  PlayerDataCache::Instance()->itemsByCategory.Set(ItemCategory::Item,
+                                                   {{ItemId::Coin, {.count = 100}}, {kEmber, {.count = 2}}});
   const std::pair<const char*, ResultCode> cases[] = {
-      {"43000001*100|43210001*2", ResultCode::Ok},
-      {"43000001*101|43210001*3", ResultCode::NotEnoughGold},
-      {"43210001*3", ResultCode::NotEnoughItems},
-      {"43210001*3|43210001*1", ResultCode::Ok},
+      {"43000001*100|43210001*2", ResultCode::Ok}, {"43000001*101|43210001*3", ResultCode::NotEnoughGold},
+      {"43210001*3", ResultCode::NotEnoughItems},  {"43210001*3|43210001*1", ResultCode::Ok},
       {"43000002*999|12345*1", ResultCode::Ok},
   };
   for (const auto& [price, expected] : cases) {
@@ -82,7 +82,8 @@ TEST_F(GameData, APriceIsTestedForCoinsAndThenItems) {
 }
 
 TEST_F(GameData, SlotsCompleteTheSetOfHighestPriority) {
-  for (const auto [id, attribute, bonus] : {std::array{11, 3017, 8}, {12, 3017, 5}, {13, 3003, 8}, {14, 3003, -5}}) {
+  for (const auto [id, attribute, bonus] :
+       {std::array{11, 3017, 8}, {12, 3017, 5}, {13, 3003, 8}, {14, 3003, -5}}) {
     auto& piece = AddRow<EquipmentPieceRow>(id);
     piece.attributeId = attribute;
     piece.bonus = static_cast<float>(bonus);
@@ -100,21 +101,24 @@ TEST_F(GameData, SlotsCompleteTheSetOfHighestPriority) {
   EquipmentSlotSet slots;
   slots.SetSlots({11, 12, 13, 14});
   EXPECT_EQ(slots.GetSetId(), 2);
-  EXPECT_EQ((std::array{slots.GetBonus(3017), slots.GetBonus(3003), slots.GetBonus(9999)}), (std::array<float, 3>{5, 13, 0}));
+  EXPECT_EQ((std::array{slots.GetBonus(3017), slots.GetBonus(3003), slots.GetBonus(9999)}),
+            (std::array<float, 3>{5, 13, 0}));
   slots.SetSlots({11});
   EXPECT_EQ(std::tuple(slots.GetSetId(), slots.GetBonus(3003), slots.HasSlot(1)), std::tuple(0, 0, false));
 }
 
 TEST_F(GameData, AMailNamesItsSenderSubjectAndSource) {
   AddRow<TextRow>(1).text = "{0}/{1}/{2}";
-  const std::string text = FormatMailText({.kind = MailKind::Gain, .textId = 1, .extraText = "Oda", .subjectId = 40000102});
+  const std::string text =
+      FormatMailText({.kind = MailKind::Gain, .textId = 1, .extraText = "Oda", .subjectId = 40000102});
   EXPECT_THAT(text, testing::MatchesRegex(R"(<color.*>Oda</color>/<color.*>\[Dawnbreaker\]</color>/\?\?\?)"));
   EXPECT_EQ(FormatMailText({.kind = MailKind::Chat, .extraText = "Hello"}), "");
 }
 
 TEST_F(GameData, TheServicesSettingsAreLookedUpByKey) {
   EXPECT_FALSE(SettingsLookup::GetText("help"));
-  LocalSettingsStore::ServiceConfiguration() = SettingsDocument::Parse(R"({"pairs": [{"key": "help", "value": "here"}]})");
+  LocalSettingsStore::ServiceConfiguration() =
+      SettingsDocument::Parse(R"({"pairs": [{"key": "help", "value": "here"}]})");
   EXPECT_EQ(SettingsLookup::GetText("help"), "here");
   EXPECT_FALSE(SettingsLookup::GetText("other"));
 }

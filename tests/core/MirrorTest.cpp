@@ -55,7 +55,8 @@ TEST_F(Mirror, ARemovalGoesByTheMapsKeyAndAnEmptyStackGoesToo) {
     answer.table5Changes = {{"key", {}}};
   });
   Apply([](GameMessage& answer) {
-    answer.entryChanges = {{7, {.changeState = ChangeState::Removed}}, {9, {.changeState = ChangeState::Removed}}};
+    answer.entryChanges = {{7, {.changeState = ChangeState::Removed}},
+                           {9, {.changeState = ChangeState::Removed}}};
   });
   EXPECT_FALSE(Player().shopRecords.ContainsKey(7));
   EXPECT_TRUE(Player().shopRecords.ContainsKey(8));
@@ -76,7 +77,8 @@ TEST_F(Mirror, WonCharactersLeaveTheNoticesAndOtherRewardsAreMarkedNew) {
                       {.id = kAvatar, .count = 1, .noticeKind = RewardSource::Quest},
                       {.id = kBram, .count = 2, .noticeKind = RewardSource::UnitNotice},
                       {.id = kSigrid, .count = 1, .noticeKind = RewardSource::UnitNotice}};
-    answer.table1Changes = {{kSigrid, {.id = kSigrid, .equippedGearId = 40000601}}, {kPike, {.id = kPike, .equippedGearId = 40000501}}};
+    answer.table1Changes = {{kSigrid, {.id = kSigrid, .equippedGearId = 40000601}},
+                            {kPike, {.id = kPike, .equippedGearId = 40000501}}};
   });
   Apply([](GameMessage&) {});
 
@@ -95,7 +97,8 @@ TEST_F(Mirror, ALevelUpRemembersTheOldExperienceEvenBesideANewSummary) {
     answer.values = {{AnswerFlag::PlayerExp, 5}, {AnswerFlag::PlayerLevel, 10}};
   });
   const PlayerProfile& profile = *Player().profile;
-  EXPECT_EQ(std::tuple(profile.level, profile.exp, profile.counter13, profile.displayName), std::tuple(10, 5, 3, "Ember"));
+  EXPECT_EQ(std::tuple(profile.level, profile.exp, profile.counter13, profile.displayName),
+            std::tuple(10, 5, 3, "Ember"));
   EXPECT_EQ(GameRoot::Instance().GetUiState().pendingPopupValue, 40);
   EXPECT_TRUE(GameRoot::Instance().GetUiState().pendingPopupFlag);
   EXPECT_THAT(Numbers(steps), ElementsAre(75000092, 75000093));
@@ -133,7 +136,9 @@ TEST_F(Mirror, OnlyTheNewestChatIsKeptAndOnlyAnUnaskedAnswerPushesItsCode) {
     Apply([&](GameMessage& answer) {
       answer.kind = kind;
       answer.resultCode = ResultCode::InvalidRequest;
-      for (int id = 1; id <= 3; ++id) AddRange(answer.mails, std::array<MailRecord, 2>{{{MailKind::Chat, id}, {MailKind::Announcement, id}}});
+      for (int id = 1; id <= 3; ++id)
+        AddRange(answer.mails,
+                 std::array<MailRecord, 2>{{{MailKind::Chat, id}, {MailKind::Announcement, id}}});
     });
   }
   EXPECT_THAT(Select(Player().mailsByKind.Get(MailKind::Chat), &MailRecord::textId), ElementsAre(2, 3));
@@ -164,7 +169,9 @@ TEST_F(Mirror, AQuestIsOpenWhileItsPrerequisiteHolds) {
   Player().profile->level = 10;
   Player().quests = {{2, {.state = QuestState::Claimed}}, {3, {.state = QuestState::Reached}}};
   Player().stageStates = {{4, 1}, {5, 0}};
-  const std::pair<const char*, bool> cases[] = {{"", true}, {"level*10", true}, {"level*9", false}, {"quest*2", true}, {"quest*3", false}, {"stage*4", true}, {"stage*5", false}, {"moon*1", true}};
+  const std::pair<const char*, bool> cases[] = {{"", true},         {"level*10", true}, {"level*9", false},
+                                                {"quest*2", true},  {"quest*3", false}, {"stage*4", true},
+                                                {"stage*5", false}, {"moon*1", true}};
   for (const auto& [prerequisite, open] : cases) {
     quest.prerequisite = prerequisite;
     EXPECT_EQ(Player().IsQuestOpenById(1, QuestState::Open, true), open) << prerequisite;
@@ -176,7 +183,8 @@ TEST_F(Mirror, AQuestIsOpenWhileItsPrerequisiteHolds) {
 
 TEST_F(Mirror, AnEventOfTasksClosesWithItsLastTaskOrItsWindow) {
   AddRow<TimedEventRow>(1).typeCode = 5;
-  TimedEventRecord& event = Player().timedEvents.Add(1, {.start = Player().serverNow, .end = Player().serverNow});
+  TimedEventRecord& event =
+      Player().timedEvents.Add(1, {.start = Player().serverNow, .end = Player().serverNow});
   EXPECT_FALSE(Player().IsTimedEventOpen(1));
   event.tasks = {{1, {.state = 4}}, {2, {.state = 0}}};
   EXPECT_TRUE(Player().HasOpenTimedEventOfKind(5));
@@ -198,9 +206,12 @@ TEST_F(Mirror, OptionsFallBackToTheCharactersDefaults) {
 
 TEST_F(Mirror, ListsComeInTheirOrder) {
   Player().units.Get(kBram)->recordApplied = 0;
-  EXPECT_THAT(Select(Player().GetUnitsSorted(), [](const auto& unit) { return unit->unitId % 100; }), ElementsAre(2, 3, 4, 1, 5, 6, 7, 8));
+  EXPECT_THAT(Select(Player().GetUnitsSorted(), [](const auto& unit) { return unit->unitId % 100; }),
+              ElementsAre(2, 3, 4, 1, 5, 6, 7, 8));
 
-  Player().itemsByCategory.Set(ItemCategory::Item, {{43300002, {.id = 43300002, .count = 2}}, {ItemId::Coin, {.id = ItemId::Coin, .count = 9}}, {43300001, {.id = 43300001, .count = 3}}});
+  Player().itemsByCategory.Set(ItemCategory::Item, {{43300002, {.id = 43300002, .count = 2}},
+                                                    {ItemId::Coin, {.id = ItemId::Coin, .count = 9}},
+                                                    {43300001, {.id = 43300001, .count = 3}}});
   EXPECT_EQ(Player().SumCategory0Items(), 5);
   EXPECT_THAT(Select(Player().category0Items, &ItemRecord::id), ElementsAre(43300001, 43300002));
 

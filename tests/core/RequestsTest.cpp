@@ -33,7 +33,9 @@ PlayerDataCache& Mirror() { return *PlayerDataCache::Instance(); }
 RequestChannel& Channel() { return *RequestChannel::Instance(); }
 rules::PlayerAccount& Account() { return *Channel().Server().Find(GameRoot::GetClientId()); }
 
-void Cheat(DevCommandType command, int first = 0, int second = 0) { Request143(static_cast<int>(command), first, second, 0, ""); }
+void Cheat(DevCommandType command, int first = 0, int second = 0) {
+  Request143(static_cast<int>(command), first, second, 0, "");
+}
 
 struct Answers : Tracked {
   Answers() { PlayerDataCache::AddAnyResponseListener({this, &Answers::Hear}); }
@@ -62,22 +64,26 @@ void ExpectMirrorAgreesWithAccount() {
   ASSERT_THAT(Where(mirror.units.Keys(), owned), UnorderedElementsAreArray(account.characterTable.Keys()));
   for (const auto& character : account.characterTable) {
     const UnitTemplate& unit = *mirror.units.Get(character.key);
-    EXPECT_EQ(std::pair(unit.partId, unit.skinId), (std::pair<int, int>(character.currentUnitId, character.appearanceId)));
+    EXPECT_EQ(std::pair(unit.partId, unit.skinId),
+              (std::pair<int, int>(character.currentUnitId, character.appearanceId)));
   }
   ASSERT_THAT(Where(mirror.gear.Keys(), owned), UnorderedElementsAreArray(account.unitTable.Keys()));
   for (const auto& piece : account.unitTable) {
     const LevelScaledValue& gear = *mirror.gear.Get(piece.key);
-    EXPECT_EQ((std::array{gear.level, gear.exp, gear.rank}), (std::array<int, 3>{piece.level, piece.exp, piece.rank}));
+    EXPECT_EQ((std::array{gear.level, gear.exp, gear.rank}),
+              (std::array<int, 3>{piece.level, piece.exp, piece.rank}));
   }
 
   EXPECT_THAT(mirror.clearedStages.Keys(), UnorderedElementsAreArray(account.stageTable.Keys()));
   for (const int id : account.stageTable.Keys()) EXPECT_TRUE(mirror.IsStateOne(id));
   for (const int id : account.unlockTable.Keys()) EXPECT_TRUE(owned(id));
-  for (const auto& party : account.teamTable) EXPECT_EQ(mirror.parties.Get(party.key).Slots(), party.GetSlots());
+  for (const auto& party : account.teamTable)
+    EXPECT_EQ(mirror.parties.Get(party.key).Slots(), party.GetSlots());
   ASSERT_THAT(mirror.quests.Keys(), UnorderedElementsAreArray(account.missionTable.Keys()));
   for (const auto& quest : account.missionTable) {
     const QuestRecord& record = mirror.quests.Get(quest.key);
-    EXPECT_EQ(std::pair(record.progress, record.state), (std::pair<int, QuestState>(quest.progress, quest.state)));
+    EXPECT_EQ(std::pair(record.progress, record.state),
+              (std::pair<int, QuestState>(quest.progress, quest.state)));
   }
 }
 
@@ -123,7 +129,8 @@ TEST_F(SigningIn, LocalAccountsOutlastTheRun) {
   LocalAccounts::Instance()->Remove("b");
   LocalSettingsStore::SetProfileRecord({.key = "a"});
   Relaunch();
-  EXPECT_THAT(LocalAccounts::Instance()->accounts.Values(), testing::ElementsAre(LocalAccountRecord{.key = "a", .number = 2}));
+  EXPECT_THAT(LocalAccounts::Instance()->accounts.Values(),
+              testing::ElementsAre(LocalAccountRecord{.key = "a", .number = 2}));
   LoginManager::Instance()->RefreshCurrentAccount();
   EXPECT_EQ(GameRoot::GetPlatformAccount(), "a");
 }
@@ -173,12 +180,14 @@ TEST_F(Requests, AfterASeriesOfThemAndAfterARestartTheMirrorAgreesWithTheAccount
 TEST_F(Requests, AKindIsPendingWhileItsListenersRunAndTheyMaySendMore) {
   Tracked listener;
   std::vector<std::string> heard;
-  GameRoot::Instance().AddResponseListener(RequestKind::StampDay, {&listener, [&] { heard.push_back("inner"); }});
-  GameRoot::Instance().AddResponseListener(RequestKind::MarkSeen, {&listener, [&] {
-    EXPECT_TRUE(Mirror().serverSwitch2);
-    Request59();
-    heard.push_back(Channel().IsIdle() ? "idle" : "pending");
-  }});
+  GameRoot::Instance().AddResponseListener(RequestKind::StampDay,
+                                           {&listener, [&] { heard.push_back("inner"); }});
+  GameRoot::Instance().AddResponseListener(RequestKind::MarkSeen,
+                                           {&listener, [&] {
+                                              EXPECT_TRUE(Mirror().serverSwitch2);
+                                              Request59();
+                                              heard.push_back(Channel().IsIdle() ? "idle" : "pending");
+                                            }});
   Request142(VideoId::RunInterlude);
   EXPECT_THAT(heard, testing::ElementsAre("inner", "pending"));
   EXPECT_TRUE(Channel().IsIdle());

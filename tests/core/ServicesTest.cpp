@@ -114,7 +114,8 @@ TEST_F(Selection, MovesAmongTheActiveMembers) {
   members[0]->Select();
   members[0]->GetGameObject().SetActive(false);
   members[1]->Select();
-  EXPECT_THAT(Select(members, [](const auto& member) { return member->highlight->ActiveSelf(); }), ElementsAre(true, true, false));
+  EXPECT_THAT(Select(members, [](const auto& member) { return member->highlight->ActiveSelf(); }),
+              ElementsAre(true, true, false));
   EXPECT_FALSE(members[1]->GetComponent<Image>()->RaycastTarget());
   EXPECT_TRUE(members[2]->GetComponent<Image>()->RaycastTarget());
 }
@@ -123,7 +124,8 @@ TEST_F(Selection, MovesAmongTheActiveMembers) {
 struct RecordingObject : JavaObject {
   Value Call(std::string_view method, const JavaArguments& arguments) override {
     if (method == "runOnUiThread") arguments[0].As<Callback<>>()();
-    if (method.ends_with("Button")) buttons.Set(arguments[0].As<std::string>(), arguments[1].As<Shared<DialogListener>>());
+    if (method.ends_with("Button"))
+      buttons.Set(arguments[0].As<std::string>(), arguments[1].As<Shared<DialogListener>>());
     shown += method == "show";
     return *this;
   }
