@@ -5,6 +5,7 @@
 
 #include "app/Monkey.h"
 #include "app/SceneQueries.h"
+#include "app/ScriptRequest.h"
 #include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Text.h"
@@ -65,6 +66,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
       {"expect error TEXT", &ScriptDriver::ExpectError},
       {"scene NAME", &ScriptDriver::LoadScene},
+      {"send KIND ARG...", &ScriptDriver::Send},
       {"dump", &ScriptDriver::Dump},
       {"screenshot FILE", &ScriptDriver::Screenshot},
       {"monkey COUNT", &ScriptDriver::RunMonkey},
@@ -285,6 +287,8 @@ void ScriptDriver::LoadScene(Arguments arguments) {
   const Shared<AsyncOperation> load = player->LoadScene(arguments[0]);
   while (!load->IsDone()) RunFrame();
 }
+
+void ScriptDriver::Send(Arguments arguments) { SendRequest(ParseRequest(arguments)); }
 
 void ScriptDriver::Dump(Arguments) {
   fmt::print("{}\n", WhatIsOpen());

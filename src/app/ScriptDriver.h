@@ -68,6 +68,7 @@ class ScriptDriver {
   void ExpectText(Arguments arguments);
   void ExpectError(Arguments arguments);
   void LoadScene(Arguments arguments);
+  void Send(Arguments arguments);
   void Dump(Arguments arguments);
   void Screenshot(Arguments arguments);
   void RunMonkey(Arguments arguments);

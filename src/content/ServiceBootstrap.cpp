@@ -13,6 +13,10 @@
 #include "core/GameScenes.h"
 #include "engine/application/Debug.h"
 #include "engine/scene/Guard.h"
+#include "model/LocalAccounts.h"
+#include "model/LoginManager.h"
+#include "model/PlatformService.h"
+#include "services/PlatformSingletonA.h"
 #include "util/routines/CoroutineRunner.h"
 #include "util/routines/MainThreadQueue.h"
 #include "util/scene/TransformUtil.h"
@@ -71,11 +75,14 @@ void ServiceBootstrap::Create() {
   Attach(*ContentTaskManager::Instance());
   Attach(*this);
   Attach(*NameSuffixHelper::Instance());
+  Attach(*PlatformSingletonA::Instance());
   Attach(*LowMemoryWatcher::Instance());
   Attach(*ContentConfigManager::Instance());
   Attach(*DownloadQueue::Instance());
   Attach(LocalNotificationService::CreateBackend());
   VersionManager::Create();
+  Attach(*LocalAccounts::Instance());
+  Attach(*LoginManager::Instance());
   Attach(*MainThreadQueue::Instance());
 }
 
@@ -102,6 +109,9 @@ void ServiceBootstrap::OnStartUpDone() {
   RaiseGuarded(std::exchange(startUpDone, {}), succeeded);
 }
 
-void ServiceBootstrap::FinishStartUp() { GameScenes::LoadMain(); }
+void ServiceBootstrap::FinishStartUp() {
+  Attach(*PlatformService::Instance());
+  GameScenes::LoadMain();
+}
 
 }  // namespace game
