@@ -10,6 +10,7 @@
 #include "engine/ui/Raycasters.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIPanelManager.h"
 
 namespace app {
 namespace {
@@ -124,6 +125,11 @@ std::vector<ShownText> VisibleTexts(Ref<GameObject> root) {
   return shown;
 }
 
-std::vector<std::string> OpenPanels() { return {}; }
+std::vector<std::string> OpenPanels() {
+  const auto isShown = [](const Ref<game::UIPanel>& panel) { return panel->IsVisible() && !panel->IsTransitioning(); };
+  auto shown = Where(game::UIPanelManager::GetOpenPanels(), isShown);
+  SortBy(shown, [](const Ref<game::UIPanel>& panel) { return panel->Layer(); });
+  return Select(shown, [](const Ref<game::UIPanel>& panel) { return panel->Name(); });
+}
 
 }  // namespace app

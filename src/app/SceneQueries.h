@@ -31,7 +31,7 @@ struct ShownText {
 /// The texts at and below an object, or all of them.
 std::vector<ShownText> VisibleTexts(Ref<GameObject> root = nullptr);
 
-/// By name, the lowest first.
+/// Those that are open and can be seen, by name, the hindmost first.
 std::vector<std::string> OpenPanels();
 
 }  // namespace app

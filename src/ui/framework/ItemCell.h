@@ -29,7 +29,7 @@ class ItemCell : public WidgetOf<class ItemCellPrefabView> {
   void ShowHighlight();
   /// The ribbon across the top.
   void SetMarked(bool marked);
-  /// The badge shows while the player's preferences hold the key. An id of 0 changes nothing.
+  /// The badge shows while the preferences hold the key as one of the player's own. An id of 0 changes nothing.
   void RefreshNewBadge(int newId);
   void RefreshNewBadge(std::string_view key);
   /// For equipment: how much the player has of what it is made from, and how much it takes.
@@ -48,7 +48,6 @@ class ItemCell : public WidgetOf<class ItemCellPrefabView> {
 
  private:
   void ShowPicture(const ConfigRow& row);
-  void ShowCharacter(const CharacterRow& character);
   void ShowNumbers(const ConfigRow& row);
   void ShowBadges(const ConfigRow& row);
   void SetClickable(bool clickable, bool selectMode);

@@ -1,0 +1,106 @@
+#include "ui/framework/ItemCell.h"
+
+#include "ProbePanels.h"
+#include "core/RowIds.h"
+#include "data/rows/CharacterRows.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "model/LevelScaledValue.h"
+#include "ui/framework/ItemList.h"
+#include "views/ItemCellPrefabView.h"
+#include "views/ItemListEntryPrefabView.h"
+#include "views/ItemListPrefabView.h"
+
+namespace game {
+namespace {
+
+class Items : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    panel = Open<ProbePanel>();
+    row = panel->View().Cells()->GetGameObject();
+  }
+
+  static std::string Shown(const Ref<ViewNode>& node) {
+    return node->GetGameObject()->ActiveInHierarchy() ? node->GetText()->GetText() : "hidden";
+  }
+
+  Ref<ProbePanel> panel;
+  Ref<GameObject> row;
+};
+
+TEST_F(Items, ACellIsUsedAgainForWhateverRowComes) {
+  ItemCell& cell = GameBehaviour::GetItemCell(row, ItemId::Coin, 250);
+  const auto numbers = [&view = cell.GetView()] {
+    return Shown(view.ItemCount()) + " " + Shown(view.LevelText()) + " " + Shown(view.RankText());
+  };
+  EXPECT_EQ(numbers(), "250 hidden hidden");
+
+  const Shared<EquipmentRow> sword = *ConfigTables::GetTable<EquipmentRow>().begin();
+  const auto gear = MakeShared<LevelScaledValue>(sword, 5, 3);
+  EXPECT_EQ(&GameBehaviour::GetItemCell(row, sword->id, 1, true, false, gear), &cell);
+  EXPECT_EQ(numbers(), "hidden hidden hidden");
+  gear->isPreview = false;
+  cell.Setup(sword->id, 1, true, false, gear);
+  EXPECT_EQ(numbers(), "hidden 5 3");
+  EXPECT_EQ(cell.GetView().RankGroup()->GetTransform()->LocalPosition().y, -38);
+
+  cell.Setup(CharacterId::HubDefault, 0, true, false, GameBehaviour::GetPlayerRecord(CharacterId::HubDefault));
+  EXPECT_EQ(numbers(), "hidden 100 hidden");
+  EXPECT_FALSE(GameBehaviour::GetItemCell(row, 0).GetGameObject().ActiveSelf());
+}
+
+TEST_F(Items, AClickAsksForTheTipAndOnlyTheCellsOwnListenerIsTakenOff) {
+  const EventLog tips(EventName::ItemTipRequested);
+  ItemCell& cell = GameBehaviour::GetItemCell(row, ItemId::Coin, 1);
+  cell.Setup(ItemId::Coin, 1, /*clickable=*/false);
+  EXPECT_FALSE(cell.GetComponent<ClickListener>());
+  cell.Setup(ItemId::Premium, 1, /*clickable=*/true, /*selectMode=*/true);
+  cell.tag = 12;
+  Settle();
+  Click(cell.GetGameObject());
+  EXPECT_THAT(tips.Last(), testing::ElementsAre(Value(ItemId::Premium), Value(true), Value(), Value(12)));
+
+  panel->BindClick(cell.GetGameObject(), [] {});
+  cell.Setup(ItemId::Coin, 1, /*clickable=*/false);
+  EXPECT_TRUE(cell.GetComponent<ClickListener>());
+}
+
+TEST_F(Items, OnlyAFirstClearRewardEndsItsFlipWithANote) {
+  ItemCell& cell = GameBehaviour::GetItemCell(row, ItemId::Coin, 1);
+  for (const auto& [grade, note] : {std::pair(3, "hidden"), std::pair(7, "First clear")}) {
+    cell.PlayFlip(grade);
+    EXPECT_TRUE(cell.GetView().FlipCover()->GetGameObject()->ActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(cell.GetView().FlipCover()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Shown(cell.GetView().Note()), note);
+  }
+}
+
+TEST_F(Items, AListSelectsTheClickedTabAndScrollsFromSixOn) {
+  constexpr int kFirstText = 80250004, kOtherText = 80410029;
+  ItemList& list =
+      *GameRoot::InstantiateUnder(LoadAsset<GameObject>("ItemList"), panel->GetTransform()).GetComponent<ItemList>();
+  const ScrollRect& scroll = *list.GetView().ListScroll()->GetScrollRect();
+  std::string heard;
+  const ClickHandler other = ValuesOnly([&heard] { heard += "other "; });
+  const auto first = list.AddItem(ValuesOnly([&heard] { heard += "first "; }), kFirstText, /*selected=*/true);
+  for (int i = 0; i < 4; ++i) list.AddItem(other, kOtherText);
+  EXPECT_FALSE(scroll.vertical);
+  list.AddItem(other, kOtherText);
+  EXPECT_TRUE(scroll.vertical);
+
+  Settle();
+  Click(list.FindEntry(kOtherText)->GetGameObject());
+  EXPECT_FALSE(first->Selected()->GetGameObject()->ActiveSelf());
+  list.RemoveByHandler(other);
+  list.SelectByValue(kOtherText);
+  list.SelectByValue(kFirstText);
+  EXPECT_EQ(heard, "other first ");
+  EXPECT_EQ(list.UpdateScroll(), 1);
+}
+
+}  // namespace
+}  // namespace game
