@@ -126,7 +126,9 @@ std::vector<ShownText> VisibleTexts(Ref<GameObject> root) {
 }
 
 std::vector<std::string> OpenPanels() {
-  const auto isShown = [](const Ref<game::UIPanel>& panel) { return panel->IsVisible() && !panel->IsTransitioning(); };
+  const auto isShown = [](const Ref<game::UIPanel>& panel) {
+    return panel->IsVisible() && !panel->IsTransitioning();
+  };
   auto shown = Where(game::UIPanelManager::GetOpenPanels(), isShown);
   SortBy(shown, [](const Ref<game::UIPanel>& panel) { return panel->Layer(); });
   return Select(shown, [](const Ref<game::UIPanel>& panel) { return panel->Name(); });

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "model/LevelScaledValue.h"
+#include "model/PlayerDataCache.h"
 #include "ui/framework/ItemList.h"
 #include "views/ItemCellPrefabView.h"
 #include "views/ItemListEntryPrefabView.h"
@@ -47,7 +48,11 @@ TEST_F(Items, ACellIsUsedAgainForWhateverRowComes) {
   EXPECT_EQ(numbers(), "hidden 5 3");
   EXPECT_EQ(cell.GetView().RankGroup()->GetTransform()->LocalPosition().y, -38);
 
-  cell.Setup(CharacterId::HubDefault, 0, true, false, GameBehaviour::GetPlayerRecord(CharacterId::HubDefault));
+  cell.Setup(CharacterId::HubDefault, 0);
+  EXPECT_EQ(numbers(), "hidden 1 hidden");
+  PlayerDataCache::Instance()->FillAllFromTables();
+  cell.Setup(CharacterId::HubDefault, 0, true, false,
+             GameBehaviour::GetPlayerRecord(CharacterId::HubDefault));
   EXPECT_EQ(numbers(), "hidden 100 hidden");
   EXPECT_FALSE(GameBehaviour::GetItemCell(row, 0).GetGameObject().ActiveSelf());
 }
@@ -61,7 +66,10 @@ TEST_F(Items, AClickAsksForTheTipAndOnlyTheCellsOwnListenerIsTakenOff) {
   cell.tag = 12;
   Settle();
   Click(cell.GetGameObject());
-  EXPECT_THAT(tips.Last(), testing::ElementsAre(Value(ItemId::Premium), Value(true), Value(), Value(12)));
+  const EventArgs& tip = tips.Last();
+  EXPECT_EQ(tip.Get<int>(0), ItemId::Premium);
+  EXPECT_TRUE(tip.Get<bool>(1) && tip[2].IsNull());
+  EXPECT_EQ(tip.Get<int>(3), 12);
 
   panel->BindClick(cell.GetGameObject(), [] {});
   cell.Setup(ItemId::Coin, 1, /*clickable=*/false);
@@ -81,8 +89,8 @@ TEST_F(Items, OnlyAFirstClearRewardEndsItsFlipWithANote) {
 
 TEST_F(Items, AListSelectsTheClickedTabAndScrollsFromSixOn) {
   constexpr int kFirstText = 80250004, kOtherText = 80410029;
-  ItemList& list =
-      *GameRoot::InstantiateUnder(LoadAsset<GameObject>("ItemList"), panel->GetTransform()).GetComponent<ItemList>();
+  ItemList& list = *GameRoot::InstantiateUnder(LoadAsset<GameObject>("ItemList"), panel->GetTransform())
+                        .GetComponent<ItemList>();
   const ScrollRect& scroll = *list.GetView().ListScroll()->GetScrollRect();
   std::string heard;
   const ClickHandler other = ValuesOnly([&heard] { heard += "other "; });

@@ -20,12 +20,12 @@ TEST_F(Panels, OpenCoverReuseAndCloseRunTheHooksInOrder) {
   UIPanelManager::Open(Calling(&ProbePanel::Setup, 1));
   EXPECT_THAT(TakeHooks(), IsEmpty());
   Settle();
-  EXPECT_THAT(TakeHooks(), ElementsAre("A.OnInitPanel", "A.Setup1", "A.Initialise", "A.OnAssetsReady", "A.MarkReady",
-                                       "A.OnShowBegin", "A.OnActivated", "A.OnShowEnd"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("A.OnInitPanel", "A.Setup1", "A.Initialise", "A.OnAssetsReady",
+                                       "A.MarkReady", "A.OnShowBegin", "A.OnActivated", "A.OnShowEnd"));
 
   const Ref<SecondProbePanel> second = Open<SecondProbePanel>();
-  EXPECT_THAT(TakeHooks(), ElementsAre("B.OnInitPanel", "B.Initialise", "B.OnAssetsReady", "B.MarkReady", "A.OnCovered",
-                                       "B.OnShowBegin", "B.OnActivated", "B.OnShowEnd"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("B.OnInitPanel", "B.Initialise", "B.OnAssetsReady", "B.MarkReady",
+                                       "A.OnCovered", "B.OnShowBegin", "B.OnActivated", "B.OnShowEnd"));
 
   UIPanelManager::Open(Calling(&ProbePanel::Setup, 2));
   Settle();
@@ -35,7 +35,8 @@ TEST_F(Panels, OpenCoverReuseAndCloseRunTheHooksInOrder) {
   const EventLog headerClosed(EventName::PanelClosedEvent);
   GameBehaviour::GetUiState().openedPanelCallback();
   Settle();
-  EXPECT_THAT(TakeHooks(), ElementsAre("A.OnBecameTop", "B.OnCloseBegin", "B.OnCloseEnd", "B.OnDeactivated", "B.OnClosed"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("A.OnBecameTop", "B.OnCloseBegin", "B.OnCloseEnd", "B.OnDeactivated",
+                                       "B.OnClosed"));
   EXPECT_FALSE(second);
   EXPECT_EQ(headerClosed.Count(), 1);
 }
@@ -120,7 +121,8 @@ TEST_F(Panels, NeitherAFailingHookNorACloseOfNothingStopsTheQueue) {
 TEST_F(Panels, InputIsBlockedWhileAPrefabLoadsAndOpensOfOneKeyShareTheLoad) {
   std::vector<Ref<UIPanel>> opened;
   for (int i = 0; i < 2; ++i) {
-    UIPanelManager::LoadPanel(TypeOf<ProbePanel>(), "ProbePanel", ValuesOnly([&](UIPanel& panel) { opened.emplace_back(panel); }));
+    UIPanelManager::LoadPanel(TypeOf<ProbePanel>(), "ProbePanel",
+                              ValuesOnly([&](UIPanel& panel) { opened.emplace_back(panel); }));
   }
   EXPECT_EQ(Picking::HitAt({10, 10}).value().gameObject->Name(), "InputBlockerPanel(Clone)");
   Settle();
@@ -133,7 +135,9 @@ TEST_F(Panels, AScreenIsBuiltAfterItsPreloadsAndShownWithItsBackdrop) {
   const ExpectedError error("NoSuchAsset");
   GetProbes().preloads = {"Bram_1_1", "", "NoSuchAsset"};
   GetProbes().backdrop = "BackdropPeaks";
-  GetProbes().actions["A.Initialise"] = [] { EXPECT_TRUE(GameRoot::Instance().GetAssetLoader()->IsCached("Bram_1_1")); };
+  GetProbes().actions["A.Initialise"] = [] {
+    EXPECT_TRUE(GameRoot::Instance().GetAssetLoader()->IsCached("Bram_1_1"));
+  };
   GetProbes().actions["A.MarkReady"] = [] {
     EXPECT_EQ(FindObjectOfType<ProbePanel>()->GetTransform().LocalPosition().y, 5000);
   };
@@ -184,7 +188,8 @@ TEST_F(Panels, TheShopOpensOnItsAnswerAndIsThenHandedOutAsItIs) {
 
   shop.SetName(PanelKey::Shop);
   UIPanelManager::OpenPanel(PanelKey::Shop);
-  UIPanelManager::OpenPanel(PanelKey::Shop, [](UIPanel& panel) { dynamic_cast<ProbePanel&>(panel).Setup(7); });
+  UIPanelManager::OpenPanel(PanelKey::Shop,
+                            [](UIPanel& panel) { dynamic_cast<ProbePanel&>(panel).Setup(7); });
   EXPECT_THAT(TakeHooks(), Contains("A.Setup7"));
   EXPECT_EQ(manager.QueuedCommands().size(), 1u);
 }

@@ -17,7 +17,8 @@ class PanelParts : public PanelTest {
  protected:
   /// In the middle of the screen.
   GameObject& Show(std::string_view prefab) {
-    GameObject& object = GameRoot::InstantiateUnder(ParsePrefab("Part", prefab), Open<ProbePanel>().GetTransform());
+    GameObject& object =
+        GameRoot::InstantiateUnder(ParsePrefab("Part", prefab), Open<ProbePanel>().GetTransform());
     RunFrames(2);
     return object;
   }
@@ -25,7 +26,8 @@ class PanelParts : public PanelTest {
   /// A sideways list of three cells, 100 wide and 120 apart, with one more component.
   GameObject& ShowCarousel(const std::string& component) {
     return Show(R"({ "rect": "size 400 100", "Image": {},
-      "ScrollRect": { "content": "Content", "vertical": false, "movementType": "Unrestricted" }, )" + component + R"(,
+      "ScrollRect": { "content": "Content", "vertical": false, "movementType": "Unrestricted" }, )" +
+                component + R"(,
       "+Marker": { "rect": "size 0 0" },
       "+Content": { "rect": "left 0 0 340 100", "GridLayoutGroup": { "cellSize": [100, 100], "spacing": [20, 0] },
                     "+a": {}, "+b": {}, "+c": {} } })");
@@ -101,9 +103,13 @@ TEST_F(PanelParts, HandlesKeepAWindowInItsParentAndWithinItsSizes) {
 }
 
 TEST_F(PanelParts, AHoleLetsThePointerThroughToItsTarget) {
-  HoleMaskGraphic& mask = *Show(R"({ "rect": "fill", "HoleMaskGraphic": {} })").GetComponent<HoleMaskGraphic>();
-  const Ref<RectTransform> button = UIPanelManager::Find<ProbePanel>()->View().ProbeButton()->GetRectTransform();
-  const auto hitsMask = [&](Vector2 point) { return Picking::HitAt(point).value().gameObject == mask.GetGameObject(); };
+  HoleMaskGraphic& mask =
+      *Show(R"({ "rect": "fill", "HoleMaskGraphic": {} })").GetComponent<HoleMaskGraphic>();
+  const Ref<RectTransform> button =
+      UIPanelManager::Find<ProbePanel>()->View().ProbeButton()->GetRectTransform();
+  const auto hitsMask = [&](Vector2 point) {
+    return Picking::HitAt(point).value().gameObject == mask.GetGameObject();
+  };
   EXPECT_TRUE(hitsMask({667, 375}));
   mask.SetTarget(button);
   Canvas::ForceUpdateCanvases();

@@ -8,7 +8,11 @@ namespace game {
 namespace {
 
 /// Plays the part of every reward panel, and tells what it was given.
-struct AnyRewardPanel : UIPanel, IRewardGroupPanel, IRewardEntryPanel, IEquipmentRevealPanel, IRewardSummaryPanel {
+struct AnyRewardPanel : UIPanel,
+                        IRewardGroupPanel,
+                        IRewardEntryPanel,
+                        IEquipmentRevealPanel,
+                        IRewardSummaryPanel {
   void Setup(int groupId, const std::vector<NoticeRecord>& entries) override {
     given = fmt::format("{} of {}", entries.size(), groupId);
   }
@@ -53,8 +57,8 @@ class Popups : public PanelTest {
 };
 
 TEST_F(Popups, ChestsComeFirstInTheirOrderAndTheRestLast) {
-  GameRoot::QueuePopups({Entry(kRare, kPlainBox), Entry(kCommon, kLateChest), Entry(kSword), Entry(kDull, kEarlyChest),
-                         Entry(kCommon, kEarlyChest), Entry(kRare, kEarlyChest)});
+  GameRoot::QueuePopups({Entry(kRare, kPlainBox), Entry(kCommon, kLateChest), Entry(kSword),
+                         Entry(kDull, kEarlyChest), Entry(kCommon, kEarlyChest), Entry(kRare, kEarlyChest)});
   EXPECT_EQ(LastAskedFor(), "ChestOpenPanel 3 of 2");
   EXPECT_EQ(After(EventName::PopupQueueNextEvent, {/*skip*/ true}), "RewardNoticePanel 4");
   EXPECT_EQ(After(EventName::PopupQueueNextEvent), "RewardGridPanel 3 of 2");

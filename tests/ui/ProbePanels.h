@@ -98,7 +98,8 @@ class PanelTest : public SignedInTest {
 
   /// Until the queue is empty, and what it has closed is gone.
   void Settle() {
-    ASSERT_TRUE(RunUntil([] { return !UIPanelManager::IsProcessing() && GameRoot::Instance().GetLoadsInFlight() == 0; }));
+    ASSERT_TRUE(RunUntil(
+        [] { return !UIPanelManager::IsProcessing() && GameRoot::Instance().GetLoadsInFlight() == 0; }));
     RunFrames(3);
   }
 

@@ -1,9 +1,13 @@
 #include "ui/framework/ViewRegistry.h"
 
+#include "core/AssetPath.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "support/ContentTest.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
 #include "views/ViewSamplePrefabView.h"
 
 namespace game {
@@ -47,6 +51,34 @@ TEST_F(Views, ALabelNamedAfterNoTextIdIsReported) {
   GameObject::Create("Text_title", sample.GetTransform());
   const ExpectedError error("Text_title does not end in a text id");
   sample.AddComponent<ViewSamplePrefabView>();
+}
+
+using ViewsInGame = GameTest;
+
+TEST_F(ViewsInGame, NamesBringTextsAndInputFieldsGetTheLanguagesFont) {
+  GameObject& root = GameObject::Create("Root");
+  const TextLabel& label = Spawn<TextLabel>("Text_80410029", root.GetTransform());
+  GameObject& field = Instantiate(LoadAsset<GameObject>("InputField"));
+  field.GetTransform().SetParent(root.GetTransform());
+  field.GetComponent<InputField>()->SetFont(LoadAsset<Font>("Font_langKorean"));
+
+  root.AddComponent<ViewRegistry>();
+  RunSeconds(1);
+  EXPECT_EQ(label.GetText(), "First clear");
+  EXPECT_EQ(field.GetComponent<InputField>()->GetFont()->Name(), "Font_langEnglish");
+}
+
+TEST_F(ViewsInGame, EightStarsAreSixOfWhichTwoAreUpgraded) {
+  GameObject& root = GameObject::Create("Root");
+  for (int number = 1; number <= 6; ++number)
+    Spawn<Image>("Star" + std::to_string(number), root.GetTransform());
+  ViewRegistry& view = root.AddComponent<ViewRegistry>();
+  view.ShowIconRow(8);
+  RunSeconds(1);
+  EXPECT_EQ(view.GetNode("Star2")->GetImage()->GetSprite()->Name(), AssetPath::StarSpriteUpgraded);
+  EXPECT_EQ(view.GetNode("Star3")->GetImage()->GetSprite()->Name(), AssetPath::StarSprite);
+  view.ShowIconRow(2);
+  EXPECT_EQ(root.GetComponentsInChildren<Image>().size(), 2u);
 }
 
 }  // namespace

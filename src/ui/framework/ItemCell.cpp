@@ -6,12 +6,10 @@
 #include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
 #include "data/TextListParser.h"
-#include "data/UnitTemplate.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/SkillRows.h"
 #include "engine/motion/Tweens.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "model/LevelScaledValue.h"
 #include "model/PlayerDataCache.h"
 #include "views/ItemCellPrefabView.h"
 
@@ -40,7 +38,9 @@ constexpr Vector3 kRankPositionUnderLevel{32, -38, 0};
 constexpr int kFirstClearGrade = 7;
 constexpr float kQuarterTurnSeconds = 0.2f;
 
-void SetShown(const Ref<ViewNode>& node, bool shown) { UiUtil::SetActiveIfChanged(node->GetGameObject(), shown); }
+void SetShown(const Ref<ViewNode>& node, bool shown) {
+  UiUtil::SetActiveIfChanged(node->GetGameObject(), shown);
+}
 
 void ShowText(const Ref<ViewNode>& node, std::string text) {
   SetShown(node, true);
@@ -61,13 +61,14 @@ std::pair<int, int> ParsePair(std::string_view text) {
 
 }  // namespace
 
-ItemCell& GameBehaviour::GetItemCell(Ref<GameObject> parent, int itemId, int count, bool clickable, bool selectMode,
-                                     Value record, bool checked, int index) {
+ItemCell& GameBehaviour::GetItemCell(Ref<GameObject> parent, int itemId, int count, bool clickable,
+                                     bool selectMode, Value record, bool checked, int index) {
   const auto cells = parent ? parent->GetComponentsInChildren<ItemCell>(true) : std::vector<Ref<ItemCell>>();
   const Ref<Transform> parentTransform = parent ? &parent->GetTransform() : nullptr;
-  ItemCell& cell = HasIndex(cells, index)
-                       ? *cells[index]
-                       : InstantiateUnder(AssetPath::ItemCellPrefab, parentTransform)->GetOrAddComponent<ItemCell>();
+  ItemCell& cell =
+      HasIndex(cells, index)
+          ? *cells[index]
+          : InstantiateUnder(AssetPath::ItemCellPrefab, parentTransform)->GetOrAddComponent<ItemCell>();
 
   UiUtil::SetActiveIfChanged(cell.GetGameObject(), itemId != 0);
   if (itemId != 0) {
@@ -89,7 +90,8 @@ void ItemCell::Setup(int newId, int newCount, bool clickable, bool selectMode, V
   tag = {};
 
   ItemCellPrefabView& view = GetView();
-  for (const auto& marker : {view.Mark(), view.Highlight(), view.Progress(), view.Check(), view.StateMarker()}) {
+  for (const auto& marker :
+       {view.Mark(), view.Highlight(), view.Progress(), view.Check(), view.StateMarker()}) {
     SetShown(marker, false);
   }
   const Shared<ConfigRow> row = GameRoot::GetRowById(id);
@@ -108,7 +110,8 @@ void ItemCell::ShowPicture(const ConfigRow& row) {
   std::string icon = row.iconName;
   if (const auto character = ConfigTables::FindRow<CharacterRow>(id)) {
     frame = kCharacterFrameSprite;
-    if (const auto art = ConfigTables::GetRow<CharacterAnimationRow>(character->animationRowId)) icon = art->iconName;
+    if (const auto art = ConfigTables::GetRow<CharacterAnimationRow>(character->animationRowId))
+      icon = art->iconName;
   } else if (row.tableIndex == DataTableName::SkillLevel) {
     frame = kSkillFrameSprite;
   }
@@ -166,7 +169,9 @@ void ItemCell::OnClick() {
 
 void ItemCell::OnSelectClick() { RequestTip(/*selected=*/true); }
 
-void ItemCell::RequestTip(bool selected) { DispatchEvent(EventName::ItemTipRequested, {id, selected, record, tag}); }
+void ItemCell::RequestTip(bool selected) {
+  DispatchEvent(EventName::ItemTipRequested, {id, selected, record, tag});
+}
 
 void ItemCell::SetLevelAndRank(int level, int rank) {
   ItemCellPrefabView& view = GetView();
@@ -174,7 +179,8 @@ void ItemCell::SetLevelAndRank(int level, int rank) {
   SetShown(view.RankGroup(), rank > 0);
   if (level > 0) ShowText(view.LevelText(), std::to_string(level));
   if (rank > 0) ShowText(view.RankText(), std::to_string(rank));
-  view.RankGroup()->GetTransform()->SetLocalPosition(level > 0 ? kRankPositionUnderLevel : kRankPositionAlone);
+  view.RankGroup()->GetTransform()->SetLocalPosition(level > 0 ? kRankPositionUnderLevel
+                                                               : kRankPositionAlone);
 }
 
 void ItemCell::SetCountText(std::string text) { ShowText(GetView().ItemCount(), std::move(text)); }
@@ -206,7 +212,8 @@ void ItemCell::RefreshNewBadge(std::string_view key) {
 void ItemCell::ShowMaterialProgress() {
   const auto [materialId, needed] = ParsePair(ConfigTables::GetRow<EquipmentRow>(id)->requirement);
   SetShown(GetView().Progress(), true);
-  ShowText(GetView().ProgressLabel(), fmt::format("{}/{}", PlayerDataCache::Instance()->GetOwnedCount(materialId), needed));
+  ShowText(GetView().ProgressLabel(),
+           fmt::format("{}/{}", PlayerDataCache::Instance()->GetOwnedCount(materialId), needed));
 }
 
 void ItemCell::PlayFlip(int grade) {

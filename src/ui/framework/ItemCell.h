@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/UnitTemplate.h"
+#include "model/LevelScaledValue.h"
 #include "ui/framework/Panel.h"
 
 namespace game {
@@ -29,7 +31,8 @@ class ItemCell : public WidgetOf<class ItemCellPrefabView> {
   void ShowHighlight();
   /// The ribbon across the top.
   void SetMarked(bool marked);
-  /// The badge shows while the preferences hold the key as one of the player's own. An id of 0 changes nothing.
+  /// The badge shows while the preferences hold the key as one of the player's own. An id of 0 changes
+  /// nothing.
   void RefreshNewBadge(int newId);
   void RefreshNewBadge(std::string_view key);
   /// For equipment: how much the player has of what it is made from, and how much it takes.

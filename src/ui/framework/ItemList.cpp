@@ -29,7 +29,8 @@ void ItemList::Describe(TypeBuilder<ItemList>& type) {
 
 ItemListPrefabView& ItemList::GetView() { return View(); }
 
-Ref<ItemList::Entry> ItemList::AddItem(ClickHandler handler, int textId, bool selected, bool showDot, int unlockId) {
+Ref<ItemList::Entry> ItemList::AddItem(ClickHandler handler, int textId, bool selected, bool showDot,
+                                       int unlockId) {
   if (!entryPrefab) {
     Log::Error("The item list {} has no prefab for its entries", Name());
     return nullptr;

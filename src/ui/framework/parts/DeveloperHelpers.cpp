@@ -44,7 +44,8 @@ void DebugLogConsole::Clear() {
 void DebugLogConsole::AppendBreak() {
   if (!text) return;
   text->SetText(text->GetText() + '\n');
-  if (const Ref<ScrollRect> scroll = panel->GetComponent<ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
+  if (const Ref<ScrollRect> scroll = panel->GetComponent<ScrollRect>())
+    scroll->SetVerticalNormalizedPosition(0);
 }
 
 void StringListAsset::Describe(TypeBuilder<StringListAsset>& type) {

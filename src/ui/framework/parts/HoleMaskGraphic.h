@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Covers its rectangle in one colour and takes the pointer there, except for a hole around a target. The hole
-/// is drawn where the target was last measured; the pointer passes where the target is now.
+/// Covers its rectangle in one colour and takes the pointer there, except for a hole around a target. The
+/// hole is drawn where the target was last measured; the pointer passes where the target is now.
 class HoleMaskGraphic : public MaskableGraphic, public ICanvasRaycastFilter {
  public:
   static void Describe(TypeBuilder<HoleMaskGraphic>& type);

@@ -33,7 +33,8 @@ void LineLetterSpacing::ModifyMesh(VertexHelper& mesh) {
   for (const std::string& line : Split(text->GetText(), '\n')) {
     // The line feed has a quad too.
     const int quads = CharacterCount(line) + 1;
-    for (int column = 0; column < quads; ++column) ShiftLetter(mesh, letter++, static_cast<float>(column) * spacing);
+    for (int column = 0; column < quads; ++column)
+      ShiftLetter(mesh, letter++, static_cast<float>(column) * spacing);
   }
 }
 

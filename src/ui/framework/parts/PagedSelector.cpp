@@ -96,9 +96,13 @@ void PagedSelector::SelectNearest() {
 
 int PagedSelector::CurrentIndex() { return currentIndex = std::min(std::max(currentIndex, 0), Count() - 1); }
 
-Ref<GameObject> PagedSelector::GetItem(int index) const { return HasIndex(items, index) ? items[index] : nullptr; }
+Ref<GameObject> PagedSelector::GetItem(int index) const {
+  return HasIndex(items, index) ? items[index] : nullptr;
+}
 
-int PagedSelector::IndexOf(const Ref<GameObject>& item) const { return item ? base::IndexOf(items, item) : -1; }
+int PagedSelector::IndexOf(const Ref<GameObject>& item) const {
+  return item ? base::IndexOf(items, item) : -1;
+}
 
 void PagedSelector::UpdateButtons(int index) const {
   UiUtil::SetActiveIfChanged(previousButton, index > 0);
@@ -119,7 +123,8 @@ void PagedSelector::UpdateDistances() {
   float largest = -smallest;
   distances.clear();
   for (int index = 0; index < Count(); ++index) {
-    const float distance = Vector3::Distance(items[index]->GetTransform().Position(), centreMarker->Position());
+    const float distance =
+        Vector3::Distance(items[index]->GetTransform().Position(), centreMarker->Position());
     if (distance <= smallest) {
       smallest = distance;
       nearestIndex = index;
@@ -146,7 +151,8 @@ bool PagedSelector::IsOffCentre() {
 
 void PagedSelector::MoveTo(int index, bool animate) {
   const Ref<GameObject> item = GetItem(index);
-  if (item) StepTowards(content->Position() + centreMarker->Position() - item->GetTransform().Position(), animate);
+  if (item)
+    StepTowards(content->Position() + centreMarker->Position() - item->GetTransform().Position(), animate);
 }
 
 void PagedSelector::StepTowards(Vector3 target, bool animate) {

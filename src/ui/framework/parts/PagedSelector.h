@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// Makes the `ScrollRect` beside it a carousel that comes to rest with one item on a marker. The items are the
-/// active children of its content; distances are in world units.
+/// Makes the `ScrollRect` beside it a carousel that comes to rest with one item on a marker. The items are
+/// the active children of its content; distances are in world units.
 class PagedSelector : public Behaviour, public IBeginDragHandler, public IEndDragHandler {
  public:
   static void Describe(TypeBuilder<PagedSelector>& type);

@@ -13,7 +13,8 @@ Ref<RectTransform> ParentRect(const Transform& transform) {
 }
 
 std::optional<Vector2> PointIn(const RectTransform& rect, const PointerEventData& event) {
-  return RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, event.position, event.pressEventCamera);
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, event.position,
+                                                                  event.pressEventCamera);
 }
 
 Vector2 ClampEachAxis(Vector2 value, Vector2 min, Vector2 max) {
@@ -22,12 +23,10 @@ Vector2 ClampEachAxis(Vector2 value, Vector2 min, Vector2 max) {
 
 }  // namespace
 
-void PanelDragHandle::Awake() {
-  panel = ParentRect(GetTransform());
-  if (panel) container = ParentRect(*panel);
-}
-
 void PanelDragHandle::OnPointerDown(PointerEventData& event) {
+  // Not on waking: a prefab wakes before it is put under its parent.
+  panel = ParentRect(GetTransform());
+  container = panel ? ParentRect(*panel) : nullptr;
   if (!panel || !container) return;
   panelStart = panel->LocalPosition();
   pointerStart = PointIn(*container, event).value_or(Vector2());
@@ -42,15 +41,19 @@ void PanelDragHandle::OnDrag(PointerEventData& event) {
 }
 
 void PanelDragHandle::ClampToContainer() const {
+  if (!panel || !container) return;
   const Rect& outer = container->GetRect();
   const Rect& inner = panel->GetRect();
   const Vector3 position = panel->LocalPosition();
-  const Vector2 clamped = ClampEachAxis(Vector2(position), outer.Min() - inner.Min(), outer.Max() - inner.Max());
+  const Vector2 clamped =
+      ClampEachAxis(Vector2(position), outer.Min() - inner.Min(), outer.Max() - inner.Max());
   panel->SetLocalPosition({clamped, position.z});
 }
 
 void PanelResizeHandle::Describe(TypeBuilder<PanelResizeHandle>& type) {
-  type.Base<Behaviour>().Field("minSize", &PanelResizeHandle::minSize).Field("maxSize", &PanelResizeHandle::maxSize);
+  type.Base<Behaviour>()
+      .Field("minSize", &PanelResizeHandle::minSize)
+      .Field("maxSize", &PanelResizeHandle::maxSize);
 }
 
 void PanelResizeHandle::Awake() { panel = ParentRect(GetTransform()); }

@@ -15,9 +15,6 @@ class PanelDragHandle : public Behaviour, public IPointerDownHandler, public IDr
   void OnDrag(PointerEventData& event) override;
   void ClampToContainer() const;
 
- protected:
-  void Awake() override;
-
  private:
   Ref<RectTransform> panel;
   Ref<RectTransform> container;

@@ -12,7 +12,8 @@ class RenderOrderKeeper : public Behaviour {
   void Apply();
 
   int sortingOrder = 0;
-  /// True gives the object a canvas of that order; false gives the order to the active renderers from it down.
+  /// True gives the object a canvas of that order; false gives the order to the active renderers from it
+  /// down.
   bool useCanvas = true;
 
  protected:

@@ -10,8 +10,8 @@ class Text;
 
 namespace game {
 
-/// A marquee: moves its text object to the left without end, jumping back by the text's width. Texts among its
-/// children get the same words, so that the line can look continuous.
+/// A marquee: moves its text object to the left without end, jumping back by the text's width. Texts among
+/// its children get the same words, so that the line can look continuous.
 class ScrollingText : public Behaviour {
  public:
   static void Describe(TypeBuilder<ScrollingText>& type);

@@ -34,7 +34,8 @@ void SnapList::Start() {
 
 float SnapList::FindNearest(float x) {
   if (snapPositions.empty()) return x;
-  const auto nearest = std::ranges::min_element(snapPositions, {}, [x](float each) { return std::abs(each - x); });
+  const auto nearest =
+      std::ranges::min_element(snapPositions, {}, [x](float each) { return std::abs(each - x); });
   const int index = static_cast<int>(nearest - snapPositions.begin());
   if (index < content->ChildCount()) itemSelected(content->GetChild(index).GetGameObject());
   return *nearest;

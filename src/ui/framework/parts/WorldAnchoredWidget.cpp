@@ -26,7 +26,8 @@ Vector3 WorldAnchoredWidget::ComputeCanvasPosition(Vector3 world) {
 }
 
 void WorldAnchoredWidget::Update() {
-  if (target && (target->Position() != lastTargetPosition || GetTransform().Position() != anchoredPosition)) Refresh();
+  if (target && (target->Position() != lastTargetPosition || GetTransform().Position() != anchoredPosition))
+    Refresh();
 }
 
 }  // namespace game
