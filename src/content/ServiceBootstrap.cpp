@@ -17,6 +17,7 @@
 #include "model/LoginManager.h"
 #include "model/PlatformService.h"
 #include "services/PlatformSingletonA.h"
+#include "util/diagnostics/LogConsole.h"
 #include "util/routines/CoroutineRunner.h"
 #include "util/routines/MainThreadQueue.h"
 #include "util/scene/TransformUtil.h"
@@ -75,6 +76,7 @@ void ServiceBootstrap::Create() {
   Attach(*ContentTaskManager::Instance());
   Attach(*this);
   Attach(*NameSuffixHelper::Instance());
+  Attach(*LogConsole::Instance());
   Attach(*PlatformSingletonA::Instance());
   Attach(*LowMemoryWatcher::Instance());
   Attach(*ContentConfigManager::Instance());
