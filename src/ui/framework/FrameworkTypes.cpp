@@ -12,6 +12,7 @@
 #include "ui/framework/parts/LineLetterSpacing.h"
 #include "ui/framework/parts/PagedSelector.h"
 #include "ui/framework/parts/PanelHandles.h"
+#include "ui/framework/parts/RandomSamplingDiagnostics.h"
 #include "ui/framework/parts/RenderOrderKeeper.h"
 #include "ui/framework/parts/ScrollingText.h"
 #include "ui/framework/parts/SmallBehaviours.h"
@@ -26,7 +27,8 @@ void RegisterFrameworkTypes() {
   RegisterTypes<PagedSelector, SnapList, ScrollingText, PanelDragHandle, PanelResizeHandle, HoleMaskGraphic,
                 LineLetterSpacing, RenderOrderKeeper, WorldAnchoredWidget>();
   RegisterTypes<UiRootHeightOffset, StepRotator, VideoClickNotifier>();
-  RegisterTypes<DebugLogConsole, StringListAsset, MessageReceiverStub, ServiceWaitBehaviour>();
+  RegisterTypes<DebugLogConsole, StringListAsset, MessageReceiverStub, ServiceWaitBehaviour,
+                RandomSamplingDiagnostics>();
 }
 
 }  // namespace game
