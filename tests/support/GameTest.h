@@ -6,7 +6,7 @@
 #include "data/ConfigTables.h"
 #include "support/ContentTest.h"
 
-// Link the test program with `client`, and `add_dependencies(X_tests content)`.
+// Link the test program with `game_test_support`, and `add_dependencies(X_tests content)`.
 
 /// The real game on an empty data folder, not started yet: for tests that prepare its files or preferences.
 class LaunchTest : public ContentTest {
