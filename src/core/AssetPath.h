@@ -34,6 +34,14 @@ inline constexpr char CommonPreloadB[] = "FaceGoldOff";
 inline constexpr char CommonPreloadC[] = "IconStar";
 inline constexpr char ItemCellPrefab[] = "ItemCell";
 
+// Stories
+
+/// What a `BattleCaptionOverlay` is added to.
+inline constexpr char StoryContainerPrefab[] = "BattleCaptionOverlay";
+inline constexpr char OpeningStory[] = "FirstBeaconStory";
+/// A resource.
+inline constexpr char ActorShadowPrefab[] = "ActorShadow";
+
 // Shared sprites and prefabs
 
 inline constexpr char EnabledButtonSprite[] = "FaceGold";

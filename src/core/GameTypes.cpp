@@ -11,6 +11,7 @@
 #include "services/ServiceTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/gallery/WidgetGallery.h"
+#include "ui/story/StoryTypes.h"
 #include "util/UtilTypes.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
   RegisterModelTypes();
   RegisterServiceTypes();
   RegisterFrameworkTypes();
+  RegisterStoryTypes();
   RegisterTypes<WidgetGallery>();
 }
 

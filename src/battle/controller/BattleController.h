@@ -5,6 +5,10 @@
 #include "battle/Battle.h"
 #include "core/GameBehaviour.h"
 
+namespace cutscene {
+class CutscenePlayer;
+}
+
 namespace game {
 
 class AssetPreloadBatch;
@@ -193,6 +197,8 @@ class BattleController : public GameBehaviour {
   std::vector<int> metConditions;
   Ref<GameObject> sceneRoot;
   Ref<GameObject> storyObject;
+  /// The player on that object's child "Cutscene".
+  Ref<cutscene::CutscenePlayer> storyCutscene;
 
   /// Runs once, when the stack is empty and no unit is still appearing.
   Callback<> completionCallback;

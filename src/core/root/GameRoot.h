@@ -331,6 +331,8 @@ class GameRoot : public Tracked {
  private:
   static Language ChooseLanguage();
   void BuildRootObject();
+  /// A cutscene's letterbox narrows its camera's picture to the design's frame, in place of drawing bars.
+  static void OnCameraRectChanged(float letterbox);
   /// A failure is logged and ends the game; no further step runs.
   void RunStartUpStep(const std::function<void()>& step);
   static void LoadPrefab(std::string_view path, Ref<Transform> parent, LoadedHandler onLoaded,

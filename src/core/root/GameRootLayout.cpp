@@ -1,7 +1,9 @@
 #include "base/Numbers.h"
 #include "core/root/GameRoot.h"
 #include "core/ui/UiUtilCells.h"
-#include "engine/render/Screen.h"
+#include "cutscene/camera/CutsceneOverlay.h"
+#include "cutscene/camera/DirectorCamera.h"
+#include "util/scene/CameraViewUtil.h"
 
 namespace game {
 namespace {
@@ -26,10 +28,11 @@ int GameRoot::CompareCells(Vector2 a, Vector2 b) {
   return a.x != b.x ? Compare(a.x, b.x) : Compare(a.y, b.y);
 }
 
-float GameRoot::GetLetterboxOffset() {
-  const auto width = static_cast<float>(Screen::Width());
-  const auto height = static_cast<float>(Screen::Height());
-  return (1 - width / height / kDesignAspect) * height * 0.5f;
+float GameRoot::GetLetterboxOffset() { return cutscene::CutsceneOverlay::LetterboxBarHeight(); }
+
+void GameRoot::OnCameraRectChanged(float letterbox) {
+  const Rect frame = letterbox != 0 ? CameraViewUtil::GetLetterboxRect(kDesignAspect) : Rect(0, 0, 1, 1);
+  cutscene::DirectorCamera::RenderCamera().SetRect(frame);
 }
 
 }  // namespace game

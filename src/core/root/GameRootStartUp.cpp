@@ -10,6 +10,7 @@
 #include "core/assets/AssetLoader.h"
 #include "core/root/GameRoot.h"
 #include "core/settings/LocalSettingsStore.h"
+#include "cutscene/camera/CutsceneOverlay.h"
 #include "data/ConfigTables.h"
 #include "data/rows/SystemRows.h"
 #include "engine/application/Application.h"
@@ -62,6 +63,7 @@ void GameRoot::Reload(Callback<> onReady) {
 }
 
 void GameRoot::BuildRootObject() {
+  cutscene::CutsceneOverlay::AddEventHandler(&GameRoot::OnCameraRectChanged);
   ApplyFrameRate();
   ServiceBootstrap::Instance();
   Input::SetMultiTouchEnabled(false);

@@ -2,22 +2,18 @@
 
 #include <optional>
 
-#include "core/GameBehaviour.h"
+#include "ui/framework/Panel.h"
 
 namespace game {
 
-class BattleCaptionOverlayPrefabView;
-
 /// Speech bubbles, narration and the skip button over a battle's cutscene. The battle adds it to its copy of
-/// the story container.
-class BattleCaptionOverlay : public GameBehaviour {
+/// the story container, and `GameEventClip`s give it its commands.
+class BattleCaptionOverlay : public WidgetOf<class BattleCaptionOverlayPrefabView> {
  public:
   /// The command that takes every caption away.
-  static constexpr char HideCaptionCommand[] = "hide";
-  /// Begins a narration: "narration|TEXT_ID". Any other command is a bubble: "TEXT_ID".
-  static constexpr char NarrationCommandMarker[] = "narration";
-
-  static void Describe(TypeBuilder<BattleCaptionOverlay>& type);
+  static constexpr char kHideCaptionCommand[] = "hide";
+  /// Marks a narration: "narration|TEXT_ID". Any other command is a bubble: "TEXT_ID".
+  static constexpr char kNarrationCommandMarker[] = "narration";
 
   void ShowSkipButton();
   /// Points the bubbles at a place in the world.
@@ -25,19 +21,21 @@ class BattleCaptionOverlay : public GameBehaviour {
   /// Points them at the last speaker again, for when the camera has moved.
   void FollowAnchor();
 
-  bool Skipped = false;
-  std::optional<Vector3> AnchorPosition;
+  bool skipped = false;
+  std::optional<Vector3> anchorPosition;
 
  private:
   void Start() override;
-  void OnDestroy() override { OnClose(); }
-  void OnClose();
+  void OnClosing() override;
   void OnSkipClicked();
   void OnCaptionCommand(const EventArgs& arguments);
-  void ShowNarration(int textId);
-  Routine ShowBubble(int textId, Vector3 worldPosition, int side);
+
+  void HideBubbles();
+  Routine ShowBubble(int textId, Vector3 worldPosition, bool onRight);
   Vector2 MeasureBubble();
-  BattleCaptionOverlayPrefabView& View();
+  void TypeOut(Ref<TextLabel> label, int textId);
+
+  Coroutine pendingBubble;
 };
 
 }  // namespace game
