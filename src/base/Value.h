@@ -29,9 +29,14 @@ constexpr bool IsComparable() {
   }
 }
 
+// Were the class only declared, one file would box it as an object and another as a plain value.
 template <class T>
-concept SharedTracked = InstanceOf<T, Shared> && (sizeof(typename T::Element) > 0) &&
-                        std::derived_from<typename T::Element, SharedObject>;
+struct IsSharedObject : std::is_base_of<SharedObject, T> {
+  static_assert(sizeof(T) > 0, "Include the class's header to put a Shared of it in a Value");
+};
+
+template <class T>
+concept SharedTracked = InstanceOf<T, Shared> && IsSharedObject<typename T::Element>::value;
 
 }  // namespace detail
 

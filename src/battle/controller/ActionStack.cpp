@@ -8,6 +8,7 @@
 #include "battle/skills/ActionBatch.h"
 #include "battle/units/UnitModel.h"
 #include "core/UiState.h"
+#include "core/assets/AssetPreloadBatch.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/StoryRows.h"
 
@@ -21,6 +22,10 @@ constexpr int kStackEmptySignal = 1;
 
 void BattleController::PushBatch(Shared<ActionBatch> batch) {
   if (batch) actionStack.push_back(std::move(batch));
+}
+
+void BattleController::KeepAssetsOf(const AssetPreloadBatch& loader) {
+  preloadedAssets->TakeOver(loader.GetPaths(), this);
 }
 
 void BattleController::ClearBatches() {

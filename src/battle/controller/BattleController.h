@@ -136,6 +136,8 @@ class BattleController : public GameBehaviour {
   void QueueActorReaction(int serial);
   /// Plays its death.
   void PlayUnitReaction(UnitModel& unit, Callback<> onDone);
+  /// Keeps what a batch has loaded for the rest of the wave.
+  void KeepAssetsOf(const AssetPreloadBatch& loader);
   void BeginSkillPresentation(ActionBatch& batch);
   void EndSkillPresentation(ActionBatch& batch);
 

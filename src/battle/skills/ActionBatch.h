@@ -4,6 +4,8 @@
 
 namespace game {
 
+class AssetPreloadBatch;
+
 /// Skills that run one after another: an entry of the controller's action stack.
 class ActionBatch : public SharedObject {
  public:
@@ -27,6 +29,22 @@ class ActionBatch : public SharedObject {
   Shared<BattleSkill> current;
   /// 0 in the first pass, 1 in the second.
   int mode = 0;
+
+ private:
+  static void CollectAssets(BattleSkill& skill, std::vector<std::string>& paths);
+  /// False when the skill is passed over.
+  bool TryBegin(BattleSkill& skill);
+  Routine CreateHoldRoutine();
+
+  Shared<AssetPreloadBatch> loader;
+  bool isPrepared = false;
+  /// Not in a first pass that has a second to follow.
+  bool countsUses = false;
+  int nextIndex = 0;
+  OrderedMap<int, bool> facingBySkill;
+  /// How long the batch lingers after its last skill, and from when.
+  float holdDuration = 0;
+  double holdStart = 0;
 };
 
 }  // namespace game

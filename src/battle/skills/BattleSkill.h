@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/Battle.h"
+#include "battle/skills/SkillAreaShape.h"
 
 namespace game {
 
@@ -41,16 +42,26 @@ struct SkillTimelineEvent {
   bool isLastAction = false;
 };
 
+/// Reads `frame*type*parameter|...`. `rowId` is for the error that a bad entry throws.
+std::vector<SkillTimelineEvent> ParseList(std::string_view text, int rowId);
+
 /// One skill of one owner. `GameplayModel::CreateSkill` picks the subclass for its kind. Its topics each have
 /// a source file beside this one.
 class BattleSkill : public SharedObject {
  public:
   BattleSkill(int skillId, SkillOwner owner);
 
-  Shared<SkillRow> GetSkillRow() const;
+  const Shared<SkillRow>& GetSkillRow() const { return row; }
   /// Null, after an error line, for a skill without one.
   Shared<SkillPresentationRow> GetVisualRow() const;
   Cell GetOrigin() const { return origin; }
+  /// Its owner's present cell, or else the origin.
+  Cell GetCastCell() const;
+  /// Its owner's facing; right without one.
+  bool IsFacingRight() const;
+  bool PicksOneTarget() const;
+  /// Its area differs from its mirror image.
+  bool IsAsymmetric() const { return area.isAsymmetric; }
 
   // Whether it may be used
 
@@ -88,6 +99,8 @@ class BattleSkill : public SharedObject {
   /// Runs the events from `index` on that are due at `time`, and moves `index` past them. True when the end
   /// ran.
   bool AdvanceTimeline(int& index, float time);
+  /// Adds the names of the assets that only this kind of skill needs.
+  virtual void CollectKindAssets(std::vector<std::string>& /*paths*/) {}
   /// `event` is null when a cell or a stage applies the skill outside any timeline.
   void HitTargets(SkillTimelineEvent::Kind hitPhase, const SkillTimelineEvent* event);
   bool AllHitsDone() const { return hitPhaseCount >= hitCount; }
@@ -113,8 +126,6 @@ class BattleSkill : public SharedObject {
   /// An `ActionKind`, or a passive type.
   int skillType = 0;
   int damageKind = 0;
-  /// Its area differs from its mirror image.
-  bool isAsymmetric = false;
   int uses = 0;
   /// Its place in its batch.
   int orderIndex = 0;
@@ -134,9 +145,111 @@ class BattleSkill : public SharedObject {
   virtual void OnEffectHitTarget(const SkillTarget& /*target*/) {}
   virtual void AfterEffectHitTarget(const SkillTarget& /*target*/) {}
 
+  /// Gives the unit the value of that effect row, to be dealt by the damage hits.
+  void AddHitContext(UnitModel& unit, int effectId);
+  bool IsBelowTierOf(const UnitModel& unit) const;
+  bool IsGuardedBy(const UnitModel& unit) const;
+  std::string AppearMotion() const;
+
+  Shared<SkillRow> row;
+  SkillAreaShape area;
+  /// The effect row whose shares of the damage return to the owner, or null.
+  Shared<SkillEffectRow> effect;
+
+ private:
+  // The numbers of the row's range, target and timing texts.
+  enum RangeKind { LastAttacker = 1, ChosenTargets = 2, Killer = 3 };
+  enum TargetingMode { Units = 0, AnyCells = 1, VacantCells = 2, FreeCells = 3 };
+  enum SelectionMode { OneAtRandom = 1, LowestRatio = 2, HighestRatio = 3, MostHitPoints = 4 };
+  enum SideFilter { Foes = 1, Friends = 2 };
+  enum Phase { OwnPhase = 0, OpposingPhase = 1 };
+  enum Cadence { FromRound = 1, InRoundOfLife = 2, UpToRound = 3, EveryNthRound = 4 };
+
+  struct StatusRule {
+    enum Mode { AtMost = 0, AtLeast = 1, Absent = 2 };
+    int mode;
+    int statusId;
+    int stacks;
+  };
+  struct HpCondition {
+    enum Subject { Owner = 0, Target = 1 };
+    int subject;
+    int comparison;
+    float threshold;
+  };
+  /// What one hit comes to, and how it is shown.
+  struct Hit {
+    int value = 0;
+    int absorbed = 0;
+    int popupKind = 0;
+    bool isDamage = false;
+    bool isShown = true;
+  };
+
+  void AdoptOwner();
+  void ReadRow();
+  static bool Meets(const UnitModel& unit, const std::vector<StatusRule>& rules);
+  bool HasUsesLeft() const;
+  void SetOwnerMarked(UnitModel& unit, bool marked);
+
+  bool IsEligible(Ref<UnitModel> unit, bool checkConditions);
+  void ScanArea(const CellSet& offsets, Cell from, bool checkConditions);
+  bool IsCellCandidate(const FieldCell& ground) const;
+  void ChooseUnits();
+  void ChooseCells();
+
+  void BuildTimeline();
+  void RunEvent(const SkillTimelineEvent& event);
+  void AfterLastAction(UnitModel& unit);
+  void ReportTarget() const;
+  void ApplyToTarget(const SkillTarget& target, const SkillTimelineEvent* event);
+  Hit ResolveHit(UnitModel& unit, SkillHitContext& context, const SkillTimelineEvent* event);
+  std::string HurtParts(UnitModel& unit, int change) const;
+  static void ShowHitFeedback(UnitModel& unit, std::string_view hurtKeys, bool isDamage,
+                              const SkillTimelineEvent* event);
+  void ShowNumber(Ref<HitNumberPopup>& popup, UnitModel& unit, const Hit& hit, int effectType) const;
+  bool PassesImmunity(const SkillTarget& target) const;
+  void ApplyDrain(int total);
+  void SpawnHitEffect(const SkillTarget& target, const SkillTimelineEvent& event) const;
+
+  // From the owner and the row
   Cell origin;
+  int ownerRowId = 0;
+  int createdRound = 1;
+  int rangeKind = 0;
+  bool absoluteCells = false;
+  int selectionMode = 0;
+  int targetingMode = 0;
+  int sideFilter = 0;
+  int categoryFilter = 0;
+  int phase = 0;
+  int cadence = 0;
+  int cadenceValue = 0;
+  std::vector<HpCondition> hpConditions;
+  std::vector<StatusRule> ownerStatusRules;
+  std::vector<StatusRule> targetStatusRules;
+  std::vector<int> intactPartIds;
+  std::vector<int> brokenPartIds;
+  std::vector<int> requiredUsedSkills;
+  std::vector<int> excludedUsedSkills;
+  std::vector<int> ownerRowIds;
+  std::vector<int> allowedIds;
+  std::vector<int> ownerGroups;
+  std::vector<int> targetGroups;
+
+  // Of the area last computed
+  UnitList candidateUnits;
+  CellList candidateCells;
+
+  // Of the present use
   int hitCount = 0;
   int hitPhaseCount = 0;
+  int phaseDamage = 0;
+  bool hitSetCleared = false;
+  bool pendingUse = false;
+  OrderedMap<Ref<UnitModel>, Shared<SkillHitContext>> hitContexts;
+  OrderedMap<Ref<UnitModel>, Ref<HitNumberPopup>> hitBars;
+  Ref<HitNumberPopup> drainBar;
 };
 
 }  // namespace game

@@ -49,6 +49,8 @@ class StatusEffect : public SharedObject {
   int killerKey = 0;
 
  private:
+  float BaseValue() const;
+
   int stacks = 0;
 };
 
