@@ -50,7 +50,7 @@ inline constexpr char GridCentreSprite[] = "AreaCentre";
 inline constexpr char GridEmptySprite[] = "AreaEmpty";
 inline constexpr char StarSprite[] = "IconStar";
 inline constexpr char StarSpriteUpgraded[] = "IconStarUpgraded";
-inline constexpr char OverheadBarPrefab[] = "OverheadBar";
+inline constexpr char OverheadBarPrefab[] = "HitNumberPopup";
 
 // Parts of an effect prefab's name that change how it is shown
 

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "battle/Battle.h"
 #include "core/GameBehaviour.h"
 
 namespace engine {
 class SkeletonAnimation;
-}
+class TrackEntry;
+struct AnimationEvent;
+}  // namespace engine
 
 namespace game {
 
-/// A unit on the screen. Its topics each have a source file beside this one.
+/// A unit on the screen. Its object is named for its model, `Unit_Bram`, and is a child of its cell. Its
+/// topics each have a source file beside this one.
 class UnitActor : public GameBehaviour {
  public:
   static void Describe(TypeBuilder<UnitActor>& type);
@@ -23,6 +27,9 @@ class UnitActor : public GameBehaviour {
   bool IsGone() const;
   int GetSide() const;
   void Close() override;
+  /// The skill that is being used, by anyone; null for none.
+  static Shared<BattleSkill> GetCurrentSkill();
+  static Ref<FieldCellView> GetCellView(Cell cell);
 
   // Animation. Those that answer give the animation's length in seconds.
 
@@ -88,7 +95,8 @@ class UnitActor : public GameBehaviour {
   void ApplyTopOrder();
   /// For dragging: the bars come along.
   void BringToFront();
-  std::array<Vector3, 4> ArcPoints(Vector3 from, Vector3 to, float bend, float lift) const;
+  /// The control points of a missile's curve, which starts a little ahead of and above `from`.
+  static std::array<Vector3, 4> ArcPoints(Vector3 from, Vector3 to, float bend, float lift);
 
   // Markers and attachments
 
@@ -101,6 +109,9 @@ class UnitActor : public GameBehaviour {
   void SetAttachedEffectsActive(bool active);
   void ClearEffects();
   void ClearAttachments();
+  bool IsSkeletonObject(const GameObject& object) const;
+  /// Keeps an asset cached for as long as this actor lives.
+  void LoadOnce(const std::string& path);
 
   /// Set by whoever adds the component, before its first frame.
   Ref<UnitModel> unit;
@@ -115,6 +126,128 @@ class UnitActor : public GameBehaviour {
   bool baseLoaded = false;
   float shownHealthRatio = 1;
   float shownShieldRatio = 1;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  /// The parts of the bar set of the unit's side.
+  struct Bars {
+    Ref<SpriteRenderer> frame;
+    Ref<SpriteRenderer> icon;
+    Ref<SpriteRenderer> digitOnes;
+    Ref<SpriteRenderer> digitTens;
+    /// Scaled along x; each has its sprite as a child.
+    Ref<Transform> healthFill;
+    Ref<Transform> shieldFill;
+    Ref<Transform> healthLag;
+  };
+  struct FollowUp {
+    std::string after;
+    UnitAnimKind kind{};
+  };
+  /// An animation event's name, cut at its underscores: the command, then its parameters.
+  using EventWords = std::vector<std::string>;
+
+  /// The `userValue` of an effect that belongs to an idle pose, and is hidden with its skeleton.
+  static constexpr int kPoseEffect = 1;
+
+  // UnitActor.cpp
+  void OnSkeletonLoaded(GameObject& loaded);
+  void OnSkeletonReady();
+  GameObject& SkeletonObject() const;
+  bool IsOwnPhase() const;
+  float ModelScale() const;
+
+  // ActorAnimation.cpp
+  /// Null without a skeleton.
+  Shared<AnimationState> GetAnimationState() const;
+  void PlayKind(UnitAnimKind kind, bool loop, UnitAnimKind followUp = {});
+  void LoopUnlessPlaying(UnitAnimKind kind);
+  void PlayThenIdle(const std::string& animation);
+  void PlayFirstAnimation();
+  void PlayFollowUp();
+  void OnAnimationComplete(TrackEntry& entry);
+  Routine DeferredSkin(std::string skinName);
+  Routine DeathRoutine(Callback<> onDone, float seconds);
+  Routine PartBarDisplay();
+  Routine PartSequence(Callback<> onDone);
+  Routine ShowPartBreaking(Shared<FieldObstacle> part);
+  Routine ShowPartGuide(Shared<GuideRow> guide);
+
+  // ActorEvents.cpp
+  void IndexAnimationEvents();
+  void OnAnimationEvent(TrackEntry& entry, const AnimationEvent& event);
+  void ShowPendingCaption();
+  void SpawnEventEffect(const std::string& animation, const EventWords& words);
+  void OnEventEffectCreated(EffectInstance& effect);
+  void PrepareGhost(const std::string& key);
+  void PlayGhost(int track, const std::string& animation, const std::string& key);
+  Routine GhostHide(std::string key, float seconds);
+  void RunFixedCommand(std::string_view command);
+  void StandOnCellOf(UnitModel& other);
+  void SetEffectLayersShown(bool shown);
+
+  // ActorBars.cpp
+  void BindBars();
+  void SetBarOrders(int base, int extra = 0);
+  float ShieldRatio() const;
+  void ShowCountdown(int remaining);
+  void ShowCharged(bool justNow);
+
+  // ActorPlacement.cpp
+  void MoveStep(CellPath path, Cell from);
+  void Arrive(Cell cell);
+  void OnCellChanged(const EventArgs& args);
+  void SetBaseOrder(int order);
+  void ApplyChildOrders();
+  void SetChildOrder(Ref<GameObject> object, int offset) const;
+
+  // ActorAttachments.cpp
+  void LoadMarker();
+  void OnMarkerLoaded(GameObject& marker);
+  void CopyMarkerToParts();
+  void DestroyMarkers();
+  void PlayMarker(GameObject& marker);
+  /// Null for a part without a bone.
+  Ref<GameObject> MarkerOf(const FieldObstacle& part) const;
+  GameObject& CopySkeleton(GameObject& parent, Color color) const;
+  Shared<EffectInstance> SpawnOwnEffect(int rowId);
+  void OnAssetLoaded(AssetRequest& request);
+
+  // The prefab's children
+  Ref<GameObject> spinIndicator;
+  Ref<GameObject> skeletonParent;
+  Ref<GameObject> ghostHolder;
+  Ref<GameObject> baseHolder;
+  Ref<GameObject> emblem;
+  Ref<SpriteRenderer> readyMarker;
+  Bars bars;
+
+  // The skeleton
+  std::string loadedSkeletonPath;
+  bool ready = false;
+  bool blinkPending = true;
+  std::optional<Color> undimmedColor;
+  FollowUp pendingFollowUp;
+  /// By animation.
+  OrderedMap<std::string, int> hitEventCounts;
+  OrderedMap<std::string, std::vector<std::string>> eventAssets;
+
+  // What it carries
+  Ref<GameObject> targetMarker;
+  /// Of the marker that was last loaded or shown.
+  Shared<EffectRow> markerRow;
+  /// By bone.
+  OrderedMap<std::string, Ref<GameObject>> partMarkers;
+  /// By the part's row.
+  OrderedMap<int, Ref<GameObject>> partBars;
+  OrderedMap<std::string, Ref<GameObject>> ghosts;
+  Shared<EffectInstance> readyAura;
+  Shared<EffectInstance> statusMark;
+  OrderedMap<std::string, Shared<ContentTask>> loadedTasks;
 };
 
 }  // namespace game

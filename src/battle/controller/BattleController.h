@@ -84,6 +84,8 @@ class BattleController : public GameBehaviour {
   void Adopt(Shared<UnitModel> unit);
   /// Puts the unit on the field if need be, and gives it an actor.
   void SpawnUnitActor(UnitModel& unit);
+  /// The action stack waits from this call until the next.
+  void OnUnitActorLoading(int serial) { appearingUnits.Add(serial); }
   void OnUnitActorReady(UnitActor& actor);
   void RemoveUnit(int serial, bool withTrigger);
   void RemoveUnitsOfSide(int side);
@@ -159,6 +161,7 @@ class BattleController : public GameBehaviour {
   void HighlightCells(const CellPath& path, bool on);
   void ShowMarkerAt(Transform& parent);
   void HideMarker();
+  bool HasActiveMoveEffect() const { return moveEffect && moveEffect->ActiveSelf(); }
   void SpotlightUnits(const std::vector<SkillTarget>& targets, Ref<UnitModel> unit, bool onlyInPlay,
                       bool allLayers);
   void RegisterSceneObject(GameObject& object);

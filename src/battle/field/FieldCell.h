@@ -5,8 +5,11 @@
 namespace game {
 
 struct CellRecord {
+  /// Decides how it is named; the grid makes only `GridCell`s.
+  enum Kind { None = 0, GridCell = 1, PlacedObject = 2, LooseObject = 3 };
+
   std::string name;
-  int kind = 0;
+  Kind kind = None;
   /// Of whoever laid the timed type.
   int side = 0;
   Cell position;
@@ -69,6 +72,12 @@ class FieldCell : public Behaviour {
   Shared<FieldObject> reservation;
   Ref<FieldCellView> view;
   OrderedMap<int, Shared<BattleSkill>> skills;
+
+ private:
+  bool IsRestricted() const;
+  /// Its skills act on whoever enters, and there is an occupant that they touch.
+  bool ActsPassivelyOnOccupant() const;
+  void SwitchType(const CellTypeChange& change);
 };
 
 }  // namespace game

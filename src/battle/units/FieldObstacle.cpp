@@ -1,10 +1,10 @@
 #include "battle/units/FieldObstacle.h"
 
 #include "base/Numbers.h"
+#include "battle/BattleAssets.h"
 #include "battle/BattleStats.h"
 #include "battle/controller/BattleController.h"
 #include "battle/units/UnitModel.h"
-#include "core/AssetPath.h"
 #include "core/assets/AssetLoader.h"
 #include "data/ConfigTables.h"
 #include "data/rows/CharacterRows.h"
@@ -22,7 +22,7 @@ FieldObstacle::FieldObstacle(UnitModel& owner, int rowId, int ownerMaxHitPoints)
 }
 
 void FieldObstacle::PreloadAssets() {
-  for (const std::string_view prefix : {AssetPath::PartIconPrefix, AssetPath::BrokenPartIconPrefix}) {
+  for (const std::string_view prefix : {AssetPath::PartIconPrefix, AssetPath::PartFillPrefix}) {
     GameRoot::Instance().GetAssetLoader()->Load(fmt::format("{}{}", prefix, row->number),
                                                 AssetRequest::Completion());
   }

@@ -29,6 +29,13 @@ TrackEntry::TrackEntry(int trackIndex, Shared<const Animation> animation, bool l
   if (trackIndex < 0) throw base::RangeError(fmt::format("There is no animation track {}", trackIndex));
 }
 
+void TrackEntry::SetTrackTime(float seconds) {
+  time = seconds;
+  completedRuns = Repeats() ? static_cast<int>(time / animation->duration) : 0;
+  nextEventIndex = std::ranges::count_if(
+      animation->events, [this](const AnimationEvent& event) { return RunStart() + event.time < time; });
+}
+
 double TrackEntry::NextNoticeTime() const {
   if (IsOver()) return kNever;
   const auto& events = animation->events;

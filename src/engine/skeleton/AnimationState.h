@@ -18,6 +18,8 @@ class TrackEntry {
   int TrackIndex() const { return trackIndex; }
   /// Seconds since it began. It keeps growing through loops, and after a single run has ended.
   float TrackTime() const { return static_cast<float>(time); }
+  /// Jumps there, without the notifications in between.
+  void SetTrackTime(float seconds);
   /// Whether it has reached its end at least once.
   bool IsComplete() const { return completedRuns > 0; }
 

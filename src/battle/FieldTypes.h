@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The components of battle/effects, battle/field and battle/actors.
+void RegisterFieldTypes();
+
+}  // namespace game
