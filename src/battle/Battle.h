@@ -117,9 +117,6 @@ inline constexpr int ReducedHealing = 2012;
 inline constexpr int OtherMovePattern = 2013;
 }  // namespace UnitState
 
-/// The `groupKind` of the stages in which players meet each other's parties.
-inline constexpr int kLeagueGroupKind = 100;
-
 /// The running battle. Throws outside one.
 BattleController& Battle();
 

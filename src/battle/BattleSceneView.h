@@ -33,7 +33,7 @@ class BattleSceneView : public GameBehaviour {
   // The camera
 
   /// Shots 1 to 6 glide, ten times those cut, and 0 is none.
-  void PlayCameraShot(UnitModel& unit, int shot);
+  void PlayCameraShot(UnitModel& unit, int code);
   /// Closes in on a body part, or comes back from it. Answers the seconds that takes.
   float FocusUnit(bool enter, const FieldObstacle& part, UnitActor& actor);
   Tween FocusUnitQuick(UnitModel& unit);
@@ -91,7 +91,6 @@ class BattleSceneView : public GameBehaviour {
 
  private:
   void OnRootReady();
-  void PreloadFixedAssets();
   void PreloadStage(const StageConfigRow& stage);
   void OnPreloadDone();
   void FindAnchors();

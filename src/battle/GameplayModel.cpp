@@ -97,7 +97,7 @@ bool GameplayModel::IsProgressComplete() {
   const auto stage = ConfigTables::GetRow<StageConfigRow>(GameRoot::Instance().GetUiState().selectedEntryId);
   const auto group =
       stage && stage->groupId > 0 ? ConfigTables::GetRow<StageGroupRow>(stage->groupId) : nullptr;
-  return group && group->groupKind == kLeagueGroupKind;
+  return group && group->groupKind == StageGroupKind::League;
 }
 
 Ref<BattleHud> GameplayModel::Hud() {

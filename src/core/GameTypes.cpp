@@ -11,6 +11,8 @@
 #include "services/ServiceTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/gallery/WidgetGallery.h"
+#include "ui/screens/battle/BattleLaunchCoordinator.h"
+#include "ui/screens/battle/QuickBattleLauncher.h"
 #include "ui/story/StoryTypes.h"
 #include "util/UtilTypes.h"
 
@@ -28,6 +30,7 @@ void RegisterGameTypes() {
   RegisterServiceTypes();
   RegisterFrameworkTypes();
   RegisterStoryTypes();
+  RegisterTypes<BattleLaunchCoordinator, QuickBattleLauncher>();
   RegisterTypes<WidgetGallery>();
 }
 

@@ -9,6 +9,8 @@ inline constexpr char Field[] = "Field";
 inline constexpr char EffectAlternate[] = "EffectAlternate";
 /// No camera shows it; `GameBehaviour::RestoreLayer` brings an object back from there.
 inline constexpr char Marked[] = "Hidden";
+/// The party's poses after a victory, which the battle's camera then shows alone.
+inline constexpr char Victory[] = "Victory";
 
 }  // namespace game::LayerName
 

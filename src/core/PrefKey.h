@@ -32,6 +32,10 @@ inline constexpr char ReadNoticesSuffix[] = "ReadNoticesSuffix";
 inline constexpr char ChannelVolumeFormat[] = "ChannelVolumeFormat_{0}";
 /// Followed by the audio channel. 1 is sound on, 0 muted (1).
 inline constexpr char ChannelMutePrefix[] = "ChannelMutePrefix";
+/// Followed by the player id: the characters of the last party that set out, joined by `|`.
+inline constexpr char LastPartyKey[] = "LastPartyKey";
+/// By player. 1 once a battle with a branch wave was won.
+inline constexpr char BranchWaveCleared[] = "BranchWaveCleared";
 inline constexpr char AccountCounter[] = "AccountCounter";
 /// By player. A number that the battle may keep.
 inline constexpr char PlayerCounter[] = "PlayerCounter";

@@ -4,13 +4,13 @@
 
 #include "base/Describe.h"
 #include "base/Numbers.h"
+#include "battle/BattleAssets.h"
 #include "battle/GameplayModel.h"
 #include "battle/actors/UnitActor.h"
 #include "battle/ai/SwitchableBehaviourRegistry.h"
 #include "battle/field/BattleGrid.h"
 #include "battle/field/FieldCell.h"
 #include "battle/units/UnitModel.h"
-#include "core/AssetPath.h"
 #include "core/UiState.h"
 #include "core/assets/AssetPreloadBatch.h"
 #include "data/UnitTemplate.h"
@@ -91,7 +91,7 @@ void BattleController::SetWaveProgress(float progress) {
   GetUiState().roundCounter = GetState().waveProgress = progress;
 }
 bool BattleController::IsLastWave() { return GetWaveProgress() >= static_cast<float>(waveIds.size()); }
-bool BattleController::HasModeCode100() const { return mode && mode->groupKind == kLeagueGroupKind; }
+bool BattleController::HasModeCode100() const { return mode && mode->groupKind == StageGroupKind::League; }
 
 float BattleController::NextRollFactor() {
   const auto [index, value] = Root().GetNextSequenceEntry(GetState().rollCursor);
@@ -109,6 +109,10 @@ SwitchableBehaviourRegistry& BattleController::GetSideControlHost() {
   if (!sideControl)
     sideControl = GameObject::Create("SideControl").AddComponent<SwitchableBehaviourRegistry>();
   return *sideControl;
+}
+
+bool GameRoot::IsControllerViewEnabled(int side) const {
+  return battleController && battleController->GetSideControlHost().IsEnabled(side);
 }
 
 void BattleController::StartSideControl() { GetSideControlHost().Initialize(); }

@@ -25,6 +25,7 @@
 #include "model/PlayerProfile.h"
 #include "model/PlayerRequests.h"
 #include "protocol/GameMessage.h"
+#include "protocol/ResponseEnvelope.h"
 #include "services/AudioManager.h"
 #include "services/GameSpeedControl.h"
 #include "ui/framework/UIPanelManager.h"
@@ -43,7 +44,7 @@ bool IsScenery(const UnitModel& unit) {
   return unit.character->unitKind == UnitKind::Unseen || unit.character->unitKind == UnitKind::Prop;
 }
 
-rules::MessageParty SummarizeParty(const BattleController& battle, const UnitSlots& slots) {
+rules::MessageParty SummarizeParty(const BattleController& battle, const UiState::UnitSlots& slots) {
   rules::MessageParty party;
   for (const Shared<UnitTemplate>& entry : slots) {
     const Ref<UnitModel> unit = entry ? battle.FindUnitByRecord(*entry) : nullptr;
@@ -57,8 +58,8 @@ rules::MessageParty SummarizeParty(const BattleController& battle, const UnitSlo
 rules::LoggedMessage SummarizeTeams(const BattleController& battle) {
   const UiState& ui = GameBehaviour::GetUiState();
   rules::MessageParty own = SummarizeParty(battle, ui.unitSlotsA);
-  own.partyKey = PlayerDataCache::Instance()->profile->ownerId;
-  own.displayName = PlayerDataCache::Instance()->profile->name;
+  own.partyKey = PlayerDataCache::Instance()->profile->playerId;
+  own.displayName = PlayerDataCache::Instance()->profile->displayName;
   rules::MessageParty other = SummarizeParty(battle, ui.unitSlotsB);
   other.partyKey = ui.shownRecord->ownerId;
   other.displayName = ui.shownRecord->ownerName;
@@ -158,7 +159,8 @@ Routine BattleController::EndBattleRoutine(int winner) {
 }
 
 void BattleController::CollectMetConditions() {
-  const int metBefore = PlayerDataCache::Instance()->stageConditionMasks.GetOr(GetUiState().selectedEntryId);
+  const int metBefore =
+      PlayerDataCache::Instance()->clearedStages.GetOr(GetUiState().selectedEntryId).objectiveMask;
   const std::vector<int> conditionIds = BattleHelpers::ParseIntList(stage->entryList);
   for (int i = 0; i < Count(conditionIds); ++i) {
     if ((metBefore >> i & 1) != 0) continue;
@@ -225,6 +227,7 @@ void BattleController::QuitBattle() {
   Root().GetAudioManager()->StopAll();
   UIPanelManager::CloseAllPanels();
   DispatchEvent(EventName::LoadingScreenShowEvent);
+  DispatchEvent(EventName::TopBarBackAreaShownEvent, {true});
   GameRoot::OpenPendingPanel();
 }
 

@@ -10,7 +10,7 @@
 #include "core/RowIds.h"
 #include "core/UiState.h"
 #include "core/ui/UiUtil.h"
-#include "cutscene/CutscenePlayer.h"
+#include "cutscene/core/CutscenePlayer.h"
 #include "data/rows/StageRows.h"
 #include "services/GameSpeedControl.h"
 #include "ui/screens/battle/BattleAnnouncer.h"
@@ -61,7 +61,7 @@ void BattleController::PlayStory(int firstLineId, const std::string& cutscene,
   } else if (cutscene.empty()) {
     (this->*whenThereIsNone)();
   } else {
-    LoadAsset(AssetPath::StoryContainerPrefab, SceneView().hudChildC,
+    LoadAsset(AssetPath::StoryContainerPrefab, SceneView().hudChildC->GetTransform(),
               {this, &BattleController::SetStoryRoot});
     LoadAsset(cutscene, nullptr, {this, &BattleController::PlayStoryCutscene});
   }
@@ -77,8 +77,8 @@ void BattleController::PlayStoryCutscene(GameObject& story) {
   SceneView().HideSceneUi();
   UiUtil::SetActiveIfChanged(SceneView().hudPanelObject, false);
   UiUtil::SetActiveIfChanged(sceneRoot, false);
-  story.GetComponentInChildren<cutscene::CutscenePlayer>(true)->PlayAll(
-      {this, &BattleController::LeaveVictoryStage});
+  storyCutscene = FindChildComponent<cutscene::CutscenePlayer>(story, "Cutscene");
+  storyCutscene->PlayAll({this, &BattleController::LeaveVictoryStage});
   if (storyOverlay) storyOverlay->ShowSkipButton();
   DispatchEvent(EventName::LoadingScreenHideEvent);
 }
@@ -139,7 +139,7 @@ void BattleController::OnIntroFinished() {
 }
 
 void BattleController::StartBattleTriggers() {
-  UiUtil::OpenPanelUnlessOwned(HelpId::Battle);
+  UiUtil::OpenPanelUnlessOwned(HelpId::Battle, /*skipWhenOwned=*/true);
   FireTrigger(Trigger::BattleStart, {this, &BattleController::StartTurn}, 1);
 }
 

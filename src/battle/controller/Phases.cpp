@@ -1,5 +1,6 @@
 // One side's phase, from its banner to the step of the clock. Each step hands on to the one below it.
 
+#include "battle/BattleAssets.h"
 #include "battle/BattleSceneView.h"
 #include "battle/BattleStats.h"
 #include "battle/GameplayModel.h"
@@ -9,8 +10,6 @@
 #include "battle/field/FieldObject.h"
 #include "battle/skills/StatusEffect.h"
 #include "battle/units/UnitModel.h"
-#include "core/AssetPath.h"
-#include "core/ObjectNames.h"
 #include "core/PanelKey.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/StageRows.h"
@@ -30,13 +29,12 @@ constexpr float kBannerLeadSeconds = 0.52f;
 constexpr float kBannerTailSeconds = 1.15f;
 constexpr float kStatusTickSeconds = 0.5f;
 constexpr float kWarningSeconds = 1.5f;
-/// The guides that start with the player's phase.
-constexpr int kBattleGuideKind = 2;
 
 BattleAnnouncer& Announcer() { return *GameRoot::Instance().GetUiRootHolder()->hudPanel->announcer; }
 
 void OpenDueGuide() {
-  const Shared<GuideRow> step = GameRoot::Instance().GetLazyService().FindPending(kBattleGuideKind);
+  const Shared<GuideRow> step =
+      GameRoot::Instance().GetLazyService().TryFindByTrigger(GuideTrigger::PlayerPhase);
   if (!step) return;
   if (const Ref<BattleHud> hud = GameplayModel::Hud()) hud->SetAutoControl(false);
   if (const Ref<UIPanel> pages = UIPanelManager::FindOpenPanel(PanelKey::GuidePages))

@@ -75,11 +75,9 @@ void BattleController::ShowStageEffect(int effectId) {
   }
   // The same effect starts over; a different one plays on.
   if (cutInEffect && cutInEffect->row->prefabPath == GetRow<EffectRow>(effectId)->prefabPath) {
-    DestroyDetached(std::exchange(cutInEffect, nullptr)->object);
+    std::exchange(cutInEffect, nullptr)->Dismiss();
   }
-  if (cutInEffect) return;
-  cutInEffect = MakeShared<EffectInstance>(effectId, SceneView().GetGameObject());
-  Root().GetEffectsManager()->Spawn(cutInEffect);
+  if (!cutInEffect) cutInEffect = SpawnEffect(effectId, SceneView().GetGameObject());
 }
 
 Routine BattleController::SkillCutInRoutine(Shared<ActionBatch> batch) {
@@ -96,11 +94,10 @@ Routine BattleController::SkillCutInRoutine(Shared<ActionBatch> batch) {
   if (opensTheBatch && presentation && presentation->cutInMode >= 1 && outfit) {
     if (const std::vector<int> sounds = ParseIntList(presentation->assetIds); sounds.size() > 1)
       PlaySound(sounds[1]);
-    Root().GetEffectsManager()->Spawn(
-        MakeShared<EffectInstance>(EffectId::CutInFlash, owner->view->effectHolder, owner));
+    SpawnEffect(EffectId::CutInFlash, owner->view->effectHolder, owner);
     owner->view->SetTimeScale(0);
     DispatchEvent(EventName::SkillCutInEvent, {owner, outfit});
-    co_await WaitForSeconds(outfit->effectId > 0 ? GetRow<EffectRow>(outfit->effectId)->duration
+    co_await WaitForSeconds(outfit->effectId > 0 ? GetRow<EffectRow>(outfit->effectId)->oneShotDelay
                                                  : kStillCutInSeconds);
   }
   ShowSkillStep(*batch);
@@ -137,7 +134,7 @@ Routine BattleController::BatchEndRoutine() {
   }
   ShowAllUnitActors();
   if (SceneView().uiHiddenForCloseUp) SceneView().ExitCloseUpLayers();
-  if (cutInEffect) DestroyDetached(std::exchange(cutInEffect, nullptr)->object);
+  if (cutInEffect) std::exchange(cutInEffect, nullptr)->Dismiss();
   if (wasInShot) co_await WaitForSeconds(kCameraReturnSeconds);
   SceneView().ExitCloseUpLayers();
   Resume();
@@ -157,7 +154,8 @@ void BattleController::RegisterSceneObject(GameObject& object) {
 void BattleController::ClearSceneObjects() {
   for (const Ref<GameObject>& object : std::exchange(sceneObjects, {})) {
     if (!object) continue;
-    if (const Ref<EffectLifetime> lifetime = object->GetComponent<EffectLifetime>()) lifetime->stopped = true;
+    if (const Ref<EffectLifetime> lifetime = object->GetComponent<EffectLifetime>())
+      lifetime->SuppressFinish();
     DestroyDetached(object);
   }
 }
@@ -165,15 +163,15 @@ void BattleController::ClearSceneObjects() {
 void BattleController::ClearSceneObjectsAndSpawnStageEffects() {
   ClearSceneObjects();
   for (const int effectId : ParseIntList(GetStageConfig()->effectIds)) {
-    const auto effect = MakeShared<EffectInstance>(effectId, SceneView().GetGameObject());
-    effect->onCreated = {this, [this](EffectInstance& created) { RegisterSceneObject(*created.object); }};
-    Root().GetEffectsManager()->Spawn(effect);
+    SpawnEffect(effectId, SceneView().GetGameObject(), {}, {},
+                {this, [this](EffectInstance& loaded) { RegisterSceneObject(*loaded.instance); }});
   }
 }
 
 void BattleController::CheckSlowMotionFinish() {
   GameSpeedControl& speed = Root().GetGameSpeedControl();
-  if (!speed.running || !AreAllEnemiesDown()) return;
+  // Before the first wave there are no enemies either.
+  if (!wave || !speed.running || !AreAllEnemiesDown()) return;
   speed.Freeze();
   StartTrackedCoroutine(HitStopRoutine());
 }

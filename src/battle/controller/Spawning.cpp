@@ -10,6 +10,7 @@
 #include "battle/field/FieldObject.h"
 #include "battle/units/UnitModel.h"
 #include "core/RowIds.h"
+#include "data/rows/MediaRows.h"
 #include "data/rows/StageRows.h"
 #include "engine/motion/Tweens.h"
 
@@ -23,9 +24,7 @@ constexpr float kRiseSeconds = 0.5f;
 constexpr float kDropSeconds = 1;
 
 Shared<EffectInstance> SpawnOn(UnitActor& actor, int effectId) {
-  const auto effect = MakeShared<EffectInstance>(effectId, actor.effectHolder, actor.unit);
-  GameRoot::Instance().GetEffectsManager()->Spawn(effect);
-  return effect;
+  return SpawnEffect(effectId, actor.effectHolder, actor.unit);
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ float BattleController::PlayPendingUnitEffects(float seconds) {
   for (const Ref<UnitActor>& actor : LivingActors()) {
     for (const auto& [key, effectIds] : std::exchange(actor->unit->pendingEffects, {})) {
       for (const int effectId : effectIds)
-        seconds = std::max(seconds, SpawnOn(*actor, effectId)->GetDuration());
+        seconds = std::max(seconds, SpawnOn(*actor, effectId)->row->oneShotDelay);
     }
   }
   return seconds;

@@ -6,9 +6,6 @@ namespace game {
 
 /// The `typeCode` of a stage that always tells its story and reports no result.
 inline constexpr int kStoryStageKind = 3;
-/// Further values of a stage group's `groupKind`.
-inline constexpr int kStrongholdGroupKind = 98;
-inline constexpr int kOpenGroupKind = 99;
 
 /// The steps of `EventName::ProgressStepEvent` that battles pass.
 namespace BattleMilestone {

@@ -5,15 +5,16 @@
 #include "battle/controller/BattleController.h"
 #include "battle/controller/StageCodes.h"
 #include "battle/units/UnitModel.h"
-#include "core/AssetPath.h"
 #include "core/ObjectNames.h"
 #include "core/ui/UiUtil.h"
-#include "cutscene/CutscenePlayer.h"
+#include "cutscene/core/CutscenePlayer.h"
 #include "services/AudioManager.h"
 
 namespace game {
 namespace {
 
+/// A cutscene with one group for each hero, `Hero0` to `Hero3`.
+constexpr char kVictoryStagePrefab[] = "VictoryStage";
 constexpr int kCutsceneFrameLimit = 60;
 constexpr float kEntranceInterval = 0.2f;
 constexpr float kEntranceSeconds = 1.5f;
@@ -35,7 +36,7 @@ void BattleController::OnPoseLoaded(GameObject& pose) {
   pose.SetActive(false);
   victoryPoses.emplace_back(pose);
   if (victoryPoses.size() == victoryViews.size()) {
-    LoadAsset(AssetPath::VictoryStagePrefab, nullptr, {this, &BattleController::OnVictoryStageLoaded});
+    LoadAsset(kVictoryStagePrefab, nullptr, {this, &BattleController::OnVictoryStageLoaded});
   }
 }
 
@@ -46,7 +47,7 @@ void BattleController::OnVictoryStageLoaded(GameObject& victory) {
     // Out of sight until the cutscene has moved it into place.
     SetLayerByName(*victoryPoses[i], LayerName::Marked);
     victoryPoses[i]->SetActive(true);
-    player.SetGroupActorOfName(fmt::format("Hero{}", i), victoryPoses[i]);
+    player.SetActorOfGroup(fmt::format("Hero{}", i), victoryPoses[i]);
   }
   player.PlayAll({this, &BattleController::EndVictoryPoses});
   StartTrackedCoroutine(CutsceneWaitRoutine());

@@ -2,13 +2,14 @@
 
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "battle/BattleAssets.h"
 #include "battle/BattleSceneView.h"
 #include "battle/BattleStats.h"
 #include "battle/GameplayModel.h"
 #include "battle/actors/UnitActor.h"
 #include "battle/controller/BattleController.h"
 #include "battle/controller/StageCodes.h"
-#include "battle/effects/EffectInstance.h"
+#include "battle/effects/EffectsManager.h"
 #include "battle/field/BattleGrid.h"
 #include "battle/field/BattlefieldInput.h"
 #include "battle/field/FieldCell.h"
@@ -16,7 +17,6 @@
 #include "battle/skills/BattleHelpers.h"
 #include "battle/skills/BattleSkill.h"
 #include "battle/units/UnitModel.h"
-#include "core/AssetPath.h"
 #include "core/ListText.h"
 #include "core/UiState.h"
 #include "core/assets/AssetPreloadBatch.h"
@@ -79,7 +79,7 @@ Shared<StageConfigRow> BattleController::GetStageConfig() {
   if (stage->groupId > 0) {
     mode = GetRow<StageGroupRow>(stage->groupId);
     if (HasModeCode100()) DispatchEvent(EventName::ProgressStepEvent, {BattleMilestone::LeagueEntered});
-    if (mode->groupKind == kOpenGroupKind)
+    if (mode->groupKind == StageGroupKind::AlwaysOpen)
       DispatchEvent(EventName::ProgressStepEvent, {BattleMilestone::OpenGroupEntered});
   }
   firstClear = !PlayerDataCache::Instance()->IsStateOne(numbers.stageId);
@@ -191,7 +191,8 @@ void BattleController::ClearField() {
 
 void BattleController::BuildWave() {
   for (const Ref<GameObject>& object : sceneObjects) {
-    if (const auto lifetime = object ? object->GetComponent<EffectLifetime>() : nullptr) lifetime->Stop();
+    if (const auto lifetime = object ? object->GetComponent<EffectLifetime>() : nullptr)
+      lifetime->EndIfTimed();
   }
   for (const auto& entry : ParseEntries(wave->objectsText)) {
     reinforcements.GetOrAdd(ParseFloat(At(entry, 1))).push_back({ParseInt(entry[0]), CellAt(entry, 2)});
@@ -249,7 +250,7 @@ void BattleController::PlaceOpponents() {
     GetState().leaderSerial = waveLeader->GetSerial();
   }
 
-  const bool meetsSavedParty = HasModeCode100() || (mode && mode->groupKind == kStrongholdGroupKind);
+  const bool meetsSavedParty = HasModeCode100() || (mode && mode->groupKind == StageGroupKind::KeepsOpponent);
   const auto& savedParty = GetUiState().unitSlotsB;
   const auto enemies = ParseEntries(wave->unitsText);
   for (int i = 0; i < Count(enemies); ++i) {

@@ -101,6 +101,8 @@ class GameRoot : public Tracked {
   Ref<BattleSceneView> GetUiRootHolder() const { return battleSceneView; }
   Ref<BattleGrid> GetWorldManager() const { return battleGrid; }
   bool HasGameplayController() const { return static_cast<bool>(battleController); }
+  /// Whether the AI plays that side; false outside a battle.
+  bool IsControllerViewEnabled(int side) const;
 
   void SetAssetLoader(const Ref<AssetLoader>& service) { assetLoader = service; }
   void SetAudioManager(const Ref<AudioManager>& service) { audioManager = service; }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Everything of the battle but its screens.
+void RegisterBattleTypes();
+
+}  // namespace game
