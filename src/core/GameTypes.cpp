@@ -13,6 +13,10 @@
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/screens/battle/BattleLaunchCoordinator.h"
 #include "ui/screens/battle/QuickBattleLauncher.h"
+#include "ui/screens/guide/GuideTypes.h"
+#include "ui/screens/hub/HubTypes.h"
+#include "ui/screens/system/SystemScreenTypes.h"
+#include "ui/screens/title/TitleTypes.h"
 #include "ui/story/StoryTypes.h"
 #include "util/UtilTypes.h"
 
@@ -29,6 +33,10 @@ void RegisterGameTypes() {
   RegisterModelTypes();
   RegisterServiceTypes();
   RegisterFrameworkTypes();
+  RegisterSystemScreenTypes();
+  RegisterTitleTypes();
+  RegisterHubTypes();
+  RegisterGuideTypes();
   RegisterStoryTypes();
   RegisterTypes<BattleLaunchCoordinator, QuickBattleLauncher>();
   RegisterTypes<WidgetGallery>();

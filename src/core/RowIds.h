@@ -97,6 +97,8 @@ inline constexpr int BodyPartBase = 80103070;
 inline constexpr int AreaBase = 80103080;
 /// Plus `CharacterRow::classNumber`.
 inline constexpr int ClassBase = 80390020;
+/// "Owned: {0}".
+inline constexpr int OwnedCount = 80130070;
 inline constexpr int FirstTip = 80400000;
 
 }  // namespace game::TextId

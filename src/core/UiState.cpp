@@ -10,6 +10,7 @@
 #include "core/PanelKey.h"
 #include "data/ConfigTables.h"
 #include "data/rows/StoryRows.h"
+#include "ui/screens/title/VideoGalleryPanel.h"
 
 namespace game {
 
@@ -69,6 +70,21 @@ const std::vector<std::string>& UiState::GetAnimationKinds() {
     animationKinds = Split(ConfigTables::GetConstant(ConstantId::PoseCycle), ListText::ItemSeparator);
   }
   return *animationKinds;
+}
+
+void UiState::OpenVideoGallery(int videoId, Callback<> onStopped) {
+  galleryValue = videoId;
+  galleryCallback = std::move(onStopped);
+  if (const auto gallery = UIPanelManager::FindOpenPanel(PanelKey::VideoGallery)) {
+    OnVideoGalleryOpened(*gallery);
+  } else {
+    UIPanelManager::OpenPanel(PanelKey::VideoGallery, &UiState::OnVideoGalleryOpened);
+  }
+}
+
+void UiState::OnVideoGalleryOpened(UIPanel& panel) {
+  if (auto* gallery = dynamic_cast<VideoGalleryPanel*>(&panel))
+    gallery->Refresh(GameRoot::Instance().GetUiState().galleryValue);
 }
 
 void UiState::TakeGalleryCallback() {

@@ -112,10 +112,14 @@ class UiState {
   /// The cycle of poses; see `PoseKind`.
   const std::vector<std::string>& GetAnimationKinds();
 
+  /// Plays a `VideoRow`, in place of the one that plays and its callback.
+  void OpenVideoGallery(int videoId, Callback<> onStopped = {});
   /// Ends a video's hand-over: runs `galleryCallback`, at most once.
   void TakeGalleryCallback();
 
  private:
+  static void OnVideoGalleryOpened(UIPanel& panel);
+
   OrderedMap<std::string, std::string> panelReturnKeys;
   OrderedMap<std::string, int> panelValues;
   OrderedMap<std::string, std::string> namedTexts;

@@ -9,9 +9,18 @@
 
 using namespace game;
 
+namespace {
+
+void RemoveMainSceneLauncher(const Scene& scene) {
+  if (scene.name == SceneName::Main) GameObject::Find("/Launcher")->SetActive(false);
+}
+
+}  // namespace
+
 LaunchTest::LaunchTest() { RegisterGameTypes(); }
 
 void LaunchTest::Launch() {
+  if (!opensScreens) SceneManager::SceneLoaded().Add(RemoveMainSceneLauncher);
   SceneManager::LoadScene(SceneName::kFirstSceneIndex);
   const auto arrived = [] { return SceneManager::GetActiveScene().name == SceneName::Main; };
   if (!RunUntil([&] { return arrived() || world->IsQuitRequested(); }) || !arrived()) {

@@ -32,6 +32,9 @@ class LaunchTest : public ContentTest {
     return *rows.back();
   }
 
+  /// Whether the main scene goes on to the title and the resident panels; otherwise no panel is open.
+  bool opensScreens = false;
+
  private:
   static game::DataTableName TableOf(const std::type_info& rowClass);
 };

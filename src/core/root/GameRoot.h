@@ -15,6 +15,7 @@
 
 namespace game {
 
+class GuideTriggerService;
 struct WebApiRecord;
 
 /// For the `cancelTextId` of a message box.
@@ -116,6 +117,8 @@ class GameRoot : public Tracked {
   // Made on first use.
   GameSpeedControl& GetGameSpeedControl();
   FunctionNavigator& GetFunctionNavigator();
+  /// Finds the tutorial step that is due.
+  GuideTriggerService& GetLazyService();
   /// The opening battles with their squads; `battleCounter` picks one.
   IndexedPairTable& GetDefaultSquads();
 
@@ -362,6 +365,7 @@ class GameRoot : public Tracked {
   Ref<FunctionNavigator> functionNavigator;
   Shared<GameSpeedControl> gameSpeedControl;
   Shared<IndexedPairTable> defaultSquads;
+  Shared<GuideTriggerService> guideTriggers;
 
   OrderedMap<std::string, Event<const EventArgs&>> events;
   OrderedMap<RequestKind, Event<const ResponseEnvelope&>> responseListeners;

@@ -1,5 +1,6 @@
 #include "base/Collections.h"
 #include "base/Numbers.h"
+#include "core/ObjectNames.h"
 #include "core/PanelKey.h"
 #include "core/SceneName.h"
 #include "core/UiState.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/PopupQueue.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPanelManager.h"
+#include "ui/screens/title/OpeningSequence.h"
 
 namespace game {
 namespace {
@@ -34,7 +36,10 @@ void GameRoot::OpenPanelWithCallback(int firstLineId, Callback<> onEnded) {
 }
 
 void GameRoot::OpenPendingPanel() {
-  if (!PlayerDataCache::Instance()->serverSwitch1) return;
+  if (!PlayerDataCache::Instance()->serverSwitch1) {
+    GameObject::Create(ObjectName::PendingRunner).AddComponent<OpeningSequence>();
+    return;
+  }
   UIPanelManager::OpenPanel(PanelKey::Main);
   UIPanelManager::OpenPanel(PanelKey::Hub, [] { SceneManager::LoadScene(SceneName::Secondary); });
 }

@@ -10,6 +10,7 @@
 #include "services/GameSpeedControl.h"
 #include "services/IndexedPairTable.h"
 #include "ui/framework/ClickListener.h"
+#include "ui/screens/guide/GuideTriggerService.h"
 #include "util/diagnostics/AppUtil.h"
 
 namespace game {
@@ -17,6 +18,11 @@ namespace game {
 GameSpeedControl& GameRoot::GetGameSpeedControl() {
   if (!gameSpeedControl) gameSpeedControl = MakeShared<GameSpeedControl>();
   return *gameSpeedControl;
+}
+
+GuideTriggerService& GameRoot::GetLazyService() {
+  if (!guideTriggers) guideTriggers = MakeShared<GuideTriggerService>();
+  return *guideTriggers;
 }
 
 FunctionNavigator& GameRoot::GetFunctionNavigator() {

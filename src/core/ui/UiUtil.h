@@ -105,6 +105,12 @@ void LoadSpriteIntoRenderer(Ref<SpriteRenderer> renderer, std::string_view name,
 /// Fills a view's six stars; from level 7 on they turn into upgraded ones.
 void ShowStarRow(ViewRegistry& view, int level);
 
+// Help
+
+/// Opens the pages of a `PanelHelpRow`. With `skipWhenOwned` only if the player has not seen them, and then
+/// to be read to their end.
+void OpenPanelUnlessOwned(int helpId, bool skipWhenOwned);
+
 // Leaving the game
 
 /// Opens a mail to the support, filled in with the player's and the device's data.

@@ -23,7 +23,7 @@ struct ClickTarget {
 template <class PrefabView, class Base>
 class WithView : public Base {
  public:
-  PrefabView& View() {
+  PrefabView& View() const {
     if (!view) view = this->GetGameObject().template GetOrAddComponent<PrefabView>();
     return *view;
   }
@@ -48,7 +48,7 @@ class WithView : public Base {
   }
 
  private:
-  Ref<PrefabView> view;
+  mutable Ref<PrefabView> view;
 };
 
 /// The base of a screen: `class QuitPanel : public PanelOf<class QuitPanelPrefabView>`.

@@ -6,6 +6,7 @@
 #include "core/UiState.h"
 #include "core/assets/AssetPreloadBatch.h"
 #include "core/scenes/SortingOffsetGroup.h"
+#include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
 #include "data/rows/StoryRows.h"
 #include "engine/assets/Instantiate.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "ui/framework/IdleNotifier.h"
 #include "ui/framework/UIPanelManager.h"
+#include "ui/screens/guide/GuideTriggerService.h"
+#include "ui/screens/system/MainPanel.h"
 #include "util/routines/CoroutineRunner.h"
 
 namespace game {
@@ -38,6 +41,14 @@ void UIPanelBase::InitPanel() {
   RaiseInit();
   panelName = Replace(Name(), kCloneSuffix, "");
   OnInitPanel();
+  RefreshMainPanelForLayerOne();
+}
+
+Ref<MainPanel> UIPanelBase::GetMainPanel() { return UIPanelManager::Find<MainPanel>(); }
+
+void UIPanelBase::RefreshMainPanelForLayerOne() {
+  if (Layer() != UiLayer::Screen) return;
+  if (const Ref<MainPanel> topBar = GetMainPanel()) topBar->ShowDefaultCounters();
 }
 
 void UIPanelBase::OnLayerAssigned(UiLayer) { ApplyRendererSortingOffsets(); }
@@ -78,9 +89,28 @@ void UIPanelBase::MarkReady() {
 }
 
 void UIPanelBase::OnShowBegin() {
+  if (panelName != PanelKey::Guide)
+    AddEventListener(EventName::PlainPanelClosed, {this, &UIPanelBase::OnPanelClosed});
   PlaySoundByConstant(OpenSoundRowId());
   MoveOnScreen();
   UIPanel::OnShowBegin();
+  OnPanelClosed();
+}
+
+void UIPanelBase::OnPanelClosed() {
+  const Ref<GameObject> root = Root().GetRootObject();
+  if (!root || !root->ActiveInHierarchy() || !UIPanelManager::HasInstance()) return;
+  const Ref<UIPanel> top = UIPanelManager::FindTopInteractivePanel();
+  if (top && top->Name() == Name()) TryOpenPendingNotice();
+}
+
+void UIPanelBase::TryOpenPendingNotice() {
+  if (!GetMainPanel() || Name() == PanelKey::Main || Name() == PanelKey::Guide) return;
+  if (UIPanelManager::FindOpenPanel(PanelKey::FeatureUnlock) ||
+      !ConfigTables::Store().TryGetTable<GuideRow>())
+    return;
+  if (const Shared<GuideRow> step = Root().GetLazyService().TryFindForPanel(Name()))
+    GameRoot::OpenNotice(step);
 }
 
 void UIPanelBase::OnActivated() {
@@ -92,6 +122,7 @@ void UIPanelBase::OnActivated() {
 
 void UIPanelBase::AnnounceToTopBar() {
   AnnouncePanelOpened(HeaderMode(), {this, &UIPanelBase::OnHeaderAction}, *this, helpRowId, HeaderFlag());
+  if (AutoOpenHelp() && helpRowId > 0) UiUtil::OpenPanelUnlessOwned(helpRowId, /*skipWhenOwned=*/true);
 }
 
 void UIPanelBase::OnBecameTop() {

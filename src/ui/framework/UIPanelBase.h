@@ -8,6 +8,7 @@
 namespace game {
 
 class AssetPreloadBatch;
+class MainPanel;
 class ViewRegistry;
 
 /// What nearly all screens share: preloads, a backdrop, the top bar, the way back and the guide. Derive from
@@ -87,8 +88,15 @@ class UIPanelBase : public UIPanel {
   /// The object that a guide step points at, where the screen must work it out; else null.
   virtual Ref<GameObject> TryGetPanelData(const GuideRow& /*step*/) { return nullptr; }
 
+  /// Starts the step that is due on this screen, if there is one.
+  void TryOpenPendingNotice();
+
   // Helpers
 
+  /// The top bar; null while it is not open.
+  static Ref<MainPanel> GetMainPanel();
+  /// A screen starts with the default counters in the top bar.
+  void RefreshMainPanelForLayerOne();
   /// The panel's key.
   const std::string& PanelName() const { return panelName; }
   void SetPanelName(std::string name) { panelName = std::move(name); }
@@ -126,6 +134,7 @@ class UIPanelBase : public UIPanel {
   Routine BecomeReady();
   void ApplyBackdropDeferred();
   void AnnounceToTopBar();
+  void OnPanelClosed();
   Routine RevealChild(Ref<GameObject> child, float delay);
   void StopRevealRoutines();
   void ReleaseContentTasks();

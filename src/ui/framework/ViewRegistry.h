@@ -29,6 +29,10 @@ class ViewNode : public SharedObject {
   const Ref<Transform>& GetTransform() const { return transform; }
   Ref<RectTransform> GetRectTransform() const { return transform ? transform->AsRect() : nullptr; }
 
+  /// Its own flag, whatever its parents' are.
+  bool IsActive() const { return object->ActiveSelf(); }
+  void SetActive(bool active) const { object->SetActive(active); }
+
   Ref<TextLabel> GetText();
   Ref<TextLabel> GetTextAlt() { return GetText(); }
   Ref<Image> GetImage();
