@@ -195,8 +195,9 @@ class RelocateSkill : public UnitSkill {
   using UnitSkill::UnitSkill;
 
   void Affect(UnitModel& unit) override {
-    if (!unit.HasState(UnitState::Immovable))
-      Battle().RelocateUnit(unit, IsFacingRight() ? &area.wholeArea : &area.wholeAreaMirrored);
+    if (unit.HasState(UnitState::Immovable)) return;
+    const CellSet covered = GetWholeArea(GetCastCell(), IsFacingRight());
+    Battle().RelocateUnit(unit, &covered);
   }
 };
 
@@ -371,7 +372,7 @@ class SceneEffectSkill : public BattleSkill {
       const auto weather =
           MakeShared<EffectInstance>(effectIds[i], GameRoot::Instance().GetUiRootHolder()->GetGameObject());
       weather->onLoaded = {battle,
-                           [](EffectInstance& loaded) { Battle().RegisterSceneObject(*loaded.object); }};
+                           [](EffectInstance& loaded) { Battle().RegisterSceneObject(*loaded.instance); }};
       if (i == 0) weather->onFinished = {battle, &BattleController::ClearSceneObjectsAndSpawnStageEffects};
       weather->lifetime = lifetime;
       GameRoot::Instance().GetEffectsManager()->Spawn(weather);
@@ -385,7 +386,7 @@ class SceneEffectSkill : public BattleSkill {
 
 void CollectSoundAsset(int soundId, std::vector<std::string>& paths) {
   const Shared<SoundRow> sound = ConfigTables::FindRow<SoundRow>(soundId);
-  if (sound && !sound->path.empty()) AddUnique(paths, sound->path);
+  if (sound && !sound->clipName.empty()) AddUnique(paths, sound->clipName);
 }
 
 }  // namespace

@@ -23,11 +23,9 @@ namespace {
 
 using BattleHelpers::SpawnEffectOn;
 
-void Spawn(const Shared<EffectInstance>& effect) { GameRoot::Instance().GetEffectsManager()->Spawn(effect); }
-
 void SpawnEffectAt(Cell cell, int effectId, const SkillOwner& source) {
   if (const Ref<GameObject> ground = GameplayModel::GetObjectAtCell(cell))
-    Spawn(MakeShared<EffectInstance>(effectId, ground, source));
+    SpawnEffect(effectId, ground, source);
 }
 
 /// The parts' hurt keys are "1", "2" and "3"; the variants are named by the one or two that were hit.
@@ -41,10 +39,7 @@ int HurtVariant(std::string_view keys) {
 }  // namespace
 
 Shared<EffectInstance> BattleHelpers::SpawnEffectOn(UnitModel& unit, int effectId, const SkillOwner& source) {
-  if (!unit.view) return nullptr;
-  const auto effect = MakeShared<EffectInstance>(effectId, unit.view->effectHolder, source, Ref(unit));
-  Spawn(effect);
-  return effect;
+  return unit.view ? SpawnEffect(effectId, unit.view->effectHolder, source, unit) : nullptr;
 }
 
 void BattleHelpers::ShowPopup(int kind, UnitModel& unit, int effectType, int value) {
@@ -88,8 +83,8 @@ void BattleSkill::SpawnHitEffect(const SkillTarget& target, const SkillTimelineE
     for (const Shared<FieldObstacle>& part : unit->ListParts()) {
       if (!part->OccupiesCell(offset)) continue;
       const auto onPart = MakeShared<EffectInstance>(event.id, unit->view->effectHolder, owner, unit);
-      onPart->boneName = part->row->boneName;
-      Spawn(onPart);
+      onPart->followBone = part->row->boneName;
+      GameRoot::Instance().GetEffectsManager()->Spawn(onPart);
     }
   }
 }
@@ -108,7 +103,7 @@ void BattleSkill::RunEvent(const SkillTimelineEvent& event) {
       return;
     case OwnerEffect:
       if (!hasActor) return SpawnEffectAt(origin, event.id, owner);
-      return Spawn(MakeShared<EffectInstance>(event.id, ownerUnit->view->effectHolder, owner));
+      return void(SpawnEffect(event.id, ownerUnit->view->effectHolder, owner));
     case Sound: return GameBehaviour::PlaySound(event.id);
   }
 }
@@ -152,7 +147,7 @@ void BattleSkill::StartCastVisual(UnitModel& unit) {
 }
 
 void BattleSkill::SetCastVisualActive(bool active) {
-  if (castEffect) UiUtil::SetActiveIfChanged(castEffect->object, active);
+  if (castEffect) UiUtil::SetActiveIfChanged(castEffect->instance, active);
   if (ownerUnit) SetOwnerMarked(*ownerUnit, active);
 }
 
@@ -163,7 +158,7 @@ bool BattleSkill::RestoreBaseSkin() {
 }
 
 void BattleSkill::Dispose() {
-  if (castEffect && castEffect->object) Destroy(std::exchange(castEffect, nullptr)->object);
+  if (castEffect) std::exchange(castEffect, nullptr)->Dismiss();
   if (ownerUnit) SetOwnerMarked(*ownerUnit, false);
   RestoreBaseSkin();
 }

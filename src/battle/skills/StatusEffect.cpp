@@ -106,7 +106,7 @@ void StatusEffect::ShowEffect() {
 }
 
 void StatusEffect::DestroyEffect() {
-  if (persistentEffect) GameBehaviour::DestroyDetached(std::exchange(persistentEffect, nullptr)->object);
+  if (persistentEffect) std::exchange(persistentEffect, nullptr)->Dismiss();
 }
 
 void StatusEffect::ApplyVisualState() {
