@@ -18,6 +18,7 @@
 #include "ui/screens/system/SystemScreenTypes.h"
 #include "ui/screens/title/TitleTypes.h"
 #include "ui/story/StoryTypes.h"
+#include "ui/widgets/WidgetTypes.h"
 #include "util/UtilTypes.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
   RegisterTitleTypes();
   RegisterHubTypes();
   RegisterGuideTypes();
+  RegisterWidgetTypes();
   RegisterStoryTypes();
   RegisterTypes<BattleLaunchCoordinator, QuickBattleLauncher>();
   RegisterTypes<WidgetGallery>();

@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/widgets/effects/UiMeshEffect.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,8 @@ Ref<Image> ViewNode::GetImage() { return Cached(image); }
 Ref<InputField> ViewNode::GetInputField() { return Cached(inputField); }
 Ref<Toggle> ViewNode::GetToggle() { return Cached(toggle); }
 Ref<ScrollRect> ViewNode::GetScrollRect() { return Cached(scrollRect); }
+
+Ref<UiMeshEffect> ViewNode::GetCustomComponent() { return Cached(outline); }
 Ref<SortingOffsetGroup> ViewNode::GetUiHelperComponent() const { return GetComponent<SortingOffsetGroup>(); }
 
 void ViewNode::Init() {

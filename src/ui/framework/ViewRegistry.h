@@ -15,6 +15,7 @@ class Toggle;
 namespace game {
 
 class SortingOffsetGroup;
+class UiMeshEffect;
 
 /// One object of a view, with the components that screens use most. Each getter answers null when the object
 /// has no such component, or is gone.
@@ -39,6 +40,8 @@ class ViewNode : public SharedObject {
   Ref<InputField> GetInputField();
   Ref<Toggle> GetToggle();
   Ref<ScrollRect> GetScrollRect();
+  /// The outline.
+  Ref<UiMeshEffect> GetCustomComponent();
   Ref<SortingOffsetGroup> GetUiHelperComponent() const;
 
   /// Any other component; it is looked up on every call.
@@ -67,6 +70,7 @@ class ViewNode : public SharedObject {
   Ref<InputField> inputField;
   Ref<Toggle> toggle;
   Ref<ScrollRect> scrollRect;
+  Ref<UiMeshEffect> outline;
 };
 
 /// Indexes its object and all below it by name, inactive ones too. It is the base of the generated views,
