@@ -19,7 +19,7 @@ class CellLabels {
  public:
   void Rebuild(std::string_view canvasName, float fontSize, Color color);
   /// The canvas stays.
-  void Remove() { Destroy(std::exchange(overlayRoot, nullptr)); }
+  void Remove();
   bool IsShown() const { return bool(overlayRoot); }
   bool IsCanvasActive() const;
 
