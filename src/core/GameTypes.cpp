@@ -17,6 +17,7 @@
 #include "ui/screens/hub/HubTypes.h"
 #include "ui/screens/system/SystemScreenTypes.h"
 #include "ui/screens/title/TitleTypes.h"
+#include "ui/screens/results/ResultTypes.h"
 #include "ui/story/StoryTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 #include "util/UtilTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   RegisterWidgetTypes();
   RegisterStoryTypes();
   RegisterTypes<BattleLaunchCoordinator, QuickBattleLauncher>();
+  RegisterResultTypes();
   RegisterTypes<WidgetGallery>();
 }
 
