@@ -201,12 +201,13 @@ Routine BattleResultPanel::FillExperienceBar(int levels) {
 
   // The bar fills at one level a second.
   const float end = levels > 0 ? 1 : FractionOfLevel(profile->exp, profile->level);
-  Tweens::FillAmount(*bar, end, std::max(end - start, 0.0f))
-      .OnComplete({this, [this, levels] {
-                     if (levels <= 0) return OnExperienceBarFilled();
-                     GetUiState().pendingPopupValue = 0;
-                     StartTrackedCoroutine(FillExperienceBar(levels - 1));
-                   }});
+  Tweens::FillAmount(*bar, end, std::max(end - start, 0.0f)).OnComplete({this, [this, levels] {
+                                                                           if (levels <= 0)
+                                                                             return OnExperienceBarFilled();
+                                                                           GetUiState().pendingPopupValue = 0;
+                                                                           StartTrackedCoroutine(
+                                                                               FillExperienceBar(levels - 1));
+                                                                         }});
 }
 
 void BattleResultPanel::OnExperienceBarFilled() {

@@ -24,7 +24,8 @@ void RewardResultPopup::Start() {
 void RewardResultPopup::ShowRewards() {
   int index = 0;
   for (const NoticeRecord& reward : rewards)
-    GetItemCell(View().RewardList()->GetGameObject(), reward.id, reward.count, true, false, {}, false, index++);
+    GetItemCell(View().RewardList()->GetGameObject(), reward.id, reward.count, true, false, {}, false,
+                index++);
 }
 
 void RewardResultPopup::OnConfirm() {
