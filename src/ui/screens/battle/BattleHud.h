@@ -114,8 +114,7 @@ class BattleHud : public WidgetOf<class BattleHudPrefabView> {
   void AnimateShield(int side);
   void RefreshTargetParts(bool animate);
   void FillStatusIcons(const UnitModel& unit, Ref<Transform> row);
-  void BindStatusIcon(GameObject& icon);
-  void StatusIconClicked(GameObject& icon);
+  void BindStatusIcon(GameObject& icon, const StatusEffect& status, int side);
   void BuildPartySlots();
   void GreyPartySlots();
 

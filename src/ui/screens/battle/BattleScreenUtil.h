@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "base/Format.h"
+#include "core/Game.h"
+
+namespace game {
+
+namespace AssetPath {
+inline constexpr char StatusIconPrefab[] = "StatusIcon";
+}
+
+/// Of the banners and glows.
+namespace AnimationName {
+inline constexpr char Intro[] = "intro";
+inline constexpr char Loop[] = "loop";
+}  // namespace AnimationName
+
+namespace TextId {
+/// "Lv. {0}"
+inline constexpr int Level = 80110069;
+/// "{0} turns"
+inline constexpr int Turns = 80005090;
+}  // namespace TextId
+
+/// What the battle's panels share.
+namespace BattleScreenUtil {
+
+/// "3/5"
+std::string OutOf(const FormatArg& value, const FormatArg& total);
+/// Which of the stage's waves that is; a branch wave, at a half, has a name in place of a number.
+std::string WaveText(float progress);
+std::string ClassIcon(const CharacterRow& character);
+/// Asks whether to give the battle up. The answer belongs to the battle, so the asker may close meanwhile.
+void ConfirmGiveUp();
+
+}  // namespace BattleScreenUtil
+}  // namespace game
