@@ -15,8 +15,8 @@
 #include "data/rows/Rows.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/PlayerDataCache.h"
-#include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPanelManager.h"
+#include "ui/screens/guide/GuidePagesPanel.h"
 
 namespace game {
 namespace {
@@ -210,8 +210,7 @@ Routine UnitActor::PartSequence(Callback<> onDone) {
       SetAttachedEffectsActive(true);
     }
   }
-  if (guide && !guide->panelText.empty()) co_await ShowPartGuide(guide);
-  onDone();
+  guide && !guide->panelText.empty() ? ShowPartGuide(*guide, onDone) : onDone();
 }
 
 Routine UnitActor::ShowPartBreaking(Shared<FieldObstacle> part) {
@@ -233,17 +232,14 @@ Routine UnitActor::ShowPartBreaking(Shared<FieldObstacle> part) {
   scene->ShowSceneUi();
 }
 
-/// Lasts until the player has closed the panel to which the guide links.
-Routine UnitActor::ShowPartGuide(Shared<GuideRow> guide) {
-  const std::vector<std::string> link = Split(guide->panelText, ListText::ItemSeparator);
-  const auto panel = MakeShared<Ref<UIPanel>>();
-  const auto onOpened = [link, panel](UIPanel& opened) {
-    *panel = opened;
-    if (link.size() > 2) opened.ApplyArgument(link[2]);
+void UnitActor::ShowPartGuide(const GuideRow& guide, Callback<> onClosed) {
+  const std::vector<std::string> link = Split(guide.panelText, ListText::ItemSeparator);
+  const auto onOpened = [link, onClosed](UIPanel& pages) {
+    if (link.size() > 2) pages.ApplyArgument(link[2]);
+    dynamic_cast<GuidePagesPanel&>(pages).onClosed = onClosed;
   };
   UIPanelManager::OpenPanel(link[0], {this, onOpened});
-  GameRoot::MarkNoticeRead(*guide);
-  while (!panel->IsSet() || *panel) co_await NextFrame();
+  GameRoot::MarkNoticeRead(guide);
 }
 
 }  // namespace game

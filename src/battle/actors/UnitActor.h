@@ -175,7 +175,7 @@ class UnitActor : public GameBehaviour {
   Routine PartBarDisplay();
   Routine PartSequence(Callback<> onDone);
   Routine ShowPartBreaking(Shared<FieldObstacle> part);
-  Routine ShowPartGuide(Shared<GuideRow> guide);
+  void ShowPartGuide(const GuideRow& guide, Callback<> onClosed);
 
   // ActorEvents.cpp
   void IndexAnimationEvents();
