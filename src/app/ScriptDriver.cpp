@@ -21,7 +21,9 @@ constexpr float kLongestAim = 10;
 constexpr int kFramesBetweenClicks = 30;
 
 /// The error lines that the game logs in normal play.
-constexpr std::array<std::string_view, 0> kHarmlessErrors{};
+constexpr std::string_view kHarmlessErrors[] = {
+    "The game is initialised already",  // After a change of language.
+};
 
 class GameHasQuit : public Error {
  public:
@@ -66,6 +68,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
       {"expect error TEXT", &ScriptDriver::ExpectError},
       {"scene NAME", &ScriptDriver::LoadScene},
+      {"send refused KIND ARG...", &ScriptDriver::SendRefused},
       {"send KIND ARG...", &ScriptDriver::Send},
       {"dump", &ScriptDriver::Dump},
       {"screenshot FILE", &ScriptDriver::Screenshot},
@@ -289,6 +292,8 @@ void ScriptDriver::LoadScene(Arguments arguments) {
 }
 
 void ScriptDriver::Send(Arguments arguments) { SendRequest(ParseRequest(arguments)); }
+
+void ScriptDriver::SendRefused(Arguments arguments) { SendRefusedRequest(ParseRequest(arguments)); }
 
 void ScriptDriver::Dump(Arguments) {
   fmt::print("{}\n", WhatIsOpen());

@@ -69,6 +69,7 @@ class ScriptDriver {
   void ExpectError(Arguments arguments);
   void LoadScene(Arguments arguments);
   void Send(Arguments arguments);
+  void SendRefused(Arguments arguments);
   void Dump(Arguments arguments);
   void Screenshot(Arguments arguments);
   void RunMonkey(Arguments arguments);

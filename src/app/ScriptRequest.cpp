@@ -35,6 +35,15 @@ struct ResultWatch : Tracked {
   std::optional<rules::ResultCode> result;
 };
 
+game::ResultCode SendAndHear(const GameMessage& request) {
+  if (!game::GameRoot::Instance().GetDataStore().loaded) throw StateError("the game has not started yet");
+  ResultWatch watch;
+  game::PlayerDataCache::AddAnyResponseListener({&watch, &ResultWatch::Hear});
+  game::RequestChannel::Instance()->Send(request);
+  if (!watch.result) throw StateError(ToString(request.kind) + " got no answer");
+  return *watch.result;
+}
+
 }  // namespace
 
 GameMessage ParseRequest(const std::vector<std::string>& words) {
@@ -56,14 +65,12 @@ GameMessage ParseRequest(const std::vector<std::string>& words) {
 }
 
 void SendRequest(const GameMessage& request) {
-  if (!game::GameRoot::Instance().GetDataStore().loaded) throw StateError("the game has not started yet");
-  ResultWatch watch;
-  game::PlayerDataCache::AddAnyResponseListener({&watch, &ResultWatch::Hear});
-  game::RequestChannel::Instance()->Send(request);
-  if (!watch.result) throw StateError(ToString(request.kind) + " got no answer");
-  if (IsRefusal(*watch.result)) {
-    throw StateError(fmt::format("{} was refused: {}", ToString(request.kind), TextIdOf(*watch.result)));
-  }
+  if (const auto result = SendAndHear(request); IsRefusal(result))
+    throw StateError(fmt::format("{} was refused: {}", ToString(request.kind), TextIdOf(result)));
+}
+
+void SendRefusedRequest(const GameMessage& request) {
+  if (!IsRefusal(SendAndHear(request))) throw StateError(ToString(request.kind) + " was accepted");
 }
 
 }  // namespace app

@@ -12,5 +12,7 @@ rules::GameMessage ParseRequest(const std::vector<std::string>& words);
 
 /// Sends it as a screen would. Throws unless it is accepted.
 void SendRequest(const rules::GameMessage& request);
+/// The same, but throws unless it is refused.
+void SendRefusedRequest(const rules::GameMessage& request);
 
 }  // namespace app

@@ -1,10 +1,13 @@
 #include "ui/screens/system/SystemScreenTypes.h"
 
 #include "base/Describe.h"
+#include "ui/screens/system/CounterRefillPanel.h"
+#include "ui/screens/system/ItemSourceBox.h"
 #include "ui/screens/system/ItemTipPanel.h"
 #include "ui/screens/system/LoadingOverlayPanel.h"
 #include "ui/screens/system/MainPanel.h"
 #include "ui/screens/system/MessageBoxPanel.h"
+#include "ui/screens/system/RewardPopupPanel.h"
 #include "ui/screens/system/SmallPopups.h"
 #include "ui/screens/system/TipBoxes.h"
 #include "ui/screens/system/ToastPanel.h"
@@ -12,8 +15,9 @@
 namespace game {
 
 void RegisterSystemScreenTypes() {
-  RegisterTypes<ItemTipPanel, LoadingOverlayPanel, MainPanel, MessageBoxPanel, ValuePairPopup,
-                SupportPromptPanel, SkillTipBox, EquipmentTipBox, ToastPanel>();
+  RegisterTypes<CounterRefillPanel, ItemSourceBox, ItemTipPanel, LoadingOverlayPanel, MainPanel,
+                MessageBoxPanel, RewardPopupPanel, ValuePairPopup, SupportPromptPanel, SkillTipBox,
+                EquipmentTipBox, ToastPanel>();
 }
 
 }  // namespace game

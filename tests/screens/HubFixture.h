@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/RowIds.h"
+#include "core/UiState.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "model/PlatformService.h"
+#include "model/PlayerDataCache.h"
+#include "model/PlayerRequests.h"
+#include "support/ExpectedError.h"
+#include "support/GameTest.h"
+#include "ui/framework/Panel.h"
+
+namespace game {
+
+/// The game shows its title. Objects are named by their panel's key and their own name.
+class AtTitleTest : public LaunchTest {
+ protected:
+  AtTitleTest() { opensScreens = true; }
+
+  void SetUp() override {
+    Launch();
+    AwaitPanel(PanelKey::Title);
+  }
+
+  void GoToHub() {
+    PlayerRequests::Request142(VideoId::Opening);
+    Click(PanelKey::Title, "StartButton");
+    AwaitPanel(PanelKey::Hub);
+    RunSeconds(1);
+  }
+
+  void AwaitPanel(std::string_view key) {
+    if (!RunUntil([&] { return IsOpen(key) && !UIPanelManager::IsProcessing(); }))
+      throw StateError(fmt::format("{} did not open", key));
+    RunFrames(3);
+  }
+
+  static bool IsOpen(std::string_view key) { return static_cast<bool>(UIPanelManager::FindOpenPanel(key)); }
+  static GameObject& Node(std::string_view key, std::string_view name) {
+    return *UIPanelManager::FindOpenPanel(key)->FindChildByName(name);
+  }
+  static bool Shows(std::string_view key, std::string_view name) {
+    return Node(key, name).ActiveInHierarchy();
+  }
+  static std::string TextOf(std::string_view key, std::string_view name) {
+    return Node(key, name).GetComponent<TextLabel>()->GetText();
+  }
+  static std::string SpriteOf(std::string_view key, std::string_view name) {
+    return Node(key, name).GetComponent<Image>()->GetSprite()->Name();
+  }
+  static void Fire(std::string_view eventName, const EventArgs& args = {}) {
+    GameRoot::DispatchEvent(eventName, args);
+  }
+
+  void ClickAt(Vector2 point) {
+    InputQueue::MoveMouse(point);
+    InputQueue::Press(KeyCode::Mouse0);
+    RunFrames(2);
+    InputQueue::Release(KeyCode::Mouse0);
+    RunFrames(2);
+  }
+  void Click(std::string_view key, std::string_view name) {
+    RunFrames();
+    ClickAt(RectTransformUtility::ScreenRect(Node(key, name).GetRectTransform()).Center());
+  }
+};
+
+/// A new player stands in the hub.
+class AtHubTest : public AtTitleTest {
+ protected:
+  void SetUp() override {
+    AtTitleTest::SetUp();
+    GoToHub();
+  }
+
+  static void Give(int itemId, int count) {
+    constexpr int kAddItem = 100;
+    PlayerRequests::Request143(kAddItem, itemId, count, 0, "");
+  }
+};
+
+}  // namespace game

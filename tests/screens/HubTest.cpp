@@ -1,0 +1,141 @@
+#include "data/rows/Rows.h"
+#include "engine/application/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Slider.h"
+#include "screens/HubFixture.h"
+#include "services/AudioManager.h"
+#include "ui/screens/hub/GameSettingsPanel.h"
+#include "ui/screens/hub/HubPanel.h"
+#include "ui/screens/hub/OfferedLanguages.h"
+#include "ui/screens/hub/SpriteCycler.h"
+
+namespace game {
+namespace {
+
+using Hub = AtHubTest;
+constexpr auto kHub = PanelKey::Hub;
+
+TEST_F(Hub, TheShowcaseWrapsIgnoresHasteAndIsRemembered) {
+  Click(kHub, "PreviousButton");
+  Click(kHub, "PreviousButton");
+  RunSeconds(0.5f);
+  EXPECT_EQ(SpriteOf(kHub, "Portrait"), "TomasFigure");
+
+  const auto drag = [this](float x) {
+    Node(kHub, "SwipeArea").GetComponent<ClickListener>()->onDrag(Vector2(x, 0));
+    RunSeconds(0.5f);
+    return SpriteOf(kHub, "Portrait");
+  };
+  EXPECT_EQ(drag(100), "TomasFigure");
+  EXPECT_EQ(drag(-101), "BramFigure");
+  EXPECT_EQ(drag(-101), "WrenFigure");
+
+  Relaunch();
+  AwaitPanel(PanelKey::Title);
+  GoToHub();
+  EXPECT_EQ(SpriteOf(kHub, "Portrait"), "WrenFigure");
+}
+
+TEST_F(Hub, AnOutfitWithAnimatedArtTakesThePortraitsPlace) {
+  EffectRow& art = AddRow<EffectRow>(33999001);
+  art.prefabPath = "Wren_1_1";
+  art.animation = "idle";
+  art.offsetText = "10|-20";
+  ConfigTables::GetRow<SkinRow>(19000201)->effectId = art.id;
+  Click(kHub, "NextButton");
+  RunFrames(10);
+  EXPECT_FALSE(Shows(kHub, "Portrait"));
+  EXPECT_EQ(UIPanelManager::Find<HubPanel>()->artInstance->GetTransform().LocalPosition(),
+            Vector3(10, -20, 0));
+  Click(kHub, "NextButton");
+  EXPECT_TRUE(Shows(kHub, "Portrait"));
+}
+
+TEST_F(Hub, TheMenuFollowsTheRunAndTheQuests) {
+  EXPECT_EQ(SpriteOf(kHub, "StartButton"), "HubCardStart");
+  PlayerRequests::Request141(1);
+  RunFrames(10);
+  EXPECT_EQ(SpriteOf(kHub, "StartButton"), "HubCardContinue");
+
+  EXPECT_FALSE(Shows(kHub, "OffersBadge"));
+  PlayerDataCache::Instance()->quests.GetOrAdd(60200001).state = QuestState::Reached;
+  Fire(EventName::OffersChanged);
+  EXPECT_TRUE(Shows(kHub, "OffersBadge"));
+}
+
+using Settings = AtHubTest;
+
+TEST_F(Settings, VolumesAndFrameRateOutlastARestart) {
+  const auto open = [this] {
+    Click(kHub, "SettingsButton");
+    AwaitPanel(PanelKey::GameSettings);
+    return UIPanelManager::Find<GameSettingsPanel>();
+  };
+  auto panel = open();
+  panel->MusicSlider()->SetValue(0);
+  panel->SoundSlider()->SetValue(0.25f);
+  Click(PanelKey::GameSettings, "HighFrameRateButton");
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+
+  Relaunch();
+  AwaitPanel(PanelKey::Title);
+  GoToHub();
+  panel = open();
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+  EXPECT_EQ(panel->MusicSlider()->GetValue(), 0);
+  EXPECT_EQ(panel->SoundSlider()->GetValue(), 0.25f);
+  AudioManager& audio = *GameRoot::Instance().GetAudioManager();
+  EXPECT_TRUE(audio.IsChannelMuted(AudioChannel::Music));
+  panel->MusicSlider()->SetValue(0.5f);
+  EXPECT_FALSE(audio.IsChannelMuted(AudioChannel::Music));
+}
+
+TEST_F(Settings, OnlyLanguagesOfThisBuildAndInTheRangeAreOffered) {
+  for (int id = 94120000; id <= 94120004; ++id) ConfigTables::GetRow<ConstantRow>(id)->channelList = "8";
+  for (const auto& [id, name] :
+       {std::pair(94120999, "Elvish"), {94121000, "korean"}, {94121001, "English"}}) {
+    ConstantRow& row = AddRow<ConstantRow>(id);
+    row.value = name;
+    row.channelList = "7";
+  }
+  EXPECT_THAT(ListOfferedLanguages(), testing::ElementsAre(Language::Korean));
+}
+
+TEST_F(Settings, TheLanguageListRestartsOnlyForAnotherLanguage) {
+  constexpr auto kPanel = PanelKey::Language;
+  GameSettingsPanel::OpenLanguagePanel();
+  AwaitPanel(kPanel);
+  Click(kPanel, "ConfirmButton");
+  RunFrames(10);
+  EXPECT_TRUE(IsOpen(kHub) && !IsOpen(kPanel));
+
+  GameSettingsPanel::OpenLanguagePanel();
+  AwaitPanel(kPanel);
+  const Transform& options = Node(kPanel, "Options").GetTransform();
+  ClickAt(RectTransformUtility::ScreenRect(*options.GetChild(3).AsRect()).Center());
+  EXPECT_FALSE(options.GetChild(0).Find("On")->GetGameObject().ActiveSelf());
+  ExpectedError reload("initialised already");
+  Click(kPanel, "ConfirmButton");
+  AwaitPanel(PanelKey::Title);
+  EXPECT_EQ(TextOf(PanelKey::Title, "StartHint"), "ランタンを灯す");
+}
+
+TEST_F(Hub, ASpriteCyclerGoesRoundAndCatchesUpAfterAPause) {
+  AddRow<SpriteCycleRow>(99999001).interval = 0.5f;
+  auto& cycler = Node(kHub, "ShopButton").AddComponent<SpriteCycler>();
+  const auto shownAfter = [this](float seconds) {
+    RunSeconds(seconds);
+    return SpriteOf(kHub, "ShopButton");
+  };
+  cycler.Setup(99999001, {"IconCoin", "IconGem"});
+  EXPECT_EQ(shownAfter(0.25f), "IconCoin");
+  EXPECT_EQ(shownAfter(0.5f), "IconGem");
+  EXPECT_EQ(shownAfter(0.5f), "IconCoin");
+  cycler.Stop();
+  EXPECT_EQ(shownAfter(0.75f), "IconCoin");
+  cycler.Play();
+  EXPECT_EQ(shownAfter(0.15f), "IconGem");
+}
+
+}  // namespace
+}  // namespace game
