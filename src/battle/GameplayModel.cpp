@@ -80,9 +80,13 @@ Ref<GameObject> GameplayModel::GetObjectAtCell(Cell cell) {
 }
 
 std::optional<Cell> GameplayModel::TryPickActorCell() {
-  return Grid() && GameRoot::Instance().HasGameplayController() ? Grid()->TryGetRandomFreeCell()
-                                                                : std::nullopt;
+  if (!Grid() || !GameRoot::Instance().HasGameplayController()) return std::nullopt;
+  const Ref<FieldCell> picked = ResolveThroughService(
+      Where(Grid()->cells.Values(), [](const auto& ground) { return ground->IsFree(); }));
+  return picked ? std::optional(picked->GetCell()) : std::nullopt;
 }
+
+int GameplayModel::RollIndex(int count) { return Battle().RollInt(0, count); }
 
 int GameplayModel::CountListItems(const StageConfigRow& stage) {
   return stage.mapListText.empty() ? 0 : Count(Split(stage.mapListText, ListText::ItemSeparator));

@@ -37,8 +37,13 @@ class GameplayModel {
   static Ref<FieldCell> GetActorAtCell(Cell cell);
   static Ref<FieldCellView> GetActorBodyAtCell(Cell cell);
   static Ref<GameObject> GetObjectAtCell(Cell cell);
-  /// A vacant cell, by the battle's rolls.
+  /// A free cell, by the battle's rolls.
   static std::optional<Cell> TryPickActorCell();
+  /// One of them, by the battle's rolls. An empty list gives a default value, and uses no roll.
+  template <class T>
+  static T ResolveThroughService(const std::vector<T>& choices) {
+    return choices.empty() ? T{} : At(choices, RollIndex(Count(choices)));
+  }
 
   /// How many waves the stage has.
   static int CountListItems(const StageConfigRow& stage);
@@ -81,6 +86,8 @@ class GameplayModel {
   int auxValue2 = 0;
 
  private:
+  static int RollIndex(int count);
+
   int actionFlag = 0;
   int playerCounter = 0;
   std::unordered_map<int, Shared<SkillAreaShape>> skillAreas;

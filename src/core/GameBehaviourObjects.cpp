@@ -1,4 +1,5 @@
 #include "base/Type.h"
+#include "battle/BattleSceneView.h"
 #include "core/GameBehaviour.h"
 #include "core/ObjectNames.h"
 #include "core/ObjectValueTags.h"
@@ -15,7 +16,8 @@ constexpr float kDefaultMoveSeconds = 0.2f;
 
 void GameBehaviour::DestroyDetached(Ref<GameObject> object) {
   if (!object) return;
-  object->GetTransform().SetParent(nullptr);
+  const Ref<BattleSceneView> battle = Root().GetUiRootHolder();
+  object->GetTransform().SetParent(battle ? Ref(battle->GetTransform()) : nullptr);
   Destroy(object);
 }
 

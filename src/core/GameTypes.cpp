@@ -1,6 +1,7 @@
 #include "core/GameTypes.h"
 
 #include "base/Describe.h"
+#include "battle/BattleTypes.h"
 #include "content/ContentTypes.h"
 #include "core/CoreTypes.h"
 #include "cutscene/CutsceneTypes.h"
@@ -11,8 +12,7 @@
 #include "services/ServiceTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/gallery/WidgetGallery.h"
-#include "ui/screens/battle/BattleLaunchCoordinator.h"
-#include "ui/screens/battle/QuickBattleLauncher.h"
+#include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
 #include "ui/screens/results/ResultTypes.h"
@@ -41,8 +41,9 @@ void RegisterGameTypes() {
   RegisterGuideTypes();
   RegisterWidgetTypes();
   RegisterStoryTypes();
-  RegisterTypes<BattleLaunchCoordinator, QuickBattleLauncher>();
   RegisterResultTypes();
+  RegisterBattleTypes();
+  RegisterBattleScreenTypes();
   RegisterTypes<WidgetGallery>();
 }
 

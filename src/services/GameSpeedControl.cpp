@@ -67,7 +67,7 @@ bool GameSpeedControl::GetSwitch() { return GetPlayerValue(PrefKey::AutoPreferen
 void GameSpeedControl::SetSwitch(bool on) { SetPlayerValue(PrefKey::AutoPreferenceFormat, on ? 1 : 0); }
 
 void GameSpeedControl::Freeze() {
-  Log::Error("The game is frozen for a moment");
+  Log::Info("The game is frozen for a moment");
   running = false;
   freezeStart = Time::Now();
   Time::SetTimeScale(kFrozenTimeScale);

@@ -49,7 +49,6 @@ TEST_F(Services, AFreezeLastsASecondAndEndsAtTheChosenSpeed) {
   GameSpeedControl speed;
   speed.LoadSpeedSteps();
   speed.SetLastStep();
-  const ExpectedError line("frozen");
   speed.Freeze();
   for (const auto& [seconds, scale] : {std::pair(0.9f, 0.01f), {0.2f, 3.f}}) {
     RunSeconds(seconds);

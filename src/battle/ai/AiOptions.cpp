@@ -2,10 +2,12 @@
 
 #include <fmt/ranges.h>
 
-#include "battle/controller/BattleController.h"
+#include "battle/GameplayModel.h"
 #include "battle/skills/BattleSkill.h"
 #include "battle/units/UnitModel.h"
+#include "core/EventName.h"
 #include "core/LogChannels.h"
+#include "core/root/GameRoot.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/SkillRows.h"
 #include "services/GameSpeedControl.h"
@@ -32,8 +34,6 @@ void Dump(std::string_view heading, const AiOptions& options) {
 }
 
 }  // namespace
-
-int RollIndex(int count) { return Battle().RollInt(0, count); }
 
 void AiOption::Scale(float factor) {
   score = factor * score;
@@ -114,7 +114,7 @@ void CellScore::Merge(const AiOption& option) {
 Shared<AiOption> CellScore::ToOption() const {
   const std::vector<KindSum> best = WithHighest(byKind, &KindSum::score);
   if (best.empty()) return nullptr;
-  const KindSum picked = RollAmong(best);
+  const KindSum picked = GameplayModel::ResolveThroughService(best);
   return MakeShared<AiOption>(subject, cell, picked.kind, picked.score);
 }
 
@@ -138,8 +138,8 @@ Shared<AiOption> AiOptionSet::PickBest() {
   for (const auto& [cell, sums] : byCell) {
     if (const Shared<AiOption> option = sums.ToOption()) ranked.Add(cell, option);
   }
-  const AiOptions best = WithHighest(ranked.Values(), [](const auto& option) { return option->score; });
-  return best.empty() ? nullptr : RollAmong(best);
+  return GameplayModel::ResolveThroughService(
+      WithHighest(ranked.Values(), [](const auto& option) { return option->score; }));
 }
 
 void AiOptionSet::PublishRanking() const { GameRoot::DispatchEvent(EventName::CellScores, {Value(ranked)}); }

@@ -8,14 +8,6 @@
 
 namespace game {
 
-/// An index below `count`, by the battle's rolls.
-int RollIndex(int count);
-
-template <class T>
-T RollAmong(const std::vector<T>& choices) {
-  return At(choices, RollIndex(Count(choices)));
-}
-
 /// All that share the highest measure, in their order.
 template <class T, class Measure>
 std::vector<T> WithHighest(const std::vector<T>& all, Measure measure) {

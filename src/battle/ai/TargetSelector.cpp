@@ -1,6 +1,7 @@
 #include "battle/ai/TargetSelector.h"
 
 #include "base/Parse.h"
+#include "battle/GameplayModel.h"
 #include "battle/ai/AiLog.h"
 #include "battle/ai/AiOptions.h"
 #include "battle/ai/UnitBrain.h"
@@ -158,7 +159,7 @@ std::optional<CellGroup> TargetSelector::SelectSite(std::vector<Site> sites, con
     kLog.Info("There is no {} to stand on", *id);
     return std::nullopt;
   }
-  const Cell picked = RollAmong(sites).cell;
+  const Cell picked = GameplayModel::ResolveThroughService(sites).cell;
   kLog.Info("Picked {}", engine::ToString(picked));
   return CellGroup(picked, FacingMode::Reapply);
 }

@@ -1,6 +1,7 @@
 #include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "battle/effects/EffectsManager.h"
 #include "content/ServiceBootstrap.h"
 #include "core/AssetPath.h"
 #include "core/ConstantId.h"
@@ -71,6 +72,7 @@ void GameRoot::BuildRootObject() {
   GameObject& root = InstantiateResource(AssetPath::RootPrefab);
   root.SetName(AssetPath::RootPrefab);
   rootObject = root;
+  effectsManager = root.AddComponent<EffectsManager>();
   assetLoader = root.AddComponent<AssetLoader>();
   backKeyHandler = root.AddComponent<BackKeyHandler>();
   audioManager = root.AddComponent<AudioManager>();

@@ -1,0 +1,90 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "battle/GameplayModel.h"
+#include "battle/ai/SwitchableBehaviourRegistry.h"
+#include "battle/controller/BattleController.h"
+#include "core/GameTypes.h"
+#include "core/UiState.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/assets/ShippedFiles.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/World.h"
+#include "model/PlatformService.h"
+#include "model/PlayerDataCache.h"
+#include "model/PlayerRequests.h"
+#include "rules/account/DevCommand.h"
+#include "ui/framework/UIPanelManager.h"
+#include "ui/screens/battle/QuickBattleLauncher.h"
+#include "ui/screens/guide/GuideTriggerService.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Two waves, with terrain, field objects and a large unit.
+constexpr int kWardensTower = 21002003;
+constexpr int kMostFrames = 200'000;
+
+/// Runs frames until the condition holds, and answers the seconds that each took.
+template <class Condition>
+std::vector<double> RunUntil(World& world, Condition condition) {
+  std::vector<double> frames;
+  while (!condition()) {
+    if (Count(frames) == kMostFrames) throw StateError("The game does not get on");
+    const auto start = std::chrono::steady_clock::now();
+    world.RunFrame();
+    frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return frames;
+}
+
+void EnterStage(World& world, int stageId) {
+  SceneManager::LoadScene(SceneName::kFirstSceneIndex);
+  RunUntil(world,
+           [] { return UIPanelManager::HasInstance() && UIPanelManager::FindOpenPanel(PanelKey::Title); });
+  PlayerPrefs::SetInt(GuideTriggerService::kGuidesOffKey, 1);
+  PlatformService::Instance()->Login();
+  PlayerRequests::Request143(static_cast<int>(rules::DevCommandType::ClearMainStages), 0, 0, 0, "");
+  PlayerDataCache::Instance()->counters32.Set(HelpId::Battle, 1);
+  GameObject::Create().AddComponent<QuickBattleLauncher>().stageId = stageId;
+  RunUntil(world, [] {
+    return GameRoot::Instance().HasGameplayController() && GameplayModel::Instance().clock > 0 &&
+           !BattleController::IsInputLocked();
+  });
+}
+
+void BattleOnAutomatic(benchmark::State& state) {
+  RegisterGameTypes();
+  const WorldSettings settings{
+      .dataFolder = fs::temp_directory_path() / fmt::format("tactics-battle-{}", getpid()),
+      .contentFolder = fs::read_symlink("/proc/self/exe").parent_path() / "content"};
+  std::vector<double> frames;
+  for (auto _ : state) {
+    fs::remove_all(settings.dataFolder);
+    UpdateShippedFiles(settings.contentFolder, settings.dataFolder);
+    World world(settings);
+    EnterStage(world, kWardensTower);
+    Battle().GetSideControlHost().SetEnabled(Side::Player, true);
+    const std::vector<double> battle = RunUntil(world, [] {
+      const GameplayModel& model = GameplayModel::Instance();
+      return model.started && (model.startValue != Side::Player || Battle().IsLastWave());
+    });
+    state.SetIterationTime(Sum(battle));
+    AddRange(frames, battle);
+  }
+  fs::remove_all(settings.dataFolder);
+
+  std::ranges::sort(frames);
+  state.counters["times real time (target 200)"] = Count(frames) * World::kDefaultFrameSeconds / Sum(frames);
+  state.counters["99th percentile frame, ms (target 2)"] = 1000 * frames[frames.size() * 99 / 100];
+}
+BENCHMARK(BattleOnAutomatic)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace game
