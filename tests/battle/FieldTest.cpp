@@ -231,6 +231,9 @@ TEST_F(FieldTest, ADragEndsOnTheLastCellThatTheUnitCouldTake) {
   EXPECT_EQ(bram.currentCell, Cell(2, 1));
   EXPECT_EQ(bram.view->GetTransform().Position(), Ground({2, 1}).GetTransform().Position());
   EXPECT_FALSE(Model().dragging);
+
+  Drag({{2, 1}, {2, 0}, {1, 1}});
+  EXPECT_EQ(bram.currentCell, Cell(1, 1)) << "back where its phase began";
 }
 
 TEST_F(FieldTest, TapsSelectAndWalkWhileALongPressOnlyAsks) {
