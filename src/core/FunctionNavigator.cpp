@@ -145,6 +145,8 @@ void FunctionNavigator::OpenEntry(int chapterId, Callback<> onBefore) {
   GetUiState().currentEntryId = chapterId;
   onBefore();
 
+  if (Player().IsFeatureIntroPending(chapterId))
+    UIPanelManager::OpenPanel(PanelKey::FeatureUnlock, WithArgument(std::to_string(chapterId)));
   if (Player().features.ContainsKey(chapterId)) {
     OpenAlone(PanelKey::CollectionGroup);
   } else {

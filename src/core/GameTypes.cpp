@@ -18,6 +18,7 @@
 #include "ui/screens/results/ResultTypes.h"
 #include "ui/screens/system/SystemScreenTypes.h"
 #include "ui/screens/title/TitleTypes.h"
+#include "ui/screens/chapters/ChapterTypes.h"
 #include "ui/story/StoryTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 #include "util/UtilTypes.h"
@@ -41,6 +42,8 @@ void RegisterGameTypes() {
   RegisterGuideTypes();
   RegisterWidgetTypes();
   RegisterStoryTypes();
+  RegisterChapterTypes();
+  RegisterTypes<BattleLaunchCoordinator, QuickBattleLauncher>();
   RegisterResultTypes();
   RegisterBattleTypes();
   RegisterBattleScreenTypes();

@@ -6,6 +6,7 @@
 #include "base/Describe.h"
 #include "core/EventName.h"
 #include "core/PanelKey.h"
+#include "core/SkeletonClips.h"
 #include "core/UiState.h"
 #include "core/ui/UiUtil.h"
 #include "core/ui/UiUtilRows.h"
@@ -179,7 +180,7 @@ void BattleResultPanel::ShowLeagueGains() {
   View().SpecialAnimation()->SetActive(streak > 1);
   if (streak <= 1) return;
   UiUtil::SetTextById(View().SpecialCountText()->GetText(), kStreakText, {streak});
-  PlayGraphicAnimation(View().SpecialAnimation()->GetGameObject(), 0, kIntroAnimation, false, kLoopAnimation);
+  PlayGraphicAnimation(View().SpecialAnimation()->GetGameObject(), 0, AnimationName::Intro, false, AnimationName::Loop);
   StartDelayed({this, [this] { View().SpecialCountText()->SetActive(true); }}, kStreakTextDelay);
 }
 

@@ -6,6 +6,7 @@
 #include "core/EventName.h"
 #include "core/FunctionNavigator.h"
 #include "core/MessageName.h"
+#include "core/SkeletonClips.h"
 #include "core/UiState.h"
 #include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
@@ -63,7 +64,7 @@ void BattleResultScreen::CreateIntro(const ViewNode& holder) {
 }
 
 void BattleResultScreen::PlayIntro(int soundId) {
-  PlayGraphicAnimation(introObject, 0, kIntroAnimation, false, kLoopAnimation);
+  PlayGraphicAnimation(introObject, 0, AnimationName::Intro, false, AnimationName::Loop);
   PlaySound(soundId);
 }
 

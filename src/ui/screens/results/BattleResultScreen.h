@@ -54,9 +54,6 @@ class BattleResultScreen : public UIPanelBase {
   /// As in "+30".
   static void ShowGain(ViewNode& label, int amount);
 
-  static constexpr char kIntroAnimation[] = "intro";
-  static constexpr char kLoopAnimation[] = "loop";
-
  private:
   void OnIntroComplete();
   void OpenReturnScreen();

@@ -1,0 +1,72 @@
+#include "ui/screens/chapters/ChapterWidgets.h"
+
+#include "base/Collections.h"
+#include "battle/BattleAssets.h"
+#include "core/GameBehaviour.h"
+#include "core/ui/UiUtil.h"
+#include "core/ui/UiUtilRows.h"
+#include "data/ConfigTables.h"
+#include "data/UnitTemplate.h"
+#include "data/rows/CharacterRows.h"
+#include "ui/screens/chapters/ChapterProgress.h"
+
+namespace game::ChapterWidgets {
+namespace {
+
+constexpr int kMaxGoals = 6;
+constexpr char kGoalPattern[] = "Goal{0}";
+constexpr char kGoalMetSprite[] = "IconStar";
+constexpr char kGoalOpenSprite[] = "IconStarEmpty";
+
+}  // namespace
+
+std::string QuestMarkerPrefab() { return UiUtil::LocalizeAssetName("QuestMarker"); }
+
+ViewNode& Numbered(ViewRegistry& view, std::string_view pattern, int number) {
+  return *view.GetNode(Format(pattern, number));
+}
+
+std::vector<Ref<GameObject>> FitCells(const ViewNode& content, std::string_view prefab, int count) {
+  Transform& parent = *content.GetTransform();
+  while (parent.ChildCount() > count)
+    GameBehaviour::DestroyDetached(parent.GetChild(parent.ChildCount() - 1).GetGameObject());
+  for (int i = parent.ChildCount(); i < count; ++i) GameBehaviour::InstantiateUnder(prefab, parent);
+  return Select(parent.Children(), [](const auto& child) { return Ref<GameObject>(child->GetGameObject()); });
+}
+
+void ShowEffect(const ViewNode& holder, std::string_view prefab, bool shown) {
+  holder.SetActive(shown);
+  if (shown) FitCells(holder, prefab, 1);
+}
+
+bool ShowGoals(ViewRegistry& view, int stageId, int count) {
+  bool allMet = true;
+  for (int goal = 0; goal < kMaxGoals; ++goal) {
+    ViewNode& mark = Numbered(view, kGoalPattern, goal);
+    mark.SetActive(goal < count);
+    if (goal >= count) continue;
+    const bool met = ChapterProgress::IsGoalMet(stageId, goal);
+    UiUtil::LoadSpriteInto(mark.GetImage(), met ? kGoalMetSprite : kGoalOpenSprite);
+    allMet = allMet && met;
+  }
+  return allMet;
+}
+
+void ShowKindIcon(ViewNode& image, int kind) {
+  image.SetActive(kind > 0);
+  if (kind > 0) UiUtil::LoadSpriteInto(image.GetImage(), AssetPath::PartIconPrefix + std::to_string(kind));
+}
+
+std::string ClassIconSprite(const CharacterRow& character) {
+  return AssetPath::ClassIconPrefix + std::to_string(character.classNumber);
+}
+
+Shared<SkillRow> GetBaseSkill(int characterId) {
+  const Shared<UnitTemplate> unit = GameBehaviour::GetPlayerRecord(characterId);
+  const auto character = ConfigTables::GetRow<CharacterRow>(characterId);
+  if (!character) return nullptr;
+  const auto equipment = ConfigTables::GetRow<EquipmentRow>(unit ? unit->partId : character->GetDefaultPartId());
+  return equipment ? UiUtil::GetLevelSkillRow(*equipment, unit) : nullptr;
+}
+
+}  // namespace game::ChapterWidgets
