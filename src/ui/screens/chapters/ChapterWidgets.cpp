@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMaxGoals = 6;
 constexpr char kGoalPattern[] = "Goal{0}";
+constexpr char kKindIconPattern[] = "WeaponKind{0}";
 constexpr char kGoalMetSprite[] = "IconStar";
 constexpr char kGoalOpenSprite[] = "IconStarEmpty";
 
@@ -54,7 +55,7 @@ bool ShowGoals(ViewRegistry& view, int stageId, int count) {
 
 void ShowKindIcon(ViewNode& image, int kind) {
   image.SetActive(kind > 0);
-  if (kind > 0) UiUtil::LoadSpriteInto(image.GetImage(), AssetPath::PartIconPrefix + std::to_string(kind));
+  if (kind > 0) UiUtil::LoadSpriteInto(image.GetImage(), Format(kKindIconPattern, kind));
 }
 
 std::string ClassIconSprite(const CharacterRow& character) {

@@ -41,7 +41,7 @@ void FeatureUnlockPanel::OnShowBegin() {
 
 void FeatureUnlockPanel::Refresh() {
   UiUtil::SetText(View().Description()->GetText(), "");
-  UiUtil::SetText(View().TitleLine()->GetText(), chapter->GetTitleText() + "  " + chapter->GetNameText());
+  UiUtil::SetText(View().TitleLine()->GetText(), chapter->GetTitleText() + " · " + chapter->GetNameText());
   View().TitleLine()->GetText()->SetColor(nameColor);
   for (const auto& part : {View().Description(), View().TitleLine(), View().ContinueHint(), View().Banner()})
     part->SetActive(false);

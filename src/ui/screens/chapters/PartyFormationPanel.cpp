@@ -29,7 +29,7 @@ constexpr int kLevelText = 80006000;
 constexpr char kBackdropSprite[] = "BackdropForest";
 constexpr char kSlotPrefab[] = "FormationSlot";
 constexpr char kCardPrefab[] = "UnitCard";
-constexpr char kGradeSpritePattern[] = "SkillGrade{0}";
+constexpr char kGradeSpritePattern[] = "SkillTier{0}";
 constexpr char kSlotNumberSpritePattern[] = "SlotNumber{0}";
 
 // Over the panel's sorting order.
