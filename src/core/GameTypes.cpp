@@ -13,12 +13,12 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/screens/battle/BattleScreenTypes.h"
+#include "ui/screens/chapters/ChapterTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
 #include "ui/screens/results/ResultTypes.h"
 #include "ui/screens/system/SystemScreenTypes.h"
 #include "ui/screens/title/TitleTypes.h"
-#include "ui/screens/chapters/ChapterTypes.h"
 #include "ui/story/StoryTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 #include "util/UtilTypes.h"
@@ -43,7 +43,6 @@ void RegisterGameTypes() {
   RegisterWidgetTypes();
   RegisterStoryTypes();
   RegisterChapterTypes();
-  RegisterTypes<BattleLaunchCoordinator, QuickBattleLauncher>();
   RegisterResultTypes();
   RegisterBattleTypes();
   RegisterBattleScreenTypes();

@@ -20,8 +20,11 @@ constexpr std::array<float, kGridRows> kLaneOffsets{-10, 55, 120, 185};
 constexpr float kSlideDistance = 340;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kReadingSeconds = 1;
-/// Plus a skill's type.
+/// Plus a skill's type, from 1: the id itself is the text of a level.
 constexpr int kSkillTypeText = 80006000;
+constexpr int kChargedSkillText = 80006020;
+
+int TextOfSkillType(int type) { return type == 0 ? kChargedSkillText : kSkillTypeText + type; }
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void SkillBannerFeed::OnSkillUsed(const BattleSkill& skill) {
   const GameObject& original = *(own ? View().OwnBanner() : View().EnemyBanner())->GetGameObject();
   GameObject& banner = Instantiate(original, GetTransform());
   UiUtil::SetText(FindChildComponent<TextLabel>(banner, "SkillName"), skill.GetSkillRow()->GetNameText());
-  UiUtil::SetTextById(FindChildComponent<TextLabel>(banner, "SkillType"), kSkillTypeText + skill.skillType);
+  UiUtil::SetTextById(FindChildComponent<TextLabel>(banner, "SkillType"), TextOfSkillType(skill.skillType));
   UiUtil::LoadSpriteInto(FindChildComponent<Image>(banner, "Face"), owner->look->iconName);
 
   const int row = UiUtil::IsInsideGrid(owner->currentCell) ? RoundToInt(owner->currentCell.y) : 0;

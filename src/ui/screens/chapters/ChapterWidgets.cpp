@@ -1,7 +1,6 @@
 #include "ui/screens/chapters/ChapterWidgets.h"
 
 #include "base/Collections.h"
-#include "battle/BattleAssets.h"
 #include "core/GameBehaviour.h"
 #include "core/ui/UiUtil.h"
 #include "core/ui/UiUtilRows.h"
@@ -58,15 +57,12 @@ void ShowKindIcon(ViewNode& image, int kind) {
   if (kind > 0) UiUtil::LoadSpriteInto(image.GetImage(), Format(kKindIconPattern, kind));
 }
 
-std::string ClassIconSprite(const CharacterRow& character) {
-  return AssetPath::ClassIconPrefix + std::to_string(character.classNumber);
-}
-
 Shared<SkillRow> GetBaseSkill(int characterId) {
   const Shared<UnitTemplate> unit = GameBehaviour::GetPlayerRecord(characterId);
   const auto character = ConfigTables::GetRow<CharacterRow>(characterId);
   if (!character) return nullptr;
-  const auto equipment = ConfigTables::GetRow<EquipmentRow>(unit ? unit->partId : character->GetDefaultPartId());
+  const auto equipment =
+      ConfigTables::GetRow<EquipmentRow>(unit ? unit->partId : character->GetDefaultPartId());
   return equipment ? UiUtil::GetLevelSkillRow(*equipment, unit) : nullptr;
 }
 

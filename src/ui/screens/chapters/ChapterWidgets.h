@@ -14,8 +14,6 @@ namespace game::ChapterWidgets {
 inline constexpr int kProgressText = 80110080;
 /// The days until a chapter opens.
 inline constexpr int kCooldownText = 80003201;
-/// A hero's level, in short.
-inline constexpr int kShortLevelText = 80110069;
 
 /// Marks where a quest waits. Preload it.
 std::string QuestMarkerPrefab();
@@ -35,7 +33,6 @@ bool ShowGoals(ViewRegistry& view, int stageId, int count);
 
 /// The icon of a weapon kind, which is the number of the body parts that it breaks. 0 hides the image.
 void ShowKindIcon(ViewNode& image, int kind);
-std::string ClassIconSprite(const CharacterRow& character);
 
 /// The skill of the unit's base action; null when its equipment has none.
 Shared<SkillRow> GetBaseSkill(int characterId);

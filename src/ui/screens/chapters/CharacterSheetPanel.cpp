@@ -12,6 +12,7 @@
 #include "data/UnitAttributes.h"
 #include "data/rows/Rows.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/battle/BattleScreenUtil.h"
 #include "ui/screens/chapters/ChapterWidgets.h"
 #include "views/CharacterSheetPanelPrefabView.h"
 
@@ -40,11 +41,13 @@ void CharacterSheetPanel::Setup(int characterId, int stageId) {
   Refresh();
 }
 
-void CharacterSheetPanel::Initialise() { BindClick(View().CloseButton(), &CharacterSheetPanel::OnCloseClicked); }
+void CharacterSheetPanel::Initialise() {
+  BindClick(View().CloseButton(), &CharacterSheetPanel::OnCloseClicked);
+}
 
 void CharacterSheetPanel::Refresh() {
   UiUtil::SetText(View().Line()->GetText(), Format("{0}  #{1}", character->GetNameText(), character->id));
-  UiUtil::LoadSpriteInto(View().ClassIcon()->GetImage(), ChapterWidgets::ClassIconSprite(*character));
+  UiUtil::LoadSpriteInto(View().ClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*character));
   ShowBodyParts();
   AddAttributeLine();
 
@@ -71,7 +74,8 @@ void CharacterSheetPanel::AddAttributeLine() {
   UnitAttributes sheet;
   sheet.LoadFromConfig(character->id, profile->level);
   const auto scaled = [&](int rateId, int baseId, int multiplier) {
-    return FloorToInt((sheet.GetAttribute(rateId) + 1) * sheet.GetAttribute(baseId) * At(multipliers, multiplier));
+    return FloorToInt((sheet.GetAttribute(rateId) + 1) * sheet.GetAttribute(baseId) *
+                      At(multipliers, multiplier));
   };
   AddLine(kAttributesText, {scaled(AttributeId::AttackRate, AttributeId::BaseAttack, 1),
                             scaled(AttributeId::MaxHpRate, AttributeId::BaseMaxHp, 0),
@@ -89,11 +93,13 @@ void CharacterSheetPanel::AddEquipmentLines(const EquipmentRow& equipment, int r
 
 void CharacterSheetPanel::AddChargedActionLines() {
   if (character->patternIds.empty()) {
-    if (const auto actionId = TryParseInt(character->fixedAction)) AddActionLine(kChargedActionText, *actionId);
+    if (const auto actionId = TryParseInt(character->fixedAction))
+      AddActionLine(kChargedActionText, *actionId);
     return;
   }
   for (const int patternId : TextListParser::ParseIntList(character->patternIds)) {
-    for (const auto& [actionId, told] : TextListParser::ParseIntPairs(GetRow<ActionPatternRow>(patternId)->steps))
+    for (const auto& [actionId, told] :
+         TextListParser::ParseIntPairs(GetRow<ActionPatternRow>(patternId)->steps))
       AddActionLine(kPatternStepText, actionId);
   }
 }

@@ -95,7 +95,8 @@ void CollectionGroupPanel::Initialise() {
   ShowHeader();
   ShowMilestones();
   BindClick(
-      View().Milestones(), [this] { UIPanelManager::Open(Calling(&CollectionMilestonePanel::Setup, chapter)); },
+      View().Milestones(),
+      [this] { UIPanelManager::Open(Calling(&CollectionMilestonePanel::Setup, chapter)); },
       /*scaleOnPress=*/false);
   AddEventListener(EventName::CollectionRefreshEvent, {this, &CollectionGroupPanel::ShowMilestones});
 }
@@ -197,7 +198,8 @@ void CollectionGroupPanel::BindStageCell(GameObject& cell, const Shared<StageCon
   view.Requirement()->SetActive(gathering);
   if (gathering) ShowRequirement(view, *ConfigTables::GetRow<EquipmentRow>(stage->requirementId));
 
-  const std::string road = gathering ? kRequirementRoadSprite : Format(kRoadSpritePattern, stage->portraitIndex);
+  const std::string road =
+      gathering ? kRequirementRoadSprite : Format(kRoadSpritePattern, stage->portraitIndex);
   UiUtil::LoadSpriteInto(view.Lock()->GetImage(), road);
   UiUtil::LoadSpriteInto(view.Road()->GetImage(), road, {this, &CollectionGroupPanel::FitCellToRoad},
                          UiUtil::kNativeSize);

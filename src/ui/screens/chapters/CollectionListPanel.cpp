@@ -57,7 +57,8 @@ const TabStyle& StyleOf(int tab) { return At(kTabStyles, tab - 1); }
 PlayerDataCache& Player() { return *PlayerDataCache::Instance(); }
 
 bool HasRewardToClaim(const StageGroupRow& chapter) {
-  return Contains(Select(ChapterProgress::GetMilestones(chapter), &Milestone::state), MilestoneState::Reached);
+  return Contains(Select(ChapterProgress::GetMilestones(chapter), &Milestone::state),
+                  MilestoneState::Reached);
 }
 
 }  // namespace
@@ -166,8 +167,9 @@ void CollectionListPanel::BindCell(GameObject& cell, const Shared<StageGroupRow>
   GetValueTags(cell).SetPrimaryInt(chapter->id);
   BindClick(cell, [this, id = chapter->id] { OpenChapter(id); });
 
-  UiUtil::SetText(view.Heading()->GetText(),
-                  Format("<color={0}>{1}</color>", StyleOf(selectedTab).headingColor, chapter->GetTitleText()));
+  UiUtil::SetText(
+      view.Heading()->GetText(),
+      Format("<color={0}>{1}</color>", StyleOf(selectedTab).headingColor, chapter->GetTitleText()));
   UiUtil::SetText(view.ChapterName()->GetText(), chapter->GetNameText());
   UiUtil::LoadSpriteInto(view.Picture()->GetImage(), chapter->iconName);
   UiUtil::LoadSpriteInto(view.Frame()->GetImage(), Format(kFrameSpritePattern, selectedTab));
@@ -178,8 +180,9 @@ void CollectionListPanel::BindCell(GameObject& cell, const Shared<StageGroupRow>
 
 void CollectionListPanel::ShowProgress(ChapterCellPrefabView& cell, const Shared<StageGroupRow>& chapter) {
   const bool unlocked = FunctionNavigator::IsFunctionUnlocked(chapter->id);
-  UiUtil::SetTextById(cell.ProgressText()->GetText(), ChapterWidgets::kProgressText,
-                      {unlocked ? ChapterProgress::GetStars(*chapter) : 0, ChapterProgress::CountGoals(*chapter)});
+  UiUtil::SetTextById(
+      cell.ProgressText()->GetText(), ChapterWidgets::kProgressText,
+      {unlocked ? ChapterProgress::GetStars(*chapter) : 0, ChapterProgress::CountGoals(*chapter)});
   cell.ClaimButton()->SetActive(unlocked && HasRewardToClaim(*chapter));
   BindClick(cell.ClaimButton(),
             [chapter] { UIPanelManager::Open(Calling(&CollectionMilestonePanel::Setup, chapter)); });

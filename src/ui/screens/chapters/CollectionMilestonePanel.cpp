@@ -73,8 +73,8 @@ void CollectionMilestonePanel::BindCell(GameObject& cell, const Milestone& miles
 
   view.Status()->SetActive(!claimable);
   view.ClaimedMark()->SetActive(claimed);
-  UiUtil::SetText(view.StatusText()->GetText(),
-                  claimed ? GameRoot::GetMarkedText(kDoneColor, kClaimedText) : GameRoot::GetText(kAheadText));
+  UiUtil::SetText(view.StatusText()->GetText(), claimed ? GameRoot::GetMarkedText(kDoneColor, kClaimedText)
+                                                        : GameRoot::GetText(kAheadText));
   ShowRewards(*view.Rewards()->GetGameObject(), milestone);
 }
 

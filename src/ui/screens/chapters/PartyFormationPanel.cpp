@@ -15,6 +15,7 @@
 #include "model/PlayerDataCache.h"
 #include "model/PlayerRequests.h"
 #include "protocol/RequestKind.h"
+#include "ui/screens/battle/BattleScreenUtil.h"
 #include "ui/screens/chapters/ChapterWidgets.h"
 #include "views/FormationSlotPrefabView.h"
 #include "views/PartyFormationPanelPrefabView.h"
@@ -87,7 +88,7 @@ void PartyFormationPanel::RefreshSlot(int slot, bool animate) {
   if (!unit) return;
 
   UiUtil::LoadSpriteInto(view.Portrait()->GetImage(), OutfitOf(*unit).slotSprite);
-  UiUtil::LoadSpriteInto(view.ClassIcon()->GetImage(), ChapterWidgets::ClassIconSprite(*unit->row));
+  UiUtil::LoadSpriteInto(view.ClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*unit->row));
   UiUtil::SetText(view.UnitName()->GetText(), unit->row->GetNameText());
   UiUtil::SetTextById(view.LevelText()->GetText(), kLevelText, {unit->GetLevel()});
   ShowAttribute(*view.AttackText(), *unit, AttributeId::Attack);
@@ -101,10 +102,11 @@ void PartyFormationPanel::ShowModel(const ViewNode& holder, const Shared<UnitTem
   const std::string name = UiUtil::GetModelName(unit->unitId, unit);
   if (holder.GetTransform()->Find(name)) return;
   DestroyChildren(holder.GetGameObject());
-  LoadAsset(name, holder.GetTransform(), {this, [this, name, unitId = unit->unitId, animate](GameObject& model) {
-                                            model.SetName(name);
-                                            OnModelLoaded(model, unitId, animate);
-                                          }});
+  LoadAsset(name, holder.GetTransform(),
+            {this, [this, name, unitId = unit->unitId, animate](GameObject& model) {
+               model.SetName(name);
+               OnModelLoaded(model, unitId, animate);
+             }});
 }
 
 void PartyFormationPanel::OnModelLoaded(GameObject& model, int unitId, bool animate) {
@@ -135,8 +137,8 @@ void PartyFormationPanel::BuildCard(const UnitTemplate& unit) {
   BindClick(card, [this, unitId = unit.unitId] { OnCardClicked(unitId); });
 
   UiUtil::LoadSpriteInto(view.Portrait()->GetImage(), OutfitOf(unit).cardSprite);
-  UiUtil::LoadSpriteInto(view.ClassIcon()->GetImage(), ChapterWidgets::ClassIconSprite(*unit.row));
-  UiUtil::SetTextById(view.LevelText()->GetText(), ChapterWidgets::kShortLevelText, {unit.GetLevel()});
+  UiUtil::LoadSpriteInto(view.ClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*unit.row));
+  UiUtil::SetTextById(view.LevelText()->GetText(), TextId::Level, {unit.GetLevel()});
   const Shared<SkillRow> skill = ChapterWidgets::GetBaseSkill(unit.unitId);
   view.GradeIcon()->SetActive(skill != nullptr);
   if (skill) UiUtil::LoadSpriteInto(view.GradeIcon()->GetImage(), Format(kGradeSpritePattern, skill->tier));

@@ -163,7 +163,8 @@ void StagePreparationPanel::RefreshConditions() {
 
 void StagePreparationPanel::RefreshExtraButton() {
   GetUiState().spareValue = 0;
-  const auto kinds = TextListParser::ParseIntSet(ConfigTables::GetConstant(ConstantId::ExtraButtonGroupKinds));
+  const auto kinds =
+      TextListParser::ParseIntSet(ConfigTables::GetConstant(ConstantId::ExtraButtonGroupKinds));
   View().ExtraButton()->SetActive(kinds.Contains(CurrentChapter()->groupKind));
   View().ExtraOverlay()->SetActive(false);
 }
@@ -203,7 +204,8 @@ void StagePreparationPanel::ShowClearRate(std::string_view body) {
   UiUtil::LoadSpriteInto(View().ClearRateBadge()->GetImage(), tier.badgeSprite);
   UiUtil::SetText(View().ClearRateTier()->GetText(),
                   rate == 0 ? kUnknownRateText : GameRoot::GetText(tier.textId));
-  UiUtil::SetTextById(View().ClearRateText()->GetText(), kClearRateText, {info->first, info->second, rateText});
+  UiUtil::SetTextById(View().ClearRateText()->GetText(), kClearRateText,
+                      {info->first, info->second, rateText});
 }
 
 // The party in use

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "protocol/Records.h"
 #include "ui/framework/parts/WorldAnchoredWidget.h"
+#include "ui/screens/battle/BattleScreenUtil.h"
 #include "ui/screens/chapters/ChapterWidgets.h"
 #include "ui/screens/chapters/StagePreparationPanel.h"
 #include "util/ui/UiEffectMaterial.h"
@@ -99,7 +100,8 @@ void StagePreparationPanel::SetEnemySlot(int slot, int characterId) {
   GameObject& plate = GetSlotView(enemies, slot);
   plate.SetActive(enemy != nullptr);
   if (enemy)
-    UiUtil::SetText(plate.GetOrAddComponent<EnemyPlatePrefabView>().UnitName()->GetText(), enemy->GetNameText());
+    UiUtil::SetText(plate.GetOrAddComponent<EnemyPlatePrefabView>().UnitName()->GetText(),
+                    enemy->GetNameText());
 }
 
 // The party
@@ -120,13 +122,14 @@ void StagePreparationPanel::SetPartySlot(int slot, int characterId) {
   auto& view = plate.GetOrAddComponent<HeroPlatePrefabView>();
   ChapterWidgets::ShowKindIcon(*view.KindIcon(), ResolveUnitKind(characterId));
   UiUtil::SetText(view.UnitName()->GetText(), hero->row->GetNameText());
-  UiUtil::SetTextById(view.LevelText()->GetText(), ChapterWidgets::kShortLevelText, {hero->GetLevel()});
+  UiUtil::SetTextById(view.LevelText()->GetText(), TextId::Level, {hero->GetLevel()});
 }
 
 int StagePreparationPanel::ResolveUnitKind(int characterId) {
   const Shared<SkillRow> skill = ChapterWidgets::GetBaseSkill(characterId);
   const int kind = skill ? skill->spreadEffectId : 0;
-  if (HasIndex(kindStates, kind) && kindStates[kind] == KindState::Missing) kindStates[kind] = KindState::Covered;
+  if (HasIndex(kindStates, kind) && kindStates[kind] == KindState::Missing)
+    kindStates[kind] = KindState::Covered;
   return kind;
 }
 
@@ -138,7 +141,8 @@ void StagePreparationPanel::RefreshKindWarning() {
     ChapterWidgets::ShowKindIcon(marker, kindStates[kind] == KindState::NotRequired ? 0 : kind);
     UiEffectMaterial::Apply(*marker.GetImage(), isMissing);
     if (isMissing)
-      missing.push_back(GameRoot::GetText(kMissingKindText, {GameRoot::GetText(TextId::BodyPartBase + kind)}));
+      missing.push_back(
+          GameRoot::GetText(kMissingKindText, {GameRoot::GetText(TextId::BodyPartBase + kind)}));
   }
 
   View().KindWarning()->SetActive(!missing.empty());
@@ -151,7 +155,8 @@ void StagePreparationPanel::RefreshKindWarning() {
 GameObject& StagePreparationPanel::GetSlotView(Side& side, int slot) {
   Ref<GameObject>& plate = side.slotViews[slot];
   if (plate) return *plate;
-  plate = InstantiateUnder(*View().GetNode(side.templateName)->GetGameObject(), View().Slots()->GetTransform());
+  plate =
+      InstantiateUnder(*View().GetNode(side.templateName)->GetGameObject(), View().Slots()->GetTransform());
   plate->GetTransform().SetSiblingIndex(kFrontSiblingIndex - slot);
   plate->GetOrAddComponent<WorldAnchoredWidget>().SetTarget(
       Numbered(*scene, side.anchorPattern, slot).GetTransform(), scene->StageCamera()->GetComponent<Camera>(),

@@ -180,7 +180,8 @@ void BattleResultPanel::ShowLeagueGains() {
   View().SpecialAnimation()->SetActive(streak > 1);
   if (streak <= 1) return;
   UiUtil::SetTextById(View().SpecialCountText()->GetText(), kStreakText, {streak});
-  PlayGraphicAnimation(View().SpecialAnimation()->GetGameObject(), 0, AnimationName::Intro, false, AnimationName::Loop);
+  PlayGraphicAnimation(View().SpecialAnimation()->GetGameObject(), 0, AnimationName::Intro, false,
+                       AnimationName::Loop);
   StartDelayed({this, [this] { View().SpecialCountText()->SetActive(true); }}, kStreakTextDelay);
 }
 

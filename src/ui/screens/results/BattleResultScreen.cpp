@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Describe.h"
+#include "battle/controller/BattleController.h"
 #include "core/EventName.h"
 #include "core/FunctionNavigator.h"
 #include "core/MessageName.h"
@@ -26,6 +27,8 @@ constexpr char kSpecialBannerPrefab[] = "SpecialBanner";
 }  // namespace
 
 Shared<StageConfigRow> GetPlayedStage() {
+  if (const Ref<BattleController> battle = GameRoot::Instance().GetGameplayController())
+    return battle->GetStageConfig();
   return ConfigTables::GetRow<StageConfigRow>(GameBehaviour::GetUiState().selectedEntryId);
 }
 
