@@ -1,3 +1,4 @@
+#include "data/rows/StageRows.h"
 #include "data/rows/StoryRows.h"
 #include "engine/video/VideoPlayer.h"
 #include "screens/HubFixture.h"
@@ -59,6 +60,23 @@ TEST_F(Video, AMissingClipStillReportsAndHoldsNoLaterPanelUp) {
   AwaitPanel(PanelKey::SupportPrompt);
   EXPECT_EQ(*stops, 1);
   EXPECT_TRUE(UIPanelManager::FindOpenPanel(kVideo)->IsReady());
+}
+
+using Opening = AtTitleTest;
+
+TEST_F(Opening, ANewPlayerGoesFromTheVideoIntoARunOfTheLowestArea) {
+  // In the order of the table, the lowest area now comes last.
+  std::swap(ConfigTables::GetRow<AreaRow>(74000001)->areaId, ConfigTables::GetRow<AreaRow>(74000002)->areaId);
+  Click(PanelKey::Title, "StartButton");
+  AwaitPanel(kVideo);
+  const PlayerDataCache& player = *PlayerDataCache::Instance();
+  EXPECT_FALSE(player.serverSwitch1 || IsOpen(PanelKey::Hub));
+
+  UIPanelManager::Find<VideoGalleryPanel>()->StopPlayback();
+  EXPECT_TRUE(player.serverSwitch1);
+  EXPECT_EQ(player.counterValue39, 1);
+  EXPECT_TRUE(player.progressSnapshot);
+  EXPECT_TRUE(UIPanelManager::Instance()->HasQueuedCommands());
 }
 
 }  // namespace
