@@ -41,6 +41,15 @@ int IntOrZero(std::string_view text) { return TryParseInt(text).value_or(0); }
 
 float FloatOrZero(std::string_view text) { return TryParseFloat(text).value_or(0); }
 
+/// `id|turns`: something that lasts for a while.
+struct TimedRow {
+  explicit TimedRow(const std::string& text)
+      : id(IntOrZero(Item(text, 0))), turns(FloatOrZero(Item(text, 1))) {}
+
+  int id;
+  float turns;
+};
+
 void Shift(UnitModel& unit, Cell cell, bool tween, float seconds = 0) {
   unit.SetPosition(cell, false, tween, seconds);
   unit.RefreshReach();
@@ -208,12 +217,12 @@ class TransformSkill : public UnitSkill {
   void CollectKindAssets(std::vector<std::string>& paths) override {
     ComputeArea();
     for (const SkillTarget& target : targets) {
-      if (UnitOf(target)) paths.push_back(UiUtil::GetModelNameFor(characterId, ownerUnit, UnitOf(target)));
+      if (UnitOf(target)) paths.push_back(UiUtil::GetModelNameFor(shape.id, ownerUnit, UnitOf(target)));
     }
   }
 
   void Affect(UnitModel& unit) override {
-    unit.Transform(characterId, duration, AppearMotion());
+    unit.Transform(shape.id, shape.turns, AppearMotion());
     const std::optional<Cell> cell = FindPlaceableCell(unit, unit.originCell);
     if (!cell) {
       unit.RevertTransform();
@@ -221,7 +230,7 @@ class TransformSkill : public UnitSkill {
     }
     unit.SetPosition(*cell, false);
     unit.ResetForPhase();
-    unit.SetAppearance(characterId, ownerUnit);
+    unit.SetAppearance(shape.id, ownerUnit);
   }
 
   /// The cell itself, or else the first that will do from the nearest corner of the grid.
@@ -239,8 +248,7 @@ class TransformSkill : public UnitSkill {
     return std::nullopt;
   }
 
-  int characterId = IntOrZero(Item(row->firstParamText, 0));
-  float duration = FloatOrZero(Item(row->firstParamText, 1));
+  TimedRow shape{row->firstParamText};
 };
 
 /// First: `skill|...`, passives.
@@ -299,14 +307,14 @@ class SummonSkill : public CellSkill {
   using CellSkill::CellSkill;
 
   void CollectKindAssets(std::vector<std::string>& paths) override {
-    paths.push_back(UiUtil::GetModelNameFor(characterId, ownerUnit, nullptr));
+    paths.push_back(UiUtil::GetModelNameFor(creature.id, ownerUnit, nullptr));
   }
 
   void Affect(Cell cell) override {
     const int level = ownerUnit ? ownerUnit->GetLevel() : Battle().GetStageConfig()->level;
     const int otherSide = side == Side::Player ? Side::Enemy : Side::Player;
-    UnitModel& unit = UnitModel::Create(characterId, joinsOtherSide ? otherSide : side, nullptr, level);
-    unit.SetLifetime(lifetime);
+    UnitModel& unit = UnitModel::Create(creature.id, joinsOtherSide ? otherSide : side, nullptr, level);
+    unit.SetLifetime(creature.turns);
     unit.SetSpawnTime(GameplayModel::Instance().clock);
     unit.SetHitPointsBonus(Inherited(AttributeId::MaxHp, 0));
     unit.SetAttackBonus(Inherited(AttributeId::Attack, 1));
@@ -317,23 +325,24 @@ class SummonSkill : public CellSkill {
     unit.MoveTo(cell);
     unit.pendingAnimation = AppearMotion();
     unit.ResetForPhase();
-    unit.SetAppearance(characterId, ownerUnit);
+    unit.SetAppearance(creature.id, ownerUnit);
     Battle().SpawnUnitActor(unit);
   }
 
   // The stage's multiplier is taken out, since it is applied to the summoned unit anew.
   int Inherited(int attributeId, int index) const {
-    const float share = FloatOrZero(Item(row->secondParamText, index + 1));
-    return FloorToInt(share * Matchup::AttributeOf(ownerUnit, attributeId) / SideFactor(index));
+    return FloorToInt(shares[index] * Matchup::AttributeOf(ownerUnit, attributeId) / SideFactor(index));
   }
+
+  float Share(int item) const { return FloatOrZero(Item(row->secondParamText, item)); }
 
   float SideFactor(int index) const {
     return ownerUnit ? Battle().GetStageMultiplier(index, ownerUnit->GetSide()) : 1;
   }
 
-  int characterId = IntOrZero(Item(row->firstParamText, 0));
-  float lifetime = FloatOrZero(Item(row->firstParamText, 1));
+  TimedRow creature{row->firstParamText};
   bool joinsOtherSide = IntOrZero(Item(row->secondParamText, 0)) == 1;
+  std::array<float, 4> shares{Share(1), Share(2), Share(3), Share(4)};
 };
 
 /// First: `cell type|turns`.
@@ -341,20 +350,20 @@ class CellTypeSkill : public CellSkill {
   using CellSkill::CellSkill;
 
   void Affect(Cell cell) override {
-    GameplayModel::GetActorAtCell(cell)->ApplyTypeChange({IntOrZero(Item(row->firstParamText, 0)), side,
-                                                          FloatOrZero(Item(row->firstParamText, 1)),
-                                                          GameplayModel::Instance().clock});
+    GameplayModel::GetActorAtCell(cell)->ApplyTypeChange(
+        {type.id, side, type.turns, GameplayModel::Instance().clock});
   }
+
+  TimedRow type{row->firstParamText};
 };
 
 /// First: `field object|turns`.
 class PlaceObjectSkill : public CellSkill {
   using CellSkill::CellSkill;
 
-  void Affect(Cell cell) override {
-    Battle().SpawnFieldObjectAt(IntOrZero(Item(row->firstParamText, 0)), cell,
-                                FloatOrZero(Item(row->firstParamText, 1)));
-  }
+  void Affect(Cell cell) override { Battle().SpawnFieldObjectAt(object.id, cell, object.turns); }
+
+  TimedRow object{row->firstParamText};
 };
 
 /// Replaces the stage's effects for a while. First: `effect*effect...|turns`.
