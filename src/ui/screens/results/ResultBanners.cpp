@@ -37,7 +37,7 @@ void CloseHostFor(const Component& banner, std::string_view returnPanelKey) {
 
 }  // namespace
 
-void StandardResultBanner::Start() {
+void StandardResultBanner::Awake() {
   playedStage = GetPlayedStage();
   nextStage = FirstOrDefault(ConfigTables::GetTable<StageConfigRow>(),
                              [this](const auto& candidate) { return IsNextStage(*candidate); });
@@ -79,7 +79,7 @@ void StandardResultBanner::StartStage(int stageId) {
   GetGameObject().SendMessage(MessageName::StartBattleMessage);
 }
 
-void SpecialResultBanner::Start() {
+void SpecialResultBanner::Awake() {
   const Choice hub{&SpecialResultBanner::BackToHub, kHubText};
   switch (GetPlayedStage()->resultMode) {
     case ResultMode::Run: return Offer(hub, {&SpecialResultBanner::BackToField, kFieldText});

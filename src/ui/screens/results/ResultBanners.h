@@ -2,7 +2,7 @@
 
 #include "ui/framework/Panel.h"
 
-// The buttons that end a result screen. A banner is a child of that screen's object, and starts when it is
+// The buttons that end a result screen. A banner is a child of that screen's object, and wakes when it is
 // shown.
 namespace game {
 
@@ -15,7 +15,7 @@ class StandardResultBanner : public WidgetOf<class StandardBannerPrefabView> {
   void Retry();
 
  protected:
-  void Start() override;
+  void Awake() override;
 
  private:
   bool CanRetry();
@@ -38,7 +38,7 @@ class SpecialResultBanner : public WidgetOf<class SpecialBannerPrefabView> {
   void RequestSelection();
 
  protected:
-  void Start() override;
+  void Awake() override;
 
  private:
   struct Choice {
