@@ -18,7 +18,6 @@
 #include "model/PlayerDataCache.h"
 #include "model/PlayerRequests.h"
 #include "rules/account/DevCommand.h"
-#include "ui/framework/UIPanelManager.h"
 #include "ui/screens/battle/QuickBattleLauncher.h"
 #include "ui/screens/guide/GuideTriggerService.h"
 
@@ -45,10 +44,14 @@ std::vector<double> RunUntil(World& world, Condition condition) {
 }
 
 void EnterStage(World& world, int stageId) {
+  // Without the title, which would answer the sign-in with the opening video.
+  SceneManager::SceneLoaded().Add([](const Scene& scene) {
+    if (scene.name == SceneName::Main) GameObject::Find("/Launcher")->SetActive(false);
+  });
   SceneManager::LoadScene(SceneName::kFirstSceneIndex);
-  RunUntil(world,
-           [] { return UIPanelManager::HasInstance() && UIPanelManager::FindOpenPanel(PanelKey::Title); });
+  RunUntil(world, [] { return SceneManager::GetActiveScene().name == SceneName::Main; });
   PlayerPrefs::SetInt(GuideTriggerService::kGuidesOffKey, 1);
+  PlayerDataCache::Instance()->FillAllFromTables();
   PlatformService::Instance()->Login();
   PlayerRequests::Request143(static_cast<int>(rules::DevCommandType::ClearMainStages), 0, 0, 0, "");
   PlayerDataCache::Instance()->counters32.Set(HelpId::Battle, 1);

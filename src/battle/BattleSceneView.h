@@ -74,7 +74,7 @@ class BattleSceneView : public GameBehaviour {
   Ref<GameObject> hudPanelObject;
   /// The parent of floating numbers.
   Ref<GameObject> hudChildB;
-  /// The parent of wave banners and of a story's overlay.
+  /// The parent of wave banners.
   Ref<GameObject> hudChildC;
 
   /// The scenery that would stand in the way of a shot.

@@ -32,6 +32,7 @@ WaveRow& BattleTest::Arrange(const std::vector<Placed>& heroes, const std::vecto
   std::ranges::transform(heroes, party.begin(), &Placed::characterId);
   startCells = Select(heroes, &Placed::cell);
   Stage().mapListText.clear();
+  Stage().ownMultipliers = Stage().enemyMultipliers = "1|1|1|1|1";
   return AddWave(enemies);
 }
 

@@ -44,7 +44,8 @@ class BattleTest : public SignedInTest {
 
   void SetUp() override;
 
-  /// Makes the first stage one wave on plain ground, without its stories. Change the row before `Enter`.
+  /// Makes the first stage one wave on plain ground, with every unit at its own strength. Change the row
+  /// before `Enter`.
   game::WaveRow& Arrange(const std::vector<Placed>& heroes, const std::vector<Placed>& enemies);
   /// A further wave of that stage, which the party enters where it began.
   game::WaveRow& AddWave(const std::vector<Placed>& enemies);

@@ -61,7 +61,8 @@ void BattleController::PlayStory(int firstLineId, const std::string& cutscene,
   } else if (cutscene.empty()) {
     (this->*whenThereIsNone)();
   } else {
-    LoadAsset(AssetPath::StoryContainerPrefab, SceneView().hudChildC->GetTransform(),
+    // Not under the battle screen, which is hidden while the story plays.
+    LoadAsset(AssetPath::StoryContainerPrefab, SceneView().GetTransform(),
               {this, &BattleController::SetStoryRoot});
     LoadAsset(cutscene, nullptr, {this, &BattleController::PlayStoryCutscene});
   }

@@ -15,10 +15,6 @@ void QuickBattleLauncher::Describe(TypeBuilder<QuickBattleLauncher>& type) {
 }
 
 void QuickBattleLauncher::Start() {
-  Root().Init({this, &QuickBattleLauncher::Launch}, /*reloadWhenInitialised=*/false);
-}
-
-void QuickBattleLauncher::Launch() {
   PlayerDataCache& player = *PlayerDataCache::Instance();
   if (!player.profile) {
     player.FillAllFromTables();

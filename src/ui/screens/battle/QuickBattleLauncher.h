@@ -5,6 +5,7 @@
 namespace game {
 
 /// For developers' scenes: goes straight into a stage with the party of its chapter, and signs in if need be.
+/// Load such a scene once the game has started.
 class QuickBattleLauncher : public GameBehaviour {
  public:
   static void Describe(TypeBuilder<QuickBattleLauncher>& type);
@@ -13,9 +14,6 @@ class QuickBattleLauncher : public GameBehaviour {
 
  protected:
   void Start() override;
-
- private:
-  void Launch();
 };
 
 }  // namespace game
