@@ -13,8 +13,10 @@
 
 namespace game {
 
-ActionBatch::ActionBatch(SkillList skills)
-    : skills(std::move(skills)), loader(MakeShared<AssetPreloadBatch>(Battle())) {}
+ActionBatch::ActionBatch(SkillList skills, Shared<FieldObject> spentObject)
+    : skills(std::move(skills)),
+      loader(MakeShared<AssetPreloadBatch>(Battle())),
+      spentObject(std::move(spentObject)) {}
 
 void ActionBatch::Preload() {
   holdDuration = 0;
@@ -108,9 +110,8 @@ void ActionBatch::Finish() {
     current->ownerUnit->view->ApplyGridOrder();
     if (current->GetSkillRow()->triggerType == Trigger::Death)
       Battle().PlayUnitReaction(*current->ownerUnit, {});
-  } else if (const auto* object = current ? std::get_if<Shared<FieldObject>>(&current->owner) : nullptr) {
-    (*object)->RemoveView();
   }
+  if (spentObject) spentObject->RemoveView();
   Battle().EndSkillPresentation(*this);
 }
 

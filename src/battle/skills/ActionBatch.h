@@ -9,7 +9,8 @@ class AssetPreloadBatch;
 /// Skills that run one after another: an entry of the controller's action stack.
 class ActionBatch : public SharedObject {
  public:
-  explicit ActionBatch(SkillList skills);
+  /// A field object that the skills belong to leaves the field when the batch ends.
+  explicit ActionBatch(SkillList skills, Shared<FieldObject> spentObject = nullptr);
 
   /// Loads what the skills show, then runs them.
   void Preload();
@@ -37,6 +38,7 @@ class ActionBatch : public SharedObject {
   Routine CreateHoldRoutine();
 
   Shared<AssetPreloadBatch> loader;
+  Shared<FieldObject> spentObject;
   bool isPrepared = false;
   /// Not in a first pass that has a second to follow.
   bool countsUses = false;

@@ -81,8 +81,10 @@ std::vector<int> ParseIntList(std::string_view text) {
 }
 
 Shared<ActionBatch> CreateBatch(const SkillOwner& owner, const std::vector<int>& skillIds) {
+  const auto* object = std::get_if<Shared<FieldObject>>(&owner);
   return MakeShared<ActionBatch>(
-      Select(skillIds, [&](int skillId) { return GameplayModel::CreateSkill(skillId, owner); }));
+      Select(skillIds, [&](int skillId) { return GameplayModel::CreateSkill(skillId, owner); }),
+      object ? *object : nullptr);
 }
 
 int AbsorbWithShield(UnitModel& unit, int change, Ref<UnitModel> source) {
