@@ -7,6 +7,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycasters.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -95,6 +96,8 @@ std::optional<std::string> WhyNotClickable(GameObject& object) {
 
   const Ref<GameObject> hit = Picking::HitAt(*point).value_or(RaycastResult()).gameObject;
   if (hit && hit->GetTransform().IsChildOf(object.GetTransform())) return std::nullopt;
+  // A screen may take the pointer on behalf of the world behind it.
+  if (hit && hit->GetComponent<EventTrigger>() && !Canvas::Of(object.GetTransform())) return std::nullopt;
   // A caption or a figure lets the pointer through to the button or the ground that it stands on.
   const bool standsOnHit = !hit || object.GetTransform().IsChildOf(hit->GetTransform()) ||
                            (!Canvas::Of(object.GetTransform()) && !Canvas::Of(hit->GetTransform()));

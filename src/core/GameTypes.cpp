@@ -17,6 +17,8 @@
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
 #include "ui/screens/results/ResultTypes.h"
+#include "ui/screens/rewards/RewardScreenTypes.h"
+#include "ui/screens/run/RunScreenTypes.h"
 #include "ui/screens/system/SystemScreenTypes.h"
 #include "ui/screens/title/TitleTypes.h"
 #include "ui/story/StoryTypes.h"
@@ -43,6 +45,8 @@ void RegisterGameTypes() {
   RegisterWidgetTypes();
   RegisterStoryTypes();
   RegisterChapterTypes();
+  RegisterRunScreenTypes();
+  RegisterRewardScreenTypes();
   RegisterResultTypes();
   RegisterBattleTypes();
   RegisterBattleScreenTypes();

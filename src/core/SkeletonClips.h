@@ -12,7 +12,7 @@ inline constexpr char Loop[] = "loop";
 /// The emblems of a won and of a lost battle: skeleton graphics with both animations.
 namespace game::AssetPath {
 
-inline constexpr char ResultIntroPrefab[] = "ResultIntro";
-inline constexpr char EndIntroPrefab[] = "EndIntro";
+inline constexpr char ResultIntroPrefab[] = "VictoryIntro";
+inline constexpr char EndIntroPrefab[] = "DefeatIntro";
 
 }  // namespace game::AssetPath

@@ -4,18 +4,13 @@
 
 #include "base/Format.h"
 #include "core/Game.h"
+#include "core/SkeletonClips.h"
 
 namespace game {
 
 namespace AssetPath {
 inline constexpr char StatusIconPrefab[] = "StatusIcon";
 }
-
-/// Of the banners and glows.
-namespace AnimationName {
-inline constexpr char Intro[] = "intro";
-inline constexpr char Loop[] = "loop";
-}  // namespace AnimationName
 
 namespace TextId {
 /// "Lv. {0}"

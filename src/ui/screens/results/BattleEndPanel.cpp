@@ -1,6 +1,7 @@
 #include "ui/screens/results/BattleEndPanel.h"
 
 #include "base/Describe.h"
+#include "core/SkeletonClips.h"
 #include "core/ui/UiUtil.h"
 #include "protocol/AnswerFlag.h"
 #include "views/BattleEndPanelPrefabView.h"
@@ -8,14 +9,13 @@
 namespace game {
 namespace {
 
-constexpr char kIntroPrefab[] = "DefeatIntro";
 constexpr int kDefeatSound = 86001003;
 
 }  // namespace
 
 void BattleEndPanel::Describe(TypeBuilder<BattleEndPanel>& type) { type.Base<BattleResultScreen>(); }
 
-std::string BattleEndPanel::IntroPath() const { return UiUtil::LocalizeAssetName(kIntroPrefab); }
+std::string BattleEndPanel::IntroPath() const { return UiUtil::LocalizeAssetName(AssetPath::EndIntroPrefab); }
 
 void BattleEndPanel::Initialise() {
   View().EndNotice()->SetActive(false);

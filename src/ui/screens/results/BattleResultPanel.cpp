@@ -29,7 +29,6 @@ namespace {
 
 namespace AnswerFlag = rules::AnswerFlag;
 
-constexpr char kIntroPrefab[] = "VictoryIntro";
 constexpr char kCardPrefab[] = "ResultCard";
 constexpr char kPartySlotPattern[] = "PartySlot{0}";
 constexpr int kVictorySound = 86001002;
@@ -58,7 +57,9 @@ std::string PortraitOf(const UnitTemplate& unit) {
 
 void BattleResultPanel::Describe(TypeBuilder<BattleResultPanel>& type) { type.Base<BattleResultScreen>(); }
 
-std::string BattleResultPanel::IntroPath() const { return UiUtil::LocalizeAssetName(kIntroPrefab); }
+std::string BattleResultPanel::IntroPath() const {
+  return UiUtil::LocalizeAssetName(AssetPath::ResultIntroPrefab);
+}
 
 std::vector<std::string> BattleResultPanel::PreloadAssetPaths() {
   return {IntroPath(), BannerPath(), kCardPrefab};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/framework/Panel.h"
+
+namespace game {
+
+/// Sums up a finished run and claims its reward, which ends it. It cannot be closed before that.
+class FieldResultPanel : public PanelOf<class FieldResultPanelPrefabView> {
+ public:
+  void OnInitPanel() override { RegisterListeners(); }
+  void Initialise() override;
+  void OnShowEnd() override;
+
+ private:
+  void RegisterListeners();
+  void Refresh();
+  /// The reveal waits for two steps: the refresh and the show.
+  void MarkStepDone();
+  Routine RevealRoutine();
+  void SendClaim();
+  void OnClaimAnswer(const ResponseEnvelope& answer);
+
+  int stepsDone = 0;
+};
+
+}  // namespace game
