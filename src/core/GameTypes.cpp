@@ -11,6 +11,7 @@
 #include "model/ModelTypes.h"
 #include "services/ServiceTypes.h"
 #include "ui/framework/FrameworkTypes.h"
+#include "ui/gallery/EffectGallery.h"
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/chapters/ChapterTypes.h"
@@ -50,7 +51,7 @@ void RegisterGameTypes() {
   RegisterResultTypes();
   RegisterBattleTypes();
   RegisterBattleScreenTypes();
-  RegisterTypes<WidgetGallery>();
+  RegisterTypes<WidgetGallery, EffectGallery>();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 void AppUtil::Quit() {
   Log::Warning("The game quits");
+  // On Android it is for the native side to end the app.
+  if (Application::Platform() == RuntimePlatform::Android) return;
   Application::Quit();
 }
 
