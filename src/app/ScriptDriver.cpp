@@ -11,6 +11,7 @@
 #include "base/Text.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Capture.h"
+#include "ui/framework/UIPanelManager.h"
 
 namespace app {
 namespace {
@@ -68,6 +69,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
       {"expect error TEXT", &ScriptDriver::ExpectError},
       {"scene NAME", &ScriptDriver::LoadScene},
+      {"open PANEL", &ScriptDriver::OpenPanel},
       {"send refused KIND ARG...", &ScriptDriver::SendRefused},
       {"send KIND ARG...", &ScriptDriver::Send},
       {"dump", &ScriptDriver::Dump},
@@ -289,6 +291,10 @@ void ScriptDriver::ExpectError(Arguments arguments) {
 void ScriptDriver::LoadScene(Arguments arguments) {
   const Shared<AsyncOperation> load = player->LoadScene(arguments[0]);
   while (!load->IsDone()) RunFrame();
+}
+
+void ScriptDriver::OpenPanel(Arguments arguments) {
+  game::UIPanelManager::OpenPanel(arguments[0], nullptr, nullptr, /*closeAll=*/true);
 }
 
 void ScriptDriver::Send(Arguments arguments) { SendRequest(ParseRequest(arguments)); }

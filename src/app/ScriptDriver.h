@@ -68,6 +68,7 @@ class ScriptDriver {
   void ExpectText(Arguments arguments);
   void ExpectError(Arguments arguments);
   void LoadScene(Arguments arguments);
+  void OpenPanel(Arguments arguments);
   void Send(Arguments arguments);
   void SendRefused(Arguments arguments);
   void Dump(Arguments arguments);
