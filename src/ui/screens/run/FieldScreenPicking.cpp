@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "model/PlayerRequests.h"
+#include "ui/screens/battle/UnitDetailPanel.h"
 #include "ui/screens/run/FieldScreenPanel.h"
 #include "views/FieldScreenPanelPrefabView.h"
 
@@ -115,8 +116,8 @@ void FieldScreenPanel::OnSwapAnswer() {
   RefreshPlayerSlots();
 }
 
-void FieldScreenPanel::OpenUnitDetail(const Shared<UnitTemplate>&) {
-  UIPanelManager::OpenPanel(PanelKey::UnitDetail);
+void FieldScreenPanel::OpenUnitDetail(const Shared<UnitTemplate>& unit) {
+  UIPanelManager::Open(Calling(&UnitDetailPanel::Setup, Ref<UnitModel>(), unit, unit->unitId));
 }
 
 }  // namespace game
