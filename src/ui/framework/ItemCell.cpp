@@ -11,6 +11,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "model/PlayerDataCache.h"
+#include "ui/screens/battle/UnitDetailPanel.h"
 #include "views/ItemCellPrefabView.h"
 
 namespace game {
@@ -164,7 +165,12 @@ void ItemCell::SetClickable(bool clickable, bool selectMode) {
 
 void ItemCell::OnClick() {
   if (!ConfigTables::FindRow<CharacterRow>(id)) return RequestTip(/*selected=*/false);
-  UIPanelManager::OpenPanel(PanelKey::UnitDetail);
+  OpenUnitDetail();
+}
+
+void ItemCell::OpenUnitDetail() {
+  const auto owned = record.Is<Shared<UnitTemplate>>() ? record.As<Shared<UnitTemplate>>() : nullptr;
+  UIPanelManager::Open(Calling(&UnitDetailPanel::Setup, Ref<UnitModel>(), owned, id));
 }
 
 void ItemCell::OnSelectClick() { RequestTip(/*selected=*/true); }

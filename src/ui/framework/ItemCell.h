@@ -55,6 +55,7 @@ class ItemCell : public WidgetOf<class ItemCellPrefabView> {
   void ShowBadges(const ConfigRow& row);
   void SetClickable(bool clickable, bool selectMode);
   void RequestTip(bool selected);
+  void OpenUnitDetail();
   void OnHalfTurn(int grade);
 
   bool viewFetched = false;

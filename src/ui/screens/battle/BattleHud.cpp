@@ -105,10 +105,6 @@ void BattleHud::OnBattleLockChanged() {
   nodes.HudManualGroup()->SetActive(!automatic);
   nodes.HudEndTurnButton()->SetActive(playersMove);
   nodes.HudEnemyPhaseMark()->SetActive(!automatic && !playersMove);
-  // The mark also stands while the player's own orders are carried out.
-  const bool enemysPhase = GameplayModel::Instance().GetPhase() != Side::Player;
-  nodes.HudEnemyActsNote()->SetActive(enemysPhase);
-  nodes.HudHeroesActNote()->SetActive(!enemysPhase);
   if (automatic && autoToggles.empty()) BuildAutoToggles();
 }
 
@@ -181,6 +177,9 @@ void BattleHud::OnTurnPhaseChanged(const EventArgs& args) {
 
 Routine BattleHud::PhaseBannerRoutine(int side, int turn) {
   const bool own = side == Side::Player;
+  // The mark that stands in for the end-turn button says whom the player is waiting for.
+  View().HudHeroesActNote()->SetActive(own);
+  View().HudEnemyActsNote()->SetActive(!own);
   View().HudPhaseBanner()->SetActive(true);
   PlayGraphicAnimation(View().HudPhaseSkeleton()->GetGameObject(), 0,
                        own ? kPlayerPhaseAnimation : kEnemyPhaseAnimation, /*loop=*/false);

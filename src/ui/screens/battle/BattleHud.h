@@ -111,6 +111,8 @@ class BattleHud : public WidgetOf<class BattleHudPrefabView> {
   void ShowTargetPanel();
   void FillCard(int side);
   void AnimateHp(int side);
+  /// When the trail arrives, the card of a fallen unit goes.
+  void RunTrail(int side, float share);
   void AnimateShield(int side);
   void RefreshTargetParts(bool animate);
   void FillStatusIcons(const UnitModel& unit, Ref<Transform> row);

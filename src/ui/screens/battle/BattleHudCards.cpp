@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleAssets.h"
 #include "battle/actors/UnitActor.h"
 #include "battle/controller/BattleController.h"
 #include "battle/skills/StatusEffect.h"
@@ -38,6 +37,7 @@ constexpr char kPartySlotNode[] = "PartySlot{0}";
 /// Slot 2's selected look is number 20.
 constexpr int kSelectedSlotFactor = 10;
 constexpr char kStackTextNode[] = "Stacks";
+constexpr char kPartIconSprite[] = "HudPartIcon";
 constexpr char kPartBackSprite[] = "HudPartBack";
 constexpr char kPartFillSprite[] = "HudPartFill";
 constexpr char kGradeIconPrefix[] = "SkillTier";
@@ -107,6 +107,8 @@ void BattleHud::FillCard(int side) {
   card.hpFill->SetFillAmount(unit.view ? unit.view->shownHealthRatio : 0);
   Tweens::Kill(*card.hpTrail);
   card.hpTrail->SetFillAmount(card.hpFill->FillAmount());
+  // The blow that brings a unit onto the card may also have felled it.
+  if (!unit.IsActive()) RunTrail(side, 0);
 
   UiUtil::SetActiveIfChanged(card.shieldGroup, unit.GetShield() > 0);
   UiUtil::SetText(card.shieldText, ToText(unit.GetShield()));
@@ -126,7 +128,7 @@ void BattleHud::ShowUnitPanel() {
   UiEffectMaterial::Apply(*portrait, !unit.IsActive());
 
   const auto attack = unit.equipment ? UiUtil::GetLevelSkillRow(*unit.equipment, unit.unitTemplate) : nullptr;
-  ShowNumberedIcon(*nodes.HudUnitRankIcon(), AssetPath::PartIconPrefix, attack ? attack->spreadEffectId : 0);
+  ShowNumberedIcon(*nodes.HudUnitRankIcon(), kPartIconSprite, attack ? attack->spreadEffectId : 0);
   ShowNumberedIcon(*nodes.HudUnitGradeIcon(), kGradeIconPrefix, attack ? attack->tier : 0);
 
   RefreshSpecialButton();
@@ -154,14 +156,19 @@ void BattleHud::AnimateHp(int side) {
   if (card.hpFill->FillAmount() == share) return;
 
   card.hpFill->SetFillAmount(share);
-  Tweens::Kill(*card.hpTrail);
-  const float seconds = std::abs(share - card.hpTrail->FillAmount()) * kBarSeconds + kTrailLag;
+  UiUtil::SetText(card.hpText, HitPointsText(unit));
+  RunTrail(side, share);
+}
+
+void BattleHud::RunTrail(int side, float share) {
+  Image& trail = *cards[side].hpTrail;
+  const float seconds = std::abs(share - trail.FillAmount()) * kBarSeconds + kTrailLag;
   const auto hideIfFallen = [this, side] {
     const Ref<UnitModel> shown = UnitOnCard(side);
     if (shown && !shown->IsActive()) UiUtil::SetActiveIfChanged(cards[side].panel, false);
   };
-  Tweens::FillAmount(*card.hpTrail, Clamp01(share), seconds).OnComplete({this, hideIfFallen});
-  UiUtil::SetText(card.hpText, HitPointsText(unit));
+  Tweens::Kill(trail);
+  Tweens::FillAmount(trail, Clamp01(share), seconds).OnComplete({this, hideIfFallen});
 }
 
 void BattleHud::AnimateShield(int side) {
@@ -194,7 +201,7 @@ void BattleHud::RefreshTargetParts(bool animate) {
 
     const FieldObstacle& part = *parts[index];
     const std::string number = ToText(part.row->number);
-    UiUtil::LoadSpriteInto(gauge.icon, AssetPath::PartIconPrefix + number);
+    UiUtil::LoadSpriteInto(gauge.icon, kPartIconSprite + number);
     UiUtil::LoadSpriteInto(gauge.fill, kPartFillSprite + number);
     UiUtil::LoadSpriteInto(gauge.back, kPartBackSprite + number);
 

@@ -264,9 +264,10 @@ void BattleHud::Update() {
 }
 
 void BattleHud::SelectPartySlot(const PartySlot& slot) {
-  if (slot.unitId == 0 || (Battle().selectedUnit && slot.selected->ActiveSelf())) return;
+  if (slot.unitId == 0) return;
   const Ref<UnitModel> unit = Battle().GetUnit(slot.unitId);
-  if (unit && unit->IsActive()) DispatchEvent(EventName::SelectUnitAtCellEvent, {unit->originCell});
+  if (!unit || !unit->IsActive() || unit == Battle().selectedUnit) return;
+  DispatchEvent(EventName::SelectUnitAtCellEvent, {unit->originCell});
 }
 
 }  // namespace game

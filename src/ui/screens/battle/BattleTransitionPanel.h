@@ -13,7 +13,6 @@ class BattleTransitionPanel : public PanelOf<class BattleTransitionPanelPrefabVi
  public:
   static void Describe(TypeBuilder<BattleTransitionPanel>& type);
 
-  std::string BackdropSpriteName() const override { return UIPanelManager::kNoBackdropSprite; }
   std::vector<std::string> PreloadAssetPaths() override;
   void OnInitPanel() override;
 

@@ -77,6 +77,7 @@ void UnitDetailPanel::Redraw() {
 
   const bool playable = IsPlayable();
   nodes.EquipmentSection()->SetActive(playable);
+  nodes.EmptyNote()->SetActive(!playable && !nodes.StatusSection()->IsActive());
   if (playable) DrawEquipmentList();
   DrawCards(*nodes.AttackSection(), *nodes.AttackCards(), OneOrNone(playable ? EquipmentPassiveId() : 0));
   DrawCards(*nodes.SkillSection(), *nodes.SkillCards(), OneOrNone(playable ? FirstPassiveId() : 0));
