@@ -91,6 +91,15 @@ TEST_F(BattleAiTest, TheSwitchTakesOverAPhaseHandsItBackAndIsOffAfterTheBattle) 
   EXPECT_FALSE(GameRoot::Instance().IsControllerViewEnabled(Side::Enemy));
 }
 
+TEST_F(BattleAiTest, SwitchedOnDuringAWalkItTakesOverOnArrival) {
+  Arrange({{kBram, {0, 1}}}, {{kBrute, {7, 1}}});
+  Enter();
+  Unit(kBram).SetPosition({1, 1}, true);
+  ASSERT_TRUE(BattleController::IsInputLocked());
+  Battle().GetSideControlHost().SetEnabled(Side::Player, true);
+  EXPECT_TRUE(RunUntil([] { return Model().clock > 1; }));
+}
+
 TEST_F(BattleAiTest, HeroesApproachByThemselvesWhenThePlayerWantsThat) {
   TakeTwoSteps(kBram);
   LocalSettingsStore::SetBehaviourSwitch(true);

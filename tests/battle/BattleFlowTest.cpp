@@ -112,6 +112,20 @@ TEST_F(BattleFlowTest, SurvivorsKeepTheirWoundsAndABranchWaveComesBetweenTwoOthe
   EXPECT_TRUE(Battle().IsLastWave());
 }
 
+TEST_F(BattleFlowTest, GivingUpWhileAnEnemyWalksEndsTheBattleOnce) {
+  Arrange({{kBram, {0, 1}}}, {{kImp, {3, 1}}, {kHexer, {7, 1}}});
+  Enter();
+  const EventLog phases(EventName::GameplayClock);
+  GameRoot::DispatchEvent(EventName::EndTurnRequestedEvent);
+  ASSERT_TRUE(RunUntil([&] { return phases.Count() == 1 && BattleController::IsInputLocked(); }));
+  Battle().Forfeit();
+  RunSeconds(10);
+
+  EXPECT_FALSE(GameBehaviour::GetUiState().battleSetup->message.report->won);
+  EXPECT_EQ(Unit(kHexer).currentCell, Cell(7, 1));
+  EXPECT_EQ(Unit(kBram).damageTaken, 0);
+}
+
 TEST_F(BattleFlowTest, FieldObjectsComeAtTheirClock) {
   Arrange({{kBram, {0, 0}}}, {{kBrute, {7, 3}}}).objectsText = fmt::format("{0}*1*0*3|{0}*2*1*3", kTrap);
   Enter();

@@ -75,8 +75,11 @@ void BattleTest::Enter(int stageId) {
     GameRoot::Instance().OnResponse(leave);
   }
   const Ref<BattleController> earlier = GameRoot::Instance().GetGameplayController();
-  Await([&] { return !earlier && GameRoot::Instance().HasGameplayController() && Battle().wave; },
-        "the first wave");
+  const auto hasBegun = [&] {
+    const Ref<BattleController> battle = GameRoot::Instance().GetGameplayController();
+    return battle && battle != earlier && battle->wave;
+  };
+  Await(hasBegun, "the first wave");
   AwaitPlayerPhase();
 }
 

@@ -37,6 +37,11 @@ void TeamAiController::TryStart() {
   if (CanStartTurn()) StartTurn();
 }
 
+// Switched on while a unit walked, it could not start then, and nobody else would end the phase.
+void TeamAiController::Update() {
+  if (!GameplayModel::Instance().startMark) TryStart();
+}
+
 void TeamAiController::StartTurn() {
   if (!IsIdle()) return;
   kLog.Info("Side {} begins", team);

@@ -38,6 +38,7 @@ class TeamAiController : public GameBehaviour {
 
  protected:
   void Awake() override { RegisterEvents(); }
+  void Update() override;
 
  private:
   void RegisterEvents();

@@ -27,6 +27,8 @@ Shared<EffectInstance> SpawnOn(UnitActor& actor, int effectId) {
   return SpawnEffect(effectId, actor.effectHolder, actor.unit);
 }
 
+int CompareCellColumn(Cell a, Cell b) { return (a.x > b.x) - (a.x < b.x); }
+
 }  // namespace
 
 void BattleController::PlaceFieldObject(Shared<FieldObject> object) {
@@ -62,7 +64,7 @@ std::optional<Cell> BattleController::PickFreeCell(UnitModel& unit, const CellSe
   if (cells.empty()) cells = CellsTargeting(unit);
   if (cells.empty()) return std::nullopt;
 
-  SortBy(cells, [](Cell cell) { return cell.x; });
+  StableSort(cells, CompareCellColumn);
   if (unit.GetSide() == Side::Enemy) std::ranges::reverse(cells);
   return At(cells, RollInt(0, std::min(Count(cells), kLandingChoices)));
 }
