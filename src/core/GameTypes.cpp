@@ -17,9 +17,11 @@
 #include "ui/screens/chapters/ChapterTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
+#include "ui/screens/quests/QuestScreenTypes.h"
 #include "ui/screens/results/ResultTypes.h"
 #include "ui/screens/rewards/RewardScreenTypes.h"
 #include "ui/screens/run/RunScreenTypes.h"
+#include "ui/screens/shop/ShopTypes.h"
 #include "ui/screens/system/SystemScreenTypes.h"
 #include "ui/screens/title/TitleTypes.h"
 #include "ui/story/StoryTypes.h"
@@ -42,6 +44,8 @@ void RegisterGameTypes() {
   RegisterSystemScreenTypes();
   RegisterTitleTypes();
   RegisterHubTypes();
+  RegisterShopTypes();
+  RegisterQuestScreenTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();
   RegisterStoryTypes();

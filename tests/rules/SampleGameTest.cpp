@@ -168,8 +168,8 @@ class Storm {
       case LevelUpGear: request.values = {{kWhetstone, Any()}}; [[fallthrough]];
       case ObtainGear:
       case EquipGear:
-      case RankUpGear:
       case ResetGearRank: request.arg1 = IdOf<GearRow>(); break;
+      case RankUpGear: request.arg1 = random.Chance(0.5) ? kBramsSword : IdOf<GearRow>(); break;
       case FeedUnitExp:
         request.arg1 = IdOf<CharacterConfigRow>();
         request.values = {{43110001, Any()}};
@@ -192,6 +192,10 @@ class Storm {
 
 TEST_F(SampleGameTest, AStormOfHostileRequestsLeavesASoundAccount) {
   for (const auto& [id, item] : server->Config().Table<ItemRow>()) Hold(id, id == kCoins ? 100000 : 200);
+  // Left to chance, no gear might ever reach the level for its next rank.
+  GameMessage sharpen(LevelUpGear, kBramsSword);
+  sharpen.values = {{kWhetstone, 100}};
+  ASSERT_FALSE(IsRefusal(Send(sharpen)));
   const ExpectedError anyComplaint("");
   Storm storm(server->Config());
   std::set<RequestKind> succeeded;
