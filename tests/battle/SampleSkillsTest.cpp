@@ -59,6 +59,18 @@ TEST_F(SampleSkillsTest, PikeFinishesOffAnImpButOnlyEnragesABrute) {
   EXPECT_TRUE(Unit(kPike).HasState(UnitState::Hidden));
 }
 
+TEST_F(SampleSkillsTest, TheWardensWarningShowsOnlyUntilItsDarknessHasFallen) {
+  Begin({{kBram, {0, 0}}}, {{kWarden, {7, 2}}});
+  Give(Unit(kBram), Unit(kWarden), AddStatus(UnitState::Rooted));
+  const GameObject& warning =
+      BattleController::GetCell({0, 0})->GetTransform().Find("StackMarkerTemplate")->GetGameObject();
+  // It starts with 1 energy of 3, and so acts in its third phase.
+  for (const auto& expected : {std::pair(false, 1000), {true, 1000}, {false, 920}}) {
+    PlayTurn();
+    EXPECT_EQ(std::pair(warning.ActiveSelf(), Unit(kBram).GetHitPoints()), expected);
+  }
+}
+
 TEST_F(SampleSkillsTest, ACinderImpBurstsOverFriendAndFoeAndThenLeavesItsCell) {
   Begin({{kBram, {1, 1}}}, {{kCinderImp, {2, 1}}, {kImp, {3, 2}}});
   Unit(kCinderImp).SetHitPoints(1);

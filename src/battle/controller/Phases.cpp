@@ -210,6 +210,8 @@ void BattleController::AdvanceTurnAfterDelay() {
 
 // The bosses that are about to strike show where, so that the player can step aside.
 Routine BattleController::TurnStartRefreshRoutine() {
+  // Last turn's warnings go, also those of actions that never came.
+  for (const Ref<UnitModel>& unit : units.Values()) unit->ClearMarkedCells();
   const UnitList charged = Where(units.Values(), [](const auto& unit) { return unit->IsReadyInOwnPhase(); });
   for (const Ref<UnitModel>& unit : charged) {
     if (unit->IsFacingDefault() != unit->savedFacing) unit->SetFacing(unit->savedFacing);

@@ -123,6 +123,7 @@ float UnitModel::StartAction(int actionId, Callback<> onDone) {
   if (chosenAction->typeCode == ActionKind::Energy) {
     SetActionsLeft(GetActionsLeft() - 1);
     SetEnergy(0);
+    ClearMarkedCells();
   }
   if (HoldsState(UnitState::Hidden)) RemoveFirstStateOfKind(UnitState::Hidden);
   RunStep(TryBuildActionBatch(Trigger::BeforeOwnAction, ChosenSkillType()), &UnitModel::RunMainPhase);

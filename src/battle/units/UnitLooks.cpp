@@ -106,7 +106,7 @@ void UnitModel::ShowCurrentActionArea(bool markCells) {
 }
 
 void UnitModel::ClearMarkedCells() {
-  for (const Cell cell : markedCells) {
+  for (const Cell cell : std::exchange(markedCells, {})) {
     if (const Ref<FieldCellView> ground = GameplayModel::GetActorBodyAtCell(cell))
       ground->RemoveStackMarkers(false);
   }

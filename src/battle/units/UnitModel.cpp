@@ -123,6 +123,7 @@ bool UnitModel::IsOwnPhase() const { return GetSide() == GameplayModel::Instance
 
 void UnitModel::Leave(bool defeated) {
   hasLeft = true;
+  ClearMarkedCells();
   Battle().RemoveUnit(GetSerial(), defeated);
   if (!defeated && view) view->GetGameObject().SetActive(false);
 }
