@@ -131,6 +131,13 @@ TEST_F(Assets, AHeldSpriteWaitsToBeShownAndAPooledOneComesBack) {
   image.GetGameObject().SetActive(true);
   FinishLoads();
   EXPECT_EQ(image.GetSprite()->Name(), "BramPortrait");
+
+  image.GetGameObject().SetActive(false);
+  holder.ReleaseForPool();
+  UiUtil::LoadSpriteInto(image, "WrenPortrait");
+  image.GetGameObject().SetActive(true);
+  FinishLoads();
+  EXPECT_EQ(image.GetSprite()->Name(), "WrenPortrait") << "a sprite given meanwhile stays";
 }
 
 TEST_F(Assets, ABatchKeepsItsAssetsAndCanHandThemOn) {

@@ -46,6 +46,8 @@ void LoadSprite(const Ref<Display>& display, std::string_view name, LoadedHandle
   // Before the test below, so that a load still under way cannot replace a sprite that is to stay.
   const Ref<ContentHolder> holder = object.GetOrAddComponent<ContentHolder>();
   const std::string localized = holder->expectedName = LocalizeAssetName(name);
+  // Nor must what it showed before it went into a pool come back when it is next enabled.
+  holder->pendingReloadName.clear();
   if (display->GetSprite() && display->GetSprite()->Name() == localized) return onDone(object);
   if (!display->GetSprite()) ReplaceAlpha(*display, 1, kLoadingAlpha);
 
