@@ -20,6 +20,7 @@
 #include "ui/screens/quests/QuestScreenTypes.h"
 #include "ui/screens/results/ResultTypes.h"
 #include "ui/screens/rewards/RewardScreenTypes.h"
+#include "ui/screens/roster/RosterTypes.h"
 #include "ui/screens/run/RunScreenTypes.h"
 #include "ui/screens/shop/ShopTypes.h"
 #include "ui/screens/system/SystemScreenTypes.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
   RegisterHubTypes();
   RegisterShopTypes();
   RegisterQuestScreenTypes();
+  RegisterRosterTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();
   RegisterStoryTypes();
