@@ -46,6 +46,13 @@ int LockSortingOrder() { return UIPanelManager::LayerToSortingOrder(UiLayer::Scr
 
 template <class TabBase>
 void OutfitTab<TabBase>::Start() {
+  StartUp();
+}
+
+template <class TabBase>
+void OutfitTab<TabBase>::StartUp() {
+  // A tab is shown in the frame that its object wakes, before the engine starts it.
+  if (selector) return;
   this->AddResponseListener(RequestKind::WearOutfit, {this, &OutfitTab::OnAnswer});
   this->AddResponseListener(RequestKind::BuyOutfit, {this, &OutfitTab::OnAnswer});
   selector = Nodes().selectorHolder->template GetComponent<PagedSelector>();
@@ -54,6 +61,7 @@ void OutfitTab<TabBase>::Start() {
 
 template <class TabBase>
 void OutfitTab<TabBase>::ShowCharacter(int characterId) {
+  StartUp();
   characterRow = ConfigTables::GetRow<CharacterRow>(characterId);
   appearanceRow = ConfigTables::GetRow<CharacterAnimationRow>(characterRow->animationRowId);
   RebuildList(true);

@@ -59,6 +59,8 @@ class OutfitTab : public TabBase {
   virtual void PlayEquipAnimation() = 0;
 
  private:
+  /// Listens for the answers and takes the selector, once.
+  void StartUp();
   Routine RefreshAfterPurchase();
 };
 

@@ -180,7 +180,7 @@ void UnitCollectionPanel::ShowPortrait() {
 }
 
 void UnitCollectionPanel::ShowArt(const EffectRow& art) {
-  View().Portrait()->SetActive(false);
+  View().UnitPortrait()->SetActive(false);
   View().ArtHolder()->SetActive(true);
   if (portraitArtPath && !portraitArtPath->empty() && *portraitArtPath == art.prefabPath)
     return SetCoverActive(false);
@@ -202,8 +202,8 @@ void UnitCollectionPanel::ShowArt(const EffectRow& art) {
 
 void UnitCollectionPanel::ShowSpritePortrait(const SkinRow& outfit) {
   portraitArtPath.reset();
-  const Ref<Image> portrait = View().Portrait()->GetImage();
-  View().Portrait()->SetActive(true);
+  const Ref<Image> portrait = View().UnitPortrait()->GetImage();
+  View().UnitPortrait()->SetActive(true);
   View().ArtHolder()->SetActive(false);
   Tweens::Kill(portrait->GetGameObject());
   portraitTarget =
@@ -212,7 +212,7 @@ void UnitCollectionPanel::ShowSpritePortrait(const SkinRow& outfit) {
   portrait->GetRectTransform().SetAnchoredPosition({portraitTarget.x - width, portraitTarget.y});
   UiUtil::LoadSpriteInto(portrait, outfit.portraitSprite,
                          {this, [this] {
-                            const Ref<Image> image = View().Portrait()->GetImage();
+                            const Ref<Image> image = View().UnitPortrait()->GetImage();
                             AspectUtil::FitToSprite(*image);
                             Tweens::AnchoredMove(image->GetRectTransform(), portraitTarget, kSlideSeconds)
                                 .OnComplete({this, [this] { SetCoverActive(false); }});

@@ -50,7 +50,6 @@ constexpr int kPageCount = 6;
 constexpr int kFirstCharacterId = 1000;
 
 constexpr Vector3 kEffectPosition{0, 150, -30};
-constexpr Vector3 kModelPosition{0, 0, -30};
 constexpr int kModelSortingOffset = 1;
 constexpr int kEffectSortingOffset = 2;
 
@@ -204,7 +203,7 @@ void UnitShowcasePanel::RefreshUnit() {
   characterRow = record->row;
   appearanceRow = ConfigTables::GetRow<CharacterAnimationRow>(characterRow->animationRowId);
   UiUtil::SetText(View().UnitName()->GetText(), characterRow->GetNameText());
-  UiUtil::LoadSpriteInto(View().ClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*characterRow));
+  UiUtil::LoadSpriteInto(View().UnitClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*characterRow));
   RefreshModel();
 
   if (owned) {
@@ -246,7 +245,8 @@ void UnitShowcasePanel::OnModelLoaded(GameObject& instance, const std::string& p
   if (const Ref<GameObject> earlier = modelCache.GetOr(path)) DestroyDetached(earlier);
   modelCache.Set(path, instance);
   instance.SetName(path);
-  instance.GetTransform().SetLocalPosition(kModelPosition);
+  // At the holder's origin: the holder is scaled to pixels, so any depth there would put it out of view.
+  instance.GetTransform().SetLocalPosition({0, 0, 0});
   const float scale = appearanceRow ? appearanceRow->modelScale : 1;
   instance.GetTransform().SetLocalScale({scale, scale, 1});
   UiUtil::SetLayerRecursive(instance, LayerName::Ui);

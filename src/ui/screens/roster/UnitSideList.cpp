@@ -33,7 +33,7 @@ void UnitRecordBehaviour::Describe(TypeBuilder<UnitRecordBehaviour>& type) {
 Shared<UnitTemplate> UnitRecordBehaviour::CurrentRecord() const { return GetPlayerRecord(recordId); }
 
 void UnitSideList::Describe(TypeBuilder<UnitSideList>& type) {
-  type.Base<GameBehaviour>().Field("entryPrefabPath", &UnitSideList::entryPrefabPath);
+  type.Base<GameBehaviour>().Field("entryPrefab", &UnitSideList::entryPrefab);
 }
 
 void UnitSideList::Start() {
@@ -50,9 +50,10 @@ void UnitSideList::Rebuild(bool scrollToSelection) {
 
   const int count = std::max(Count(records), list->ChildCount());
   for (int i = 0; i < count; ++i) {
+    if (i >= list->ChildCount() && !entryPrefab)
+      return Log::Error("The unit list {} has no card prefab", Name());
     const Ref<GameObject> card = i < list->ChildCount() ? Ref(list->GetChild(i).GetGameObject())
-                                                        : InstantiateUnder(entryPrefabPath, list);
-    if (!card) return;
+                                                        : Ref(InstantiateUnder(*entryPrefab, list));
     if (i >= Count(records)) {
       card->SetActive(false);
       continue;

@@ -36,8 +36,9 @@ class UnitSideList : public WidgetOf<class UnitSideListPrefabView> {
   void OnCardClicked(GameObject& card);
   void UpdateHighlights();
 
-  /// The prefab of a card.
-  std::string entryPrefabPath = "UnitSideCard";
+  /// The prefab of a card. It comes with the list's own prefab, so that the list can fill itself as soon as
+  /// it starts.
+  Ref<GameObject> entryPrefab;
 
  protected:
   void Start() override;
