@@ -1,7 +1,9 @@
 #include "ui/screens/roster/RosterTypes.h"
 
 #include "base/Describe.h"
+#include "ui/screens/roster/OutfitPanel.h"
 #include "ui/screens/roster/OutfitTabs.h"
+#include "ui/screens/roster/ProfilePanels.h"
 #include "ui/screens/roster/ShowcaseTabs.h"
 #include "ui/screens/roster/UnitCollectionPanel.h"
 #include "ui/screens/roster/UnitEquipmentTab.h"
@@ -15,7 +17,8 @@ namespace game {
 void RegisterRosterTypes() {
   RegisterTypes<UnitRecordBehaviour, UnitSideList, UnitInfoTab, UnitProfileTab, UnitAttributeTab,
                 UnitSkillTab, UnitEquipmentTab, UnitOutfitTab, ShowcaseOutfitTab, ShowcaseAttributeTab,
-                ShowcaseSkillTab, UnitCollectionPanel, UnitShowcasePanel>();
+                ShowcaseSkillTab, UnitCollectionPanel, UnitShowcasePanel, OutfitPanel, UnitProfilePanel,
+                CharacterProfilePanel>();
 }
 
 }  // namespace game
