@@ -44,6 +44,8 @@ class UnitShowcasePanel : public PanelOf<class UnitShowcasePanelPrefabView> {
   void OpenRecord();
   void OpenProfile();
 
+  /// The tab shown, from 0.
+  int CurrentPage() const { return panelIntArgument; }
   /// The selected character's template; null when there is none.
   Shared<UnitTemplate> CurrentRecord() const;
 

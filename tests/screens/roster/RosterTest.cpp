@@ -1,0 +1,162 @@
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/UnitTemplate.h"
+#include "data/rows/Rows.h"
+#include "screens/HubFixture.h"
+#include "ui/framework/ItemList.h"
+#include "ui/screens/roster/GearRequirement.h"
+#include "ui/screens/roster/OutfitRules.h"
+#include "ui/screens/roster/UnitCollectionPanel.h"
+#include "ui/screens/roster/UnitShowcasePanel.h"
+
+namespace game {
+namespace {
+
+constexpr auto kCollection = PanelKey::UnitCollection;
+constexpr int kBram = 10000001;
+constexpr int kWren = 10000002;
+constexpr int kDawnbreaker = 40000102;
+
+/// Gear pieces' requirements, as a cell reads them.
+TEST(GearRequirement, TakesTheFirstWholePair) {
+  const struct {
+    const char* text;
+    std::optional<std::pair<int, int>> first;
+  } cases[] = {
+      {"", std::nullopt},
+      {"43000001*500", std::pair(43000001, 500)},
+      {"43210001*8|43000001*100", std::pair(43210001, 8)},
+      {"43210001", std::nullopt},
+      {"ember*8", std::nullopt},
+  };
+  for (const auto& [text, first] : cases) EXPECT_EQ(GearRequirement::FirstPair(text), first) << text;
+}
+
+TEST(OutfitPrice, CountsOnlySilverThread) {
+  EXPECT_EQ(OutfitRules::ThreadPrice("43600000*30"), 30);
+  EXPECT_EQ(OutfitRules::ThreadPrice("43000001*500|43600000*12"), 12);
+  // Priced in something else, it costs no thread; the entry still shows its first pair.
+  EXPECT_EQ(OutfitRules::ThreadPrice("43000001*500"), 0);
+  EXPECT_EQ(OutfitRules::FirstPrice("43000001*500|43600000*12"), std::pair(43000001, 500));
+}
+
+/// The collection, open on a hero.
+class Collection : public AtHubTest {
+ protected:
+  void Open(int unitId) {
+    GameBehaviour::GetUiState().selectedListId = unitId;
+    UIPanelManager::OpenPanel(kCollection, nullptr, UIPanelManager::FindOpenPanel(PanelKey::Hub));
+    AwaitPanel(kCollection);
+  }
+  void ShowTab(int tabIndex) {
+    Node(kCollection, "TabRow(Clone)")
+        .GetComponent<ItemList>()
+        ->SelectByValue(UnitCollectionPanel::kTabIds.at(tabIndex));
+    RunFrames(3);
+  }
+  void SelectCell(int index) {
+    GameObject& cell = Node(kCollection, "UnitList").GetTransform().GetChild(index).GetGameObject();
+    RunFrames();
+    ClickAt(RectTransformUtility::ScreenRect(cell.GetRectTransform()).Center());
+  }
+  static Transform& Section(std::string_view name) { return Node(kCollection, name).GetTransform(); }
+  static int ActiveChildren(Transform& container) {
+    int count = 0;
+    for (int i = 0; i < container.ChildCount(); ++i)
+      count += container.GetChild(i).GetGameObject().ActiveSelf();
+    return count;
+  }
+  static TextLabel& GearText(int cell, std::string_view name) {
+    GameObject& object = Node(kCollection, "GearList").GetTransform().GetChild(cell).GetGameObject();
+    return *GameBehaviour::FindChildComponent<TextLabel>(object, name);
+  }
+
+  static constexpr int kSkillTab = 2;
+  static constexpr int kGearTab = 1;
+};
+
+TEST_F(Collection, AHeroWithoutSomeKindOfSkillShowsThatSectionEmpty) {
+  // Wren learns nothing passive, and lists her actions out of order with an id that names no action.
+  ConfigTables::GetRow<CharacterRow>(kWren)->skillList = "31002021|31999999|31002011";
+  Open(kWren);
+  ShowTab(kSkillTab);
+  EXPECT_EQ(ActiveChildren(Section("SectionA")), 0);
+  EXPECT_EQ(ActiveChildren(Section("SectionB")), 1);
+  EXPECT_EQ(ActiveChildren(Section("SectionC")), 1);
+}
+
+TEST_F(Collection, SwitchingToAHeroWithFewerSkillsHidesTheCellsOfTheOneBefore) {
+  ConfigTables::GetRow<CharacterRow>(kWren)->skillList = "31002011";
+  Open(kBram);
+  ShowTab(kSkillTab);
+  ASSERT_EQ(ActiveChildren(Section("SectionB")), 1);
+  SelectCell(1);
+  RunFrames(5);
+  EXPECT_EQ(GameBehaviour::GetUiState().selectedListId, kWren);
+  EXPECT_EQ(ActiveChildren(Section("SectionA")), 0);
+  EXPECT_EQ(ActiveChildren(Section("SectionB")), 0);
+  EXPECT_EQ(ActiveChildren(Section("SectionC")), 1);
+}
+
+TEST_F(Collection, GearNotOwnedShowsTheProgressOfItsFirstRequirementOrNone) {
+  EquipmentRow& dawnbreaker = *ConfigTables::GetRow<EquipmentRow>(kDawnbreaker);
+  dawnbreaker.requirement = "43210001*8|43000001*100";
+  Open(kBram);
+  ShowTab(kGearTab);
+  EXPECT_EQ(GearText(1, "Progress").GetText(), "0 / 8");
+  EXPECT_EQ(GearText(0, "Rank").GetText(), "Rank 1");
+  EXPECT_EQ(GearText(0, "Level").GetText(), "1");
+
+  dawnbreaker.requirement = "";
+  ShowTab(0);
+  ShowTab(kGearTab);
+  EXPECT_EQ(GearText(1, "Progress").GetText(), "");
+}
+
+TEST_F(Collection, OpensOnTheGearLastLookedAt) {
+  GameBehaviour::GetUiState().selectedOfferId = kDawnbreaker;
+  Open(kBram);
+  Transform& list = Node(kCollection, "GearList").GetTransform();
+  EXPECT_TRUE(Node(kCollection, "EquipmentTab").ActiveSelf());
+  EXPECT_FALSE(
+      GameBehaviour::FindChildComponentByName(list.GetChild(0).GetGameObject(), "Highlight")->ActiveSelf());
+  EXPECT_TRUE(
+      GameBehaviour::FindChildComponentByName(list.GetChild(1).GetGameObject(), "Highlight")->ActiveSelf());
+}
+
+/// The showcase's argument names a hero and a page.
+TEST_F(Collection, TheShowcaseArgumentPicksAHeroAndAPage) {
+  const auto sorted = PlayerDataCache::Instance()->GetUnitsSorted();
+  const struct {
+    const char* argument;
+    int unitId;
+    int page;
+  } cases[] = {
+      {"3", sorted[3]->unitId, 0},
+      {"3*4", sorted[3]->unitId, 4},
+      {"10000002*5", kWren, 5},
+      {"999", sorted.back()->unitId, 0},
+  };
+  for (const auto& [argument, unitId, page] : cases) {
+    GameBehaviour::GetUiState().selectedListId = 0;
+    UIPanelManager::OpenPanel(PanelKey::UnitShowcase,
+                              ValuesOnly([argument](UIPanel& panel) { panel.ApplyArgument(argument); }),
+                              UIPanelManager::GetOpenPanels().back());
+    AwaitPanel(PanelKey::UnitShowcase);
+    EXPECT_EQ(GameBehaviour::GetUiState().selectedListId, unitId) << argument;
+    EXPECT_EQ(UIPanelManager::Find<UnitShowcasePanel>()->CurrentPage(), page) << argument;
+    UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, UIPanelManager::FindOpenPanel(PanelKey::UnitShowcase));
+    AwaitPanel(PanelKey::Hub);
+  }
+  // A first part that is no number changes nothing.
+  GameBehaviour::GetUiState().selectedListId = kBram;
+  UIPanelManager::OpenPanel(PanelKey::UnitShowcase,
+                            ValuesOnly([](UIPanel& panel) { panel.ApplyArgument("x*4"); }));
+  AwaitPanel(PanelKey::UnitShowcase);
+  EXPECT_EQ(GameBehaviour::GetUiState().selectedListId, kBram);
+}
+
+}  // namespace
+}  // namespace game
