@@ -254,8 +254,9 @@ void UnitOutfitTab::Start() {
 
 void UnitOutfitTab::Show(int newUnitId) {
   UnitInfoTab::Show(newUnitId);
-  for (const auto& path : modelCache.Keys()) DestroyDetached(modelCache.GetOr(path));
-  modelCache.Clear();
+  models.arrived = {this, &UnitOutfitTab::OnModelLoaded};
+  models.shown = {this, &UnitOutfitTab::ShowModel};
+  models.Purge();
   ShowCharacter(newUnitId);
 }
 
@@ -293,47 +294,26 @@ void UnitOutfitTab::Buy() {
 }
 
 void UnitOutfitTab::LoadModel(const std::string& path) {
-  requestedModelPath = path;
-  if (model && model->Name() == path) {
-    model->SetActive(true);
-    return;
-  }
-  if (modelCache.ContainsKey(path)) {
-    if (modelCache.GetOr(path)) ShowModel();
-    return;
-  }
-  if (path.empty()) return;
-  modelCache.Set(path, nullptr);
-  LoadAsset(path, view->OutfitModelHolder()->GetTransform(),
-            {this, [this, path](GameObject& instance) { OnModelLoaded(instance, path); }});
+  models.Show(*this, path, view->OutfitModelHolder()->GetTransform());
 }
 
-void UnitOutfitTab::OnModelLoaded(GameObject& instance, const std::string& path) {
-  if (const Ref<GameObject> earlier = modelCache.GetOr(path)) DestroyDetached(earlier);
-  modelCache.Set(path, instance);
-  instance.SetName(path);
+void UnitOutfitTab::OnModelLoaded(GameObject& instance) {
   UiUtil::SetLayerRecursive(instance, LayerName::Ui);
   if (const auto renderer = instance.GetComponent<Renderer>())
     renderer->SetSortingOrder(UIPanelManager::LayerToSortingOrder(UiLayer::Screen) + kModelSortingOffset);
-  instance.SetActive(false);
-  ShowModel();
 }
 
-void UnitOutfitTab::ShowModel() {
-  const Ref<GameObject> wanted = modelCache.GetOr(requestedModelPath);
-  if (!wanted) return;
-  if (model) model->SetActive(false);
-  GetUiState().animationKindIndex = 0;
-  model = wanted;
-  model->SetActive(true);
-  PlaySkeletonAnimation(model, 0, UiUtil::GetAnimationName(*appearanceRow, CharacterAnimationKind::Idle),
+void UnitOutfitTab::ShowModel(GameObject& shown) {
+  PlaySkeletonAnimation(shown, 0, UiUtil::GetAnimationName(*appearanceRow, CharacterAnimationKind::Idle),
                         /*loop=*/true);
 }
 
-void UnitOutfitTab::PlayEquipAnimation() { OutfitRules::PlayEquipAnimation(model, *appearanceRow); }
+void UnitOutfitTab::PlayEquipAnimation() {
+  OutfitRules::PlayEquipAnimation(models.Current(), *appearanceRow);
+}
 
 void UnitOutfitTab::NextPose() {
-  if (appearanceRow && model) GameRoot::ShowNextListEntry(*appearanceRow, model);
+  if (appearanceRow && models.Current()) GameRoot::ShowNextListEntry(*appearanceRow, models.Current());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/OrderedMap.h"
+#include "ui/screens/roster/ModelShelf.h"
 #include "ui/screens/roster/OutfitRules.h"
 #include "ui/screens/roster/UnitInfoTab.h"
 #include "ui/screens/roster/UnitSideList.h"
@@ -93,15 +94,14 @@ class UnitOutfitTab : public OutfitTab<UnitInfoTab> {
   void Buy() override;
 
   void LoadModel(const std::string& path);
-  void ShowModel();
-  void OnModelLoaded(GameObject& instance, const std::string& path);
+  void ShowModel(GameObject& shown);
+  /// Readies a preview that has just arrived.
+  void OnModelLoaded(GameObject& instance);
   void PlayEquipAnimation() override;
   void NextPose();
 
-  std::string requestedModelPath;
-  Ref<GameObject> model;
-  /// By content name; null while it loads.
-  OrderedMap<std::string, Ref<GameObject>> modelCache;
+  /// The previews of the hero shown; forgotten with the hero.
+  ModelShelf models;
 
  protected:
   void Start() override;

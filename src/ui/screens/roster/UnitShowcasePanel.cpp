@@ -94,6 +94,8 @@ void UnitShowcasePanel::Initialise() {
     GetValueTags(*tabs[i]->GetGameObject()).SetPrimaryInt(i);
   }
 
+  models.arrived = {this, &UnitShowcasePanel::OnModelLoaded};
+  models.shown = {this, &UnitShowcasePanel::ShowModel};
   AddEventListener(EventName::UnitSelected, {this, &UnitShowcasePanel::Refresh});
   AddEventListener(EventName::UnitRecordsChanged, {this, &UnitShowcasePanel::Refresh});
 }
@@ -227,24 +229,10 @@ void UnitShowcasePanel::RefreshModel() {
 
 void UnitShowcasePanel::LoadModel(const std::string& path) {
   GetValueTags(*View().ModelHolder()->GetGameObject()).SetPrimaryString(path);
-  if (model && model->Name() == path) {
-    model->SetActive(true);
-    return;
-  }
-  if (modelCache.ContainsKey(path)) {
-    if (modelCache.GetOr(path)) ShowModel();
-    return;
-  }
-  if (path.empty()) return;
-  modelCache.Set(path, nullptr);
-  LoadAsset(path, View().ModelHolder()->GetTransform(),
-            {this, [this, path](GameObject& instance) { OnModelLoaded(instance, path); }});
+  models.Show(*this, path, View().ModelHolder()->GetTransform());
 }
 
-void UnitShowcasePanel::OnModelLoaded(GameObject& instance, const std::string& path) {
-  if (const Ref<GameObject> earlier = modelCache.GetOr(path)) DestroyDetached(earlier);
-  modelCache.Set(path, instance);
-  instance.SetName(path);
+void UnitShowcasePanel::OnModelLoaded(GameObject& instance) {
   // At the holder's origin: the holder is scaled to pixels, so any depth there would put it out of view.
   instance.GetTransform().SetLocalPosition({0, 0, 0});
   const float scale = appearanceRow ? appearanceRow->modelScale : 1;
@@ -252,42 +240,28 @@ void UnitShowcasePanel::OnModelLoaded(GameObject& instance, const std::string& p
   UiUtil::SetLayerRecursive(instance, LayerName::Ui);
   if (const auto renderer = instance.GetComponent<Renderer>())
     renderer->SetSortingOrder(UIPanelManager::LayerToSortingOrder(Layer()) + kModelSortingOffset);
-  instance.SetActive(false);
-  ShowModel();
 }
 
-void UnitShowcasePanel::ShowModel() {
-  const std::string wantedPath = GetValueTags(*View().ModelHolder()->GetGameObject()).GetPrimaryString();
-  const Ref<GameObject> wanted = modelCache.GetOr(wantedPath);
-  if (!wanted) return;
-  if (model) model->SetActive(false);
-  GetUiState().animationKindIndex = 0;
-  model = wanted;
-  model->SetActive(true);
-  PlaySkeletonAnimation(model, 0, UiUtil::GetAnimationName(*appearanceRow, CharacterAnimationKind::Idle),
+void UnitShowcasePanel::ShowModel(GameObject& shown) {
+  PlaySkeletonAnimation(shown, 0, UiUtil::GetAnimationName(*appearanceRow, CharacterAnimationKind::Idle),
                         /*loop=*/true);
 }
 
 void UnitShowcasePanel::PurgeModels() {
-  const std::string keep = GetValueTags(*View().ModelHolder()->GetGameObject()).GetPrimaryString();
-  for (const std::string& path : modelCache.Keys()) {
-    if (path == keep) continue;
-    DestroyDetached(modelCache.GetOr(path));
-    modelCache.Remove(path);
-  }
+  models.Purge(GetValueTags(*View().ModelHolder()->GetGameObject()).GetPrimaryString());
 }
 
 void UnitShowcasePanel::NextPose() {
-  if (appearanceRow && model) GameRoot::ShowNextListEntry(*appearanceRow, model);
+  if (appearanceRow && Model()) GameRoot::ShowNextListEntry(*appearanceRow, Model());
 }
 
 void UnitShowcasePanel::PlayEquipAnimation() {
-  if (appearanceRow) OutfitRules::PlayEquipAnimation(model, *appearanceRow);
+  if (appearanceRow) OutfitRules::PlayEquipAnimation(Model(), *appearanceRow);
 }
 
 void UnitShowcasePanel::PlayEntrance() {
   if (!appearanceRow) return;
-  if (model) {
+  if (const Ref<GameObject> model = Model()) {
     PlaySkeletonAnimation(
         model, 0, UiUtil::GetAnimationName(*appearanceRow, CharacterAnimationKind::Entrance),
         /*loop=*/false, UiUtil::GetAnimationName(*appearanceRow, CharacterAnimationKind::Idle));

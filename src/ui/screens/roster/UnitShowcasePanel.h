@@ -5,6 +5,7 @@
 
 #include "base/OrderedMap.h"
 #include "ui/framework/Panel.h"
+#include "ui/screens/roster/ModelShelf.h"
 
 namespace game {
 
@@ -51,7 +52,9 @@ class UnitShowcasePanel : public PanelOf<class UnitShowcasePanelPrefabView> {
 
   Shared<CharacterRow> characterRow;
   Shared<CharacterAnimationRow> appearanceRow;
-  Ref<GameObject> model;
+  /// The model shown; null before the first has arrived.
+  Ref<GameObject> Model() const { return models.Current(); }
+
   Ref<ShowcaseSkillTab> skillTab;
   Ref<ShowcaseOutfitTab> outfitTab;
   Ref<ShowcaseAttributeTab> attributeTab;
@@ -62,15 +65,15 @@ class UnitShowcasePanel : public PanelOf<class UnitShowcasePanelPrefabView> {
   void RefreshUnit();
   void UpdateTabs();
   void RefreshModel();
-  void OnModelLoaded(GameObject& instance, const std::string& path);
-  void ShowModel();
+  /// Places a model that has just arrived.
+  void OnModelLoaded(GameObject& instance);
+  void ShowModel(GameObject& shown);
   void PurgeModels();
   template <class Tab>
   Tab& EnsureTab(Ref<Tab>& tab, const char* prefab);
 
   std::array<Ref<TabButtonSprites>, 6> tabButtons;
-  /// By content name; null while it loads.
-  OrderedMap<std::string, Ref<GameObject>> modelCache;
+  ModelShelf models;
   bool refreshed = false;
 };
 
