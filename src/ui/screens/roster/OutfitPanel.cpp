@@ -40,12 +40,6 @@ constexpr int kFirstCharacterId = 1000;
 constexpr int kLockSortingOffset = 5;
 constexpr int kPreviewSortingOffset = 1;
 
-Shared<SkinRow> OutfitOf(const Ref<GameObject>& entry) {
-  if (!entry) return nullptr;
-  const Value& value = GameBehaviour::GetValueTags(*entry).value;
-  return value.Is<Shared<SkinRow>>() ? value.As<Shared<SkinRow>>() : nullptr;
-}
-
 }  // namespace
 
 void OutfitPanel::Describe(TypeBuilder<OutfitPanel>& type) { type.Base<UIPanelBase>(); }
@@ -223,7 +217,7 @@ void OutfitPanel::OnEntryClicked(GameObject& entry) {
 }
 
 void OutfitPanel::OnSelectionChanged(Ref<GameObject> entry) {
-  const Shared<SkinRow> outfit = OutfitOf(entry);
+  const Shared<SkinRow> outfit = OutfitRules::OutfitOf(entry);
   if (!outfit || !Contains(outfits, outfit)) return;
   if (selectedOutfit && selectedOutfit->id == outfit->id) return;
   selectedOutfit = outfit;
@@ -305,15 +299,8 @@ void OutfitPanel::OnAnswer(const ResponseEnvelope& answer) {
 
   if (answer.message.kind == RequestKind::BuyOutfit) {
     OutfitRules::AnnouncePurchase();
-    Transform& strip = *View().OutfitStrip()->GetTransform();
-    for (int i = 0; i < strip.ChildCount(); ++i) {
-      GameObject& entry = strip.GetChild(i).GetGameObject();
-      const Shared<SkinRow> outfit = OutfitOf(entry);
-      if (outfit && selectedOutfit && outfit->id == selectedOutfit->id) {
-        OutfitRules::PlayUnlock(entry.GetOrAddComponent<OutfitEntryPrefabView>());
-        StartTrackedCoroutine(MakeInputBlockRoutine(kUnlockSeconds));
-      }
-    }
+    if (selectedOutfit && OutfitRules::PlayUnlock(*View().OutfitStrip()->GetTransform(), selectedOutfit->id))
+      StartTrackedCoroutine(MakeInputBlockRoutine(kUnlockSeconds));
     return;
   }
   if (selectedOutfit) OutfitRules::PlayEquipAnimation(previews.GetOr(selectedOutfit->id), *appearanceRow);

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/AssetPath.h"
+#include "core/ObjectValueTags.h"
 #include "core/ui/UiUtil.h"
 #include "core/ui/UiUtilRows.h"
 #include "core/ui/UiUtilSkeletons.h"
@@ -121,8 +122,24 @@ void FillEntry(OutfitEntryPrefabView& entry, const SkinRow& outfit, std::optiona
   GameBehaviour::PlaySkeletonAnimation(lock, 0, kLockAnimation, /*loop=*/true);
 }
 
-void PlayUnlock(OutfitEntryPrefabView& entry) {
-  GameBehaviour::PlaySkeletonAnimation(entry.Lock()->GetGameObject(), 0, kUnlockAnimation, /*loop=*/false);
+Shared<SkinRow> OutfitOf(const Ref<GameObject>& entry) {
+  if (!entry) return nullptr;
+  const Value& value = GameBehaviour::GetValueTags(*entry).value;
+  return value.Is<Shared<SkinRow>>() ? value.As<Shared<SkinRow>>() : nullptr;
+}
+
+bool PlayUnlock(Transform& entries, int outfitId) {
+  bool found = false;
+  for (int i = 0; i < entries.ChildCount(); ++i) {
+    GameObject& entry = entries.GetChild(i).GetGameObject();
+    const Shared<SkinRow> outfit = OutfitOf(entry);
+    if (!outfit || outfit->id != outfitId) continue;
+    found = true;
+    GameBehaviour::PlaySkeletonAnimation(
+        entry.GetOrAddComponent<OutfitEntryPrefabView>().Lock()->GetGameObject(), 0, kUnlockAnimation,
+        /*loop=*/false);
+  }
+  return found;
 }
 
 void PlayEquipAnimation(const Ref<GameObject>& model, const CharacterAnimationRow& art) {

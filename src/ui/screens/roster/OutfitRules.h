@@ -52,8 +52,11 @@ void AnnouncePurchase();
 /// `price`, or the label when the outfit is not for sale.
 void FillEntry(OutfitEntryPrefabView& entry, const SkinRow& outfit, std::optional<std::pair<int, int>> price,
                int lockSortingOrder);
-/// The lock of a just bought outfit opens.
-void PlayUnlock(OutfitEntryPrefabView& entry);
+/// The outfit that a wardrobe's entry stands for; null for anything else.
+Shared<SkinRow> OutfitOf(const Ref<GameObject>& entry);
+/// The lock of a just bought outfit opens, on every entry below `entries` that stands for it. False when none
+/// does.
+bool PlayUnlock(Transform& entries, int outfitId);
 
 /// The equip animation, then the idle in a loop; nothing without a model.
 void PlayEquipAnimation(const Ref<GameObject>& model, const CharacterAnimationRow& art);

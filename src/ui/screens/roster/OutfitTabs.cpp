@@ -16,6 +16,7 @@
 #include "model/GameDataUtil.h"
 #include "model/PlayerDataCache.h"
 #include "protocol/ResponseEnvelope.h"
+#include "ui/framework/ReusedCells.h"
 #include "ui/framework/UIPanelManager.h"
 #include "ui/framework/parts/PagedSelector.h"
 #include "ui/screens/roster/RosterIds.h"
@@ -33,12 +34,6 @@ constexpr float kUnlockSeconds = 1;
 /// Above the panel, where the lock of an entry is drawn.
 constexpr int kLockSortingOffset = 5;
 constexpr int kModelSortingOffset = 1;
-
-Shared<SkinRow> OutfitOf(const Ref<GameObject>& item) {
-  if (!item) return nullptr;
-  const Value& value = GameBehaviour::GetValueTags(*item).value;
-  return value.Is<Shared<SkinRow>>() ? value.As<Shared<SkinRow>>() : nullptr;
-}
 
 int LockSortingOrder() { return UIPanelManager::LayerToSortingOrder(UiLayer::Screen) + kLockSortingOffset; }
 
@@ -80,21 +75,16 @@ void OutfitTab<TabBase>::RebuildList(bool first) {
   Transform& container = *nodes.entries;
 
   int pick = 0;
-  for (int i = 0; i < Count(outfits) || i < container.ChildCount(); ++i) {
-    if (i >= Count(outfits)) {
-      UiUtil::SetActiveIfChanged(container.GetChild(i).GetGameObject(), false);
-      continue;
-    }
-    if (first && OutfitRules::IsWorn(unit.Get(), outfits[i]->id)) {
-      selectedOutfit = outfits[i];
-      pick = i;
-    }
-    const Ref<GameObject> entry = i < container.ChildCount()
-                                      ? Ref(container.GetChild(i).GetGameObject())
-                                      : this->InstantiateUnder(kEntryPrefab, container);
-    if (!entry) return;
-    SetupEntry(*entry, outfits[i]);
-  }
+  int index = 0;
+  FillCells<OutfitEntryPrefabView>(container, kEntryPrefab, outfits,
+                                   [&](OutfitEntryPrefabView& entry, const Shared<SkinRow>& outfit) {
+                                     if (first && OutfitRules::IsWorn(unit.Get(), outfit->id)) {
+                                       selectedOutfit = outfit;
+                                       pick = index;
+                                     }
+                                     SetupEntry(entry.GetGameObject(), outfit);
+                                     ++index;
+                                   });
 
   if (first) {
     selector->Refresh();
@@ -126,7 +116,7 @@ void OutfitTab<TabBase>::OnEntryClicked(GameObject& entry) {
 
 template <class TabBase>
 void OutfitTab<TabBase>::OnSelectionChanged(Ref<GameObject> item) {
-  const Shared<SkinRow> outfit = OutfitOf(item);
+  const Shared<SkinRow> outfit = OutfitRules::OutfitOf(item);
   if (selectedOutfit && selectedOutfit != outfit) this->PlaySound(selectedOutfit->soundId);
   selectedOutfit = outfit;
   if (!outfit) return;
@@ -163,13 +153,7 @@ template <class TabBase>
 void OutfitTab<TabBase>::OnAnswer(const ResponseEnvelope& answer) {
   if (answer.message.kind == RequestKind::BuyOutfit) {
     OutfitRules::AnnouncePurchase();
-    Transform& container = *Nodes().entries;
-    for (int i = 0; i < container.ChildCount(); ++i) {
-      GameObject& entry = container.GetChild(i).GetGameObject();
-      const Shared<SkinRow> outfit = OutfitOf(entry);
-      if (outfit && selectedOutfit && outfit->id == selectedOutfit->id)
-        OutfitRules::PlayUnlock(entry.GetOrAddComponent<OutfitEntryPrefabView>());
-    }
+    if (selectedOutfit) OutfitRules::PlayUnlock(*Nodes().entries, selectedOutfit->id);
     this->StartTrackedCoroutine(this->MakeInputBlockRoutine(kUnlockSeconds));
     this->StartTrackedCoroutine(RefreshAfterPurchase());
   } else {

@@ -15,6 +15,7 @@
 #include "model/PlayerDataCache.h"
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ItemList.h"
+#include "ui/framework/ReusedCells.h"
 #include "ui/screens/roster/OutfitTabs.h"
 #include "ui/screens/roster/RosterIds.h"
 #include "ui/screens/roster/UnitEquipmentTab.h"
@@ -98,16 +99,10 @@ void UnitCollectionPanel::OnTabClicked(GameObject& button) {
 void UnitCollectionPanel::RefreshUnitList() {
   const auto records = PlayerDataCache::Instance()->GetUnitsSorted();
   Transform& container = *View().UnitList()->GetTransform();
-  for (int i = 0; i < Count(records) || i < container.ChildCount(); ++i) {
-    if (i >= Count(records)) {
-      container.GetChild(i).GetGameObject().SetActive(false);
-      continue;
-    }
-    const Ref<GameObject> cell = i < container.ChildCount() ? Ref(container.GetChild(i).GetGameObject())
-                                                            : InstantiateUnder(kUnitCellPrefab, container);
-    if (!cell) return;
-    SetUnitCell(cell->GetOrAddComponent<UnitCellPrefabView>(), records[i]->unitId);
-  }
+  FillCells<UnitCellPrefabView>(container, kUnitCellPrefab, records,
+                                [this](UnitCellPrefabView& cell, const Shared<UnitTemplate>& unit) {
+                                  SetUnitCell(cell, unit->unitId);
+                                });
 
   const int remembered = GetUiState().selectedListId;
   if (remembered > 0 && unitCells.ContainsKey(remembered)) {

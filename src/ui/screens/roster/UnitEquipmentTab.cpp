@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "model/LevelScaledValue.h"
 #include "model/PlayerDataCache.h"
+#include "ui/framework/ReusedCells.h"
 #include "ui/screens/roster/GearRequirement.h"
 #include "ui/screens/roster/RosterIds.h"
 #include "views/GearCellPrefabView.h"
@@ -52,20 +53,13 @@ void UnitEquipmentTab::Refresh() {
                     [this](const Shared<EquipmentRow>& row) { return BelongsTo(*row, unitId); }),
               [](const Shared<EquipmentRow>& row) { return row->sortOrder; });
   const int remembered = GetUiState().selectedOfferId;
-  Transform& list = *view->GearList()->GetTransform();
   Ref<GameObject> chosen;
-  for (int i = 0; i < Count(rows) || i < list.ChildCount(); ++i) {
-    if (i >= Count(rows)) {
-      list.GetChild(i).GetGameObject().SetActive(false);
-      continue;
-    }
-    const Ref<GameObject> cell = i < list.ChildCount() ? Ref(list.GetChild(i).GetGameObject())
-                                                       : InstantiateUnder(kGearCellPrefab, list);
-    if (!cell) return;
-    if (!chosen || (remembered > 0 && remembered == rows[i]->id)) chosen = cell;
-    SetCell(*cell, *rows[i]);
-  }
-
+  FillCells<GearCellPrefabView>(
+      *view->GearList()->GetTransform(), kGearCellPrefab, rows,
+      [this, &chosen, remembered](GearCellPrefabView& cell, const Shared<EquipmentRow>& row) {
+        if (!chosen || (remembered > 0 && remembered == row->id)) chosen = cell.GetGameObject();
+        SetCell(cell.GetGameObject(), *row);
+      });
   selectedEquipmentId = chosen ? GetValueTags(*chosen).GetInt(kCellTagKey) : 0;
   if (!chosen) return;
   UpdateHighlights();

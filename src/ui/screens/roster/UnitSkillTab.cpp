@@ -12,6 +12,7 @@
 #include "data/rows/SkillRows.h"
 #include "engine/ui/Image.h"
 #include "model/PlayerDataCache.h"
+#include "ui/framework/ReusedCells.h"
 #include "ui/screens/roster/RosterIds.h"
 #include "views/SkillCellPrefabView.h"
 #include "views/UnitCollectionPanelPrefabView.h"
@@ -58,19 +59,10 @@ void UnitSkillTab::Refresh() {
                                std::pair(kBaseKind, view->SectionC())};
   for (const auto& [kind, section] : sections) {
     // A kind that the character lacks leaves an empty section, with the cells of earlier characters hidden.
-    const std::vector<Shared<SkillLevelRow>> rows = groups.GetOr(kind);
-    Transform& container = *section->GetTransform();
-    for (int i = 0; i < Count(rows) || i < container.ChildCount(); ++i) {
-      if (i >= Count(rows)) {
-        UiUtil::SetActiveIfChanged(container.GetChild(i).GetGameObject(), false);
-        continue;
-      }
-      const Ref<GameObject> cell = i < container.ChildCount() ? Ref(container.GetChild(i).GetGameObject())
-                                                              : InstantiateUnder(kSkillCellPrefab, container);
-      if (!cell) return;
-      UiUtil::SetActiveIfChanged(cell, true);
-      SetSkillCell(*cell, *rows[i]);
-    }
+    FillCells<SkillCellPrefabView>(*section->GetTransform(), kSkillCellPrefab, groups.GetOr(kind),
+                                   [this](SkillCellPrefabView& cell, const Shared<SkillLevelRow>& row) {
+                                     SetSkillCell(cell.GetGameObject(), *row);
+                                   });
   }
 }
 
