@@ -47,12 +47,12 @@ void RegisterGameTypes() {
   RegisterHubTypes();
   RegisterShopTypes();
   RegisterQuestScreenTypes();
-  RegisterRosterTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();
   RegisterStoryTypes();
   RegisterChapterTypes();
   RegisterRunScreenTypes();
+  RegisterRosterTypes();
   RegisterRewardScreenTypes();
   RegisterResultTypes();
   RegisterBattleTypes();
