@@ -6,7 +6,9 @@
 #include "data/rows/Rows.h"
 #include "screens/HubFixture.h"
 #include "ui/framework/ItemList.h"
+#include "ui/framework/parts/PagedSelector.h"
 #include "ui/screens/roster/GearRequirement.h"
+#include "ui/screens/roster/OutfitPanel.h"
 #include "ui/screens/roster/OutfitRules.h"
 #include "ui/screens/roster/UnitCollectionPanel.h"
 #include "ui/screens/roster/UnitShowcasePanel.h"
@@ -42,8 +44,8 @@ TEST(OutfitPrice, CountsOnlySilverThread) {
   EXPECT_EQ(OutfitRules::FirstPrice("43000001*500|43600000*12"), std::pair(43000001, 500));
 }
 
-/// The collection, open on a hero.
-class Collection : public AtHubTest {
+/// A new player in the hub, who opens the roster screens.
+class Roster : public AtHubTest {
  protected:
   void Open(int unitId) {
     GameBehaviour::GetUiState().selectedListId = unitId;
@@ -77,7 +79,7 @@ class Collection : public AtHubTest {
   static constexpr int kGearTab = 1;
 };
 
-TEST_F(Collection, AHeroWithoutSomeKindOfSkillShowsThatSectionEmpty) {
+TEST_F(Roster, AHeroWithoutSomeKindOfSkillShowsThatSectionEmpty) {
   // Wren learns nothing passive, and lists her actions out of order with an id that names no action.
   ConfigTables::GetRow<CharacterRow>(kWren)->skillList = "31002021|31999999|31002011";
   Open(kWren);
@@ -87,7 +89,7 @@ TEST_F(Collection, AHeroWithoutSomeKindOfSkillShowsThatSectionEmpty) {
   EXPECT_EQ(ActiveChildren(Section("SectionC")), 1);
 }
 
-TEST_F(Collection, SwitchingToAHeroWithFewerSkillsHidesTheCellsOfTheOneBefore) {
+TEST_F(Roster, SwitchingToAHeroWithFewerSkillsHidesTheCellsOfTheOneBefore) {
   ConfigTables::GetRow<CharacterRow>(kWren)->skillList = "31002011";
   Open(kBram);
   ShowTab(kSkillTab);
@@ -100,7 +102,7 @@ TEST_F(Collection, SwitchingToAHeroWithFewerSkillsHidesTheCellsOfTheOneBefore) {
   EXPECT_EQ(ActiveChildren(Section("SectionC")), 1);
 }
 
-TEST_F(Collection, GearNotOwnedShowsTheProgressOfItsFirstRequirementOrNone) {
+TEST_F(Roster, GearNotOwnedShowsTheProgressOfItsFirstRequirementOrNone) {
   EquipmentRow& dawnbreaker = *ConfigTables::GetRow<EquipmentRow>(kDawnbreaker);
   dawnbreaker.requirement = "43210001*8|43000001*100";
   Open(kBram);
@@ -115,7 +117,7 @@ TEST_F(Collection, GearNotOwnedShowsTheProgressOfItsFirstRequirementOrNone) {
   EXPECT_EQ(GearText(1, "Progress").GetText(), "");
 }
 
-TEST_F(Collection, OpensOnTheGearLastLookedAt) {
+TEST_F(Roster, OpensOnTheGearLastLookedAt) {
   GameBehaviour::GetUiState().selectedOfferId = kDawnbreaker;
   Open(kBram);
   Transform& list = Node(kCollection, "GearList").GetTransform();
@@ -127,7 +129,7 @@ TEST_F(Collection, OpensOnTheGearLastLookedAt) {
 }
 
 /// The showcase's argument names a hero and a page.
-TEST_F(Collection, TheShowcaseArgumentPicksAHeroAndAPage) {
+TEST_F(Roster, TheShowcaseArgumentPicksAHeroAndAPage) {
   const auto sorted = PlayerDataCache::Instance()->GetUnitsSorted();
   const struct {
     const char* argument;
@@ -156,6 +158,36 @@ TEST_F(Collection, TheShowcaseArgumentPicksAHeroAndAPage) {
                             ValuesOnly([](UIPanel& panel) { panel.ApplyArgument("x*4"); }));
   AwaitPanel(PanelKey::UnitShowcase);
   EXPECT_EQ(GameBehaviour::GetUiState().selectedListId, kBram);
+}
+
+/// The wardrobe asks before it buys, and only a player who holds the price is asked.
+TEST_F(Roster, TheWardrobeBuysWithExactlyThePriceAndNotWithLess) {
+  constexpr int kGilded = 19000102;
+  const struct {
+    int held;
+    int messageId;
+  } cases[] = {{29, 80131026}, {30, 80131025}};
+  for (const auto& [held, messageId] : cases) {
+    const int missing = held - PlayerDataCache::Instance()->GetOwnedCount(43600000);
+    if (missing > 0) Give(43600000, missing);
+    RunFrames(5);
+    GameBehaviour::GetUiState().selectedListId = kBram;
+    UIPanelManager::OpenPanel(PanelKey::Outfit, nullptr, UIPanelManager::GetOpenPanels().back());
+    AwaitPanel(PanelKey::Outfit);
+    RunSeconds(0.5f);
+    const auto panel = UIPanelManager::Find<OutfitPanel>();
+    panel->selector->SetIndex(1, /*animate=*/false);
+    RunSeconds(0.5f);
+    ASSERT_EQ(OutfitRules::OutfitOf(panel->selector->GetCurrent())->id, kGilded);
+
+    const EventLog messages(EventName::MessageBox);
+    panel->Buy();
+    ASSERT_EQ(messages.Count(), 1) << held;
+    EXPECT_EQ(messages.Last().Get<int>(0), messageId) << held;
+    UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, panel);
+    AwaitPanel(PanelKey::Hub);
+  }
+  EXPECT_FALSE(OutfitRules::IsOwned(kGilded));
 }
 
 }  // namespace
