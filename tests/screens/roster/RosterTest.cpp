@@ -160,6 +160,39 @@ TEST_F(Roster, TheShowcaseArgumentPicksAHeroAndAPage) {
   EXPECT_EQ(GameBehaviour::GetUiState().selectedListId, kBram);
 }
 
+TEST_F(Roster, AnimatedArtIsLoadedOnceForHeroesWhoShareIt) {
+  EffectRow& art = AddRow<EffectRow>(33999001);
+  art.prefabPath = "Wren_1_1";
+  art.animation = "idle";
+  art.offsetText = "10|-20";
+  ConfigTables::GetRow<SkinRow>(19000101)->effectId = art.id;
+  ConfigTables::GetRow<SkinRow>(19000201)->effectId = art.id;
+  Open(kBram);
+  RunFrames(10);
+  Transform& holder = Node(kCollection, "ArtHolder").GetTransform();
+  ASSERT_EQ(holder.ChildCount(), 1);
+  const Ref<GameObject> first = holder.GetChild(0).GetGameObject();
+  EXPECT_EQ(first->GetTransform().LocalPosition(), Vector3(10, -20, 0));
+  EXPECT_FALSE(Shows(kCollection, "UnitPortrait"));
+  EXPECT_FALSE(Shows(kCollection, "LoadingCover"));
+
+  SelectCell(1);
+  RunFrames(10);
+  EXPECT_EQ(GameBehaviour::GetUiState().selectedListId, kWren);
+  ASSERT_EQ(holder.ChildCount(), 1);
+  EXPECT_EQ(Ref<GameObject>(holder.GetChild(0).GetGameObject()), first);
+
+  // A sprite in between forgets the art, so that it is loaded anew.
+  SelectCell(2);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(kCollection, "UnitPortrait"));
+  EXPECT_FALSE(Shows(kCollection, "ArtHolder"));
+  SelectCell(0);
+  RunFrames(10);
+  ASSERT_EQ(holder.ChildCount(), 1);
+  EXPECT_NE(Ref<GameObject>(holder.GetChild(0).GetGameObject()), first);
+}
+
 /// The wardrobe asks before it buys, and only a player who holds the price is asked.
 TEST_F(Roster, TheWardrobeBuysWithExactlyThePriceAndNotWithLess) {
   constexpr int kGilded = 19000102;
