@@ -69,8 +69,10 @@ void UnitSideList::Rebuild(bool scrollToSelection) {
   }
 
   if (scrollToSelection) {
-    // Brings the selected card's right edge to the strip's right edge, if it lies beyond.
-    const float width = std::abs(list->SizeDelta().x);
+    // Brings the selected card's right edge to the strip's right edge, if it lies beyond. The strip's width
+    // is its window's: the list itself is only as wide as its cards once it has been laid out.
+    const float width = std::abs(
+        list->GetTransform().Parent()->GetGameObject().GetComponent<RectTransform>()->GetRect().width);
     if (selectedOffset > width) list->SetAnchoredPosition({width - selectedOffset, 0});
     selectedId = selectedUnitId;
     if (selectedCard) {
