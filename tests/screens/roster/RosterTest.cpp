@@ -193,6 +193,29 @@ TEST_F(Roster, AnimatedArtIsLoadedOnceForHeroesWhoShareIt) {
   EXPECT_NE(Ref<GameObject>(holder.GetChild(0).GetGameObject()), first);
 }
 
+TEST_F(Roster, TheShowcaseShowsEachActionThatTheHeroHasAndHidesTheOther) {
+  constexpr int kTomas = 10000004;
+  ConfigTables::GetRow<CharacterRow>(kBram)->fixedAction = "31001021|5";
+  GameBehaviour::GetUiState().selectedListId = kBram;
+  UIPanelManager::OpenPanel(PanelKey::UnitShowcase,
+                            ValuesOnly([](UIPanel& panel) { panel.ApplyArgument("10000001*1"); }),
+                            UIPanelManager::FindOpenPanel(PanelKey::Hub));
+  AwaitPanel(PanelKey::UnitShowcase);
+  constexpr auto kShowcase = PanelKey::UnitShowcase;
+  EXPECT_EQ(TextOf(kShowcase, "FirstName"), "Shield Charge");
+  EXPECT_TRUE(Shows(kShowcase, "FirstSkill"));
+  EXPECT_FALSE(Shows(kShowcase, "SecondSkill"));
+  // Shield Charge reaches the cell ahead.
+  EXPECT_TRUE(Shows(kShowcase, "first_1*0_cell"));
+  EXPECT_FALSE(Shows(kShowcase, "first_-1*0_cell"));
+
+  GameBehaviour::GetUiState().selectedListId = kTomas;
+  GameBehaviour::DispatchEvent(EventName::UnitSelected, {kTomas});
+  RunFrames(3);
+  EXPECT_TRUE(Shows(kShowcase, "FirstSkill"));
+  EXPECT_TRUE(Shows(kShowcase, "SecondSkill"));
+}
+
 /// The wardrobe asks before it buys, and only a player who holds the price is asked.
 TEST_F(Roster, TheWardrobeBuysWithExactlyThePriceAndNotWithLess) {
   constexpr int kGilded = 19000102;
