@@ -168,31 +168,32 @@ void UnitCollectionPanel::ShowPortrait() {
   portraitUnitId = selectedUnitId;
   portraitOutfitId = outfit->id;
   if (outfit->effectId > 0) {
-    ShowArt(*ConfigTables::GetRow<EffectRow>(outfit->effectId));
+    ShowArt(ConfigTables::GetRow<EffectRow>(outfit->effectId));
   } else {
     ShowSpritePortrait(*outfit);
   }
 }
 
-void UnitCollectionPanel::ShowArt(const EffectRow& art) {
+void UnitCollectionPanel::ShowArt(const Shared<EffectRow>& art) {
   View().UnitPortrait()->SetActive(false);
   View().ArtHolder()->SetActive(true);
-  if (portraitArtPath && !portraitArtPath->empty() && *portraitArtPath == art.prefabPath)
+  if (portraitArtPath && !portraitArtPath->empty() && *portraitArtPath == art->prefabPath)
     return SetCoverActive(false);
 
   const Ref<Transform> holder = View().ArtHolder()->GetTransform();
   if (holder->ChildCount() > 0) DestroyDetached(holder->GetChild(0).GetGameObject());
-  portraitArtPath = art.prefabPath;
-  LoadAsset(
-      art.prefabPath, holder,
-      {this, [this, row = ConfigTables::GetRow<EffectRow>(art.id)](GameObject& instance) {
-         instance.GetTransform().SetLocalPosition(
-             row->offsetText.empty() ? Vector3{0, 0, 0} : Vector3{Vector2(ParseVector(row->offsetText)), 0});
-         const float scale = row->scale > 0 ? row->scale : 1;
-         instance.GetTransform().SetLocalScale({scale, scale, 1});
-         PlaySkeletonAnimation(instance, 0, row->animation, row->loop == 1, row->nextAnimation);
-         SetCoverActive(false);
-       }});
+  portraitArtPath = art->prefabPath;
+  LoadAsset(art->prefabPath, holder,
+            {this, [this, art](GameObject& instance) { OnArtLoaded(*art, instance); }});
+}
+
+void UnitCollectionPanel::OnArtLoaded(const EffectRow& art, GameObject& instance) {
+  instance.GetTransform().SetLocalPosition(
+      art.offsetText.empty() ? Vector3{0, 0, 0} : Vector3{Vector2(ParseVector(art.offsetText)), 0});
+  const float scale = art.scale > 0 ? art.scale : 1;
+  instance.GetTransform().SetLocalScale({scale, scale, 1});
+  PlaySkeletonAnimation(instance, 0, art.animation, art.loop == 1, art.nextAnimation);
+  SetCoverActive(false);
 }
 
 void UnitCollectionPanel::ShowSpritePortrait(const SkinRow& outfit) {

@@ -43,7 +43,8 @@ class UnitCollectionPanel : public PanelOf<class UnitCollectionPanelPrefabView> 
   void UpdateHighlight();
   void RefreshTab();
   void ShowPortrait();
-  void ShowArt(const EffectRow& art);
+  void ShowArt(const Shared<EffectRow>& art);
+  void OnArtLoaded(const EffectRow& art, GameObject& instance);
   void ShowSpritePortrait(const SkinRow& outfit);
   void UpdateLight();
 
