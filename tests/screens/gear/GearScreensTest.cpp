@@ -1,0 +1,5 @@
+#include "screens/HubFixture.h"
+
+namespace game {
+namespace {}  // namespace
+}  // namespace game
