@@ -210,7 +210,7 @@ void EquipmentPanel::RefreshDetail() {
     const auto skill = UiUtil::GetSkillRowOf(*action);
     ShowAreaGrid(skill ? UiUtil::GetStringSet(*skill) : OrderedSet<std::string>());
   }
-  UiUtil::SetTextById(View().RankText()->GetText(), GearText::Rank,
+  UiUtil::SetTextById(View().GearRank()->GetText(), GearText::Rank,
                       {owned ? std::to_string(record->rank) : std::string(kNoRank)});
 
   View().LevelButton()->SetActive(owned);
