@@ -285,6 +285,9 @@ TEST_F(RankScreen, ALevelTooLowGreysTheButtonThoughThePriceIsAtHand) {
   RunFrames(5);
   EXPECT_EQ(Record(kSword)->rank, 2);
   EXPECT_EQ(PlayerDataCache::GetCount43000001(), 200);
+  // Two steps are written, so rank 2 is not yet the top.
+  EXPECT_TRUE(Shows(kRank, "NextGradeGroup"));
+  EXPECT_EQ(TextOf(kRank, "NextGrade"), "Your rank: 3");
   EXPECT_TRUE(Shows(kRank, "CelebrationOverlay"));
   // It cannot be dismissed before it is over.
   Click(kRank, "CelebrationOverlay");
