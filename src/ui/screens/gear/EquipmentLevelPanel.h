@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "data/rows/RowsForward.h"
@@ -56,7 +58,6 @@ class EquipmentLevelPanel : public PanelOf<class EquipmentLevelPanelPrefabView> 
   std::optional<int> ExpBelow(int level) const;
   int MaterialExp() const;
   std::string StatAt(int level) const;
-  void ShowExp(float fill, int exp, std::optional<int> needed, bool preview);
 };
 
 }  // namespace game

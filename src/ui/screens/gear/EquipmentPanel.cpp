@@ -45,6 +45,8 @@ constexpr char kLockFrameFormat[] = "GearLockFrame{0}";
 constexpr char kProgressFormat[] = "{0} / {1}";
 /// Of the bonus line: its label, the amount and the attribute.
 constexpr char kStatFormat[] = "{0} {1} {2}";
+/// The icon of a skill's kind of area.
+constexpr char kAreaKindFormat[] = "AreaKind{0}";
 constexpr char kFigureFormat[] = "GearFigure{0}";
 constexpr char kFigureIdle[] = "idle";
 /// Stands for the rank of a weapon that is not owned.
@@ -198,6 +200,8 @@ void EquipmentPanel::RefreshDetail() {
   View().SkillType()->SetActive(static_cast<bool>(firstSkill));
   if (firstSkill) {
     UiUtil::SetTextById(View().SkillTypeName()->GetText(), TextId::AreaBase + firstSkill->areaTextIndex);
+    UiUtil::LoadSpriteInto(View().SkillTypeIcon()->GetImage(),
+                           Format(kAreaKindFormat, firstSkill->areaTextIndex));
   }
 
   ShowStat();
