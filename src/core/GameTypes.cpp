@@ -15,6 +15,7 @@
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/chapters/ChapterTypes.h"
+#include "ui/screens/gear/GearScreenTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
 #include "ui/screens/quests/QuestScreenTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
   RegisterHubTypes();
   RegisterShopTypes();
   RegisterQuestScreenTypes();
+  RegisterGearScreenTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();
   RegisterStoryTypes();
