@@ -51,9 +51,10 @@ std::string FigureTable() {
   std::vector<std::string> cells[3];
   for (const Figure& row : Rows()) {
     cells[0].push_back(row.name);
-    cells[1].push_back(fmt::format("{} {}", Number(row.value, row.decimals), row.unit));
-    cells[2].push_back(fmt::format("{} {} {}", row.bound == Bound::AtMost ? "at most" : "at least",
-                                   Number(row.limit, row.decimals), row.unit));
+    const std::string unit = row.unit.empty() ? "" : " " + row.unit;
+    cells[1].push_back(Number(row.value, row.decimals) + unit);
+    cells[2].push_back(fmt::format("{} {}{}", row.bound == Bound::AtMost ? "at most" : "at least",
+                                   Number(row.limit, row.decimals), unit));
   }
   size_t widths[3] = {6, 8, 15};
   for (int column = 0; column < 3; ++column) {

@@ -1,6 +1,6 @@
 // The real player, killed at random moments of a script, must start again with every answered request kept.
 //
-// TACTICS_KILLS sets how many kills (6 by default), TACTICS_KILL_SEED the moments; the seed is printed, so
+// TACTICS_KILLS sets how many kills (8 by default), TACTICS_KILL_SEED the moments; the seed is printed, so
 // that a failure can be played again.
 
 #include <fcntl.h>
@@ -34,7 +34,7 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr int kQuenchingSalt = 43220101;  // Granted one at a time by the script, and by nothing else.
 constexpr int kWhetstone = 43200100;      // Bought one at a time.
-constexpr int kSaltGrants = 40;           // In the whole script.
+constexpr int kPairs = 40;                // Of a grant and a purchase, in the whole script.
 constexpr double kLongestRun = 300;       // Seconds; sanitizers slow the player a great deal.
 /// Turns on the log channel of the requests, which writes a line for each once it is committed.
 constexpr char kPreferences[] = R"({ "LogChannelPrefix6": 1 })";
@@ -180,7 +180,7 @@ class AKilledPlayer : public testing::Test {
     whole = Seconds(Clock::now() - start).count();
     answers = Answers(data / "player.log").all;
     afterOneRun = HoldingsIn(data);
-    ASSERT_EQ(afterOneRun.salt, kSaltGrants);
+    ASSERT_EQ(afterOneRun.salt, kPairs);
   }
 
   TempFolder temp;
@@ -191,7 +191,7 @@ class AKilledPlayer : public testing::Test {
 };
 
 TEST_F(AKilledPlayer, StartsAgainWithEveryAnsweredRequestKept) {
-  const int kills = EnvironmentNumber("TACTICS_KILLS", 6);
+  const int kills = EnvironmentNumber("TACTICS_KILLS", 8);
   const auto seed = static_cast<unsigned>(EnvironmentNumber("TACTICS_KILL_SEED", std::random_device()()));
   std::mt19937 random(seed);
   std::printf(
@@ -199,17 +199,24 @@ TEST_F(AKilledPlayer, StartsAgainWithEveryAnsweredRequestKept) {
       kills, seed, whole, startUp);
   const double gap = (whole - startUp) / answers;
 
+  fs::path data;
+  Holdings before;
   for (int kill = 0; kill < kills; ++kill) {
-    const fs::path data = NewDataFolder(temp.Path() / fmt::format("kill{}", kill));
+    const int kind = kill % 4;
+    if (kind != 3) {
+      data = NewDataFolder(temp.Path() / fmt::format("kill{}", kill));
+      before = {0, afterOneRun.whetstones - kPairs};
+    }
+    // A player killed before it opens its log leaves the last run's, whose answers are counted already.
+    fs::remove(data / "player.log");
     std::string moment;
     {
       PlayerRun run(data, temp.Path());
-      const int kind = kill % 3;
-      if (kind == 0) {
-        // While it starts: the shipped files, the database, the new player.
+      if (kind == 0 || kind == 3) {
+        // While it starts: the shipped files, the database, a new player or the saved one.
         const double delay = std::uniform_real_distribution<double>(0, startUp * 1.5)(random);
         std::this_thread::sleep_for(Seconds(delay));
-        moment = fmt::format("{:.1f} ms after the start", delay * 1000);
+        moment = fmt::format("{:.1f} ms after the start{}", delay * 1000, kind == 3 ? " on a save" : "");
       } else {
         // Among the requests, most often while one is being saved.
         const int after = std::uniform_int_distribution<int>(1, answers - 1)(random);
@@ -227,13 +234,16 @@ TEST_F(AKilledPlayer, StartsAgainWithEveryAnsweredRequestKept) {
     PlayerRun again(data, temp.Path());
     ASSERT_EQ(again.Finish(), 0) << moment << ": the player did not play its script again:\n"
                                  << again.Output();
+    for (const fs::path& file : ListFiles(data, Subfolders::Include))
+      EXPECT_NE(file.extension(), ".tmp") << moment << ": a half-written file was left behind";
     const Holdings held = HoldingsIn(data);
     // The one request that was being answered may have been saved, but not yet logged.
-    const int extraSalt = held.salt - afterOneRun.salt - kept.Salt();
-    const int extraWhetstones = held.whetstones - afterOneRun.whetstones - kept.purchases;
+    const int extraSalt = held.salt - before.salt - kept.Salt() - kPairs;
+    const int extraWhetstones = held.whetstones - before.whetstones - kept.purchases - kPairs;
     EXPECT_GE(extraSalt, 0) << moment << ": answered grants of salt were lost";
     EXPECT_GE(extraWhetstones, 0) << moment << ": answered purchases were lost";
     EXPECT_LE(extraSalt + extraWhetstones, 1) << moment << ": more was saved than was asked for";
+    before = held;
   }
 }
 
