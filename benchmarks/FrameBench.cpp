@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
+#include "Allocations.h"
 #include "Figures.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
@@ -15,18 +15,6 @@
 #include "engine/ui/Raycasters.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-
-namespace {
-thread_local size_t allocations = 0;
-}
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -122,9 +110,9 @@ BENCHMARK(FrameWithIdleBehaviours)->Iterations(1);
 void CountAllocations(benchmark::State& state, World& world, const char* what) {
   size_t made = 0;
   for (auto _ : state) {
-    const size_t before = allocations;
+    const size_t before = bench::AllocationsOfThisThread();
     world.RunFrame();
-    made += allocations - before;
+    made += bench::AllocationsOfThisThread() - before;
   }
   bench::Report({.name = fmt::format("{}, allocations in {} frames", what, state.iterations()),
                  .unit = "",

@@ -15,6 +15,7 @@
 #include <streambuf>
 #include <vector>
 
+#include "Allocations.h"
 #include "Figures.h"
 #include "app/App.h"
 #include "app/Options.h"
@@ -33,6 +34,9 @@ namespace fs = std::filesystem;
 constexpr int kStarts = 5;
 constexpr int kBattles = 50;
 constexpr int kBattlesForPeak = 5;
+/// From one battle to the next, the live allocations go up and down by about 50; a leak of two a battle
+/// shows.
+constexpr int kBlocksOfNoGrowth = 100;
 constexpr double kMegabyte = 1024 * 1024;
 constexpr std::string_view kMark = "# measure";
 
@@ -132,6 +136,7 @@ BENCHMARK(PeakMemoryInBattle)->Iterations(1);
 struct Memory {
   double resident = 0;  ///< Megabytes of the process in memory.
   double heap = 0;      ///< Megabytes allocated and not yet freed.
+  long blocks = 0;      ///< Of operator new, not yet deleted.
 
   static Memory Now() {
     long pages[2] = {};
@@ -140,7 +145,8 @@ struct Memory {
       throw IoError("No /proc/self/statm");
     std::fclose(statm);
     const struct mallinfo2 heap = mallinfo2();
-    return {pages[1] * sysconf(_SC_PAGESIZE) / kMegabyte, (heap.uordblks + heap.hblkhd) / kMegabyte};
+    return {pages[1] * sysconf(_SC_PAGESIZE) / kMegabyte, (heap.uordblks + heap.hblkhd) / kMegabyte,
+            bench::LiveAllocations()};
   }
 };
 
@@ -213,7 +219,7 @@ void NoGrowthOverManyBattles(benchmark::State& state) {
                                        kBattles, after[1].heap),
                    .unit = "MB",
                    .value = after[kBattles].heap - after[1].heap,
-                   .limit = 1,
+                   .limit = 0.25,
                    .decimals = 2});
     bench::Report({.name = fmt::format("Growth of the player's resident memory, the same ({:.1f} MB after 1)",
                                        after[1].resident),
@@ -221,8 +227,15 @@ void NoGrowthOverManyBattles(benchmark::State& state) {
                    .value = after[kBattles].resident - after[1].resident,
                    .limit = 1,
                    .decimals = 2});
-    std::fprintf(stderr, "Memory in use after each battle, MB:");
-    for (int battle = 1; battle <= kBattles; ++battle) std::fprintf(stderr, " %.2f", after[battle].heap);
+    bench::Report(
+        {.name = fmt::format("Growth of the live allocations, the same ({} after 1)", after[1].blocks),
+         .unit = "",
+         .value = static_cast<double>(after[kBattles].blocks - after[1].blocks),
+         .limit = kBlocksOfNoGrowth,
+         .decimals = 0});
+    std::fprintf(stderr, "After each battle, MB in use and live allocations:");
+    for (int battle = 1; battle <= kBattles; ++battle)
+      std::fprintf(stderr, " %.2f %ld,", after[battle].heap, after[battle].blocks);
     std::fprintf(stderr, "\n");
   }
 }
