@@ -39,9 +39,9 @@ constexpr double kLongestRun = 300;       // Seconds; sanitizers slow the player
 /// Turns on the log channel of the requests, which writes a line for each once it is committed.
 constexpr char kPreferences[] = R"({ "LogChannelPrefix6": 1 })";
 
-int EnvironmentNumber(const char* name, int fallback) {
+unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
-  return text ? std::stoi(text) : fallback;
+  return text ? std::stoul(text) : fallback;
 }
 
 /// What the player's log says that it answered, in order.
@@ -51,8 +51,8 @@ struct Answers {
     for (const std::string& line : Split(ReadFile(log), '\n', EmptyParts::Drop)) {
       if (!ContainsText(line, " gave ")) continue;
       ++all;
-      if (ContainsText(line, "DevCommand gave 0")) ++grants;
-      if (ContainsText(line, "BuyFromShop gave 0")) ++purchases;
+      if (ContainsText(line, "DevCommand gave 0 in")) ++grants;
+      if (ContainsText(line, "BuyFromShop gave 0 in")) ++purchases;
     }
   }
 
@@ -191,7 +191,7 @@ class AKilledPlayer : public testing::Test {
 };
 
 TEST_F(AKilledPlayer, StartsAgainWithEveryAnsweredRequestKept) {
-  const int kills = EnvironmentNumber("TACTICS_KILLS", 8);
+  const auto kills = static_cast<int>(EnvironmentNumber("TACTICS_KILLS", 8));
   const auto seed = static_cast<unsigned>(EnvironmentNumber("TACTICS_KILL_SEED", std::random_device()()));
   std::mt19937 random(seed);
   std::printf(
