@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -32,10 +33,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int kQuenchingSalt = 43220101;  // Granted one at a time by the script, and by nothing else.
-constexpr int kWhetstone = 43200100;      // Bought one at a time.
-constexpr int kPairs = 40;                // Of a grant and a purchase, in the whole script.
-constexpr double kLongestRun = 300;       // Seconds; sanitizers slow the player a great deal.
+/// Granted one at a time by the script, in turn, and by nothing else. So a grant's row is written again only
+/// seven requests later, and a save that was skipped is not mended by the next one.
+constexpr int kGrantedInTurn[] = {43200101, 43200102, 43200103, 43210001, 43220101, 43100001, 43600000};
+constexpr int kWhetstone = 43200100;  // Bought one at a time.
+constexpr int kPairs = 42;            // Of a grant and a purchase, in the whole script.
+constexpr double kLongestRun = 300;   // Seconds; sanitizers slow the player a great deal.
 /// Turns on the log channel of the requests, which writes a line for each once it is committed.
 constexpr char kPreferences[] = R"({ "LogChannelPrefix6": 1 })";
 
@@ -44,7 +47,10 @@ unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
   return text ? std::stoul(text) : fallback;
 }
 
-/// What the player's log says that it answered, in order.
+/// How many of each counted item a player holds.
+using Holdings = std::map<int, int>;
+
+/// What the player's log says that it answered.
 struct Answers {
   explicit Answers(const fs::path& log) {
     if (!FileExists(log)) return;
@@ -56,16 +62,19 @@ struct Answers {
     }
   }
 
+  /// The items that the answered grants and purchases added.
+  Holdings Added() const {
+    Holdings added;
+    // The first grant is of coins.
+    for (int grant = 1; grant < grants; ++grant)
+      ++added[kGrantedInTurn[(grant - 1) % std::size(kGrantedInTurn)]];
+    added[kWhetstone] += purchases;
+    return added;
+  }
+
   int all = 0;
-  int grants = 0;  ///< The first grant is of coins, the others of salt.
+  int grants = 0;
   int purchases = 0;
-
-  int Salt() const { return std::max(grants - 1, 0); }
-};
-
-struct Holdings {
-  int salt = 0;
-  int whetstones = 0;
 };
 
 /// One run of the player on a data folder.
@@ -157,7 +166,9 @@ Holdings HoldingsIn(const fs::path& data) {
   server.Database().Open();
   PlayerAccount account(server, client);
   if (account.Load() != LoadResult::Loaded) throw base::IoError("The account cannot be read");
-  return {account.GetItemCount(kQuenchingSalt), account.GetItemCount(kWhetstone)};
+  Holdings held{{kWhetstone, account.GetItemCount(kWhetstone)}};
+  for (const int item : kGrantedInTurn) held[item] = account.GetItemCount(item);
+  return held;
 }
 
 fs::path NewDataFolder(const fs::path& folder) {
@@ -178,16 +189,23 @@ class AKilledPlayer : public testing::Test {
     startUp = Seconds(Clock::now() - start).count();
     ASSERT_EQ(run.Finish(), 0) << run.Output();
     whole = Seconds(Clock::now() - start).count();
-    answers = Answers(data / "player.log").all;
-    afterOneRun = HoldingsIn(data);
-    ASSERT_EQ(afterOneRun.salt, kPairs);
+    const Answers all(data / "player.log");
+    answers = all.all;
+    oneRun = all.Added();
+    for (const int item : kGrantedInTurn) ASSERT_EQ(oneRun[item], kPairs / std::size(kGrantedInTurn));
+    ASSERT_EQ(oneRun[kWhetstone], kPairs);
+    newPlayer = HoldingsIn(data);
+    for (auto& [item, count] : newPlayer) count -= oneRun[item];
+    // A new player has none of them: all were saved.
+    for (const int item : kGrantedInTurn) ASSERT_EQ(newPlayer[item], 0) << item;
   }
 
   TempFolder temp;
   double startUp = 0;
   double whole = 0;
   int answers = 0;
-  Holdings afterOneRun;
+  Holdings oneRun;     ///< What a whole run of the script adds.
+  Holdings newPlayer;  ///< What a new player holds.
 };
 
 TEST_F(AKilledPlayer, StartsAgainWithEveryAnsweredRequestKept) {
@@ -205,7 +223,7 @@ TEST_F(AKilledPlayer, StartsAgainWithEveryAnsweredRequestKept) {
     const int kind = kill % 4;
     if (kind != 3) {
       data = NewDataFolder(temp.Path() / fmt::format("kill{}", kill));
-      before = {0, afterOneRun.whetstones - kPairs};
+      before = newPlayer;
     }
     // A player killed before it opens its log leaves the last run's, whose answers are counted already.
     fs::remove(data / "player.log");
@@ -237,12 +255,16 @@ TEST_F(AKilledPlayer, StartsAgainWithEveryAnsweredRequestKept) {
     for (const fs::path& file : ListFiles(data, Subfolders::Include))
       EXPECT_NE(file.extension(), ".tmp") << moment << ": a half-written file was left behind";
     const Holdings held = HoldingsIn(data);
+    const Holdings killedRun = kept.Added();
     // The one request that was being answered may have been saved, but not yet logged.
-    const int extraSalt = held.salt - before.salt - kept.Salt() - kPairs;
-    const int extraWhetstones = held.whetstones - before.whetstones - kept.purchases - kPairs;
-    EXPECT_GE(extraSalt, 0) << moment << ": answered grants of salt were lost";
-    EXPECT_GE(extraWhetstones, 0) << moment << ": answered purchases were lost";
-    EXPECT_LE(extraSalt + extraWhetstones, 1) << moment << ": more was saved than was asked for";
+    int extra = 0;
+    for (const auto& [item, count] : held) {
+      const int beyond =
+          count - before.at(item) - oneRun.at(item) - (killedRun.contains(item) ? killedRun.at(item) : 0);
+      EXPECT_GE(beyond, 0) << moment << ": answered requests for item " << item << " were lost";
+      extra += beyond;
+    }
+    EXPECT_LE(extra, 1) << moment << ": more was saved than was asked for";
     before = held;
   }
 }
