@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace app {
 
@@ -14,7 +15,11 @@ DataFolder::DataFolder(const std::filesystem::path& folder)
       log(Open(folder / "player.log", "we")),
       sink([this](LogLevel level, std::string_view line) { Write(level, line); }) {
   // A player killed while it wrote a file leaves its draft; with the lock held, no draft is another's.
-  RemoveDrafts(folder);
+  try {
+    RemoveDrafts(folder);
+  } catch (const IoError& failure) {
+    Log::Warning("{}", failure.what());
+  }
 }
 
 DataFolder::File DataFolder::Open(const std::filesystem::path& file, const char* mode) {
