@@ -34,9 +34,14 @@ class SampleGameTest : public ServerTest {
   }
 
   /// Takes the first offer until a battle is due, and starts it. False when the run is over instead.
+  /// Fails if an offer that this run took comes again.
   bool StartNextRunBattle() {
-    for (Do(RefreshRun); answer.progress.value().state == RunPhase::OffersOpen && !HasFailure();)
+    for (Do(RefreshRun); answer.progress.value().state == RunPhase::OffersOpen && !HasFailure();) {
+      for (const SnapshotChoice& offer : answer.progress->choices)
+        EXPECT_FALSE(taken.contains(offer.candidateId)) << "offered again: " << offer.candidateId;
+      taken.insert(answer.progress->choices.at(0).candidateId);
       Do(ChooseRunOption, 1);
+    }
     if (answer.progress->state != RunPhase::BattlePrepared) return false;
     Do(StartRunBattle);
     return true;
@@ -44,6 +49,7 @@ class SampleGameTest : public ServerTest {
 
   /// Gives the number of battles.
   int WinRun(int difficulty) {
+    taken.clear();
     Do(SelectRunDifficulty, difficulty);
     Do(StartRun);
     int battles = 0;
@@ -60,6 +66,8 @@ class SampleGameTest : public ServerTest {
     Do(Login);
     EXPECT_EQ(ToHex(ProtoCodec::Encode(answer)), ToHex(before));
   }
+
+  std::set<int> taken;  ///< The candidates chosen in this run.
 };
 
 TEST_F(SampleGameTest, ANewPlayersFirstEveningSurvivesARestart) {
@@ -86,6 +94,12 @@ TEST_F(SampleGameTest, ANewPlayersFirstEveningSurvivesARestart) {
 
   ExpectSameFullAnswerAfterRestart();
   EXPECT_EQ(answer.FindValue(AnswerFlag::UnlockedDifficulty), 2);
+  EXPECT_EQ(WinRun(2), 5);
+}
+
+TEST_F(SampleGameTest, ALongNightNeverOffersAgainWhatWasTaken) {
+  EXPECT_EQ(WinRun(1), 3);
+  Do(ClaimRunReward);
   EXPECT_EQ(WinRun(2), 5);
 }
 
