@@ -4,18 +4,20 @@
 #include "base/Log.h"
 #include "rules/RulesTest.h"
 #include "support/ContentTest.h"
+#include "support/SampleIds.h"
 
 namespace rules {
 namespace {
 
 using enum RequestKind;
 
+using sample::kBram;
+using sample::kMillpond;
+using sample::kValley;
+using sample::kWhetstone;
+
 constexpr int kCoins = 43000001;
-constexpr int kWhetstone = 43200100;
-constexpr int kBram = 10000001;
 constexpr int kBramsSword = 40000101;
-constexpr int kValley = 20001000;
-constexpr int kMillpond = 21001001;
 constexpr int kChandlery = 47000001;
 constexpr int kMillpondQuest = 60200001;
 
