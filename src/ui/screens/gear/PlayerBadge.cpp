@@ -24,7 +24,8 @@ void PlayerBadge::Redraw() {
   if (const auto avatar = player.GetSelectedRow33()) {
     UiUtil::LoadSpriteInto(View().Avatar()->GetImage(), avatar->portraitSprite);
   }
-  UiUtil::SetText(View().PlayerName()->GetText(), player.profile->displayName);
+  // A new player is named by a long code, which must not push the badge's level off its line.
+  UiUtil::SetTextOnOneLine(View().PlayerName()->GetText(), player.profile->displayName);
   UiUtil::SetTextById(View().PlayerLevel()->GetText(), GearText::PlayerLevel,
                       {std::to_string(player.profile->level)});
 }
