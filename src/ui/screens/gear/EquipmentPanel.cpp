@@ -142,9 +142,9 @@ void EquipmentPanel::SetCell(EquipmentCellPrefabView& cell, const Shared<Equipme
 
 void EquipmentPanel::SetCellLocked(EquipmentCellPrefabView& cell, const EquipmentRow& row) {
   // A price of several pairs shows its first; obtaining checks them all.
-  const bool hasRequirement = GearRequirement::FirstPair(row.requirement).has_value();
-  cell.RequirementOverlay()->SetActive(hasRequirement);
-  if (!hasRequirement) return;
+  const bool priced = GearRequirement::FirstPair(row.requirement).has_value();
+  cell.RequirementOverlay()->SetActive(priced);
+  if (!priced) return;
   UiUtil::LoadSpriteInto(cell.OverlayFrame()->GetImage(), Format(kLockFrameFormat, row.quality));
   UiUtil::SetText(cell.Progress()->GetText(), GearRequirement::ProgressText(row.requirement));
 }
