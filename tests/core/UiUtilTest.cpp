@@ -100,28 +100,6 @@ TEST_F(Helpers, MarkupOutlinesATextAndTypingSkipsTags) {
   EXPECT_EQ(label.GetText(), "<b>0123456789</b>");
 }
 
-TEST_F(Helpers, ALongTextOnOneLineIsCutWithAnEllipsisWhereTheLabelEnds) {
-  auto& label = Spawn<TextLabel>();
-  UiUtil::SetText(label, "Wren");
-  label.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  label.GetRectTransform().SetSizeDelta({200, 30});
-
-  UiUtil::SetTextOnOneLine(label, "Wren");
-  EXPECT_EQ(label.GetText(), "Wren");
-
-  const std::string code = "c1675e0b-b980-4575-a896-61fec08aa83b";
-  UiUtil::SetTextOnOneLine(label, code);
-  const std::string shown = label.GetText();
-  ASSERT_TRUE(shown.ends_with("…"));
-  const std::string kept = shown.substr(0, shown.size() - std::string_view("…").size());
-  EXPECT_TRUE(code.starts_with(kept));
-  EXPECT_GT(kept.size(), 4u);
-  EXPECT_LE(label.PreferredWidth(), 200);
-  // One more character would not have fitted.
-  label.SetText(code.substr(0, kept.size() + 1) + "…");
-  EXPECT_GT(label.PreferredWidth(), 200);
-}
-
 TEST_F(Helpers, AnUnknownTextShowsItsId) {
   const ExpectedError missing("80999999");
   EXPECT_EQ(GameRoot::GetText(80999999), "#80999999");

@@ -74,9 +74,6 @@ bool IsSceneActive();
 /// which may take some frames.
 void SetText(Ref<TextLabel> label, std::string text);
 void SetTextById(Ref<TextLabel> label, int textId, const TextArgs& args = {});
-/// Sets a text on one line, cut short with an ellipsis where it is wider than the label. For a label that
-/// neither wraps nor shrinks, and whose font is already that of the language.
-void SetTextOnOneLine(Ref<TextLabel> label, std::string_view text);
 /// `"ff8000¦Hello"` is Hello with an orange outline, and so is `"Hel¦ff8000¦lo"`. Ignores a null label.
 void ApplyTextMarkup(Ref<TextLabel> label, std::string text);
 inline constexpr std::string_view kOutlineSeparator = "¦";

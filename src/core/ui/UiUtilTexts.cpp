@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kOutlineWidth = 0.2f;
 constexpr float kSecondsPerCharacter = 0.03f;
-constexpr std::string_view kEllipsis = "…";
 
 bool FitsLanguage(const Ref<Font>& font) {
   if (!font) return false;
@@ -44,23 +43,6 @@ void SetText(Ref<TextLabel> label, std::string text) {
 
 void SetTextById(Ref<TextLabel> label, int textId, const TextArgs& args) {
   SetText(label, GameRoot::GetText(textId, args));
-}
-
-void SetTextOnOneLine(Ref<TextLabel> label, std::string_view text) {
-  if (!label) return;
-  label->SetText(std::string(text));
-  const float width = label->GetRectTransform().GetRect().width;
-  if (label->PreferredWidth() <= width) return;
-
-  // The longest start of the text that fits with the ellipsis; a name is short, so halving is plenty fast.
-  int fits = 0;
-  int tooLong = CharacterCount(text);
-  while (tooLong - fits > 1) {
-    const int middle = (fits + tooLong) / 2;
-    label->SetText(Substring(text, 0, middle).append(kEllipsis));
-    (label->PreferredWidth() <= width ? fits : tooLong) = middle;
-  }
-  label->SetText(Substring(text, 0, fits).append(kEllipsis));
 }
 
 void ApplyTextMarkup(Ref<TextLabel> label, std::string text) {
