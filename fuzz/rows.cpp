@@ -1,0 +1,55 @@
+// The stored rows of the player database, as the rules server reads them back when the player returns.
+
+#include "base/Files.h"
+#include "data/config/ConfigStore.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/StoredRows.h"
+#include "protocol/GameMessage.h"
+#include "rules/RulesServer.h"
+#include "rules/storage/PlayerDatabase.h"
+
+namespace {
+
+/// The requests that read each kind of stored row: the account's tables, then the battle, the run, the
+/// battle log and the unit options, which are single rows.
+constexpr rules::RequestKind kRequests[] = {
+    rules::RequestKind::Login,      rules::RequestKind::GetShops,     rules::RequestKind::EndBattle,
+    rules::RequestKind::RefreshRun, rules::RequestKind::GetBattleLog, rules::RequestKind::SaveUnitOptions,
+};
+
+const base::Bytes& ShippedConfig() {
+  static const base::Bytes config =
+      base::ReadFile(fuzz::BuiltContentFolder() / "StreamingAssets" / rules::RulesServer::kConfigFile);
+  return config;
+}
+
+void Store(const std::filesystem::path& file, const std::vector<fuzz::StoredRow>& rows) {
+  std::vector<rules::PlayerDbRow> changes;
+  for (const fuzz::StoredRow& row : rows)
+    changes.push_back({false, fuzz::kRowOwner, row.table, row.key, row.value});
+  rules::PlayerDatabase database(file);
+  database.Open();
+  database.SaveChanges(changes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::QuietLog();
+  static const base::ManualClock clock(base::DateTime(2026, 3, 4, 12));
+  const std::filesystem::path& folder = fuzz::EmptyFolder();
+  base::WriteFile(folder / rules::RulesServer::kConfigFile, ShippedConfig());
+  Store(folder / rules::RulesServer::kDatabaseFile, fuzz::ReadStoredRows(fuzz::AsText(data, size)));
+
+  rules::RulesServer server({.folder = folder, .clock = clock, .seed = 1});
+  if (!server.Config().Load()) std::abort();
+  server.Database().Open();
+  for (const rules::RequestKind kind : kRequests) {
+    // The game sends requests from its frame loop, which reports a failure and goes on.
+    try {
+      server.HandleRequest(rules::GameMessage(kind), fuzz::kRowOwner);
+    } catch (const base::Error&) {
+    }
+  }
+  return 0;
+}
