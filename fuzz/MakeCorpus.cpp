@@ -1,6 +1,7 @@
 // Makes the seed corpus of the fuzz targets from the packed sample content:
-//   fuzz_corpus_maker CONTENT_FOLDER OUTPUT_FOLDER
-// writes one folder a target. Bundles above a size are left out, since they make every run slower.
+//   fuzz_corpus_maker CONTENT_FOLDER SEEDS_FOLDER OUTPUT_FOLDER
+// writes one folder a target, with the seeds written by hand, which are for what the sample lacks. Bundles
+// above a size are left out, since they make every run slower.
 
 #include <cstdio>
 
@@ -110,16 +111,17 @@ void WriteRows(const fs::path& content, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s CONTENT_FOLDER OUTPUT_FOLDER\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s CONTENT_FOLDER SEEDS_FOLDER OUTPUT_FOLDER\n", argv[0]);
     return 2;
   }
   try {
     const fs::path content = argv[1];
-    const fs::path out = argv[2];
+    const fs::path out = argv[3];
     fs::remove_all(out);
     for (const char* target : {"config", "rows", "prefs", "bundles", "prefabs", "graphs"})
       fs::create_directories(out / target);
+    fs::copy(argv[2], out, fs::copy_options::recursive);
     fs::copy_file(content / engine::ContentLayout::StreamingAssetsFolder / rules::RulesServer::kConfigFile,
                   out / "config" / rules::RulesServer::kConfigFile);
     CopyBundles(content, out);

@@ -1,19 +1,27 @@
-// The configuration file, rules.pb, as the rules server loads it at start.
+// The configuration file, rules.pb, as the rules server loads it at start and uses it for a new player.
 
 #include "base/Files.h"
 #include "data/config/ConfigStore.h"
 #include "fuzz/FuzzSupport.h"
-#include "rules/util/RandomUtil.h"
+#include "protocol/GameMessage.h"
+#include "rules/RulesServer.h"
+#include "rules/storage/PlayerDatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::QuietLog();
   static const base::ManualClock clock(base::DateTime(2026, 3, 4, 12));
-  const std::filesystem::path file = fuzz::EmptyFolder() / "rules.pb";
-  base::WriteFile(file, fuzz::AsText(data, size));
+  const std::filesystem::path& folder = fuzz::EmptyFolder();
+  base::WriteFile(folder / rules::RulesServer::kConfigFile, fuzz::AsText(data, size));
 
-  rules::RandomUtil random(1);
-  rules::ConfigStore store(file, clock, random);
-  // A file that cannot be read is logged and reported as false; the server then keeps what it had.
-  store.Load();
+  rules::RulesServer server({.folder = folder, .clock = clock, .seed = 1});
+  // A file that cannot be read is logged and reported as false, and the game does not start.
+  if (!server.Config().Load()) return 0;
+  server.Database().Open();
+  // The first request sets up a new player from the configuration. The game sends it from its frame loop,
+  // which reports a failure and goes on.
+  try {
+    server.HandleRequest(rules::GameMessage(rules::RequestKind::Login), "fuzzer");
+  } catch (const base::Error&) {
+  }
   return 0;
 }
