@@ -4,6 +4,7 @@
 // above a size are left out, since they make every run slower.
 
 #include <cstdio>
+#include <map>
 
 #include "base/ContentFormat.h"
 #include "base/Files.h"
@@ -26,11 +27,23 @@ namespace fs = std::filesystem;
 using rules::RequestKind;
 
 constexpr size_t kLargestBundle = 32 * 1024;
+constexpr size_t kLargestSingleEntry = 4 * 1024;
+constexpr int kSingleEntriesOfAKind = 8;
 
 // Ids of the sample content, as in its tests: a hero, a chapter and its first stage.
 constexpr int kBram = 10000001;
 constexpr int kValley = 20001000;
 constexpr int kMillpond = 21001001;
+
+/// Bundles of one small file each, a few of each kind, on which the fuzzer works on one importer at a time.
+void WriteSingleEntryBundle(const fs::path& out, const std::string& name,
+                            const engine::Archive::Entry& entry) {
+  static std::map<std::string, int> written;
+  if (entry.bytes.size() > kLargestSingleEntry || written[entry.kind]++ >= kSingleEntriesOfAKind) return;
+  engine::Archive single(name);
+  single.Add(name, {entry.kind, entry.source, entry.bytes});
+  base::WriteFile(out / "bundles" / ("single-" + name), single.ToBytes());
+}
 
 void CopyBundles(const fs::path& content, const fs::path& out) {
   const fs::path bundles = content / engine::ContentLayout::StreamingAssetsFolder / "Bundles" / "Desktop";
@@ -47,6 +60,7 @@ void CopyBundles(const fs::path& content, const fs::path& out) {
     for (const std::string& name : archive.Names()) {
       const engine::Archive::Entry& entry = *archive.Find(name);
       const std::string fileName = name + "." + entry.kind;
+      WriteSingleEntryBundle(out, name, entry);
       if (entry.kind == base::FileKind::Prefab || entry.kind == base::FileKind::Scene) {
         base::WriteFile(out / "prefabs" / fileName, entry.bytes);
       } else if (entry.kind == "graph.json") {
