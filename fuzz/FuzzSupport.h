@@ -19,13 +19,15 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-/// Keeps log lines out of the fuzzer's output, where thousands of rejected inputs would drown it. Set
-/// FUZZ_LOG=1 to see them, as when replaying one input.
+/// Shows a line only when FUZZ_LOG is set, as when replaying one input.
+inline void ShowLine(std::string_view line) {
+  static const bool shown = std::getenv("FUZZ_LOG") != nullptr;
+  if (shown) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+/// Keeps log lines out of the fuzzer's output, where thousands of rejected inputs would drown it.
 inline base::LogSink& QuietLog() {
-  static auto* sink = new base::LogSink([](base::LogLevel, std::string_view line) {
-    static const bool shown = std::getenv("FUZZ_LOG") != nullptr;
-    if (shown) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  });
+  static auto* sink = new base::LogSink([](base::LogLevel, std::string_view line) { ShowLine(line); });
   return *sink;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/RulesRequests.h"
 #include "fuzz/StoredRows.h"
 #include "protocol/GameMessage.h"
 #include "rules/RulesServer.h"
@@ -29,11 +30,6 @@ using rules::RequestKind;
 constexpr size_t kLargestBundle = 32 * 1024;
 constexpr size_t kLargestSingleEntry = 4 * 1024;
 constexpr int kSingleEntriesOfAKind = 8;
-
-// Ids of the sample content, as in its tests: a hero, a chapter and its first stage.
-constexpr int kBram = 10000001;
-constexpr int kValley = 20001000;
-constexpr int kMillpond = 21001001;
 
 /// Bundles of one small file each, a few of each kind, on which the fuzzer works on one importer at a time.
 void WriteSingleEntryBundle(const fs::path& out, const std::string& name,
@@ -79,7 +75,7 @@ void WritePreferences(const fs::path& out) {
     engine::World world({.dataFolder = folder});
     PlayerPrefs::SetString("language", "en");
     PlayerPrefs::SetString("greeting", "\"Ça va\", 你好\n");
-    PlayerPrefs::SetInt("selectedUnit", kBram);
+    PlayerPrefs::SetInt("selectedUnit", fuzz::SampleId::Hero);
     PlayerPrefs::SetInt("lowest", -2147483647 - 1);
     PlayerPrefs::SetFloat("musicVolume", 0.8f);
     PlayerPrefs::SetFloat("unset", 0.0f / 0.0f);
@@ -87,7 +83,7 @@ void WritePreferences(const fs::path& out) {
   fs::copy_file(folder / PlayerPrefs::kFileName, out / "prefs" / PlayerPrefs::kFileName);
 }
 
-/// The rows of a new player who has played a little: a battle begun, options saved, a run chosen.
+/// The rows of a new player who has played a little.
 void WriteRows(const fs::path& content, const fs::path& out) {
   const fs::path& folder = fuzz::EmptyFolder();
   fs::copy_file(content / engine::ContentLayout::StreamingAssetsFolder / rules::RulesServer::kConfigFile,
@@ -97,13 +93,11 @@ void WriteRows(const fs::path& content, const fs::path& out) {
     rules::RulesServer server({.folder = folder, .clock = clock, .seed = 1});
     server.Config().Load();
     server.Database().Open();
-    for (const rules::GameMessage& request :
-         {rules::GameMessage(RequestKind::Login),
-          rules::GameMessage(RequestKind::SaveUnitOptions, kBram, 1, 2),
-          rules::GameMessage(RequestKind::SelectRunDifficulty, 1), rules::GameMessage(RequestKind::StartRun),
-          rules::GameMessage(RequestKind::StartStageBattle, kValley, kMillpond)}) {
-      server.HandleRequest(request, fuzz::kRowOwner);
-    }
+    fuzz::PlayFirstRequests(server, fuzz::kRowOwner);
+    // And leaves a battle open.
+    server.HandleRequest(
+        rules::GameMessage(RequestKind::StartStageBattle, fuzz::SampleId::Chapter, fuzz::SampleId::Stage),
+        fuzz::kRowOwner);
   }
 
   rules::PlayerDatabase database(folder / rules::RulesServer::kDatabaseFile);

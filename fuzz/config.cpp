@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "data/config/ConfigStore.h"
 #include "fuzz/FuzzSupport.h"
-#include "protocol/GameMessage.h"
+#include "fuzz/RulesRequests.h"
 #include "rules/RulesServer.h"
 #include "rules/storage/PlayerDatabase.h"
 
@@ -13,15 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path& folder = fuzz::EmptyFolder();
   base::WriteFile(folder / rules::RulesServer::kConfigFile, fuzz::AsText(data, size));
 
-  rules::RulesServer server({.folder = folder, .clock = clock, .seed = 1});
+  rules::RulesServer server({.folder = folder, .clock = clock, .seed = 1, .debugLog = fuzz::ShowLine});
   // A file that cannot be read is logged and reported as false, and the game does not start.
   if (!server.Config().Load()) return 0;
   server.Database().Open();
-  // The first request sets up a new player from the configuration. The game sends it from its frame loop,
-  // which reports a failure and goes on.
-  try {
-    server.HandleRequest(rules::GameMessage(rules::RequestKind::Login), "fuzzer");
-  } catch (const base::Error&) {
-  }
+  // The first request sets up a new player from the configuration.
+  fuzz::PlayFirstRequests(server, "fuzzer");
   return 0;
 }

@@ -3,19 +3,12 @@
 #include "base/Files.h"
 #include "data/config/ConfigStore.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/RulesRequests.h"
 #include "fuzz/StoredRows.h"
-#include "protocol/GameMessage.h"
 #include "rules/RulesServer.h"
 #include "rules/storage/PlayerDatabase.h"
 
 namespace {
-
-/// The requests that read each kind of stored row: the account's tables, then the battle, the run, the
-/// battle log and the unit options, which are single rows.
-constexpr rules::RequestKind kRequests[] = {
-    rules::RequestKind::Login,      rules::RequestKind::GetShops,     rules::RequestKind::EndBattle,
-    rules::RequestKind::RefreshRun, rules::RequestKind::GetBattleLog, rules::RequestKind::SaveUnitOptions,
-};
 
 const base::Bytes& ShippedConfig() {
   static const base::Bytes config =
@@ -41,15 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   base::WriteFile(folder / rules::RulesServer::kConfigFile, ShippedConfig());
   Store(folder / rules::RulesServer::kDatabaseFile, fuzz::ReadStoredRows(fuzz::AsText(data, size)));
 
-  rules::RulesServer server({.folder = folder, .clock = clock, .seed = 1});
+  rules::RulesServer server({.folder = folder, .clock = clock, .seed = 1, .debugLog = fuzz::ShowLine});
   if (!server.Config().Load()) std::abort();
   server.Database().Open();
-  for (const rules::RequestKind kind : kRequests) {
-    // The game sends requests from its frame loop, which reports a failure and goes on.
-    try {
-      server.HandleRequest(rules::GameMessage(kind), fuzz::kRowOwner);
-    } catch (const base::Error&) {
-    }
-  }
+  fuzz::PlayFirstRequests(server, fuzz::kRowOwner);
   return 0;
 }
