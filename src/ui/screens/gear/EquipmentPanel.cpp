@@ -30,6 +30,7 @@
 #include "ui/screens/gear/EquipmentGradePanel.h"
 #include "ui/screens/gear/EquipmentLevelPanel.h"
 #include "ui/screens/gear/GearIds.h"
+#include "ui/screens/roster/GearRequirement.h"
 #include "views/EquipmentCellPrefabView.h"
 #include "views/EquipmentPanelPrefabView.h"
 
@@ -42,7 +43,6 @@ constexpr char kBackdrop[] = "BackdropValley";
 /// Frames, by quality.
 constexpr char kQualityFrameFormat[] = "ItemFrame{0}";
 constexpr char kLockFrameFormat[] = "GearLockFrame{0}";
-constexpr char kProgressFormat[] = "{0} / {1}";
 /// Of the bonus line: its label, the amount and the attribute.
 constexpr char kStatFormat[] = "{0} {1} {2}";
 /// The icon of a skill's kind of area.
@@ -51,12 +51,6 @@ constexpr char kFigureFormat[] = "GearFigure{0}";
 constexpr char kFigureIdle[] = "idle";
 /// Stands for the rank of a weapon that is not owned.
 constexpr char kNoRank[] = "-";
-
-/// Whether the character's name stands in the weapon's list of characters. It is a plain search of the text,
-/// as the rows are written.
-bool ListsCharacter(const EquipmentRow& row, int characterId) {
-  return row.unitList.find(std::to_string(characterId)) != std::string::npos;
-}
 
 Shared<LevelScaledValue> RecordOf(int equipmentId) {
   return PlayerDataCache::Instance()->gear.GetOr(equipmentId);
@@ -111,13 +105,7 @@ void EquipmentPanel::OpenGradePanel() {
 }
 
 void EquipmentPanel::RefreshList() {
-  const int characterId = GetUiState().selectedListId;
-  const auto rows =
-      OrderBy(Where(ConfigTables::GetTable<EquipmentRow>(),
-                    [characterId](const Shared<EquipmentRow>& row) {
-                      return ListsCharacter(*row, characterId) && GameRoot::IsInListSetting(row->channelList);
-                    }),
-              [](const Shared<EquipmentRow>& row) { return row->sortOrder; });
+  const auto rows = GearRequirement::GearOf(GetUiState().selectedListId);
 
   Transform& list = *View().List()->GetTransform();
   Ref<GameObject> toSelect;
@@ -154,13 +142,11 @@ void EquipmentPanel::SetCell(EquipmentCellPrefabView& cell, const Shared<Equipme
 
 void EquipmentPanel::SetCellLocked(EquipmentCellPrefabView& cell, const EquipmentRow& row) {
   // A price of several pairs shows its first; obtaining checks them all.
-  const auto pairs = TextListParser::ParseIntPairs(row.requirement);
-  cell.RequirementOverlay()->SetActive(!pairs.empty());
-  if (pairs.empty()) return;
+  const bool priced = GearRequirement::FirstPair(row.requirement).has_value();
+  cell.RequirementOverlay()->SetActive(priced);
+  if (!priced) return;
   UiUtil::LoadSpriteInto(cell.OverlayFrame()->GetImage(), Format(kLockFrameFormat, row.quality));
-  const auto& [itemId, needed] = *pairs.begin();
-  UiUtil::SetText(cell.Progress()->GetText(),
-                  Format(kProgressFormat, PlayerDataCache::Instance()->GetOwnedCount(itemId), needed));
+  UiUtil::SetText(cell.Progress()->GetText(), GearRequirement::ProgressText(row.requirement));
 }
 
 void EquipmentPanel::SelectEquipment(GameObject& cell) {
