@@ -31,11 +31,11 @@ inline base::LogSink& QuietLog() {
   return *sink;
 }
 
-/// A folder of this process's own, removed when it exits.
+/// A folder of this process's own. It is left behind with the files of the last input, which helps when
+/// that input was a fault.
 inline const std::filesystem::path& OwnFolder() {
   static const std::filesystem::path folder = [] {
     const char* base = std::getenv("TMPDIR");
-    std::atexit([] { std::filesystem::remove_all(OwnFolder()); });
     return std::filesystem::path(base ? base : "/tmp") / ("tactics-fuzz-" + std::to_string(getpid()));
   }();
   return folder;

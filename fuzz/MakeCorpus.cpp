@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     CopyBundles(content, out);
     WritePreferences(out);
     WriteRows(content, out);
+    fs::remove_all(fuzz::OwnFolder());
     return 0;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
