@@ -314,14 +314,16 @@ void ScriptDriver::Screenshot(Arguments arguments) {
 }
 
 void ScriptDriver::RunMonkey(Arguments arguments) {
-  Monkey monkey(options.seed);
+  Monkey monkey(options.seed, pointer);
   for (int left = ParseInt(arguments[0]); left > 0; --left) {
     try {
-      monkey.Act(pointer);
-      for (int frames = monkey.Pause(); frames > 0; --frames) RunFrame();
-      monkey.Look();
+      monkey.Step();
     } catch (const GameHasQuit&) {
       player->Restart();
+      monkey.NoteRestart();
+    } catch (const Error&) {
+      fmt::print("{}", monkey.Report());
+      throw;
     }
   }
   fmt::print("{}", monkey.Report());
