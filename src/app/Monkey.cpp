@@ -129,8 +129,16 @@ Vector2 Monkey::AnyPoint() {
 }
 
 Vector2 Monkey::LikelyPoint() {
-  const std::vector<Ref<GameObject>> targets = ClickableObjects();
-  return targets.empty() ? AnyPoint() : *ScreenPointOf(*targets[random.Next(Count(targets))]);
+  // Whether the pointer reaches an object costs a hit test, so they are tried one by one, in random order,
+  // which picks among those that it reaches as fairly as testing them all would.
+  std::vector<Ref<GameObject>> candidates = PointerHandlers();
+  while (!candidates.empty()) {
+    const int pick = random.Next(Count(candidates));
+    if (!WhyNotClickable(*candidates[pick])) return *ScreenPointOf(*candidates[pick]);
+    candidates[pick] = candidates.back();
+    candidates.pop_back();
+  }
+  return AnyPoint();
 }
 
 std::string Monkey::Report() const {
