@@ -28,6 +28,13 @@ std::string Describe(const std::vector<std::string>& sight) {
   return fmt::format("{}, with {} open", sight.back(), panels.empty() ? "no panel" : Join(", ", panels));
 }
 
+std::string Listing(const std::vector<std::string>& names) {
+  constexpr int kMostNamed = 12;
+  if (Count(names) <= kMostNamed) return Join(", ", names);
+  return fmt::format("{} and {} more", Join(", ", std::span(names).first(kMostNamed)),
+                     Count(names) - kMostNamed);
+}
+
 std::vector<std::string> SightNow() {
   std::vector<std::string> sight = OpenPanels();
   sight.push_back(fmt::format("scene \"{}\"", SceneManager::GetActiveScene().name));
@@ -108,9 +115,13 @@ void Monkey::LookForAWayOut() {
     const Vector2 point = *ScreenPointOf(**next);
     if (LeadsAway(stuck, [&] { pointer.Click(point); })) return;
   }
+  if (tried.empty()) {
+    throw Error(fmt::format("there is no way out of {}: Escape leads nowhere, and nothing can be clicked",
+                            Describe(stuck)));
+  }
   throw Error(
       fmt::format("there is no way out of {}: neither Escape nor a click on any of {} leads elsewhere",
-                  Describe(stuck), tried.empty() ? "nothing" : Join(", ", tried)));
+                  Describe(stuck), Listing(tried)));
 }
 
 bool Monkey::LeadsAway(const Sight& from, const std::function<void()>& gesture) {
