@@ -12,9 +12,10 @@
 namespace app {
 namespace {
 
-// A battle or a story keeps one screen for minutes, so only a long stretch is worth a search for a way out.
+// A battle keeps its screen for minutes, and when it plays itself it can take all input for half a minute, so
+// only a long stretch is worth a search for a way out.
 constexpr int kLongStretch = 150;
-constexpr double kLongStretchSeconds = 30;
+constexpr double kLongStretchSeconds = 120;
 // A gesture leads away when what it opens is shown after the first wait, and still there after the second:
 // a toast comes and goes.
 constexpr int kOpeningFrames = 120;

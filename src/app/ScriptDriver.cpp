@@ -328,7 +328,9 @@ void ScriptDriver::RunMonkey(Arguments arguments) {
       player->Restart();
       monkey.NoteRestart();
     } catch (const Error&) {
+      // What it came to, for whoever reads why it failed.
       fmt::print("{}", monkey.Report());
+      if (player->IsRunning()) Dump({});
       throw;
     }
   }

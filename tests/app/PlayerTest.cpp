@@ -47,7 +47,7 @@ TEST_F(ThePlayer, AScriptFailsWithItsPlaceAndTheReason) {
 
 TEST_F(ThePlayer, TheMonkeyFailsOnAScreenThatCannotBeLeft) {
   // Nothing in the driver's scene opens anything, and Escape does nothing there either.
-  EXPECT_THAT(FailureOf("monkey 500"),
+  EXPECT_THAT(FailureOf("monkey 1000"),
               HasSubstr("a.play:2: there is no way out of scene \"DriverScene\", with no panel open: neither "
                         "Escape nor a click on any of Free leads elsewhere"));
 }
