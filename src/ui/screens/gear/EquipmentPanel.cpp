@@ -30,6 +30,7 @@
 #include "ui/screens/gear/EquipmentGradePanel.h"
 #include "ui/screens/gear/EquipmentLevelPanel.h"
 #include "ui/screens/gear/GearIds.h"
+#include "ui/screens/roster/GearRequirement.h"
 #include "views/EquipmentCellPrefabView.h"
 #include "views/EquipmentPanelPrefabView.h"
 
@@ -42,7 +43,6 @@ constexpr char kBackdrop[] = "BackdropValley";
 /// Frames, by quality.
 constexpr char kQualityFrameFormat[] = "ItemFrame{0}";
 constexpr char kLockFrameFormat[] = "GearLockFrame{0}";
-constexpr char kProgressFormat[] = "{0} / {1}";
 /// Of the bonus line: its label, the amount and the attribute.
 constexpr char kStatFormat[] = "{0} {1} {2}";
 /// The icon of a skill's kind of area.
@@ -154,13 +154,11 @@ void EquipmentPanel::SetCell(EquipmentCellPrefabView& cell, const Shared<Equipme
 
 void EquipmentPanel::SetCellLocked(EquipmentCellPrefabView& cell, const EquipmentRow& row) {
   // A price of several pairs shows its first; obtaining checks them all.
-  const auto pairs = TextListParser::ParseIntPairs(row.requirement);
-  cell.RequirementOverlay()->SetActive(!pairs.empty());
-  if (pairs.empty()) return;
+  const bool priced = GearRequirement::FirstPair(row.requirement).has_value();
+  cell.RequirementOverlay()->SetActive(priced);
+  if (!priced) return;
   UiUtil::LoadSpriteInto(cell.OverlayFrame()->GetImage(), Format(kLockFrameFormat, row.quality));
-  const auto& [itemId, needed] = *pairs.begin();
-  UiUtil::SetText(cell.Progress()->GetText(),
-                  Format(kProgressFormat, PlayerDataCache::Instance()->GetOwnedCount(itemId), needed));
+  UiUtil::SetText(cell.Progress()->GetText(), GearRequirement::ProgressText(row.requirement));
 }
 
 void EquipmentPanel::SelectEquipment(GameObject& cell) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/gear/SoundSamplePanel.h"
 #include "ui/screens/roster/RosterIds.h"
 #include "util/ui/RectTransformUtil.h"
 #include "views/CharacterProfilePanelPrefabView.h"

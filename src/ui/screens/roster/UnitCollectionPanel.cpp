@@ -31,6 +31,8 @@ namespace {
 constexpr char kBackdrop[] = "BackdropValley";
 constexpr char kTabListPrefab[] = "TabRow";
 constexpr char kUnitCellPrefab[] = "UnitCell";
+/// The cell of the weapons screen, which the gear tab leads to.
+constexpr char kWeaponsCellPrefab[] = "EquipmentCell";
 constexpr char kUnitTagKey[] = "UnitId";
 constexpr float kSlideSeconds = 0.3f;
 /// How much darker the scene is behind a character that the player does not own.
@@ -45,7 +47,8 @@ int UnitCollectionPanel::HeaderMode() const { return RosterText::CollectionTitle
 std::string UnitCollectionPanel::BackdropSpriteName() const { return kBackdrop; }
 
 std::vector<std::string> UnitCollectionPanel::PreloadAssetPaths() {
-  return {kTabListPrefab, kUnitCellPrefab, "SkillCell", "AttributeLine", "GearCell", "OutfitEntry"};
+  return {kTabListPrefab,  kUnitCellPrefab, kWeaponsCellPrefab, "SkillCell",
+          "AttributeLine", "GearCell",      "OutfitEntry"};
 }
 
 void UnitCollectionPanel::OnInitPanel() {
