@@ -4,15 +4,67 @@
 
 #include "app/SceneQueries.h"
 #include "base/Collections.h"
+#include "base/Text.h"
+#include "core/SceneName.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Screen.h"
 
 namespace app {
+namespace {
 
-void Monkey::Act(Pointer& pointer) {
+// A battle keeps its screen for minutes, and when it plays itself it can take all input for half a minute, so
+// only a long stretch is worth a search for a way out.
+constexpr int kLongStretch = 150;
+constexpr double kLongStretchSeconds = 120;
+// A gesture leads away when what it opens is shown after the first wait, and still there after the second:
+// a toast comes and goes.
+constexpr int kOpeningFrames = 120;
+constexpr int kStayingFrames = 300;
+constexpr int kFramesBetweenLooks = 10;
+// So that a screen that makes new objects for every click ends its search.
+constexpr int kMostTries = 400;
+
+std::string Describe(const std::vector<std::string>& sight) {
+  const std::span panels(sight.begin(), sight.end() - 1);
+  return fmt::format("{}, with {} open", sight.back(), panels.empty() ? "no panel" : Join(", ", panels));
+}
+
+std::string Listing(const std::vector<std::string>& names) {
+  constexpr int kMostNamed = 12;
+  if (Count(names) <= kMostNamed) return Join(", ", names);
+  return fmt::format("{} and {} more", Join(", ", std::span(names).first(kMostNamed)),
+                     Count(names) - kMostNamed);
+}
+
+std::vector<std::string> SightNow() {
+  std::vector<std::string> sight = OpenPanels();
+  sight.push_back(fmt::format("scene \"{}\"", SceneManager::GetActiveScene().name));
+  return sight;
+}
+
+}  // namespace
+
+void Monkey::Step() {
+  Act();
+  pointer.Wait(Pause());
+  Look();
+  if (sameFor >= kLongStretch && Time::UnscaledTime() - sameSince >= kLongStretchSeconds) {
+    LookForAWayOut();
+    Look();
+  }
+}
+
+void Monkey::NoteRestart() {
+  ++restarts;
+  inSight.clear();
+  sameFor = 0;
+}
+
+void Monkey::Act() {
   constexpr std::array kKeys{KeyCode::Escape, KeyCode::Escape, KeyCode::Space,
                              KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Q,
                              KeyCode::W,      KeyCode::R,      KeyCode::Mouse1};
+  ++gestures;
   const int percent = random.Next(100);
   if (percent < 62) {
     pointer.Click(LikelyPoint());
@@ -33,28 +85,84 @@ void Monkey::Act(Pointer& pointer) {
 // Mostly in a hurry, which is what finds faults; now and then patient, so that it gets somewhere.
 int Monkey::Pause() { return random.Next(random.Next(5) == 0 ? 60 : 6); }
 
+void Monkey::Look() {
+  Sight present = SightNow();
+  if (present == inSight) {
+    ++sameFor;
+    return;
+  }
+  for (const std::string& name : present) {
+    if (Contains(inSight, name)) continue;
+    Sighting& seen = sightings[name];
+    if (seen.count++ == 0) seen.first = gestures;
+  }
+  inSight = std::move(present);
+  sameFor = 0;
+  sameSince = Time::UnscaledTime();
+}
+
+void Monkey::LookForAWayOut() {
+  ++searches;
+  const Sight stuck = SightNow();
+  if (LeadsAway(stuck, [&] { pointer.Tap(KeyCode::Escape); })) return;
+  std::vector<std::string> tried;
+  while (Count(tried) < kMostTries) {
+    // What a click shows is tried too, so the list is taken anew each time.
+    const std::vector<Ref<GameObject>> targets = ClickableObjects();
+    const auto next = std::ranges::find_if(
+        targets, [&](const Ref<GameObject>& target) { return !Contains(tried, ShortPath(*target)); });
+    if (next == targets.end()) break;
+    tried.push_back(ShortPath(**next));
+    const Vector2 point = *ScreenPointOf(**next);
+    if (LeadsAway(stuck, [&] { pointer.Click(point); })) return;
+  }
+  if (tried.empty()) {
+    throw Error(fmt::format("there is no way out of {}: Escape leads nowhere, and nothing can be clicked",
+                            Describe(stuck)));
+  }
+  throw Error(
+      fmt::format("there is no way out of {}: neither Escape nor a click on any of {} leads elsewhere",
+                  Describe(stuck), Listing(tried)));
+}
+
+bool Monkey::LeadsAway(const Sight& from, const std::function<void()>& gesture) {
+  gesture();
+  pointer.Wait(kOpeningFrames);
+  for (int frames = 0; SightNow() != from; frames += kFramesBetweenLooks) {
+    if (frames >= kStayingFrames) return true;
+    pointer.Wait(kFramesBetweenLooks);
+  }
+  return false;
+}
+
 Vector2 Monkey::AnyPoint() {
   return {static_cast<float>(random.Next(Screen::Width())),
           static_cast<float>(random.Next(Screen::Height()))};
 }
 
 Vector2 Monkey::LikelyPoint() {
-  const std::vector<Ref<GameObject>> targets = ClickableObjects();
-  return targets.empty() ? AnyPoint() : *ScreenPointOf(*targets[random.Next(Count(targets))]);
-}
-
-void Monkey::Look() {
-  std::vector<std::string> present = OpenPanels();
-  present.push_back("scene " + SceneManager::GetActiveScene().name);
-  for (const std::string& name : present) {
-    if (!Contains(inSight, name)) ++sightings[name];
+  // Whether the pointer reaches an object costs a hit test, so they are tried one by one, in random order,
+  // which picks among those that it reaches as fairly as testing them all would.
+  std::vector<Ref<GameObject>> candidates = PointerHandlers();
+  while (!candidates.empty()) {
+    const int pick = random.Next(Count(candidates));
+    if (!WhyNotClickable(*candidates[pick])) return *ScreenPointOf(*candidates[pick]);
+    candidates[pick] = candidates.back();
+    candidates.pop_back();
   }
-  inSight = std::move(present);
+  return AnyPoint();
 }
 
 std::string Monkey::Report() const {
-  std::string report;
-  for (const auto& [name, count] : sightings) report += fmt::format("{:6} {}\n", count, name);
+  const auto battles = sightings.find(fmt::format("scene \"{}\"", game::SceneName::RecordScene));
+  const auto panels =
+      std::ranges::count_if(sightings, [](const auto& seen) { return !seen.first.starts_with("scene "); });
+  std::string report =
+      fmt::format("{} gestures, {} battles, {} panels, {} restarts, {} searches for a way out\n", gestures,
+                  battles == sightings.end() ? 0 : battles->second.count, panels, restarts, searches);
+  report += "  seen  first\n";
+  for (const auto& [name, seen] : sightings)
+    report += fmt::format("{:6} {:6} {}\n", seen.count, seen.first, name);
   return report;
 }
 

@@ -8,27 +8,50 @@
 
 namespace app {
 
-/// Random input, drawn mostly towards what can be clicked.
+/// Random input, drawn mostly towards what can be clicked. It watches for a screen that cannot be left: when
+/// what is open has not changed for a long stretch, it presses Escape and clicks everything that can be
+/// clicked, one by one, and fails if none of it leads anywhere else.
 class Monkey {
  public:
-  explicit Monkey(uint64_t seed) : random(seed) {}
+  Monkey(uint64_t seed, Pointer& pointer) : random(seed), pointer(pointer) {}
 
-  /// One gesture.
-  void Act(Pointer& pointer);
-  /// How many frames to let pass before the next one.
-  int Pause();
-  /// Notes the panels and the scene that have appeared since the last look.
-  void Look();
-  /// What it has seen, and how often.
+  /// One gesture, the pause after it, and a look at what is open. Throws `Error` on a screen that cannot be
+  /// left, saying what is open there.
+  void Step();
+  /// After the game has quit and started again.
+  void NoteRestart();
+  /// What it has done and seen, and how often.
   std::string Report() const;
 
  private:
+  /// The open panels, the hindmost first, and the scene.
+  using Sight = std::vector<std::string>;
+
+  void Act();
+  int Pause();
+  void Look();
+  /// Tries Escape and then every object that can be clicked, until one leads away from what is open now.
+  void LookForAWayOut();
+  /// Whether the gesture leaves the screen `from` for another that stays.
+  bool LeadsAway(const Sight& from, const std::function<void()>& gesture);
   Vector2 AnyPoint();
   Vector2 LikelyPoint();
 
   SeededRandom random;
-  std::vector<std::string> inSight;
-  std::map<std::string, int> sightings;
+  Pointer& pointer;
+  Sight inSight;
+  /// How long the same has been in sight: gestures, and seconds of game time since it came.
+  int sameFor = 0;
+  double sameSince = 0;
+  struct Sighting {
+    int count = 0;
+    /// The gesture after which it was first seen.
+    int first = 0;
+  };
+  std::map<std::string, Sighting> sightings;
+  int gestures = 0;
+  int restarts = 0;
+  int searches = 0;
 };
 
 }  // namespace app

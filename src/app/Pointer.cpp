@@ -43,6 +43,10 @@ void Pointer::Type(std::string_view text) {
   Deliver();
 }
 
+void Pointer::Wait(int frames) {
+  for (; frames > 0; --frames) runFrame();
+}
+
 void Pointer::Deliver() {
   do {
     runFrame();

@@ -18,6 +18,8 @@ class Pointer {
   void Drag(Vector2 from, Vector2 to);
   void Tap(KeyCode key);
   void Type(std::string_view text);
+  /// Lets frames pass, touching nothing.
+  void Wait(int frames);
 
  private:
   void Deliver();

@@ -105,16 +105,18 @@ std::optional<std::string> WhyNotClickable(GameObject& object) {
   return standsOnHit ? "is clipped, or lets the pointer through" : "is covered by " + hit->Path();
 }
 
-Objects ClickableObjects() {
+Objects PointerHandlers() {
   Objects found;
   for (const Ref<Behaviour>& behaviour : FindObjectsOfType<Behaviour>()) {
     GameObject& object = behaviour->GetGameObject();
     const bool handles = behaviour.As<IPointerClickHandler>() || behaviour.As<IPointerDownHandler>();
-    if (handles && behaviour->Enabled() && !Contains(found, Ref(object)) && !WhyNotClickable(object)) {
-      found.emplace_back(object);
-    }
+    if (handles && behaviour->Enabled() && !Contains(found, Ref(object))) found.emplace_back(object);
   }
   return found;
+}
+
+Objects ClickableObjects() {
+  return Where(PointerHandlers(), [](const Ref<GameObject>& object) { return !WhyNotClickable(*object); });
 }
 
 std::vector<ShownText> VisibleTexts(Ref<GameObject> root) {

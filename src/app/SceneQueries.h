@@ -20,7 +20,9 @@ std::string ShortPath(GameObject& object);
 std::optional<Vector2> ScreenPointOf(GameObject& object);
 /// Why a click in the middle of the object would not reach it; nothing when it would.
 std::optional<std::string> WhyNotClickable(GameObject& object);
-/// The objects that handle the pointer and that it can reach.
+/// The active objects that handle the pointer, whether or not it can reach them.
+std::vector<Ref<GameObject>> PointerHandlers();
+/// Those of them that it can reach.
 std::vector<Ref<GameObject>> ClickableObjects();
 
 struct ShownText {

@@ -320,14 +320,18 @@ void ScriptDriver::Screenshot(Arguments arguments) {
 }
 
 void ScriptDriver::RunMonkey(Arguments arguments) {
-  Monkey monkey(options.seed);
+  Monkey monkey(options.seed, pointer);
   for (int left = ParseInt(arguments[0]); left > 0; --left) {
     try {
-      monkey.Act(pointer);
-      for (int frames = monkey.Pause(); frames > 0; --frames) RunFrame();
-      monkey.Look();
+      monkey.Step();
     } catch (const GameHasQuit&) {
       player->Restart();
+      monkey.NoteRestart();
+    } catch (const Error&) {
+      // What it came to, for whoever reads why it failed.
+      fmt::print("{}", monkey.Report());
+      if (player->IsRunning()) Dump({});
+      throw;
     }
   }
   fmt::print("{}", monkey.Report());

@@ -45,6 +45,13 @@ TEST_F(ThePlayer, AScriptFailsWithItsPlaceAndTheReason) {
   EXPECT_EQ(FailureOf("click Free/Caption\nexpect text Free 150\nrestart\nscene DriverScene\nmonkey 20"), "");
 }
 
+TEST_F(ThePlayer, TheMonkeyFailsOnAScreenThatCannotBeLeft) {
+  // Nothing in the driver's scene opens anything, and Escape does nothing there either.
+  EXPECT_THAT(FailureOf("monkey 1000"),
+              HasSubstr("a.play:2: there is no way out of scene \"DriverScene\", with no panel open: neither "
+                        "Escape nor a click on any of Free leads elsewhere"));
+}
+
 TEST_F(ThePlayer, AnErrorLineFailsAScriptUnlessItWasAnnounced) {
   const ExpectedError error("Nowhere");
   EXPECT_THAT(FailureOf("scene Nowhere"), HasSubstr("a.play:2: the game logged an error"));
