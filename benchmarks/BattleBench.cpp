@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <time.h>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
+#include "Figures.h"
 #include "battle/GameplayModel.h"
 #include "battle/ai/SwitchableBehaviourRegistry.h"
 #include "battle/controller/BattleController.h"
@@ -30,15 +31,23 @@ namespace fs = std::filesystem;
 constexpr int kWardensTower = 21002003;
 constexpr int kMostFrames = 200'000;
 
-/// Runs frames until the condition holds, and answers the seconds that each took.
+/// Seconds of processor time that this thread has had: on a busy machine, waits for a processor would
+/// swamp the figures.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Runs frames until the condition holds, and answers the processor seconds that each took.
 template <class Condition>
 std::vector<double> RunUntil(World& world, Condition condition) {
   std::vector<double> frames;
   while (!condition()) {
     if (Count(frames) == kMostFrames) throw StateError("The game does not get on");
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     world.RunFrame();
-    frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    frames.push_back(ProcessorSeconds() - start);
   }
   return frames;
 }
@@ -84,8 +93,16 @@ void BattleOnAutomatic(benchmark::State& state) {
   fs::remove_all(settings.dataFolder);
 
   std::ranges::sort(frames);
-  state.counters["times real time (target 200)"] = Count(frames) * World::kDefaultFrameSeconds / Sum(frames);
-  state.counters["99th percentile frame, ms (target 2)"] = 1000 * frames[frames.size() * 99 / 100];
+  bench::Report({.name = "A headless battle on automatic",
+                 .unit = "x real time",
+                 .value = Count(frames) * World::kDefaultFrameSeconds / Sum(frames),
+                 .bound = bench::Bound::AtLeast,
+                 .limit = 200,
+                 .decimals = 0});
+  bench::Report({.name = "Its 99th-percentile frame",
+                 .unit = "ms",
+                 .value = 1000 * frames[frames.size() * 99 / 100],
+                 .limit = 2});
 }
 BENCHMARK(BattleOnAutomatic)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <limits>
+#include <vector>
 
+#include "Allocations.h"
+#include "Figures.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -10,18 +15,6 @@
 #include "engine/ui/Raycasters.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-
-namespace {
-thread_local size_t allocations = 0;
-}
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -73,34 +66,68 @@ void UpdatingTenThousand(benchmark::State& state) {
       }
     });
   }
-  state.counters["times a bare loop (target 3)"] = frames / bare;
+  bench::Report({.name = "10,000 updates", .unit = "x a bare loop", .value = frames / bare, .limit = 3});
 }
 BENCHMARK(UpdatingTenThousand);
 
-void FrameWithIdleBehaviours(benchmark::State& state) {
+/// The processor time of a frame, in nanoseconds: the least over batches of frames, as the others were slowed
+/// down by the other programs of a busy machine.
+double FrameNanoseconds(int idlers) {
+  constexpr int kBatches = 15;
+  constexpr int kFramesABatch = 20'000;
   World world;
-  Populate<Idler>(world, static_cast<int>(state.range()));
-  for (auto _ : state) world.RunFrame();
+  Populate<Idler>(world, idlers);
+  std::vector<double> batches;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    for (int frame = 0; frame < kFramesABatch; ++frame) world.RunFrame();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    batches.push_back(((end.tv_sec - start.tv_sec) * 1e9 + (end.tv_nsec - start.tv_nsec)) / kFramesABatch);
+  }
+  return std::ranges::min(batches);
 }
-BENCHMARK(FrameWithIdleBehaviours)->Arg(0)->Arg(kCount);
 
-void CountAllocations(benchmark::State& state, World& world) {
+void FrameWithIdleBehaviours(benchmark::State& state) {
+  for (auto _ : state) {
+    // In turns, so that a busy spell weighs on both alike.
+    double none = std::numeric_limits<double>::max();
+    double idle = none;
+    for (int turn = 0; turn < 3; ++turn) {
+      none = std::min(none, FrameNanoseconds(0));
+      idle = std::min(idle, FrameNanoseconds(kCount));
+    }
+    bench::Report({.name = fmt::format("10,000 idle behaviours, a frame ({:.0f} ns with none)", none),
+                   .unit = "ns",
+                   .value = idle,
+                   .limit = none * 1.1,
+                   .decimals = 0});
+  }
+}
+BENCHMARK(FrameWithIdleBehaviours)->Iterations(1);
+
+void CountAllocations(benchmark::State& state, World& world, const char* what) {
   size_t made = 0;
   for (auto _ : state) {
-    const size_t before = allocations;
+    const size_t before = bench::AllocationsOfThisThread();
     world.RunFrame();
-    made += allocations - before;
+    made += bench::AllocationsOfThisThread() - before;
   }
-  state.counters["allocations (target 0)"] = static_cast<double>(made);
+  bench::Report({.name = fmt::format("{}, allocations in {} frames", what, state.iterations()),
+                 .unit = "",
+                 .value = static_cast<double>(made),
+                 .limit = 0,
+                 .decimals = 0});
 }
 
 void SteadyFrame(benchmark::State& state) {
   World world;
   Populate<Counter>(world, 100);
   Populate<Waiter>(world, 100);
-  CountAllocations(state, world);
+  CountAllocations(state, world, "A steady frame");
 }
-BENCHMARK(SteadyFrame);
+BENCHMARK(SteadyFrame)->Iterations(100'000);
 
 void SteadyListOfAThousandLabels(benchmark::State& state) {
   World world;
@@ -117,9 +144,9 @@ void SteadyListOfAThousandLabels(benchmark::State& state) {
     GameObject::Create("Label", content.GetTransform()).AddComponent<TextLabel>().SetText("Millbrook Ford");
   }
   for (int i = 0; i < 3; ++i) world.RunFrame();
-  CountAllocations(state, world);
+  CountAllocations(state, world, "A steady list of 1,000 labels");
 }
-BENCHMARK(SteadyListOfAThousandLabels);
+BENCHMARK(SteadyListOfAThousandLabels)->Iterations(10'000);
 
 }  // namespace
 }  // namespace engine

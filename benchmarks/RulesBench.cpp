@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Figures.h"
 #include "base/Files.h"
 #include "base/Stopwatch.h"
 #include "protocol/ResponseEnvelope.h"
@@ -101,7 +102,8 @@ class BareWriter {
 
 /// Takes turns between the two and compares their medians, so that a busy disk weighs on both alike.
 template <class Measured, class Reference>
-void Compare(benchmark::State& state, double target, Measured measured, Reference reference) {
+void Compare(benchmark::State& state, const char* what, double target, Measured measured,
+             Reference reference) {
   std::vector<double> times[2];
   const auto time = [](auto& work) {
     const Stopwatch watch = Stopwatch::StartNew();
@@ -114,24 +116,29 @@ void Compare(benchmark::State& state, double target, Measured measured, Referenc
   }
   for (auto& list : times) std::ranges::sort(list);
   const size_t middle = times[0].size() / 2;
-  state.counters["request_us"] = times[0][middle];
-  state.counters["reference_us"] = times[1][middle];
-  state.counters["ratio"] = times[0][middle] / times[1][middle];
-  state.counters["target"] = target;
+  bench::Report(
+      {.name = fmt::format("{} ({:.0f} us against {:.0f})", what, times[0][middle], times[1][middle]),
+       .unit = "x",
+       .value = times[0][middle] / times[1][middle],
+       .limit = target});
 }
 
 void SavingRequestAgainstBareTransaction(benchmark::State& state) {
   Player player("request", 1);
   Player twin("bare", 1);
   BareWriter bare(twin.DatabaseFile());
-  Compare(state, 1.5, [&] { player.Buy(); }, [&] { bare.Write(); });
+  Compare(
+      state, "A saving request, against a bare transaction", 1.5, [&] { player.Buy(); },
+      [&] { bare.Write(); });
 }
 BENCHMARK(SavingRequestAgainstBareTransaction)->Iterations(kRequests)->UseRealTime();
 
 void SavingRequestWithHundredTimesTheRows(benchmark::State& state) {
   Player veteran("veteran", 100);
   Player novice("novice", 1);
-  Compare(state, 1.2, [&] { veteran.Buy(); }, [&] { novice.Buy(); });
+  Compare(
+      state, "A saving request with 100 x the rows, against 1 x", 1.2, [&] { veteran.Buy(); },
+      [&] { novice.Buy(); });
 }
 BENCHMARK(SavingRequestWithHundredTimesTheRows)->Iterations(kRequests)->UseRealTime();
 

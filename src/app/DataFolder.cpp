@@ -6,13 +6,21 @@
 #include <cstring>
 
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace app {
 
 DataFolder::DataFolder(const std::filesystem::path& folder)
     : lock(Lock(folder)),
       log(Open(folder / "player.log", "we")),
-      sink([this](LogLevel level, std::string_view line) { Write(level, line); }) {}
+      sink([this](LogLevel level, std::string_view line) { Write(level, line); }) {
+  // A player killed while it wrote a file leaves its draft; with the lock held, no draft is another's.
+  try {
+    RemoveDrafts(folder);
+  } catch (const IoError& failure) {
+    Log::Warning("{}", failure.what());
+  }
+}
 
 DataFolder::File DataFolder::Open(const std::filesystem::path& file, const char* mode) {
   File opened(std::fopen(file.c_str(), mode), &std::fclose);

@@ -70,6 +70,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"expect error TEXT", &ScriptDriver::ExpectError},
       {"scene NAME", &ScriptDriver::LoadScene},
       {"open PANEL", &ScriptDriver::OpenPanel},
+      {"open PANEL ARGUMENT", &ScriptDriver::OpenPanel},
       {"send refused KIND ARG...", &ScriptDriver::SendRefused},
       {"send KIND ARG...", &ScriptDriver::Send},
       {"dump", &ScriptDriver::Dump},
@@ -294,7 +295,12 @@ void ScriptDriver::LoadScene(Arguments arguments) {
 }
 
 void ScriptDriver::OpenPanel(Arguments arguments) {
-  game::UIPanelManager::OpenPanel(arguments[0], nullptr, nullptr, /*closeAll=*/true);
+  game::Callback<game::UIPanel&> handOver;
+  if (arguments.size() > 1) {
+    handOver =
+        game::ValuesOnly([argument = arguments[1]](game::UIPanel& panel) { panel.ApplyArgument(argument); });
+  }
+  game::UIPanelManager::OpenPanel(arguments[0], handOver, nullptr, /*closeAll=*/true);
 }
 
 void ScriptDriver::Send(Arguments arguments) { SendRequest(ParseRequest(arguments)); }

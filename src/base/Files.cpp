@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Ends the name of a file that `WriteFile` has not finished, after the writer's thread number.
+constexpr char kDraftExtension[] = ".tmp";
+
 void Check(std::error_code error, std::string_view action, const fs::path& path) {
   if (error) throw IoError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
 }
@@ -64,7 +67,7 @@ std::string ReadTextFile(const fs::path& file) { return std::string(WithoutByteO
 
 void WriteFile(const fs::path& file, BytesView content) {
   // Named for the thread, so that two writers of one file do not mix their bytes.
-  const fs::path draft = fs::path(file).concat(fmt::format(".{}.tmp", gettid()));
+  const fs::path draft = fs::path(file).concat(fmt::format(".{}{}", gettid(), kDraftExtension));
   ScopeGuard discard([&] { std::remove(draft.c_str()); });
   Put(draft, "wb", content, file);
   CheckCall(std::rename(draft.c_str(), file.c_str()) == 0, "write", file);
@@ -75,6 +78,17 @@ bool WriteFileIfChanged(const fs::path& file, BytesView content) {
   if (FileExists(file) && ReadFile(file) == content) return false;
   WriteFile(file, content);
   return true;
+}
+
+void RemoveDrafts(const fs::path& folder) {
+  if (!FolderExists(folder)) return;
+  for (const fs::path& file : ListFiles(folder, Subfolders::Include)) {
+    if (file.extension() != kDraftExtension) continue;
+    const std::string thread = file.stem().extension().string();
+    if (thread.size() > 1 &&
+        std::ranges::all_of(thread.substr(1), [](char c) { return c >= '0' && c <= '9'; }))
+      RemoveFile(file);
+  }
 }
 
 void AppendToFile(const fs::path& file, BytesView content) { Put(file, "ab", content, file); }

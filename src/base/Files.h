@@ -23,6 +23,9 @@ void WriteFile(const std::filesystem::path& file, BytesView content);
 /// Leaves a file that already has the content alone, with its date; true when it wrote.
 bool WriteFileIfChanged(const std::filesystem::path& file, BytesView content);
 void AppendToFile(const std::filesystem::path& file, BytesView content);
+/// Removes, in the folder and below, the drafts that a `WriteFile` killed halfway left behind. Call it only
+/// where nobody else is writing.
+void RemoveDrafts(const std::filesystem::path& folder);
 
 void CreateFolders(const std::filesystem::path& folder);
 /// What is not there is no failure.

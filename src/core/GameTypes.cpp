@@ -15,11 +15,13 @@
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/chapters/ChapterTypes.h"
+#include "ui/screens/gear/GearScreenTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
 #include "ui/screens/quests/QuestScreenTypes.h"
 #include "ui/screens/results/ResultTypes.h"
 #include "ui/screens/rewards/RewardScreenTypes.h"
+#include "ui/screens/roster/RosterTypes.h"
 #include "ui/screens/run/RunScreenTypes.h"
 #include "ui/screens/shop/ShopTypes.h"
 #include "ui/screens/system/SystemScreenTypes.h"
@@ -46,11 +48,13 @@ void RegisterGameTypes() {
   RegisterHubTypes();
   RegisterShopTypes();
   RegisterQuestScreenTypes();
+  RegisterGearScreenTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();
   RegisterStoryTypes();
   RegisterChapterTypes();
   RegisterRunScreenTypes();
+  RegisterRosterTypes();
   RegisterRewardScreenTypes();
   RegisterResultTypes();
   RegisterBattleTypes();

@@ -59,6 +59,12 @@ TEST_F(ThePlayer, ASecondOneOnTheSameDataFolderIsRefused) {
   EXPECT_EQ(FailureOf(""), "");
 }
 
+TEST_F(ThePlayer, ClearsAwayTheHalfWrittenFilesOfOneThatWasKilled) {
+  const auto draft = data.Write("StreamingAssets/Bundles/Desktop/items-frames.32241.tmp", "half");
+  EXPECT_EQ(FailureOf(""), "");
+  EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
 TEST_F(ThePlayer, ABadOptionIsNamed) {
   const std::pair<std::vector<const char*>, std::string> cases[] = {
       {{"tactics", "--seed", "soon"}, "--seed"},

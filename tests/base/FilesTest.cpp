@@ -39,6 +39,19 @@ TEST(FilesTest, AFailureNamesTheFileAndLeavesNothingBehind) {
   EXPECT_TRUE(reader.IsDone());
 }
 
+TEST(FilesTest, TheDraftsOfAKilledWriterAreRemoved) {
+  const TempFolder folder;
+  WriteFile(folder.Path() / "kept.json", "{}");
+  folder.Write("deep/bundle.1234.tmp", "half");
+  folder.Write("preferences.json.77.tmp", "{");
+  const auto own = folder.Write("notes.tmp", "not a draft");
+  const auto other = folder.Write("deep/bundle.v2.tmp", "nor this");
+  RemoveDrafts(folder.Path());
+  EXPECT_THAT(ListFiles(folder.Path(), Subfolders::Include),
+              ElementsAre(other, folder.Path() / "kept.json", own));
+  RemoveDrafts(folder.Path() / "missing");
+}
+
 TEST(FilesTest, AnOutsideNameStaysInItsFolder) {
   EXPECT_EQ(PathInside("/cache", "a/../b/c"), "/cache/b/c");
   for (const char* bad : {"/etc/x", "../x", "a/../../x"})

@@ -6,7 +6,6 @@ namespace {
 
 using namespace sample;
 
-constexpr int kPike = 10000005;
 constexpr int kCinderImp = 10100006;
 
 using SampleSkillsTest = SkillTest;

@@ -8,6 +8,7 @@
 #include "model/PlayerDataCache.h"
 #include "protocol/GameMessage.h"
 #include "support/GameTest.h"
+#include "support/SampleIds.h"
 
 namespace game {
 namespace {
@@ -17,10 +18,11 @@ using rules::ChangeState;
 using rules::RewardSource;
 using testing::ElementsAre;
 
-constexpr int kBram = 10000001;
-constexpr int kPike = 10000005;
+using sample::kBram;
+using sample::kFirstStage;
+using sample::kPike;
+
 constexpr int kSigrid = 10000006;
-constexpr int kFirstStage = 21001001;
 
 /// Made-up answers, for what the rules seldom or never send.
 class Mirror : public SignedInTest {

@@ -13,6 +13,7 @@
 #include "protocol/ResponseEnvelope.h"
 #include "rules/account/PlayerAccount.h"
 #include "support/GameTest.h"
+#include "support/SampleIds.h"
 
 namespace game {
 namespace {
@@ -21,13 +22,14 @@ using namespace PlayerRequests;
 using rules::DevCommandType;
 using testing::UnorderedElementsAreArray;
 
-constexpr int kBram = 10000001;
-constexpr int kPike = 10000005;
+using sample::kBram;
+using sample::kFirstStage;
+using sample::kPike;
+using sample::kValley;
+using sample::kWhetstone;
+
 constexpr int kSword = 40000101;
 constexpr int kKnives = 40000501;
-constexpr int kWhetstone = 43200100;
-constexpr int kValley = 20001000;
-constexpr int kFirstStage = 21001001;
 
 PlayerDataCache& Mirror() { return *PlayerDataCache::Instance(); }
 RequestChannel& Channel() { return *RequestChannel::Instance(); }

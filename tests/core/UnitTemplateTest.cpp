@@ -7,11 +7,12 @@
 #include "protocol/ProgressSnapshot.h"
 #include "protocol/Records.h"
 #include "support/GameTest.h"
+#include "support/SampleIds.h"
 
 namespace game {
 namespace {
 
-constexpr int kBram = 10000001;
+using sample::kBram;
 
 class Units : public GameTest {
  protected:

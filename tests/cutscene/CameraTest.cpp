@@ -2,6 +2,7 @@
 #include "cutscene/camera/CameraShotClip.h"
 #include "cutscene/camera/CameraTrack.h"
 #include "cutscene/camera/CutsceneOverlay.h"
+#include "cutscene/core/SequencerUtil.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -114,6 +115,13 @@ TEST_F(CameraTest, ASceneCanEndInTheMiddleOfAShot) {
   RunFrames();
   EXPECT_TRUE(Camera::All().empty());
   EXPECT_FALSE(CameraTrack::Current());
+}
+
+TEST(FramingRectTest, AnEmptyRectangleLiesInsideNothing) {
+  const Rect frame(-1, -1, 2, 2);
+  EXPECT_TRUE(RectUtil::ContainsRect(frame, {0, 0, 0.5f, 0.5f}));
+  EXPECT_FALSE(RectUtil::ContainsRect(frame, Rect()));
+  EXPECT_FALSE(RectUtil::ContainsRect(frame, {-1, 0, 0.5f, 0.5f}));
 }
 
 }  // namespace

@@ -4,18 +4,20 @@
 #include "base/Log.h"
 #include "rules/RulesTest.h"
 #include "support/ContentTest.h"
+#include "support/SampleIds.h"
 
 namespace rules {
 namespace {
 
 using enum RequestKind;
 
+using sample::kBram;
+using sample::kMillpond;
+using sample::kValley;
+using sample::kWhetstone;
+
 constexpr int kCoins = 43000001;
-constexpr int kWhetstone = 43200100;
-constexpr int kBram = 10000001;
 constexpr int kBramsSword = 40000101;
-constexpr int kValley = 20001000;
-constexpr int kMillpond = 21001001;
 constexpr int kChandlery = 47000001;
 constexpr int kMillpondQuest = 60200001;
 
@@ -34,9 +36,14 @@ class SampleGameTest : public ServerTest {
   }
 
   /// Takes the first offer until a battle is due, and starts it. False when the run is over instead.
+  /// Fails if an offer that this run took comes again.
   bool StartNextRunBattle() {
-    for (Do(RefreshRun); answer.progress.value().state == RunPhase::OffersOpen && !HasFailure();)
+    for (Do(RefreshRun); answer.progress.value().state == RunPhase::OffersOpen && !HasFailure();) {
+      for (const SnapshotChoice& offer : answer.progress->choices)
+        EXPECT_FALSE(taken.contains(offer.candidateId)) << "offered again: " << offer.candidateId;
+      taken.insert(answer.progress->choices.at(0).candidateId);
       Do(ChooseRunOption, 1);
+    }
     if (answer.progress->state != RunPhase::BattlePrepared) return false;
     Do(StartRunBattle);
     return true;
@@ -44,6 +51,7 @@ class SampleGameTest : public ServerTest {
 
   /// Gives the number of battles.
   int WinRun(int difficulty) {
+    taken.clear();
     Do(SelectRunDifficulty, difficulty);
     Do(StartRun);
     int battles = 0;
@@ -60,6 +68,8 @@ class SampleGameTest : public ServerTest {
     Do(Login);
     EXPECT_EQ(ToHex(ProtoCodec::Encode(answer)), ToHex(before));
   }
+
+  std::set<int> taken;  ///< The candidates chosen in this run.
 };
 
 TEST_F(SampleGameTest, ANewPlayersFirstEveningSurvivesARestart) {
@@ -86,6 +96,12 @@ TEST_F(SampleGameTest, ANewPlayersFirstEveningSurvivesARestart) {
 
   ExpectSameFullAnswerAfterRestart();
   EXPECT_EQ(answer.FindValue(AnswerFlag::UnlockedDifficulty), 2);
+  EXPECT_EQ(WinRun(2), 5);
+}
+
+TEST_F(SampleGameTest, ALongNightNeverOffersAgainWhatWasTaken) {
+  EXPECT_EQ(WinRun(1), 3);
+  Do(ClaimRunReward);
   EXPECT_EQ(WinRun(2), 5);
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/AnswerFlag.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
+#include "support/SampleIds.h"
 #include "ui/framework/ItemCell.h"
 #include "ui/screens/results/BattleResultPanel.h"
 #include "ui/screens/results/RewardResultPopup.h"
@@ -13,8 +14,8 @@
 namespace game {
 namespace {
 
-constexpr int kValley = 20001000;
-constexpr int kMillpond = 21001001;
+using sample::kMillpond;
+using sample::kValley;
 
 class BattleResultTest : public AtHubTest {
  protected:

@@ -4,6 +4,7 @@
 #include "core/FunctionNavigator.h"
 #include "data/rows/Rows.h"
 #include "screens/HubFixture.h"
+#include "support/SampleIds.h"
 #include "ui/screens/chapters/ChapterProgress.h"
 #include "ui/screens/chapters/CharacterSheetPanel.h"
 #include "ui/screens/chapters/CollectionListPanel.h"
@@ -12,13 +13,14 @@
 namespace game {
 namespace {
 
-constexpr int kValley = 20001000;
+using sample::kBram;
+using sample::kIsolde;
+using sample::kMillpond;
+using sample::kTomas;
+using sample::kValley;
+using sample::kWren;
+
 constexpr int kHighBeacons = 20002000;
-constexpr int kMillpond = 21001001;
-constexpr int kBram = 10000001;
-constexpr int kWren = 10000002;
-constexpr int kIsolde = 10000003;
-constexpr int kTomas = 10000004;
 
 class ChapterScreensTest : public AtHubTest {
  protected:

@@ -7,27 +7,7 @@
 #include "battle/units/UnitModel.h"
 #include "data/rows/StageRows.h"
 #include "support/GameTest.h"
-
-/// The rows of the sample that battle tests name.
-namespace sample {
-
-inline constexpr int kBram = 10000001;
-inline constexpr int kWren = 10000002;
-inline constexpr int kIsolde = 10000003;
-inline constexpr int kTomas = 10000004;
-
-inline constexpr int kImp = 10100001;
-inline constexpr int kArcher = 10100002;
-inline constexpr int kHexer = 10100003;
-inline constexpr int kBrute = 10100004;
-inline constexpr int kWarden = 10100005;
-
-inline constexpr int kRock = 51000005;
-inline constexpr int kTrap = 50000001;
-
-inline constexpr int kFirstStage = 21001001;
-
-}  // namespace sample
+#include "support/SampleIds.h"
 
 /// A signed-in player who has no tutorial left to see, and a real battle to enter:
 ///

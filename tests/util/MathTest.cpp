@@ -4,6 +4,7 @@
 #include "util/math/ColorUtil.h"
 #include "util/math/CurveMath.h"
 #include "util/math/MatrixUtil.h"
+#include "util/math/RectUtil.h"
 #include "util/math/ScalarUtil.h"
 #include "util/math/ValueRange.h"
 #include "util/math/VectorUtil.h"
@@ -71,6 +72,22 @@ TEST_F(MathTest, VectorsAndCurves) {
   EXPECT_EQ(ScalarUtil::RemapToInt(1, 0, 4, 0, 10), 2);
   EXPECT_EQ(EdgeFlags::HorizontalCode(5), 2);
   EXPECT_EQ(EdgeFlags::VerticalCode(9), 3);
+}
+
+TEST_F(MathTest, RectanglesAreBoundedExpandedAndMapped) {
+  const Rect parts[] = {{0, 0, 2, 2}, {5, -1, 1, 1}};
+  EXPECT_EQ(RectUtil::BoundsOfRects(parts), Rect(0, -1, 6, 3));
+  const Vector2 points[] = {{3, 4}, {-2, 7}};
+  EXPECT_EQ(RectUtil::BoundsOfPoints(points), Rect(-2, 4, 5, 3));
+
+  const Rect room(0, 0, 10, 10);
+  EXPECT_TRUE(RectUtil::Encloses(room, {1, 1, 8, 8}));
+  EXPECT_FALSE(RectUtil::Encloses(room, {0, 1, 5, 5}));  // A shared edge is not inside.
+  EXPECT_EQ(RectUtil::ExpandSides(room, 1, 2, 3, 4), Rect(-1, -2, 14, 16));
+  EXPECT_EQ(RectUtil::Expand(room, -1), Rect(1, 1, 8, 8));
+
+  // The far corner lies beyond `room`, so it lands on the edge of the target.
+  EXPECT_EQ(RectUtil::TransformRect({5, 5, 10, 10}, room, {100, 100, 50, 50}), Rect(125, 125, 25, 25));
 }
 
 TEST_F(MathTest, MatricesProjectAndMirror) {

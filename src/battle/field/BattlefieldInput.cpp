@@ -30,8 +30,6 @@ constexpr float kSnapSeconds = 0.2f;
 
 Camera& SceneCamera() { return *GameRoot::Instance().GetUiRootHolder()->sceneCamera; }
 
-bool IsLeft(const PointerEventData& event) { return event.button == PointerEventData::InputButton::Left; }
-
 std::string TextOf(Cell cell) { return fmt::format("{}{}{}", cell.x, CellText::Separator, cell.y); }
 
 void SlideHome(UnitModel& unit) {
@@ -74,7 +72,7 @@ std::optional<Cell> BattlefieldInput::TryGetCellAt(Vector2 screenPoint) {
 
 void BattlefieldInput::OnPointerDown(PointerEventData& event) {
   GameplayModel& model = GameplayModel::Instance();
-  if (!IsLeft(event) || IsInputLocked() || model.dragging || trackedPointer) return;
+  if (!event.IsLeftButton() || IsInputLocked() || model.dragging || trackedPointer) return;
   model.dragging = true;
   trackedPointer = event;
   ReadGuidePair();
@@ -105,7 +103,7 @@ Routine BattlefieldInput::HoldRoutine(Ref<PointerEventData> event) {
 // Dragging
 
 void BattlefieldInput::OnBeginDrag(PointerEventData& event) {
-  if (!IsLeft(event)) return;
+  if (!event.IsLeftButton()) return;
   StopHoldTimer();
   if (!IsTracked(event)) return;
   trackedPointer = event;
@@ -136,7 +134,7 @@ Vector3 BattlefieldInput::PointerToWorld(Vector2 pointer) const {
 }
 
 void BattlefieldInput::OnDrag(PointerEventData& event) {
-  if (!IsLeft(event) || !draggedUnit || !draggedUnit->view || !IsTracked(event)) return;
+  if (!event.IsLeftButton() || !draggedUnit || !draggedUnit->view || !IsTracked(event)) return;
   trackedPointer = event;
   draggedUnit->view->GetTransform().SetPosition(PointerToWorld(event.position) + grabOffset);
   const std::optional<Cell> cell = TryGetCellAt(event.position);
@@ -166,7 +164,7 @@ void BattlefieldInput::PreviewMove(Cell cell, bool force) {
 // Letting go
 
 void BattlefieldInput::OnRelease(PointerEventData& event) {
-  if (!IsLeft(event) || !GameplayModel::Instance().dragging || !IsTracked(event)) return;
+  if (!event.IsLeftButton() || !GameplayModel::Instance().dragging || !IsTracked(event)) return;
   StopHoldTimer();
   std::optional<Cell> cell = TryGetCellAt(event.position);
   if (draggedUnit && (!cell || !draggedUnit->CanActOnCell(*cell))) cell = previewCell;

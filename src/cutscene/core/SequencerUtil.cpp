@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/application/Application.h"
 #include "engine/render/Camera.h"
+#include "util/math/RectUtil.h"
 
 namespace cutscene {
 
@@ -74,41 +75,18 @@ std::optional<std::string> ToAssetRelativePath(std::string_view absolutePath) {
 namespace RectUtil {
 
 bool ContainsRect(Rect outer, Rect inner) {
-  if (outer == Rect() || inner == Rect()) return false;
-  return outer.XMin() < inner.XMin() && outer.XMax() > inner.XMax() && outer.YMin() < inner.YMin() &&
-         outer.YMax() > inner.YMax();
+  return outer != Rect() && inner != Rect() && util::RectUtil::Encloses(outer, inner);
 }
 
-Rect Expand(Rect rect, float dx, float dy) {
-  const Vector2 margin(dx, dy);
-  return Rect::MinMax(rect.Min() - margin, rect.Max() + margin);
-}
+Rect Expand(Rect rect, float dx, float dy) { return util::RectUtil::ExpandXY(rect, dx, dy); }
 
-Rect Expand(Rect rect, float margin) { return Expand(rect, margin, margin); }
+Rect Expand(Rect rect, float margin) { return util::RectUtil::Expand(rect, margin); }
 
-Rect Encapsulate(std::span<const Rect> rects) {
-  std::vector<Vector2> corners;
-  for (const Rect& rect : rects) corners.insert(corners.end(), {rect.Min(), rect.Max()});
-  return Encapsulate(corners);
-}
+Rect Encapsulate(std::span<const Rect> rects) { return util::RectUtil::BoundsOfRects(rects); }
 
-Rect Encapsulate(std::span<const Vector2> points) {
-  Vector2 min = Vector2::One() * Mathf::kInfinity;
-  Vector2 max = -min;
-  for (const Vector2 point : points) {
-    min = Vector2::Min(min, point);
-    max = Vector2::Max(max, point);
-  }
-  return Rect::MinMax(min, max);
-}
+Rect Encapsulate(std::span<const Vector2> points) { return util::RectUtil::BoundsOfPoints(points); }
 
-Rect Remap(Rect rect, Rect from, Rect to) {
-  const auto remap = [&](Vector2 corner) {
-    return to.PointAt({Mathf::InverseLerp(from.XMin(), from.XMax(), corner.x),
-                       Mathf::InverseLerp(from.YMin(), from.YMax(), corner.y)});
-  };
-  return Rect::MinMax(remap(rect.Min()), remap(rect.Max()));
-}
+Rect Remap(Rect rect, Rect from, Rect to) { return util::RectUtil::TransformRect(rect, from, to); }
 
 Rect GetViewportRect(const Bounds& bounds, const Camera& camera) {
   if (camera.WorldToViewportPoint(bounds.center).z < 0) return {};

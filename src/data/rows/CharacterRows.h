@@ -247,7 +247,7 @@ struct CharacterDataDRow : ConfigRow {
   int level = 0;
   int expToNext = 0;          ///< Player experience; never 0, as it is a divisor.
   std::string gearExpToNext;  ///< `a|b|...`, indexed from 0 by the equipment's `quality`.
-  std::string gearExpTotal;   ///< The same, summed over the levels so far.
+  std::string gearExpTotal;   ///< The same, summed over the levels up to this one.
 
   static constexpr int kIdBase = 15000000;
 };

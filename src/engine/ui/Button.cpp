@@ -27,7 +27,7 @@ bool Selectable::IsInteractable() const {
 }
 
 bool Selectable::Accepts(const PointerEventData& event) const {
-  return event.button == PointerEventData::InputButton::Left && IsActive() && IsInteractable();
+  return event.IsLeftButton() && IsActive() && IsInteractable();
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
@@ -47,7 +47,7 @@ void Selectable::OnPointerDown(PointerEventData& event) {
 }
 
 void Selectable::OnPointerUp(PointerEventData& event) {
-  if (event.button != PointerEventData::InputButton::Left) return;
+  if (!event.IsLeftButton()) return;
   pressed = false;
   if (IsActive()) ShowState();
 }

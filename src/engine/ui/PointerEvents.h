@@ -27,6 +27,8 @@ class PointerEventData : public Tracked {
   enum class InputButton { Left, Right, Middle };
 
   InputButton button = InputButton::Left;
+  /// Drags, scrolls and taps follow only this button.
+  bool IsLeftButton() const { return button == InputButton::Left; }
   /// -1, -2 and -3 for the three buttons.
   int pointerId = -1;
   /// In pixels from the bottom left of the screen.

@@ -15,8 +15,6 @@ constexpr float kSlowestSpeed = 1;
 /// How quickly the measured speed follows the pointer, a second.
 constexpr float kSpeedResponse = 10;
 
-bool IsLeft(const PointerEventData& event) { return event.button == PointerEventData::InputButton::Left; }
-
 bool Differ(const Rect& a, const Rect& b) {
   return Vector2::Distance(a.Min(), b.Min()) > kTolerance || Vector2::Distance(a.Max(), b.Max()) > kTolerance;
 }
@@ -153,11 +151,11 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& event) {
-  if (IsLeft(event)) velocity = Vector2::Zero();
+  if (event.IsLeftButton()) velocity = Vector2::Zero();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
-  if (!IsLeft(event) || !IsActive()) return;
+  if (!event.IsLeftButton() || !IsActive()) return;
   dragStartPointer = RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), event.position,
                                                                               event.pressEventCamera)
                          .value_or(Vector2::Zero());
@@ -166,7 +164,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {
-  if (!dragging || !IsLeft(event) || !IsActive()) return;
+  if (!dragging || !event.IsLeftButton() || !IsActive()) return;
   const auto pointer = RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), event.position,
                                                                                 event.pressEventCamera);
   if (!pointer) return;
@@ -182,7 +180,7 @@ void ScrollRect::OnDrag(PointerEventData& event) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& event) {
-  if (IsLeft(event)) dragging = false;
+  if (event.IsLeftButton()) dragging = false;
 }
 
 void ScrollRect::OnScroll(PointerEventData& event) {

@@ -93,47 +93,4 @@ GUIStyle& WithRichText(GUIStyle& style, bool richText) {
 
 }  // namespace GuiStyleExtensions
 
-namespace RectUtil {
-
-Rect BoundsOfRects(std::span<const Rect> rects) {
-  std::vector<Vector2> corners;
-  for (const Rect& rect : rects) corners.insert(corners.end(), {rect.Min(), rect.Max()});
-  return BoundsOfPoints(corners);
-}
-
-Rect BoundsOfPoints(std::span<const Vector2> points) {
-  Vector2 min(Mathf::kInfinity, Mathf::kInfinity);
-  Vector2 max = -min;
-  for (const Vector2 point : points) {
-    min = Vector2::Min(min, point);
-    max = Vector2::Max(max, point);
-  }
-  return Rect::MinMax(min, max);
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return inner.XMin() > outer.XMin() && inner.XMax() < outer.XMax() && inner.YMin() > outer.YMin() &&
-         inner.YMax() < outer.YMax();
-}
-
-Rect Expand(const Rect& rect, float margin) { return ExpandXY(rect, margin, margin); }
-
-Rect ExpandXY(const Rect& rect, float xMargin, float yMargin) {
-  return ExpandSides(rect, xMargin, yMargin, xMargin, yMargin);
-}
-
-Rect ExpandSides(const Rect& rect, float left, float top, float right, float bottom) {
-  return Rect::MinMax(rect.Min() - Vector2(left, top), rect.Max() + Vector2(right, bottom));
-}
-
-Vector2 TransformPoint(Vector2 point, const Rect& from, const Rect& to) {
-  return to.PointAt({Mathf::InverseLerp(from.XMin(), from.XMax(), point.x),
-                     Mathf::InverseLerp(from.YMin(), from.YMax(), point.y)});
-}
-
-Rect TransformRect(const Rect& rect, const Rect& from, const Rect& to) {
-  return Rect::MinMax(TransformPoint(rect.Min(), from, to), TransformPoint(rect.Max(), from, to));
-}
-
-}  // namespace RectUtil
 }  // namespace graph

@@ -9,6 +9,7 @@
 
 #include "engine/gui/Gui.h"
 #include "graph/Framework.h"
+#include "util/math/RectUtil.h"
 
 namespace graph {
 
@@ -59,21 +60,6 @@ GUIStyle& WithRichText(GUIStyle& style, bool richText);
 
 }  // namespace GuiStyleExtensions
 
-/// "Top" is the side of the lowest y, as on a screen.
-namespace RectUtil {
+namespace RectUtil = util::RectUtil;
 
-Rect BoundsOfRects(std::span<const Rect> rects);
-Rect BoundsOfPoints(std::span<const Vector2> points);
-/// Strictly inside: no edge is shared.
-bool Encloses(const Rect& outer, const Rect& inner);
-
-Rect Expand(const Rect& rect, float margin);
-Rect ExpandXY(const Rect& rect, float xMargin, float yMargin);
-Rect ExpandSides(const Rect& rect, float left, float top, float right, float bottom);
-
-/// The place in `to` that matches the point's in `from`. A point outside lands on the edge.
-Vector2 TransformPoint(Vector2 point, const Rect& from, const Rect& to);
-Rect TransformRect(const Rect& rect, const Rect& from, const Rect& to);
-
-}  // namespace RectUtil
 }  // namespace graph

@@ -171,6 +171,11 @@ void UIPanelBase::ClearPanelIntArgument() { GetUiState().RemovePanelValue(panelN
 
 void UIPanelBase::ReturnToArgumentPanel() { UIPanelManager::OpenPanel(GetPanelArgument(), nullptr, this); }
 
+void UIPanelBase::ReturnToHub() {
+  UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, this);
+  ClearPanelArgument();
+}
+
 void UIPanelBase::ApplyBackdrop() {
   const std::string sprite = BackdropSpriteName();
   const std::string object = BackdropObjectName();

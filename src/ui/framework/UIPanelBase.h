@@ -82,6 +82,8 @@ class UIPanelBase : public UIPanel {
   void ClearPanelIntArgument();
   /// Opens the panel that this one goes back to, in its place.
   void ReturnToArgumentPanel();
+  /// Opens the hub in its place, whatever the way back was, and forgets that way.
+  void ReturnToHub();
 
   // The guide
 

@@ -93,10 +93,7 @@ void CollectionListPanel::ExtraHookB() {
   RevealChildrenStaggered(*View().Content()->GetGameObject());
 }
 
-void CollectionListPanel::OnHeaderAction() {
-  UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, this);
-  ClearPanelArgument();
-}
+void CollectionListPanel::OnHeaderAction() { ReturnToHub(); }
 
 void CollectionListPanel::CloseSelf() {
   UIPanelManager::ClosePanel(this);

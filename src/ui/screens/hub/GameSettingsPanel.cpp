@@ -54,10 +54,7 @@ void GameSettingsPanel::OnAssetsReady() {
   RefreshFrameRateButtons();
 }
 
-void GameSettingsPanel::CloseSelf() {
-  UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, this);
-  ClearPanelArgument();
-}
+void GameSettingsPanel::CloseSelf() { ReturnToHub(); }
 
 // The language
 

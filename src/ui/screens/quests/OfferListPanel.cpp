@@ -86,10 +86,7 @@ void OfferListPanel::Reinit() {
   UpdateTabMarkers();
 }
 
-void OfferListPanel::CloseSelf() {
-  UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, this);
-  ClearPanelArgument();
-}
+void OfferListPanel::CloseSelf() { ReturnToHub(); }
 
 void OfferListPanel::BuildCategories() {
   rowsByCategory = {};

@@ -83,10 +83,7 @@ void FieldScreenPanel::OnShowEnd() {
   UiUtil::OpenPanelUnlessOwned(HelpId::RunScreen, /*skipWhenOwned=*/true);
 }
 
-void FieldScreenPanel::CloseSelf() {
-  UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, this);
-  ClearPanelArgument();
-}
+void FieldScreenPanel::CloseSelf() { ReturnToHub(); }
 
 void FieldScreenPanel::OnClosed() {
   if (fieldView) DestroyDetached(fieldView->GetGameObject());

@@ -22,8 +22,6 @@ constexpr int kSlotNamePart = 2;
 
 constexpr float kReturnSeconds = 0.2f;
 
-bool IsPrimary(const PointerEventData& event) { return event.button == PointerEventData::InputButton::Left; }
-
 bool CanTap() {
   const RunPhase phase = CurrentRunPhase();
   return phase == RunPhase::OffersOpen || phase == RunPhase::BattlePrepared;
@@ -55,7 +53,7 @@ int FieldScreenPanel::PickSlot(Vector2 screenPoint) const {
 }
 
 bool FieldScreenPanel::IsHeldPointer(const PointerEventData& event) const {
-  return IsPrimary(event) && activePointer == event.pointerId;
+  return event.IsLeftButton() && activePointer == event.pointerId;
 }
 
 Vector3 FieldScreenPanel::PointerInWorld(Vector2 screenPoint) const {
@@ -63,7 +61,7 @@ Vector3 FieldScreenPanel::PointerInWorld(Vector2 screenPoint) const {
 }
 
 void FieldScreenPanel::OnPointerDown(PointerEventData& event) {
-  if (!IsPrimary(event) || !CanTap() || activePointer) return;
+  if (!event.IsLeftButton() || !CanTap() || activePointer) return;
   if (const Ref<Transform> abandoned = std::exchange(dragged, nullptr))
     ReturnToAnchor(*abandoned).SetEase(Ease::Linear);
   dragOriginSlot = kNone;
@@ -81,7 +79,7 @@ void FieldScreenPanel::OnBeginDrag(PointerEventData& event) {
 }
 
 void FieldScreenPanel::OnDrag(PointerEventData& event) {
-  if (IsPrimary(event) && CanDrag() && dragged)
+  if (event.IsLeftButton() && CanDrag() && dragged)
     dragged->SetPosition(PointerInWorld(event.position) + grabOffset);
 }
 

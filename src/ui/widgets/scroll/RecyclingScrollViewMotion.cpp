@@ -13,10 +13,6 @@ constexpr float kSlowestSpeed = 1;
 /// How quickly the measured speed follows the pointer, a second.
 constexpr float kSpeedResponse = 10;
 
-bool IsLeftButton(const PointerEventData& event) {
-  return event.button == PointerEventData::InputButton::Left;
-}
-
 bool IsSameArea(const Rect& a, const Rect& b) { return a.Center() == b.Center() && a.Size() == b.Size(); }
 
 std::optional<Vector2> CursorIn(const RectTransform& view, const PointerEventData& event) {
@@ -63,11 +59,11 @@ void RecyclingScrollView::MoveContent(Vector2 position) {
 }
 
 void RecyclingScrollView::OnInitializePotentialDrag(PointerEventData& event) {
-  if (IsLeftButton(event)) velocity = Vector2::Zero();
+  if (event.IsLeftButton()) velocity = Vector2::Zero();
 }
 
 void RecyclingScrollView::OnBeginDrag(PointerEventData& event) {
-  if (!IsLeftButton(event) || !IsActive()) return;
+  if (!event.IsLeftButton() || !IsActive()) return;
   RefreshBounds(false);
   pointerStartLocalCursor = CursorIn(ViewRect(), event).value_or(Vector2::Zero());
   contentStartPosition = content->AnchoredPosition();
@@ -75,7 +71,7 @@ void RecyclingScrollView::OnBeginDrag(PointerEventData& event) {
 }
 
 void RecyclingScrollView::OnDrag(PointerEventData& event) {
-  const auto cursor = IsLeftButton(event) && IsActive() ? CursorIn(ViewRect(), event) : std::nullopt;
+  const auto cursor = event.IsLeftButton() && IsActive() ? CursorIn(ViewRect(), event) : std::nullopt;
   if (!cursor) return;
   RefreshBounds(false);
   const Vector2 wanted =
@@ -90,7 +86,7 @@ void RecyclingScrollView::OnDrag(PointerEventData& event) {
 }
 
 void RecyclingScrollView::OnEndDrag(PointerEventData& event) {
-  if (IsLeftButton(event)) dragging = false;
+  if (event.IsLeftButton()) dragging = false;
 }
 
 void RecyclingScrollView::OnScroll(PointerEventData& event) {

@@ -1,0 +1,78 @@
+#include "Figures.h"
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace bench {
+namespace {
+
+std::vector<Figure>& Rows() {
+  static std::vector<Figure> rows;
+  return rows;
+}
+
+std::string Number(double value, int decimals) {
+  return fmt::format("{:.{}f}", value, std::max(decimals, 0));
+}
+
+std::string LoadAverage() {
+  double last[3] = {};
+  if (getloadavg(last, 3) != 3) return "unknown";
+  return fmt::format("{:.1f}, {:.1f}, {:.1f} over 1, 5 and 15 minutes", last[0], last[1], last[2]);
+}
+
+std::string Processor() {
+  std::ifstream info("/proc/cpuinfo");
+  for (std::string line; std::getline(info, line);) {
+    if (line.starts_with("model name")) return line.substr(line.find(':') + 2);
+  }
+  return "an unknown processor";
+}
+
+}  // namespace
+
+void Report(Figure figure) {
+  std::vector<Figure>& rows = Rows();
+  const auto same = std::ranges::find(rows, figure.name, &Figure::name);
+  if (same != rows.end()) {
+    *same = std::move(figure);
+  } else {
+    rows.push_back(std::move(figure));
+  }
+}
+
+std::string FigureTable() {
+  std::vector<std::string> cells[3];
+  for (const Figure& row : Rows()) {
+    cells[0].push_back(row.name);
+    const std::string unit = row.unit.empty() ? "" : " " + row.unit;
+    cells[1].push_back(Number(row.value, row.decimals) + unit);
+    cells[2].push_back(fmt::format("{} {}{}", row.bound == Bound::AtMost ? "at most" : "at least",
+                                   Number(row.limit, row.decimals), unit));
+  }
+  size_t widths[3] = {6, 8, 15};
+  for (int column = 0; column < 3; ++column) {
+    for (const std::string& cell : cells[column]) widths[column] = std::max(widths[column], cell.size());
+  }
+  std::string table = fmt::format("| {:<{}} | {:>{}} | {:<{}} | holds |\n", "figure", widths[0], "measured",
+                                  widths[1], "floor or target", widths[2]);
+  table += fmt::format("|{:-<{}}|{:->{}}:|{:-<{}}|-------|\n", "", widths[0] + 2, "", widths[1] + 1, "",
+                       widths[2] + 2);
+  for (size_t i = 0; i < Rows().size(); ++i) {
+    table += fmt::format("| {:<{}} | {:>{}} | {:<{}} | {:<5} |\n", cells[0][i], widths[0], cells[1][i],
+                         widths[1], cells[2][i], widths[2], Rows()[i].Holds() ? "yes" : "NO");
+  }
+  utsname system{};
+  uname(&system);
+  table += fmt::format("\n{}, {} cores, {} {}; load {}\n", Processor(), sysconf(_SC_NPROCESSORS_ONLN),
+                       system.sysname, system.release, LoadAverage());
+  return table;
+}
+
+}  // namespace bench

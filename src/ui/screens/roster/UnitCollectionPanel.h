@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "base/OrderedMap.h"
+#include "ui/framework/Panel.h"
+
+namespace game {
+
+class ItemList;
+class UnitCellPrefabView;
+class UnitInfoTab;
+
+/// Every character, owned ones in colour: a list on the left, its picture in the middle, and five tabs on the
+/// right: attributes, gear, skills, outfits and profile. The scene's light dims for a character not owned.
+class UnitCollectionPanel : public PanelOf<class UnitCollectionPanelPrefabView> {
+ public:
+  static void Describe(TypeBuilder<UnitCollectionPanel>& type);
+
+  int HeaderMode() const override;
+  std::string BackdropSpriteName() const override;
+  std::vector<std::string> PreloadAssetPaths() override;
+
+  void OnInitPanel() override;
+  void OnAssetsReady() override;
+  void CloseSelf() override;
+
+  void SetCoverActive(bool active);
+  bool IsCoverActive() const;
+
+  /// The tab ids, in order; each is also the text of its button.
+  static constexpr std::array<int, 5> kTabIds = {80131001, 80131002, 80131003, 80131004, 80131005};
+
+ private:
+  void BuildTabs();
+  void FillTabs();
+  void OnTabClicked(GameObject& button);
+  void RefreshUnitList();
+  void SetUnitCell(UnitCellPrefabView& cell, int unitId);
+  void OnUnitCellClicked(GameObject& cell);
+  void UpdateHighlight();
+  void RefreshTab();
+  void ShowPortrait();
+  void ShowArt(const Shared<EffectRow>& art);
+  void OnArtLoaded(const EffectRow& art, GameObject& instance);
+  void ShowSpritePortrait(const SkinRow& outfit);
+  void UpdateLight();
+
+  OrderedMap<int, Ref<UnitInfoTab>> tabs;
+  OrderedMap<int, Ref<UnitCellPrefabView>> unitCells;
+  int currentTabId = 0;
+  int selectedUnitId = 0;
+  int portraitUnitId = 0;
+  int portraitOutfitId = 0;
+  Ref<ItemList> tabList;
+  /// Null while a sprite is shown.
+  std::optional<std::string> portraitArtPath;
+  Vector2 portraitTarget;
+};
+
+}  // namespace game
