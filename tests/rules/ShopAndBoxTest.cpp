@@ -53,6 +53,16 @@ TEST_F(ShopTest, PurchasesMindPriceLimitsAndWhatIsOwned) {
   EXPECT_EQ(Listed(201).boughtById.Get(222), 3);
 }
 
+TEST_F(ShopTest, GoodsInASlotBeyondAnyArrayLeaveTheShopEmpty) {
+  const ExpectedError noGoods("The shop 201 has no goods");
+  Start(R"({ "shops": [{ "id": 201, "renewMode": 2 }],
+    "shopGoods": [{ "id": 221, "innerKey": 2000000000, "slotMap": [7], "value": 5, "amount": 1 }] })");
+  EXPECT_EQ(Send(GetShops), Ok);
+  const ExpectedError emptySlot("cannot buy");
+  EXPECT_EQ(Send(BuyFromShop, 201, 2000000000), GoodsUnavailable);
+  EXPECT_EQ(Held(kStone), 0);
+}
+
 TEST_F(ShopTest, GoodsAreRenewedByTheShopsMode) {
   struct Case {
     const char* mode;

@@ -32,6 +32,13 @@ TEST(PackedIntArrayTest, WidensAndLengthensAsNeeded) {
     EXPECT_EQ(ToHex(array), after ? after : before);
     EXPECT_EQ(PackedIntArray::TryGet(array, index), after ? std::optional(value) : std::nullopt);
   }
+  // A damaged configuration once named slot 2,000,000,000, and the shop's goods grew to gigabytes.
+  Bytes longest = PackedIntArray::CreateEmpty();
+  EXPECT_FALSE(PackedIntArray::Set(longest, 2'000'000'000, 1));
+  EXPECT_FALSE(PackedIntArray::Set(longest, PackedIntArray::kMaxElements, 1));
+  EXPECT_EQ(ToHex(longest), "01");
+  EXPECT_TRUE(PackedIntArray::Set(longest, PackedIntArray::kMaxElements - 1, 1));
+  EXPECT_EQ(std::ssize(longest), 1 + PackedIntArray::kMaxElements);
   EXPECT_EQ(PackedIntArray::TryGet(FromHex("0105"), kIntMax), 0);
   EXPECT_THAT(*PackedIntArray::TryToMap(FromHex("01020007")),
               ElementsAre(Pair(2, 7), Pair(1, 0), Pair(0, 2)));

@@ -2,8 +2,11 @@
 
 #include "ProbePanels.h"
 #include "core/RowIds.h"
+#include "core/ui/UiUtil.h"
 #include "data/rows/CharacterRows.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "model/LevelScaledValue.h"
@@ -55,6 +58,19 @@ TEST_F(Items, ACellIsUsedAgainForWhateverRowComes) {
              GameBehaviour::GetPlayerRecord(CharacterId::HubDefault));
   EXPECT_EQ(numbers(), "hidden 100 hidden");
   EXPECT_FALSE(GameBehaviour::GetItemCell(row, 0).GetGameObject().ActiveSelf());
+}
+
+TEST_F(Items, AnIconStillLoadingShowsNoOtherItemsIcon) {
+  const Shared<EquipmentRow> sword = *ConfigTables::GetTable<EquipmentRow>().begin();
+  ItemCell& cell = GameBehaviour::GetItemCell(row, sword->id, 1);
+  const Ref<Image> icon = cell.GetView().ItemIcon()->GetImage();
+  const std::string wanted = UiUtil::LocalizeAssetName(sword->iconName);
+  const auto shownName = [&] {
+    return icon->GetSprite() ? icon->GetSprite()->Name() : std::string("nothing");
+  };
+  // Until its own sprite arrives, the cell shows nothing, never the prefab's picture.
+  EXPECT_THAT(shownName(), testing::AnyOf(std::string("nothing"), wanted));
+  ASSERT_TRUE(RunUntil([&] { return shownName() == wanted; }));
 }
 
 TEST_F(Items, AClickAsksForTheTipAndOnlyTheCellsOwnListenerIsTakenOff) {

@@ -58,7 +58,7 @@ std::optional<int64_t> TryGet(BytesView array, int index) {
 }
 
 bool Set(Bytes& array, int index, int64_t value) {
-  if (index < 0 || !EnsureWidth(WidthNeeded(value), array)) return false;
+  if (index < 0 || index >= kMaxElements || !EnsureWidth(WidthNeeded(value), array)) return false;
   const int width = WidthOf(array);
   if (index >= ElementCount(array)) array.resize(OffsetOf(index, width) + width);
   array.replace(OffsetOf(index, width), width, ToBytes(value, width));

@@ -10,6 +10,10 @@
 /// alone.
 namespace rules::PackedIntArray {
 
+/// Arrays hold at most this many elements. A later index comes only from a damaged configuration or save,
+/// and must not make an array, and a saved row, of gigabytes.
+inline constexpr int kMaxElements = 1 << 16;
+
 Bytes CreateEmpty();
 /// A copy to work on: the stored array, or an empty one while none is stored.
 inline Bytes OrEmpty(const Bytes& stored) { return stored.empty() ? CreateEmpty() : stored; }
@@ -22,7 +26,7 @@ bool EnsureWidth(int width, Bytes& array);
 
 /// An element never written reads as 0. Elements of less than 8 bytes read as unsigned.
 std::optional<int64_t> TryGet(BytesView array, int index);
-/// Widens and lengthens the array as needed.
+/// Widens and lengthens the array as needed. Refused for an index of `kMaxElements` or more.
 bool Set(Bytes& array, int index, int64_t value);
 
 /// Every element by its index, the last first. Nothing for 8-byte elements.

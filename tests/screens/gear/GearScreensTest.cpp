@@ -331,7 +331,7 @@ class ProfileScreen : public AtHubTest {
  protected:
   void SetUp() override {
     AtHubTest::SetUp();
-    Click(PanelKey::Hub, "PlayerBadge");
+    UIPanelManager::OpenPanel(kProfile);
     AwaitPanel(kProfile);
   }
   static constexpr auto kProfile = PanelKey::PlayerProfile;
@@ -419,7 +419,7 @@ TEST_F(ProfileScreen, TheInUseMarkMovesOnlyWhenTheRulesHaveTakenTheAvatar) {
   EXPECT_FALSE(Marked(0, "InUseMark"));
   EXPECT_EQ(Profile().selectedItemId, 18100002);
   EXPECT_EQ(changed.Count(), 1);
-  EXPECT_EQ(SpriteOf(PanelKey::Hub, "Avatar"), "WrenPortrait");
+  EXPECT_EQ(SpriteOf(kProfile, "AvatarPicture"), "WrenPortrait");
 }
 
 TEST_F(ProfileScreen, ResourceCellsFollowTheListOfItems) {

@@ -52,12 +52,6 @@ constexpr char kFigureIdle[] = "idle";
 /// Stands for the rank of a weapon that is not owned.
 constexpr char kNoRank[] = "-";
 
-/// Whether the character's name stands in the weapon's list of characters. It is a plain search of the text,
-/// as the rows are written.
-bool ListsCharacter(const EquipmentRow& row, int characterId) {
-  return row.unitList.find(std::to_string(characterId)) != std::string::npos;
-}
-
 Shared<LevelScaledValue> RecordOf(int equipmentId) {
   return PlayerDataCache::Instance()->gear.GetOr(equipmentId);
 }
@@ -111,13 +105,7 @@ void EquipmentPanel::OpenGradePanel() {
 }
 
 void EquipmentPanel::RefreshList() {
-  const int characterId = GetUiState().selectedListId;
-  const auto rows =
-      OrderBy(Where(ConfigTables::GetTable<EquipmentRow>(),
-                    [characterId](const Shared<EquipmentRow>& row) {
-                      return ListsCharacter(*row, characterId) && GameRoot::IsInListSetting(row->channelList);
-                    }),
-              [](const Shared<EquipmentRow>& row) { return row->sortOrder; });
+  const auto rows = GearRequirement::GearOf(GetUiState().selectedListId);
 
   Transform& list = *View().List()->GetTransform();
   Ref<GameObject> toSelect;

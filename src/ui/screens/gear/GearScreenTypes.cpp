@@ -5,7 +5,6 @@
 #include "ui/screens/gear/EquipmentLevelPanel.h"
 #include "ui/screens/gear/EquipmentPanel.h"
 #include "ui/screens/gear/LevelUpResultPanel.h"
-#include "ui/screens/gear/PlayerBadge.h"
 #include "ui/screens/gear/PlayerProfilePanel.h"
 #include "ui/screens/gear/SoundSamplePanel.h"
 
@@ -13,7 +12,7 @@ namespace game {
 
 void RegisterGearScreenTypes() {
   RegisterTypes<EquipmentPanel, EquipmentLevelPanel, EquipmentGradePanel, LevelUpResultPanel,
-                PlayerProfilePanel, SoundSamplePanel, PlayerBadge>();
+                PlayerProfilePanel, SoundSamplePanel>();
 }
 
 }  // namespace game

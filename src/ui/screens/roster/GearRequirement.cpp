@@ -1,11 +1,25 @@
 #include "ui/screens/roster/GearRequirement.h"
 
+#include "base/Collections.h"
 #include "base/Format.h"
+#include "core/root/GameRoot.h"
+#include "data/ConfigTables.h"
 #include "data/TextListParser.h"
+#include "data/rows/CharacterRows.h"
 #include "model/PlayerDataCache.h"
 #include "ui/screens/roster/RosterIds.h"
 
 namespace game::GearRequirement {
+
+std::vector<Shared<EquipmentRow>> GearOf(int characterId) {
+  const std::string name = std::to_string(characterId);
+  return OrderBy(Where(ConfigTables::GetTable<EquipmentRow>(),
+                       [&name](const Shared<EquipmentRow>& row) {
+                         return row->unitList.find(name) != std::string::npos &&
+                                GameRoot::IsInListSetting(row->channelList);
+                       }),
+                 [](const Shared<EquipmentRow>& row) { return row->sortOrder; });
+}
 
 std::optional<std::pair<int, int>> FirstPair(std::string_view requirement) {
   const auto pairs = TextListParser::ParseIntPairs(requirement);

@@ -4,8 +4,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "core/Game.h"
 
 namespace game::GearRequirement {
+
+/// The gear that names the character in its list of characters (a plain search of the text, as the rows are
+/// written) and that this build offers, in its sort order.
+std::vector<Shared<EquipmentRow>> GearOf(int characterId);
 
 /// The first `item*count` pair of a gear's requirement, which is what a cell shows; none for an empty text or
 /// one without a whole pair. Later pairs are read and passed over.

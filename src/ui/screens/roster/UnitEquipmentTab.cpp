@@ -27,11 +27,6 @@ constexpr char kCellTagKey[] = "EquipmentId";
 constexpr char kOwnedFrameFormat[] = "GearFrame{0}";
 constexpr char kOverlayFrameFormat[] = "GearShade{0}";
 
-bool BelongsTo(const EquipmentRow& row, int unitId) {
-  return row.unitList.find(std::to_string(unitId)) != std::string::npos &&
-         GameRoot::IsInListSetting(row.channelList);
-}
-
 }  // namespace
 
 void UnitEquipmentTab::Describe(TypeBuilder<UnitEquipmentTab>& type) { type.Base<UnitInfoTab>(); }
@@ -48,10 +43,7 @@ void UnitEquipmentTab::Show(int newUnitId) {
 }
 
 void UnitEquipmentTab::Refresh() {
-  const auto rows =
-      OrderBy(Where(ConfigTables::GetTable<EquipmentRow>(),
-                    [this](const Shared<EquipmentRow>& row) { return BelongsTo(*row, unitId); }),
-              [](const Shared<EquipmentRow>& row) { return row->sortOrder; });
+  const auto rows = GearRequirement::GearOf(unitId);
   const int remembered = GetUiState().selectedOfferId;
   Ref<GameObject> chosen;
   FillCells<GearCellPrefabView>(

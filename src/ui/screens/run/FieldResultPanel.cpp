@@ -98,6 +98,10 @@ void FieldResultPanel::OnClaimAnswer(const ResponseEnvelope& answer) {
   int index = 0;
   for (const NoticeRecord& reward : answer.message.notices)
     GetItemCell(View().Rewards()->GetGameObject(), reward.id, reward.count, true, false, {}, false, index++);
+  // A watch that earned nothing shows no empty box under its heading.
+  const bool broughtAnything = !answer.message.notices.empty();
+  View().RewardsWell()->SetActive(broughtAnything);
+  View().Text_80432146()->SetActive(broughtAnything);
   View().CloseButton()->SetActive(true);
 }
 
