@@ -4,7 +4,16 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # The game's formulas rely on wrapping integers and on floats evaluated exactly as written.
-set(language_flags -std=c++20 -fwrapv -ffp-contract=off -fPIE -pthread ${TACTICS_FLAGS})
+if(TACTICS_SHARED)
+  set(position_flag -fPIC)
+  set(TACTICS_LIBRARY_TYPE SHARED)
+  # A library's new build relinks no program that uses it: the dynamic linker finds the new one.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+else()
+  set(position_flag -fPIE)
+  set(TACTICS_LIBRARY_TYPE STATIC)
+endif()
+set(language_flags -std=c++20 -fwrapv -ffp-contract=off ${position_flag} -pthread ${TACTICS_FLAGS})
 add_compile_options(${language_flags} -Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers)
 add_link_options(${TACTICS_FLAGS} -pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -9,7 +9,7 @@ endfunction()
 
 # One library of src/, which may include the layers named after it and whatever those may include.
 function(add_layer name)
-  add_library(${name} STATIC)
+  add_library(${name} ${TACTICS_LIBRARY_TYPE})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${PRECOMPILED_HEADER})
   target_link_libraries(${name} PUBLIC ${ARGN})

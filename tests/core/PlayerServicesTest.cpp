@@ -164,7 +164,7 @@ TEST_F(PlayerServices, APurchaseStopsAtTheSpendingLimitsAndThenAtTheMissingStore
 
   const EventLog boxes(EventName::MessageBox);
   PackRow& product = AddRow<PackRow>(2);
-  for (const auto [price, textId] : {std::pair(1000.f, 80150039), {999.5f, 80150016}, {4.5f, 80150077}}) {
+  for (const auto& [price, textId] : {std::pair(1000.f, 80150039), {999.5f, 80150016}, {4.5f, 80150077}}) {
     product.price = price;
     GameRoot::Instance().StartPurchase(product.id);
     EXPECT_EQ(boxes.Last().Get<int>(0), textId) << price;

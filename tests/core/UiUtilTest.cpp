@@ -44,7 +44,7 @@ TEST(Cells, NearerOnesSortOverFartherOnes) {
 TEST(Cells, APathNodeTakesOnlyAShorterWay) {
   PathNode from({0, 0});
   from.steps = 2;
-  for (const auto [steps, takesIt] : {std::pair(0, true), {3, false}, {4, true}}) {
+  for (const auto& [steps, takesIt] : {std::pair(0, true), {3, false}, {4, true}}) {
     PathNode node({1, 0});
     node.steps = steps;
     node.Relax(from);

@@ -1,8 +1,10 @@
 #include "pack/Pack.h"
 
 #include <fmt/format.h>
+#include <link.h>
 
 #include <string>
+#include <vector>
 
 #include "base/Crypto.h"
 #include "base/Files.h"
@@ -19,9 +21,23 @@ std::string StateOf(const fs::path& file) {
                      fs::last_write_time(file).time_since_epoch().count());
 }
 
+/// The program and every library that it loaded: their classes decide which fields exist, and a build with
+/// shared libraries changes a library without relinking the program.
+std::vector<fs::path> LoadedCode() {
+  std::vector<fs::path> files{fs::read_symlink("/proc/self/exe")};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        const std::string_view name = info->dlpi_name;
+        if (name.starts_with('/')) static_cast<std::vector<fs::path>*>(found)->emplace_back(name);
+        return 0;
+      },
+      &files);
+  return files;
+}
+
 std::string InputState(const SourceTree& sources) {
-  // The program counts: its classes decide which fields exist.
-  std::string state = StateOf(fs::read_symlink("/proc/self/exe"));
+  std::string state;
+  for (const fs::path& file : LoadedCode()) state += StateOf(file);
   for (const SourceFile& file : sources.Files()) state += StateOf(file.path);
   return state;
 }

@@ -371,8 +371,9 @@ TEST_F(ProfileScreen, RenamingIsFreeWithoutANameOrWithACardAndElseCostsStarglass
     Click(kProfile, "RenameButton");
     EXPECT_EQ(Shows(kProfile, "FreeRenameNote"), entry.free);
     EXPECT_EQ(Shows(kProfile, "CostGroup"), !entry.free);
-    if (!entry.free)
+    if (!entry.free) {
       EXPECT_EQ(Node(kProfile, "CostText").GetComponent<TextLabel>()->GetText(), entry.costText);
+    }
     Click(kProfile, "RenameCancel");
   }
 }
