@@ -62,10 +62,7 @@ void UnitCollectionPanel::OnAssetsReady() {
   FillTabs();
 }
 
-void UnitCollectionPanel::CloseSelf() {
-  UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, this);
-  ClearPanelArgument();
-}
+void UnitCollectionPanel::CloseSelf() { ReturnToHub(); }
 
 void UnitCollectionPanel::SetCoverActive(bool active) {
   UiUtil::SetActiveIfChanged(View().LoadingCover()->GetGameObject(), active);
