@@ -35,9 +35,7 @@ constexpr char kEntryPrefab[] = "OutfitEntry";
 constexpr char kCurrentDot[] = "OutfitDotCurrent";
 constexpr char kOwnedDot[] = "OutfitDotOwned";
 constexpr char kLockedDot[] = "OutfitDotLocked";
-constexpr float kUnlockSeconds = 1;
 constexpr int kFirstCharacterId = 1000;
-constexpr int kLockSortingOffset = 5;
 constexpr int kPreviewSortingOffset = 1;
 
 }  // namespace
@@ -179,7 +177,7 @@ void OutfitPanel::FillEntry(GameObject& entry, const Shared<SkinRow>& outfit) {
           ? std::nullopt
           : std::optional(std::pair(RosterIds::OutfitCurrency, OutfitRules::ThreadPrice(outfit->price)));
   OutfitRules::FillEntry(view, *outfit, price,
-                         UIPanelManager::LayerToSortingOrder(Layer()) + kLockSortingOffset);
+                         UIPanelManager::LayerToSortingOrder(Layer()) + OutfitRules::kLockSortingOffset);
 }
 
 void OutfitPanel::BuildDots() {
@@ -300,7 +298,7 @@ void OutfitPanel::OnAnswer(const ResponseEnvelope& answer) {
   if (answer.message.kind == RequestKind::BuyOutfit) {
     OutfitRules::AnnouncePurchase();
     if (selectedOutfit && OutfitRules::PlayUnlock(*View().OutfitStrip()->GetTransform(), selectedOutfit->id))
-      StartTrackedCoroutine(MakeInputBlockRoutine(kUnlockSeconds));
+      StartTrackedCoroutine(MakeInputBlockRoutine(OutfitRules::kUnlockSeconds));
     return;
   }
   if (selectedOutfit) OutfitRules::PlayEquipAnimation(previews.GetOr(selectedOutfit->id), *appearanceRow);

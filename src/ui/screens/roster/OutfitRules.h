@@ -22,6 +22,11 @@ enum class OutfitAction {
 /// messages and the name of the model that previews an outfit.
 namespace OutfitRules {
 
+/// How long input waits while a bought outfit's lock opens, in seconds.
+inline constexpr float kUnlockSeconds = 1;
+/// Above the panel's own layer, where the lock of an outfit is drawn.
+inline constexpr int kLockSortingOffset = 5;
+
 bool IsOwned(int outfitId);
 /// False without a template.
 bool IsWorn(const UnitTemplate* unit, int outfitId);

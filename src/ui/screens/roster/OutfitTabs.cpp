@@ -30,12 +30,11 @@ namespace {
 
 constexpr char kEntryPrefab[] = "OutfitEntry";
 constexpr char kBonusSeparator[] = "  ";
-constexpr float kUnlockSeconds = 1;
-/// Above the panel, where the lock of an entry is drawn.
-constexpr int kLockSortingOffset = 5;
 constexpr int kModelSortingOffset = 1;
 
-int LockSortingOrder() { return UIPanelManager::LayerToSortingOrder(UiLayer::Screen) + kLockSortingOffset; }
+int LockSortingOrder() {
+  return UIPanelManager::LayerToSortingOrder(UiLayer::Screen) + OutfitRules::kLockSortingOffset;
+}
 
 }  // namespace
 
@@ -154,7 +153,7 @@ void OutfitTab<TabBase>::OnAnswer(const ResponseEnvelope& answer) {
   if (answer.message.kind == RequestKind::BuyOutfit) {
     OutfitRules::AnnouncePurchase();
     if (selectedOutfit) OutfitRules::PlayUnlock(*Nodes().entries, selectedOutfit->id);
-    this->StartTrackedCoroutine(this->MakeInputBlockRoutine(kUnlockSeconds));
+    this->StartTrackedCoroutine(this->MakeInputBlockRoutine(OutfitRules::kUnlockSeconds));
     this->StartTrackedCoroutine(RefreshAfterPurchase());
   } else {
     PlayEquipAnimation();
@@ -166,7 +165,7 @@ void OutfitTab<TabBase>::OnAnswer(const ResponseEnvelope& answer) {
 
 template <class TabBase>
 Routine OutfitTab<TabBase>::RefreshAfterPurchase() {
-  co_await WaitForSeconds(kUnlockSeconds);
+  co_await WaitForSeconds(OutfitRules::kUnlockSeconds);
   RebuildList(false);
   UpdateActionButton();
 }
