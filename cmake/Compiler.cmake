@@ -65,15 +65,15 @@ function(precompile_header out header)
   set(${out}_FILE ${folder}/headers.pch PARENT_SCOPE)
 endfunction()
 
-# With TACTICS_GAME_HEADER, the game's own common headers are precompiled too, once per build folder and
-# again whenever one of them changes, on top of the third-party header BASE (a result of precompile_header).
-# Then OUT is the option that gives it to a target, and use_game_header(OUT TARGET...) gives it.
-function(precompile_game_header out name base)
+# With TACTICS_GAME_HEADER, the game's own common headers (those that HEADER includes) are precompiled too,
+# once per build folder and again whenever one of them changes, on top of the third-party header BASE (a result
+# of precompile_header). Then OUT is the option that gives it to a target, and use_game_header(OUT TARGET...)
+# gives it.
+function(precompile_game_header out name base header)
   set(${out} "" PARENT_SCOPE)
   if(NOT TACTICS_GAME_HEADER OR NOT ${base}_FILE)
     return()
   endif()
-  set(header ${PROJECT_SOURCE_DIR}/cmake/PrecompiledForGame.h)
   set(output ${PROJECT_BINARY_DIR}/precompiled/${name}.pch)
   set(flags ${language_flags} -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_BINARY_DIR}/generated)
   add_custom_command(
@@ -82,7 +82,7 @@ function(precompile_game_header out name base)
             -DHEADER=${header} -DOUTPUT=${output} -P ${PROJECT_SOURCE_DIR}/cmake/PrecompileProject.cmake
     DEPENDS ${header} ${${base}_FILE} ${PROJECT_SOURCE_DIR}/cmake/PrecompileProject.cmake
     DEPFILE ${output}.d
-    COMMENT "Precompiling the game's headers for ${name}"
+    COMMENT "Precompiling our headers for ${name}"
     VERBATIM)
   add_custom_target(${name}_precompiled DEPENDS ${output} ${output}.sum)
   set(${out} "SHELL:-include-pch ${output}" PARENT_SCOPE)
@@ -102,4 +102,5 @@ macro(use_game_header header)
 endmacro()
 
 precompile_header(PRECOMPILED_HEADER ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
-precompile_game_header(GAME_HEADER game PRECOMPILED_HEADER)
+precompile_game_header(GAME_HEADER game PRECOMPILED_HEADER ${CMAKE_CURRENT_LIST_DIR}/PrecompiledForGame.h)
+precompile_game_header(RULES_HEADER rules PRECOMPILED_HEADER ${CMAKE_CURRENT_LIST_DIR}/PrecompiledForRules.h)
