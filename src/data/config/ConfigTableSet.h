@@ -92,5 +92,37 @@ struct ConfigTableSet {
 
 }  // namespace rules
 
+// Every kind of row of the configuration file, as X(Row), in parts, each of whose tables ConfigTableCodeN.cpp
+// reads and writes: in one file that would take the compiler a quarter of a minute.
+// clang-format off
+#define CONFIG_ROWS_PART_1(X) X(EventWindowRow) X(EventEntryRow) X(IdSetRow) X(DefeatRow) X(ChapterRow) \
+  X(CountCostRow) X(PoolEntry) X(ItemTemplateRow) X(Table09Row)
+#define CONFIG_ROWS_PART_2(X) X(Table10Row) X(ExperienceRow) X(RunNodeRow) X(RunCandidateRow) X(UnlockableRow) \
+  X(Table16Row) X(Table17Row) X(PeriodRow) X(GuideMarkRow)
+#define CONFIG_ROWS_PART_3(X) X(CollectibleRow) X(CharacterConfigRow) X(LevelCapRow) X(PackageRow) X(ItemRow) \
+  X(RewardSetRow) X(StaminaLevelRow) X(TallyRow) X(QuestRow)
+#define CONFIG_ROWS_PART_4(X) X(CompletableStageRow) X(CountedObjectRow) X(StageRow) X(Table34Row) X(ShopRow) \
+  X(ShopGoodsRow) X(SignInRewardRow) X(SlotItemRow) X(SettingRow)
+#define CONFIG_ROWS_PART_5(X) X(CountedCellRow) X(Table42Row) X(GearRow) X(Table30Row) X(Table31Row) X(Table38Row) \
+  X(ObjectiveRow) X(Table44Row) X(Table45Row)
+#define CONFIG_ROWS_PART_6(X) X(Table47Row) X(RunDifficultyRow) X(RunDepthRow) X(Table49Row)
+#define CONFIG_ROWS(X) CONFIG_ROWS_PART_1(X) CONFIG_ROWS_PART_2(X) CONFIG_ROWS_PART_3(X) CONFIG_ROWS_PART_4(X) \
+  CONFIG_ROWS_PART_5(X) CONFIG_ROWS_PART_6(X)
+// clang-format on
+
+/// The reading and writing of one table.
+#define CONFIG_TABLE_CODE(Row)                                                                          \
+  template void rules::ProtoCodec::detail::Read(rules::ProtoCodec::Node, rules::ProtoCodec::Field, int, \
+                                                rules::ConfigTable<rules::Row>&);                       \
+  template void rules::ProtoCodec::detail::Write(rules::ProtoCodec::Node, rules::ProtoCodec::Field,     \
+                                                 const rules::ConfigTable<rules::Row>&);
+#define EXTERN_CONFIG_TABLE_CODE(Row)                                                                      \
+  extern template void rules::ProtoCodec::detail::Read(rules::ProtoCodec::Node, rules::ProtoCodec::Field,  \
+                                                       int, rules::ConfigTable<rules::Row>&);              \
+  extern template void rules::ProtoCodec::detail::Write(rules::ProtoCodec::Node, rules::ProtoCodec::Field, \
+                                                        const rules::ConfigTable<rules::Row>&);
+
+CONFIG_ROWS(EXTERN_CONFIG_TABLE_CODE)
+
 extern template void rules::ProtoCodec::Decode(base::BytesView bytes, rules::ConfigTableSet& value);
 extern template base::Bytes rules::ProtoCodec::Encode(const rules::ConfigTableSet& value);

@@ -1,0 +1,3 @@
+#include "data/config/ConfigTableSet.h"
+
+CONFIG_ROWS_PART_2(CONFIG_TABLE_CODE)
