@@ -249,4 +249,12 @@ class OrderedSet {
   Table table;
 };
 
+// The commonest kinds are compiled once, in OrderedMap.cpp, rather than in every file that uses them.
+extern template class OrderedMap<int, int>;
+extern template class OrderedMap<int, float>;
+extern template class OrderedMap<std::string, int>;
+extern template class OrderedMap<std::string, bool>;
+extern template class OrderedMap<std::string, std::string>;
+extern template class OrderedSet<int>;
+
 }  // namespace base

@@ -30,6 +30,11 @@ class PlayerDataCache : public MonoSingleton<PlayerDataCache> {
  public:
   static void Describe(TypeBuilder<PlayerDataCache>& type);
 
+  // Out of line, with the singleton's members below: the many maps are then built in one file, not in each
+  // of their readers.
+  PlayerDataCache();
+  ~PlayerDataCache() override;
+
   /// A character's id and the count of its notice.
   using NoticePair = std::pair<int, int>;
 
@@ -248,3 +253,5 @@ int PlayerDataCache::CountHeld() const {
 }
 
 }  // namespace game
+
+extern template class util::MonoSingleton<game::PlayerDataCache>;

@@ -23,6 +23,12 @@ using IntMap = OrderedMap<int, int>;
 #define PROTO_MESSAGE(Message, ...)                                  \
   static constexpr std::string_view kProtoName = #Message;           \
   static constexpr std::string_view kProtoFieldNames = #__VA_ARGS__; \
-  auto ProtoFields() { return std::tie(__VA_ARGS__); }               \
-  auto ProtoFields() const { return std::tie(__VA_ARGS__); }         \
+  template <class Visitor>                                           \
+  decltype(auto) ProtoVisit(Visitor&& visit) {                       \
+    return visit(__VA_ARGS__);                                       \
+  }                                                                  \
+  template <class Visitor>                                           \
+  decltype(auto) ProtoVisit(Visitor&& visit) const {                 \
+    return visit(__VA_ARGS__);                                       \
+  }                                                                  \
   static_assert(true)

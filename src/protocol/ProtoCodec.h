@@ -91,13 +91,13 @@ void Read(Node node, Field field, int index, T& value);
 template <Struct T>
 void WriteStruct(Node node, const T& value) {
   const Field* field = SchemaOf<T>().fields.data();
-  std::apply([&](const auto&... members) { (Write(node, *field++, members), ...); }, value.ProtoFields());
+  value.ProtoVisit([&](const auto&... members) { (Write(node, *field++, members), ...); });
 }
 
 template <Struct T>
 void ReadStruct(Node node, T& value) {
   const Field* field = SchemaOf<T>().fields.data();
-  std::apply([&](auto&... members) { (Read(node, *field++, 0, members), ...); }, value.ProtoFields());
+  value.ProtoVisit([&](auto&... members) { (Read(node, *field++, 0, members), ...); });
 }
 
 template <class T>

@@ -15,7 +15,8 @@ TEST_F(StageBattleTest, OnlyAWinCostsEnergyAndPays) {
   Send(SaveUnitOptions, kArcher, 0, 1, 2, 3);
   EXPECT_EQ(Send(StartStageBattle, kChapter, kStage), Ok);
   const BattleSlot archer = server->OwnerRecords().TryGetAttempt(kClient)->slots[1];
-  EXPECT_EQ(archer.ProtoFields(), std::tuple(kArcher, 1, kBow, 1, 1, kArcherOutfit, 1, 2, 3));
+  EXPECT_EQ(archer.ProtoVisit([](auto... fields) { return std::tuple(fields...); }),
+            std::tuple(kArcher, 1, kBow, 1, 1, kArcherOutfit, 1, 2, 3));
   EXPECT_EQ(EndBattle({.won = false}), Ok);
   EXPECT_THAT(answer.table2Changes.Keys(), ElementsAre(kSword, kBow));
   EXPECT_THAT(answer.table3Changes, IsEmpty());

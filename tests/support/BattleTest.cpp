@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kLongestBattleSeconds = 1800;
 
-std::string CellText(Cell cell) { return fmt::format("{}*{}", cell.x, cell.y); }
+std::string CellAsText(Cell cell) { return fmt::format("{}*{}", cell.x, cell.y); }
 
 }  // namespace
 
@@ -38,9 +38,9 @@ WaveRow& BattleTest::Arrange(const std::vector<Placed>& heroes, const std::vecto
 
 WaveRow& BattleTest::AddWave(const std::vector<Placed>& enemies) {
   WaveRow& wave = AddRow<WaveRow>(nextWaveId++);
-  wave.startCells = Join("|", Select(startCells, CellText));
+  wave.startCells = Join("|", Select(startCells, CellAsText));
   wave.unitsText = Join("|", Select(enemies, [](const Placed& enemy) {
-                          return fmt::format("{}*{}", enemy.characterId, CellText(enemy.cell));
+                          return fmt::format("{}*{}", enemy.characterId, CellAsText(enemy.cell));
                         }));
   wave.cellsText = Join("|", std::vector<std::string>(kGridColumns * kGridRows, "0"));
   wave.turnLimit = 30;

@@ -10,6 +10,7 @@
 #include "data/config/rows/ShopRows.h"
 #include "data/config/rows/SpareRows.h"
 #include "data/config/rows/StageRows.h"
+#include "protocol/ProtoCodec.h"
 
 namespace rules {
 
@@ -19,6 +20,13 @@ using ConfigTable = OrderedMap<int, Row>;
 
 /// The configuration file. Every table before `groupListTextsA` needs at least one row.
 struct ConfigTableSet {
+  // Out of line, with its reading and writing: the tables' code is then compiled in one file, not in each
+  // user.
+  ConfigTableSet();
+  ConfigTableSet(ConfigTableSet&&) noexcept;
+  ConfigTableSet& operator=(ConfigTableSet&&) noexcept;
+  ~ConfigTableSet();
+
   ConfigTable<EventWindowRow> eventWindows;
   ConfigTable<EventEntryRow> eventEntries;
   ConfigTable<IdSetRow> idSets;
@@ -83,3 +91,6 @@ struct ConfigTableSet {
 };
 
 }  // namespace rules
+
+extern template void rules::ProtoCodec::Decode(base::BytesView bytes, rules::ConfigTableSet& value);
+extern template base::Bytes rules::ProtoCodec::Encode(const rules::ConfigTableSet& value);

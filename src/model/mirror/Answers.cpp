@@ -42,6 +42,9 @@ void MarkAsNew(const NoticeRecord& notice) {
 
 void PlayerDataCache::Describe(TypeBuilder<PlayerDataCache>& type) { type.Base<SingletonBehaviour>(); }
 
+PlayerDataCache::PlayerDataCache() = default;
+PlayerDataCache::~PlayerDataCache() = default;
+
 Ref<PlayerDataCache> PlayerDataCache::DestroyAndGet() {
   Destroy(GetGameObject());
   return Instance();
@@ -195,3 +198,5 @@ void PlayerDataCache::ApplyMails(std::vector<MailRecord>& mails) {
 }
 
 }  // namespace game
+
+template class util::MonoSingleton<game::PlayerDataCache>;
