@@ -63,17 +63,7 @@ class ConfigDataStore {
   /// Replaces the table of that row class. A row takes its id from any row filed before; within the table it
   /// also takes that row's position.
   template <class Row>
-  void AddTable(const std::vector<Shared<Row>>& rows, DataTableName tableIndex) {
-    auto table = std::make_shared<typename RowTable<Row>::Content>();
-    for (const Shared<Row>& row : rows) {
-      row->tableIndex = tableIndex;
-      rowsById[row->id] = row;
-      const auto [position, isNew] = table->positions.try_emplace(row->id, table->rows.size());
-      if (isNew) table->rows.emplace_back();
-      table->rows[position->second] = row;
-    }
-    tablesByRowClass[typeid(Row)] = std::move(table);
-  }
+  void AddTable(const std::vector<Shared<Row>>& rows, DataTableName tableIndex);
 
   /// A row of any class; null, silently, when there is none.
   Shared<ConfigRow> TryGetRow(int id) const;
@@ -109,5 +99,19 @@ class ConfigDataStore {
   std::unordered_map<int, Shared<ConfigRow>> rowsById;
   std::unordered_map<std::type_index, std::shared_ptr<const void>> tablesByRowClass;
 };
+
+// Not inline, so that the tables' code compiles once, in DataTableCodeN.cpp.
+template <class Row>
+void ConfigDataStore::AddTable(const std::vector<Shared<Row>>& rows, DataTableName tableIndex) {
+  auto table = std::make_shared<typename RowTable<Row>::Content>();
+  for (const Shared<Row>& row : rows) {
+    row->tableIndex = tableIndex;
+    rowsById[row->id] = row;
+    const auto [position, isNew] = table->positions.try_emplace(row->id, table->rows.size());
+    if (isNew) table->rows.emplace_back();
+    table->rows[position->second] = row;
+  }
+  tablesByRowClass[typeid(Row)] = std::move(table);
+}
 
 }  // namespace game

@@ -42,9 +42,6 @@ void MarkAsNew(const NoticeRecord& notice) {
 
 void PlayerDataCache::Describe(TypeBuilder<PlayerDataCache>& type) { type.Base<SingletonBehaviour>(); }
 
-PlayerDataCache::PlayerDataCache() = default;
-PlayerDataCache::~PlayerDataCache() = default;
-
 Ref<PlayerDataCache> PlayerDataCache::DestroyAndGet() {
   Destroy(GetGameObject());
   return Instance();
@@ -198,5 +195,3 @@ void PlayerDataCache::ApplyMails(std::vector<MailRecord>& mails) {
 }
 
 }  // namespace game
-
-template class util::MonoSingleton<game::PlayerDataCache>;
