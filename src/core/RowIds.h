@@ -99,6 +99,18 @@ inline constexpr int AreaBase = 80103080;
 inline constexpr int ClassBase = 80390020;
 /// "Owned: {0}".
 inline constexpr int OwnedCount = 80130070;
+/// "Your rank: {0}".
+inline constexpr int OwnedRank = 80130053;
+/// "Level {0}".
+inline constexpr int Level = 80006000;
+/// "Lv. {0}".
+inline constexpr int ShortLevel = 80110069;
+/// "{0} turns".
+inline constexpr int Turns = 80005090;
+/// "You do not have enough: {0}".
+inline constexpr int NotEnough = 80230030;
+/// "Voice: {0}".
+inline constexpr int Voice = 80130084;
 inline constexpr int FirstTip = 80400000;
 
 }  // namespace game::TextId

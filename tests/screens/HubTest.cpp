@@ -37,11 +37,7 @@ TEST_F(Hub, TheShowcaseWrapsIgnoresHasteAndIsRemembered) {
 }
 
 TEST_F(Hub, AnOutfitWithAnimatedArtTakesThePortraitsPlace) {
-  EffectRow& art = AddRow<EffectRow>(33999001);
-  art.prefabPath = "Wren_1_1";
-  art.animation = "idle";
-  art.offsetText = "10|-20";
-  ConfigTables::GetRow<SkinRow>(19000201)->effectId = art.id;
+  GiveAnimatedArt({19000201});
   Click(kHub, "NextButton");
   RunFrames(10);
   EXPECT_FALSE(Shows(kHub, "Portrait"));

@@ -3,6 +3,7 @@
 #include "core/GameTypes.h"
 #include "core/SceneName.h"
 #include "data/DataTableRegistry.h"
+#include "data/rows/Rows.h"
 #include "engine/assets/SceneManager.h"
 #include "model/PlatformService.h"
 #include "model/PlayerDataCache.h"
@@ -38,6 +39,14 @@ void LaunchTest::SignIn() {
   PlayerDataCache::Instance()->FillAllFromTables();
   PlatformService::Instance()->Login();
   if (!PlayerDataCache::Instance()->profile) throw StateError("The sign-in failed");
+}
+
+void LaunchTest::GiveAnimatedArt(std::initializer_list<int> outfitIds) {
+  EffectRow& art = AddRow<EffectRow>(33999001);
+  art.prefabPath = "Wren_1_1";
+  art.animation = "idle";
+  art.offsetText = "10|-20";
+  for (const int outfitId : outfitIds) ConfigTables::GetRow<SkinRow>(outfitId)->effectId = art.id;
 }
 
 DataTableName LaunchTest::TableOf(const std::type_info& rowClass) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/GameBehaviour.h"
@@ -31,6 +32,9 @@ class LaunchTest : public ContentTest {
     store.AddTable(rows, TableOf(typeid(Row)));
     return *rows.back();
   }
+
+  /// Gives the outfits one animated art, a sample figure placed at (10, -20).
+  static void GiveAnimatedArt(std::initializer_list<int> outfitIds);
 
   /// Whether the main scene goes on to the title and the resident panels; otherwise no panel is open.
   bool opensScreens = false;

@@ -59,6 +59,13 @@ struct SkillRow : ConfigRow {
   static constexpr int kOrdinaryKind = 4004;
 };
 
+/// Values of `SkillLevelRow::typeCode`.
+namespace SkillLevelKind {
+inline constexpr int Charged = 0;  ///< The energy action.
+inline constexpr int Passive = 1;
+inline constexpr int Base = 2;  ///< The free attack at the end of the phase.
+}  // namespace SkillLevelKind
+
 /// An action or a passive at one level; its id is the line's base id plus the level. `typeCode` 0 is charged,
 /// 1 passive, 2 a base action.
 struct SkillLevelRow : ConfigRow {

@@ -161,12 +161,7 @@ TEST_F(Roster, TheShowcaseArgumentPicksAHeroAndAPage) {
 }
 
 TEST_F(Roster, AnimatedArtIsLoadedOnceForHeroesWhoShareIt) {
-  EffectRow& art = AddRow<EffectRow>(33999001);
-  art.prefabPath = "Wren_1_1";
-  art.animation = "idle";
-  art.offsetText = "10|-20";
-  ConfigTables::GetRow<SkinRow>(19000101)->effectId = art.id;
-  ConfigTables::GetRow<SkinRow>(19000201)->effectId = art.id;
+  GiveAnimatedArt({19000101, 19000201});
   Open(kBram);
   RunFrames(10);
   Transform& holder = Node(kCollection, "ArtHolder").GetTransform();

@@ -101,7 +101,7 @@ void BattleHud::FillCard(int side) {
                                                                                 : kTargetPanelPosition);
   UiUtil::LoadSpriteInto(card.classIcon, BattleScreenUtil::ClassIcon(*unit.character));
   UiUtil::SetText(card.name, unit.character->GetNameText());
-  UiUtil::SetTextById(card.level, TextId::Level, {unit.GetLevel()});
+  UiUtil::SetTextById(card.level, TextId::ShortLevel, {unit.GetLevel()});
 
   UiUtil::SetText(card.hpText, HitPointsText(unit));
   card.hpFill->SetFillAmount(unit.view ? unit.view->shownHealthRatio : 0);

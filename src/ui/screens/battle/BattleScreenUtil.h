@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "core/Game.h"
+#include "core/RowIds.h"
 #include "core/SkeletonClips.h"
 
 namespace game {
@@ -11,13 +12,6 @@ namespace game {
 namespace AssetPath {
 inline constexpr char StatusIconPrefab[] = "StatusIcon";
 }
-
-namespace TextId {
-/// "Lv. {0}"
-inline constexpr int Level = 80110069;
-/// "{0} turns"
-inline constexpr int Turns = 80005090;
-}  // namespace TextId
 
 /// What the battle's panels share.
 namespace BattleScreenUtil {

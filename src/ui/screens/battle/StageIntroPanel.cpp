@@ -29,7 +29,7 @@ void StageIntroPanel::Describe(TypeBuilder<StageIntroPanel>& type) { type.Base<U
 void StageIntroPanel::Initialise() {
   const std::vector<std::string> parts = Split(Battle().wave->introText, ListText::ItemSeparator);
   UiUtil::SetTextById(View().TitleText()->GetText(), ParseInt(At(parts, TitleText)));
-  UiUtil::SetTextById(View().LevelText()->GetText(), TextId::Level, {Battle().GetStageConfig()->level});
+  UiUtil::SetTextById(View().LevelText()->GetText(), TextId::ShortLevel, {Battle().GetStageConfig()->level});
   UiUtil::LoadSpriteInto(View().StageIcon()->GetImage(), kStageIconPrefix + At(parts, IconSuffix));
   UiUtil::LoadSpriteInto(View().Picture()->GetImage(), At(parts, Picture), {}, UiUtil::kNativeSize);
 }

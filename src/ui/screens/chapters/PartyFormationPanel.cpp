@@ -25,7 +25,6 @@ namespace game {
 namespace {
 
 constexpr int kTitleText = 80110017;
-constexpr int kLevelText = 80006000;
 
 constexpr char kBackdropSprite[] = "BackdropForest";
 constexpr char kSlotPrefab[] = "FormationSlot";
@@ -90,7 +89,7 @@ void PartyFormationPanel::RefreshSlot(int slot, bool animate) {
   UiUtil::LoadSpriteInto(view.Portrait()->GetImage(), OutfitOf(*unit).slotSprite);
   UiUtil::LoadSpriteInto(view.ClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*unit->row));
   UiUtil::SetText(view.UnitName()->GetText(), unit->row->GetNameText());
-  UiUtil::SetTextById(view.LevelText()->GetText(), kLevelText, {unit->GetLevel()});
+  UiUtil::SetTextById(view.LevelText()->GetText(), TextId::Level, {unit->GetLevel()});
   ShowAttribute(*view.AttackText(), *unit, AttributeId::Attack);
   ShowAttribute(*view.DefenceText(), *unit, AttributeId::Defence);
   ShowAttribute(*view.HealthText(), *unit, AttributeId::MaxHp);
@@ -138,7 +137,7 @@ void PartyFormationPanel::BuildCard(const UnitTemplate& unit) {
 
   UiUtil::LoadSpriteInto(view.Portrait()->GetImage(), OutfitOf(unit).cardSprite);
   UiUtil::LoadSpriteInto(view.ClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*unit.row));
-  UiUtil::SetTextById(view.LevelText()->GetText(), TextId::Level, {unit.GetLevel()});
+  UiUtil::SetTextById(view.LevelText()->GetText(), TextId::ShortLevel, {unit.GetLevel()});
   const Shared<SkillRow> skill = ChapterWidgets::GetBaseSkill(unit.unitId);
   view.GradeIcon()->SetActive(skill != nullptr);
   if (skill) UiUtil::LoadSpriteInto(view.GradeIcon()->GetImage(), Format(kGradeSpritePattern, skill->tier));

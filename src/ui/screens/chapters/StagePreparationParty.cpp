@@ -122,7 +122,7 @@ void StagePreparationPanel::SetPartySlot(int slot, int characterId) {
   auto& view = plate.GetOrAddComponent<HeroPlatePrefabView>();
   ChapterWidgets::ShowKindIcon(*view.KindIcon(), ResolveUnitKind(characterId));
   UiUtil::SetText(view.UnitName()->GetText(), hero->row->GetNameText());
-  UiUtil::SetTextById(view.LevelText()->GetText(), TextId::Level, {hero->GetLevel()});
+  UiUtil::SetTextById(view.LevelText()->GetText(), TextId::ShortLevel, {hero->GetLevel()});
 }
 
 int StagePreparationPanel::ResolveUnitKind(int characterId) {

@@ -107,9 +107,9 @@ void EquipmentGradePanel::Refresh() {
   View().Requirements()->SetActive(belowMax);
   View().NextGradeGroup()->SetActive(belowMax);
   View().AtMaximumMark()->SetActive(!belowMax);
-  UiUtil::SetTextById(View().CurrentGrade()->GetText(), GearText::Rank, {grade});
+  UiUtil::SetTextById(View().CurrentGrade()->GetText(), TextId::OwnedRank, {grade});
   if (!belowMax) return;
-  UiUtil::SetTextById(View().NextGrade()->GetText(), GearText::Rank, {grade + 1});
+  UiUtil::SetTextById(View().NextGrade()->GetText(), TextId::OwnedRank, {grade + 1});
   ShowCost(grade);
 }
 
@@ -187,7 +187,7 @@ void EquipmentGradePanel::RefreshLevelSkill() {
   View().GradeUpButton()->SetActive(viewedGrade < maxGrade);
   const auto action = ConfigTables::FindRow<SkillLevelRow>(equipmentRow->baseActionId + viewedGrade);
   UiUtil::SetText(View().SkillName()->GetText(), action ? action->GetNameText() : std::string());
-  UiUtil::SetTextById(View().SkillGrade()->GetText(), GearText::Rank, {viewedGrade});
+  UiUtil::SetTextById(View().SkillGrade()->GetText(), TextId::OwnedRank, {viewedGrade});
   UiUtil::SetText(View().SkillDescription()->GetText(), action ? action->GetDescText() : std::string());
 }
 

@@ -200,7 +200,7 @@ void EquipmentPanel::RefreshDetail() {
     const auto skill = UiUtil::GetSkillRowOf(*action);
     ShowAreaGrid(skill ? UiUtil::GetStringSet(*skill) : OrderedSet<std::string>());
   }
-  UiUtil::SetTextById(View().GearRank()->GetText(), GearText::Rank,
+  UiUtil::SetTextById(View().GearRank()->GetText(), TextId::OwnedRank,
                       {owned ? std::to_string(record->rank) : std::string(kNoRank)});
 
   View().LevelButton()->SetActive(owned);
@@ -279,7 +279,7 @@ void EquipmentPanel::OnObtainClicked() {
   for (const auto& [itemId, needed] : TextListParser::ParseIntPairs(selectedEquipment->requirement)) {
     if (PlayerDataCache::Instance()->GetOwnedCount(itemId) < needed) {
       const auto item = GameRoot::GetRowById(itemId);
-      return ShowMessage(GearText::RequirementUnmet, {item ? item->GetNameText() : std::string()});
+      return ShowMessage(TextId::NotEnough, {item ? item->GetNameText() : std::string()});
     }
   }
   GetUiState().selectedOfferId = selectedEquipmentId;

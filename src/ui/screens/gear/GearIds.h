@@ -6,10 +6,6 @@ namespace game::GearText {
 inline constexpr int EquipmentTitle = 80005110;
 inline constexpr int CurrentBonus = 80130034;
 inline constexpr int BaseBonus = 80130035;
-/// "Rank {0}".
-inline constexpr int Rank = 80130053;
-/// "You need more {0}."
-inline constexpr int RequirementUnmet = 80230030;
 
 inline constexpr int LevelTitle = 80433102;
 /// The name of the attribute that a weapon's level raises.
@@ -37,8 +33,5 @@ inline constexpr int NameUnchanged = 80250022;
 inline constexpr int Renamed = 80250087;
 inline constexpr int AvatarChanged = 80270004;
 inline constexpr int AvatarNotOwned = 80270009;
-
-/// "Voice: {0}".
-inline constexpr int SampleTitle = 80130084;
 
 }  // namespace game::GearText

@@ -4,6 +4,7 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "core/ListText.h"
+#include "core/RowIds.h"
 #include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
 #include "data/TextListParser.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/AudioManager.h"
-#include "ui/screens/gear/GearIds.h"
 #include "views/SoundSamplePanelPrefabView.h"
 
 namespace game {
@@ -40,7 +40,7 @@ void SoundSamplePanel::Initialise() {
 
 void SoundSamplePanel::Refresh() {
   UiUtil::LoadSpriteInto(View().Picture()->GetImage(), Row->samplePicture);
-  UiUtil::SetTextById(View().SampleTitle()->GetText(), GearText::SampleTitle, {Row->GetNameText()});
+  UiUtil::SetTextById(View().SampleTitle()->GetText(), TextId::Voice, {Row->GetNameText()});
   UiUtil::SetText(View().Description()->GetText(), Row->GetDescText());
 }
 

@@ -132,7 +132,7 @@ void OutfitPanel::Refresh() {
 
 void OutfitPanel::ShowCurrency() {
   UiUtil::SetText(View().CurrencyCount()->GetText(),
-                  std::to_string(PlayerDataCache::Instance()->GetOwnedCount(RosterIds::OutfitCurrency)));
+                  std::to_string(PlayerDataCache::Instance()->GetOwnedCount(ItemId::OutfitCurrency)));
 }
 
 void OutfitPanel::BuildEntries() {
@@ -175,7 +175,7 @@ void OutfitPanel::FillEntry(GameObject& entry, const Shared<SkinRow>& outfit) {
   const std::optional<std::pair<int, int>> price =
       outfit->price.empty()
           ? std::nullopt
-          : std::optional(std::pair(RosterIds::OutfitCurrency, OutfitRules::ThreadPrice(outfit->price)));
+          : std::optional(std::pair(ItemId::OutfitCurrency, OutfitRules::ThreadPrice(outfit->price)));
   OutfitRules::FillEntry(view, *outfit, price,
                          UIPanelManager::LayerToSortingOrder(Layer()) + OutfitRules::kLockSortingOffset);
 }

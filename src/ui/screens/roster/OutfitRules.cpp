@@ -56,7 +56,7 @@ void ShowActionButton(GameObject& button, TextLabel& label, OutfitAction action,
 }
 
 int ThreadPrice(std::string_view price) {
-  return TextListParser::ParseIntPairs(price).GetOr(RosterIds::OutfitCurrency);
+  return TextListParser::ParseIntPairs(price).GetOr(ItemId::OutfitCurrency);
 }
 
 std::optional<std::pair<int, int>> FirstPrice(std::string_view price) {
@@ -112,7 +112,7 @@ void FillEntry(OutfitEntryPrefabView& entry, const SkinRow& outfit, std::optiona
   entry.Price()->SetActive(forSale);
   if (forSale) {
     // A price without a whole pair is shown as free rather than failing the list.
-    const auto [itemId, count] = price.value_or(std::pair(RosterIds::OutfitCurrency, 0));
+    const auto [itemId, count] = price.value_or(std::pair(ItemId::OutfitCurrency, 0));
     if (const auto item = GameRoot::GetRowById(itemId))
       UiUtil::LoadSpriteInto(entry.PriceIcon()->GetImage(), item->iconName);
     UiUtil::SetText(entry.PriceAmount()->GetText(), std::to_string(count));

@@ -202,7 +202,7 @@ std::optional<std::pair<int, int>> ShowcaseOutfitTab::ShownPrice(const SkinRow& 
 void ShowcaseOutfitTab::ShowSideText(const SkinRow& outfit) {
   std::string text = GameRoot::GetText(RosterText::BonusHeading);
   for (const auto& [attributeId, value] : TextListParser::ParseIntFloatPairs(outfit.attributeBonuses)) {
-    text += kBonusSeparator + GameRoot::GetText(RosterText::AttributeNameBase + attributeId) + " " +
+    text += kBonusSeparator + GameRoot::GetText(TextId::AttributeBase + attributeId) + " " +
             GameDataUtil::AttributeText(attributeId, value);
   }
   UiUtil::SetText(View().BonusText()->GetText(), text);
@@ -212,7 +212,7 @@ void ShowcaseOutfitTab::Buy() {
   if (!selectedOutfit) return;
   if (selectedOutfit->price.empty()) return OutfitRules::ShowNotForSale();
   const int price = OutfitRules::ThreadPrice(selectedOutfit->price);
-  if (PlayerDataCache::Instance()->GetOwnedCount(RosterIds::OutfitCurrency) < price)
+  if (PlayerDataCache::Instance()->GetOwnedCount(ItemId::OutfitCurrency) < price)
     return OutfitRules::ShowShortOf();
   OutfitRules::AskToBuy(RosterText::BuyQuestion, {price}, {this, &ShowcaseOutfitTab::ConfirmBuy});
 }

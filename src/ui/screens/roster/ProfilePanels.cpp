@@ -63,7 +63,7 @@ struct ProfileCard {
     for (int i = 0; i < 3; ++i) UiUtil::SetTextById(texts[i], textIds[i]);
     UiUtil::SetText(titleLine, title);
     UiUtil::SetTextById(texts[3], textIds[3]);
-    UiUtil::SetTextById(className, RosterText::ClassNameBase + classNumber);
+    UiUtil::SetTextById(className, TextId::ClassBase + classNumber);
     UiUtil::LoadSpriteInto(classIcon, AssetPath::ClassIconPrefix + ToText(classNumber));
     UiUtil::SetTextById(texts[4], textIds[4]);
     UiUtil::SetTextById(longText, textIds[5]);
@@ -162,7 +162,7 @@ void UnitProfilePanel::Refresh() {
   UiUtil::SetActiveIfChanged(card.voiceSection, voiced);
   if (!voiced) return;
   const auto voice = ConfigTables::GetRow<TextRow>(art->voiceTextId);
-  UiUtil::SetTextById(card.voiceLabel, RosterText::VoiceLabel, {voice ? voice->text : ""});
+  UiUtil::SetTextById(card.voiceLabel, TextId::Voice, {voice ? voice->text : ""});
   BindClick(card.voiceButton, &UnitProfilePanel::OpenVoice);
 }
 

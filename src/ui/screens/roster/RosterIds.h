@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/RowIds.h"
+
 // The numbers and names that the roster screens share.
 namespace game::RosterText {
 
@@ -16,17 +18,10 @@ inline constexpr int SkillTab = 80131003;
 inline constexpr int OutfitTab = 80131004;
 inline constexpr int ProfileTab = 80131005;
 
-/// Followed by an attribute id: its name.
-inline constexpr int AttributeNameBase = 80100000;
-/// Followed by a class number: its name.
-inline constexpr int ClassNameBase = 80390020;
-inline constexpr int Level = 80006000;
-inline constexpr int CardLevel = 80110069;
 inline constexpr int GearRank = 80006010;
 inline constexpr int SkillLocked = 80131010;
 inline constexpr int NotOwnedPage = 80130068;
 inline constexpr int BonusHeading = 80130094;
-inline constexpr int VoiceLabel = 80130084;
 
 // Outfits
 inline constexpr int Buy = 80131021;
@@ -48,10 +43,8 @@ inline constexpr char ProgressFormat[] = "{0} / {1}";
 
 namespace game::RosterIds {
 
-/// What outfits are paid with.
-inline constexpr int OutfitCurrency = 43600000;
 /// The counters that the top bar shows on the outfit tab.
-inline constexpr std::array<int, 3> OutfitCounters = {43000003, 43000001, 43600000};
+inline constexpr std::array<int, 3> OutfitCounters = {ItemId::Stamina, ItemId::Coin, ItemId::OutfitCurrency};
 
 /// The attribute sheet, in the order shown; the first four are the main ones.
 inline constexpr std::array<int, 28> SheetAttributes = {

@@ -6,6 +6,7 @@
 
 #include "base/OrderedMap.h"
 #include "ui/framework/Panel.h"
+#include "ui/screens/roster/RosterIds.h"
 
 namespace game {
 
@@ -31,7 +32,9 @@ class UnitCollectionPanel : public PanelOf<class UnitCollectionPanelPrefabView> 
   bool IsCoverActive() const;
 
   /// The tab ids, in order; each is also the text of its button.
-  static constexpr std::array<int, 5> kTabIds = {80131001, 80131002, 80131003, 80131004, 80131005};
+  static constexpr std::array<int, 5> kTabIds = {RosterText::AttributeTab, RosterText::EquipmentTab,
+                                                 RosterText::SkillTab, RosterText::OutfitTab,
+                                                 RosterText::ProfileTab};
 
  private:
   void BuildTabs();

@@ -43,7 +43,7 @@ void UnitProfileTab::Refresh() {
   UiUtil::SetTextById(view->ProfileText3()->GetText(), art->profileTextId5);
   UiUtil::SetText(view->UnitName()->GetText(), character->GetNameText());
   UiUtil::SetTextById(view->ProfileText4()->GetText(), art->profileTextId4);
-  UiUtil::SetTextById(view->ClassName()->GetText(), RosterText::ClassNameBase + character->classNumber);
+  UiUtil::SetTextById(view->ClassName()->GetText(), TextId::ClassBase + character->classNumber);
   UiUtil::SetTextById(view->ProfileText5()->GetText(), art->profileTextId2);
   UiUtil::SetTextById(view->ProfileText6()->GetText(), art->profileTextId6);
 }
@@ -78,7 +78,7 @@ void UnitAttributeTab::SetLine(Ref<GameObject> line, int index) {
   const UnitAttributes& sheet = GetRecord()->attributes;
 
   lineView.Stripe()->SetActive(index % 2 == 0);
-  UiUtil::SetTextById(lineView.AttributeName()->GetText(), RosterText::AttributeNameBase + attributeId);
+  UiUtil::SetTextById(lineView.AttributeName()->GetText(), TextId::AttributeBase + attributeId);
   UiUtil::SetText(lineView.Value()->GetText(),
                   GameDataUtil::AttributeText(attributeId, sheet.GetAttribute(attributeId)));
   const float bonus = sheet.GetBonusValue(attributeId);

@@ -273,11 +273,11 @@ void UnitShowcasePanel::PlayEntrance() {
 
 void UnitShowcasePanel::ShowMaxLevel() {
   View().LevelGroup()->SetActive(true);
-  UiUtil::SetTextById(View().LevelText()->GetText(), RosterText::Level, {UnitTemplate::kLevel});
+  UiUtil::SetTextById(View().LevelText()->GetText(), TextId::Level, {UnitTemplate::kLevel});
 }
 
 void UnitShowcasePanel::ShowLevel(int level, int gain, bool preview) {
-  if (level > 0) UiUtil::SetTextById(View().LevelText()->GetText(), RosterText::Level, {level});
+  if (level > 0) UiUtil::SetTextById(View().LevelText()->GetText(), TextId::Level, {level});
   View().LevelGainMarker()->SetActive(preview && gain > 0);
   View().LevelGroup()->SetActive(!preview || level == UnitTemplate::kLevel);
 }

@@ -110,7 +110,7 @@ void UnitSideList::FillCard(UnitSideCardPrefabView& card, const UnitTemplate& un
   card.Locked()->SetActive(!owned);
   if (!owned) return;
 
-  UiUtil::SetTextById(card.Level()->GetText(), RosterText::CardLevel, {unit.GetLevel()});
+  UiUtil::SetTextById(card.Level()->GetText(), TextId::ShortLevel, {unit.GetLevel()});
   const auto equipment = ConfigTables::GetRow<EquipmentRow>(unit.partId);
   const auto skill = equipment ? UiUtil::GetLevelSkillRow(*equipment, GetPlayerRecord(unit.unitId)) : nullptr;
   if (skill) UiUtil::LoadSpriteInto(card.GradeIcon()->GetImage(), Format(kGradeIconFormat, skill->tier));

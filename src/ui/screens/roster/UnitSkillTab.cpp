@@ -23,11 +23,6 @@ namespace {
 constexpr char kSkillCellPrefab[] = "SkillCell";
 constexpr char kCellTagKey[] = "SkillLevelId";
 
-/// `SkillLevelRow::typeCode`.
-constexpr int kChargedKind = 0;
-constexpr int kPassiveKind = 1;
-constexpr int kBaseKind = 2;
-
 using SkillGroups = OrderedMap<int, std::vector<Shared<SkillLevelRow>>>;
 
 SkillGroups GroupByKind(const CharacterRow& character) {
@@ -54,9 +49,9 @@ void UnitSkillTab::Show(int newUnitId) {
 void UnitSkillTab::Refresh() {
   const auto character = ConfigTables::GetRow<CharacterRow>(unitId);
   const SkillGroups groups = GroupByKind(*character);
-  const std::array sections = {std::pair(kPassiveKind, view->SectionA()),
-                               std::pair(kChargedKind, view->SectionB()),
-                               std::pair(kBaseKind, view->SectionC())};
+  const std::array sections = {std::pair(SkillLevelKind::Passive, view->SectionA()),
+                               std::pair(SkillLevelKind::Charged, view->SectionB()),
+                               std::pair(SkillLevelKind::Base, view->SectionC())};
   for (const auto& [kind, section] : sections) {
     // A kind that the character lacks leaves an empty section, with the cells of earlier characters hidden.
     FillCells<SkillCellPrefabView>(*section->GetTransform(), kSkillCellPrefab, groups.GetOr(kind),
@@ -77,8 +72,8 @@ void UnitSkillTab::SetSkillCell(GameObject& cell, const SkillLevelRow& row) {
   }
   cellView.Icon()->GetImage()->SetColor(available ? Color::White() : lockedColor);
   GetValueTags(cell).SetInt(kCellTagKey, row.id);
-  cellView.PassiveMarker()->SetActive(row.typeCode == kPassiveKind);
-  cellView.ActionMarker()->SetActive(row.typeCode != kPassiveKind);
+  cellView.PassiveMarker()->SetActive(row.typeCode == SkillLevelKind::Passive);
+  cellView.ActionMarker()->SetActive(row.typeCode != SkillLevelKind::Passive);
   UiUtil::LoadSpriteInto(cellView.Icon()->GetImage(), row.iconName);
 }
 

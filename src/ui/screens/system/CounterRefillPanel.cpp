@@ -23,7 +23,6 @@ constexpr int kPremiumOfferText = 80290003;
 constexpr int kItemOfferText = 80290004;
 constexpr int kRefilledText = 80290005;
 constexpr int kCountdownText = 80290006;
-constexpr int kNotEnoughText = 80230030;
 
 /// 0 when the table lacks the player's level.
 int FindStaminaCap() {
@@ -103,7 +102,7 @@ void CounterRefillPanel::Confirm() {
   if (chosenOption->IsAffordable()) {
     PlayerRequests::Request54(chosenOption->requestValue);
   } else {
-    ShowMessage(kNotEnoughText, {NameOf(chosenOption->itemId)});
+    ShowMessage(TextId::NotEnough, {NameOf(chosenOption->itemId)});
   }
 }
 

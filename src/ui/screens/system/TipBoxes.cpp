@@ -17,14 +17,10 @@ namespace game {
 namespace {
 
 // Values of `SkillLevelRow::typeCode`.
-constexpr int kChargedAction = 0;
-constexpr int kPassive = 1;
-constexpr int kBaseAction = 2;
 
 constexpr int kBaseActionText = 80002181;
 constexpr int kChargedActionText = 80002182;
 constexpr int kPassiveText = 80002183;
-constexpr int kOwnedRankText = 80130053;
 constexpr char kNotOwned[] = "-";
 /// By a row's `quality`.
 constexpr char kQualitySprite[] = "QualityMark{0}";
@@ -57,7 +53,7 @@ bool SkillTipBox::CanShow(const ConfigRow& candidate) {
 void SkillTipBox::Show(int rowId) {
   row = GameRoot::GetRowById(rowId);
   const auto action = ConfigTables::FindRow<SkillLevelRow>(rowId);
-  kind = action ? action->typeCode : kPassive;
+  kind = action ? action->typeCode : SkillLevelKind::Passive;
   cost = action ? action->energyCost : 0;
   if (action) skill = UiUtil::GetSkillRowOf(*action);
   GetGameObject().SetActive(true);
@@ -68,8 +64,8 @@ void SkillTipBox::Refresh() {
   UiUtil::LoadSpriteInto(View().Icon()->GetImage(), row->iconName);
   UiUtil::SetText(View().SkillName()->GetText(), row->GetNameText());
 
-  const bool isAction = kind == kChargedAction || kind == kBaseAction;
-  const int actionText = kind == kChargedAction ? kChargedActionText : kBaseActionText;
+  const bool isAction = kind == SkillLevelKind::Charged || kind == SkillLevelKind::Base;
+  const int actionText = kind == SkillLevelKind::Charged ? kChargedActionText : kBaseActionText;
   UiUtil::SetTextById(View().Kind()->GetText(), isAction ? actionText : kPassiveText);
   const Ref<ViewNode> description = isAction ? View().ActionDescription() : View().PassiveDescription();
   UiUtil::SetText(description->GetText(), row->GetDescText());
@@ -77,8 +73,8 @@ void SkillTipBox::Refresh() {
   View().PassiveGroup()->SetActive(!isAction);
 
   // A base action has no cost or area of its own here, and must not show those of the skill before it.
-  View().ChargedGroup()->SetActive(kind == kChargedAction);
-  if (kind == kChargedAction) {
+  View().ChargedGroup()->SetActive(kind == SkillLevelKind::Charged);
+  if (kind == SkillLevelKind::Charged) {
     UiUtil::SetText(View().Cost()->GetText(), std::to_string(cost));
     if (skill) ShowArea(UiUtil::GetStringSet(*skill));
   }
@@ -117,7 +113,7 @@ void EquipmentTipBox::ShowOwnedRank() {
   const Ref<PlayerDataCache> player = PlayerDataCache::Instance();
   const int id = equipment->id;
   const std::string rank = player->OwnsGear(id) ? std::to_string(player->GetGearRank(id)) : kNotOwned;
-  UiUtil::SetTextById(View().OwnedRank()->GetText(), kOwnedRankText, {rank});
+  UiUtil::SetTextById(View().OwnedRank()->GetText(), TextId::OwnedRank, {rank});
 }
 
 void EquipmentTipBox::ShowArea(const OrderedSet<std::string>& cells) { MarkAreaGrid(View(), cells); }
