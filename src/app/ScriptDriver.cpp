@@ -73,6 +73,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"open PANEL ARGUMENT", &ScriptDriver::OpenPanel},
       {"send refused KIND ARG...", &ScriptDriver::SendRefused},
       {"send KIND ARG...", &ScriptDriver::Send},
+      {"native OBJECT METHOD TEXT", &ScriptDriver::DeliverNative},
       {"dump", &ScriptDriver::Dump},
       {"screenshot FILE", &ScriptDriver::Screenshot},
       {"monkey COUNT", &ScriptDriver::RunMonkey},
@@ -306,6 +307,13 @@ void ScriptDriver::OpenPanel(Arguments arguments) {
 void ScriptDriver::Send(Arguments arguments) { SendRequest(ParseRequest(arguments)); }
 
 void ScriptDriver::SendRefused(Arguments arguments) { SendRefusedRequest(ParseRequest(arguments)); }
+
+// As a phone hands an SDK's answer to the game.
+void ScriptDriver::DeliverNative(Arguments arguments) {
+  const Ref<GameObject> object = FindByPath(arguments[0]);
+  if (!object) throw Error(arguments[0] + " is not there");
+  object->SendMessage(arguments[1], Value(arguments[2]));
+}
 
 void ScriptDriver::Dump(Arguments) {
   fmt::print("{}\n", WhatIsOpen());

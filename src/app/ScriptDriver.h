@@ -71,6 +71,7 @@ class ScriptDriver {
   void OpenPanel(Arguments arguments);
   void Send(Arguments arguments);
   void SendRefused(Arguments arguments);
+  void DeliverNative(Arguments arguments);
   void Dump(Arguments arguments);
   void Screenshot(Arguments arguments);
   void RunMonkey(Arguments arguments);

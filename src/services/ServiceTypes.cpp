@@ -6,12 +6,14 @@
 #include "services/PlatformSingletonA.h"
 #include "services/SelectionGroup.h"
 #include "services/android/ExitConfirmDialog.h"
+#include "services/sdk/NativeSdkReceiver.h"
+#include "services/sdk/SdkResultBoard.h"
 
 namespace game {
 
 void RegisterServiceTypes() {
   RegisterTypes<AudioManager, BackKeyHandler, PlatformSingletonA, SelectionGroup, SelectionMember,
-                ExitConfirmDialog>();
+                ExitConfirmDialog, NativeSdkReceiver, SdkResultBoard>();
 }
 
 }  // namespace game
