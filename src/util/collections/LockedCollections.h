@@ -128,7 +128,7 @@ class LockedListView {
 
 /// A hash dictionary shared between threads. Readers run side by side, a writer alone. Keys and values come
 /// out as copies; there is no walk of the dictionary itself.
-template <class K, class V>
+template <class K, class V, class Hash = std::hash<K>>
 class LockedDictionary {
  public:
   LockedDictionary() = default;
@@ -225,7 +225,7 @@ class LockedDictionary {
 
  private:
   CollectionLock lock;
-  std::unordered_map<K, V> map;
+  std::unordered_map<K, V, Hash> map;
 };
 
 template <class T>
