@@ -127,4 +127,34 @@ class CastListView {
   GrowList<In>* list = nullptr;
 };
 
+/// A cursor over a list, held by value: a copy goes on from the same place without moving the original.
+template <class List>
+class ListCursor {
+ public:
+  using Iterator = typename List::const_iterator;
+
+  static ListCursor Of(const List& list) { return ListCursor(list.begin(), list.end()); }
+
+  bool MoveNext() {
+    if (!started) {
+      started = true;
+    } else if (at != end) {
+      ++at;
+    }
+    return at != end;
+  }
+  /// Throws `StateError` before the first step and after the last.
+  const auto& Current() const {
+    if (!started || at == end) throw base::StateError("The cursor is not on an element");
+    return *at;
+  }
+
+ private:
+  ListCursor(Iterator at, Iterator end) : at(at), end(end) {}
+
+  Iterator at;
+  Iterator end;
+  bool started = false;
+};
+
 }  // namespace util
