@@ -4,6 +4,8 @@
 
 namespace util {
 
+void DelegateUtil::ReportHandlerFailure(const std::exception& failure) { Logger::Exception(failure); }
+
 void HandlerInvoker::InvokeEach(const Event<>& handlers) {
   handlers.ForEach([](const Callback<>& handler) { Logger::Guarded(handler); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,6 +22,21 @@ void DynamicInvokeIfSet(const Delegate<Result()>& callback) {
 }
 
 inline std::vector<const Type*> GetLoadableTypes() { return Type::All(); }
+
+/// Passes a handler's failure to the library's reporter.
+void ReportHandlerFailure(const std::exception& failure);
+
+/// Calls each handler with the value; one that fails is reported and the others still run.
+template <class T>
+void InvokeEach(const Event<T>& handlers, std::type_identity_t<T> value) {
+  handlers.ForEach([&](const Callback<T>& handler) {
+    try {
+      handler(value);
+    } catch (const std::exception& failure) {
+      ReportHandlerFailure(failure);
+    }
+  });
+}
 
 }  // namespace DelegateUtil
 

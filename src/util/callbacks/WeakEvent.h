@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -63,6 +65,7 @@ class WeakEvent {
   void operator-=(const Callback<>& handler) { Remove(handler); }
 
   void Invoke();
+  int HandlerCount() const { return Count(handlers); }
   /// Calls each handler through `invokeEntry`, and drops those for which that answers false.
   void InvokeWith(const std::function<bool(const WeakDelegate&)>& invokeEntry);
 
@@ -77,5 +80,74 @@ class WeakEvent {
   std::vector<WeakDelegate> pendingRemovals;
   int roundsInProgress = 0;
 };
+
+/// A weak delegate of one argument.
+template <class T>
+class WeakActionOf : public WeakDelegate {
+ public:
+  explicit WeakActionOf(const Callback<T>& callback) : WeakDelegate(callback) {}
+
+  /// False when the object has gone.
+  bool Invoke(T argument) const {
+    std::array<Value, 1> arguments{Value(std::move(argument))};
+    return WeakDelegate::Invoke(arguments);
+  }
+};
+
+/// A weak delegate of two arguments.
+template <class A, class B>
+class WeakAction2Of : public WeakDelegate {
+ public:
+  explicit WeakAction2Of(const Callback<A, B>& callback) : WeakDelegate(callback) {}
+
+  bool Invoke(A first, B second) const {
+    std::array<Value, 2> arguments{Value(std::move(first)), Value(std::move(second))};
+    return WeakDelegate::Invoke(arguments);
+  }
+};
+
+namespace detail {
+
+/// A weak event whose raise hands the same arguments to every handler.
+template <class Event, class... Args>
+class WeakEventWith : public WeakEvent {
+ public:
+  void Add(const Callback<Args...>& handler) { AddEntry(WeakDelegate(handler)); }
+  /// Takes out the first handler of that object and method; during a raise, after it.
+  void Remove(const Callback<Args...>& handler) { WeakEvent::Remove(WeakDelegate(handler)); }
+  void operator+=(const Callback<Args...>& handler) { Add(handler); }
+  void operator-=(const Callback<Args...>& handler) { Remove(handler); }
+
+  /// Calls each live handler once, in the order of adding, and drops those whose objects have gone.
+  void Raise(Args... arguments) {
+    current = {Value(arguments)...};
+    InvokeWith([this](const WeakDelegate& entry) { return entry.Invoke(current); });
+  }
+
+  /// Makes the event when there is none.
+  static std::shared_ptr<Event> Plus(std::shared_ptr<Event> event, const Callback<Args...>& handler) {
+    if (!event) event = std::make_shared<Event>();
+    event->Add(handler);
+    return event;
+  }
+  /// Throws `NullError` when there is no event.
+  static std::shared_ptr<Event> Minus(std::shared_ptr<Event> event, const Callback<Args...>& handler) {
+    if (!event) throw NullError("There is no weak event to remove a handler from");
+    event->Remove(handler);
+    return event;
+  }
+
+ private:
+  /// The arguments of the latest raise.
+  std::array<Value, sizeof...(Args)> current;
+};
+
+}  // namespace detail
+
+template <class T>
+class WeakEventOf : public detail::WeakEventWith<WeakEventOf<T>, T> {};
+
+template <class A, class B>
+class WeakEvent2Of : public detail::WeakEventWith<WeakEvent2Of<A, B>, A, B> {};
 
 }  // namespace util

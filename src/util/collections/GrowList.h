@@ -1,0 +1,378 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <ranges>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "base/Collections.h"
+#include "base/Errors.h"
+#include "base/Shared.h"
+#include "engine/scene/WorldState.h"
+#include "fmt/format.h"
+
+namespace util {
+
+template <class T>
+class ReadOnlyListView;
+
+namespace detail {
+
+[[noreturn]] inline void ThrowReleased() { throw base::NullError("The list has released its storage"); }
+
+[[noreturn]] inline void ThrowBadSlot(int index, int bound) {
+  throw base::RangeError(fmt::format("Index {} is outside 0 to {}", index, bound - 1));
+}
+
+template <class T>
+inline constexpr bool IsShared = base::InstanceOf<T, base::Shared>;
+
+}  // namespace detail
+
+/// Walks the array and the count that a list had when the walk began: it sees later writes into that array,
+/// but neither later additions nor the new array that growth brings.
+template <class T>
+class ArrayEnumerator {
+ public:
+  ArrayEnumerator() = default;
+  ArrayEnumerator(std::shared_ptr<T[]> items, int count) : items(std::move(items)), count(count) {}
+
+  bool MoveNext() {
+    if (index >= count) {
+      current = T();
+      return false;
+    }
+    if (!items) throw base::NullError("The walk was disposed of");
+    current = items[index++];
+    return true;
+  }
+  /// Default before the first step and after the last.
+  const T& Current() const { return current; }
+  /// Back to the start; the current element stays until the next step.
+  void Reset() { index = 0; }
+  void Dispose() { items.reset(); }
+
+ private:
+  std::shared_ptr<T[]> items;
+  int index = 0;
+  int count = 0;
+  T current{};
+};
+
+/// An array list: a backing array, whose length is the capacity, and a count of the slots in use. The slots
+/// past the count may keep old elements, which `TryGetSlot` and `CreatePrefilled` use as reusable storage.
+/// The indexer checks against the capacity; insertions and removals against the count, and they change
+/// nothing when they throw `RangeError`. After `Release` every use of the storage throws `NullError`.
+template <class T>
+class GrowList {
+ public:
+  using value_type = T;
+  static constexpr int kMinimumCapacity = 4;
+
+  GrowList() : GrowList(kMinimumCapacity) {}
+  explicit GrowList(int capacity) {
+    if (capacity < 0) throw base::RangeError(fmt::format("A list cannot have capacity {}", capacity));
+    items = NewArray(capacity);
+    this->capacity = capacity;
+  }
+  /// Capacity for the collection and `extra` more.
+  template <std::ranges::sized_range Range>
+    requires(!std::same_as<std::remove_cvref_t<Range>, GrowList>)
+  explicit GrowList(const Range& collection, int extra = 0) : GrowList(base::Count(collection) + extra) {
+    std::ranges::copy(collection, items.get());
+    count = base::Count(collection);
+  }
+  GrowList(std::initializer_list<T> elements)
+      : GrowList(std::span<const T>(elements.begin(), elements.size())) {}
+  /// As large as the other's count.
+  GrowList(const GrowList& other) : GrowList(other.Count()) {
+    other.CopyTo(std::span<T>(items.get(), capacity), 0);
+    count = other.count;
+  }
+  GrowList& operator=(const GrowList& other) {
+    if (this != &other) *this = GrowList(other);
+    return *this;
+  }
+  GrowList(GrowList&& other) noexcept
+      : items(std::exchange(other.items, nullptr)),
+        capacity(std::exchange(other.capacity, 0)),
+        count(std::exchange(other.count, 0)),
+        released(std::exchange(other.released, true)) {}
+  GrowList& operator=(GrowList&& other) noexcept {
+    items = std::exchange(other.items, nullptr);
+    capacity = std::exchange(other.capacity, 0);
+    count = std::exchange(other.count, 0);
+    released = std::exchange(other.released, true);
+    return *this;
+  }
+
+  /// `n` new `U` objects in the slots past a count of 0, for `TryGetSlot` to hand out again.
+  template <class U>
+    requires detail::IsShared<T>
+  static GrowList CreatePrefilled(int n) {
+    GrowList list(n);
+    for (int i = 0; i < n; ++i) list.Add(base::MakeShared<U>());
+    list.count = 0;
+    return list;
+  }
+
+  /// One shared, changeable empty list per element type, for the running world.
+  static GrowList& Empty() { return engine::WorldState<GrowList>(); }
+
+  int Count() const { return count; }
+  int Capacity() const { return released ? 0 : capacity; }
+  bool IsReadOnly() const { return false; }
+  bool IsReleased() const { return released; }
+
+  const T& operator[](int index) const { return Slot(index); }
+  /// Writes to a slot past the count leave the count as it is.
+  T& operator[](int index) { return Slot(index); }
+
+  /// The backing array itself, every slot of the capacity.
+  std::span<T> Items() const { return std::span<T>(Array(), capacity); }
+  T* begin() const { return Array(); }
+  T* end() const { return Array() + count; }
+
+  int IndexOf(const T& item) const {
+    const T* array = Array();
+    for (int i = 0; i < count; ++i) {
+      if (array[i] == item) return i;
+    }
+    return -1;
+  }
+  bool Contains(const T& item) const { return IndexOf(item) != -1; }
+
+  void CopyTo(std::span<T> target, int targetIndex) const {
+    if (targetIndex < 0 || targetIndex + count > static_cast<int>(target.size())) {
+      throw base::RangeError(
+          fmt::format("{} elements do not fit at {} in {}", count, targetIndex, target.size()));
+    }
+    std::copy(begin(), end(), target.begin() + targetIndex);
+  }
+  std::vector<T> ToArray() const { return std::vector<T>(begin(), end()); }
+
+  /// A walk over the array and the count of this moment.
+  ArrayEnumerator<T> GetEnumerator() const { return ArrayEnumerator<T>(Storage(), count); }
+  ReadOnlyListView<T> AsReadOnly() { return ReadOnlyListView<T>(*this); }
+
+  /// False past the capacity; else whether the slot holds a `U`. Throws `CastError` for an object of another
+  /// class, and `RangeError` for a negative index. The count plays no part.
+  template <class U>
+    requires detail::IsShared<T>
+  bool TryGetSlot(int index, base::Shared<U>& item) const {
+    item = nullptr;
+    if (index < 0) detail::ThrowBadSlot(index, capacity);
+    if (index >= Capacity()) return false;
+    const T& slot = Array()[index];
+    if (!slot) return false;
+    item = slot.template As<U>();
+    if (!item) throw base::CastError("The slot holds an object of another class");
+    return true;
+  }
+
+  /// Grows the list to reach the index, if need be.
+  void SetAt(int index, T value) {
+    if (index < 0) detail::ThrowBadSlot(index, capacity);
+    if (index >= Capacity()) EnsureCapacity(index + 1);
+    if (index >= count) count = index + 1;
+    Array()[index] = std::move(value);
+  }
+
+  void Add(T item) {
+    if (count == capacity) Grow();
+    Array()[count++] = std::move(item);
+  }
+
+  void Insert(int index, T item) {
+    if (index < 0 || index > count) detail::ThrowBadSlot(index, count + 1);
+    if (count == capacity) Grow();
+    T* array = Array();
+    std::move_backward(array + index, array + count, array + count + 1);
+    array[index] = std::move(item);
+    ++count;
+  }
+
+  void AddRange(std::span<const T> source, int n) {
+    if (n < 0 || n > static_cast<int>(source.size()))
+      detail::ThrowBadSlot(n, static_cast<int>(source.size()) + 1);
+    if (n == 0) return;
+    if (n + count >= Capacity()) EnsureCapacity(n + count);
+    std::copy_n(source.begin(), n, Array() + count);
+    count += n;
+  }
+  void AddRange(std::span<const T> source) { AddRange(source, static_cast<int>(source.size())); }
+  void AddRange(const std::vector<T>& source) { AddRange(std::span<const T>(source)); }
+  void AddRange(const GrowList& other) {
+    // A copy first, since the other list may be this one.
+    const std::vector<T> elements = other.ToArray();
+    AddRange(std::span<const T>(elements));
+  }
+  /// Makes room for `expected` more first; grows again if the walk yields more.
+  void AddRange(ArrayEnumerator<T> walk, int expected) {
+    if (expected + count >= Capacity()) EnsureCapacity(expected + count);
+    while (walk.MoveNext()) Add(walk.Current());
+  }
+  template <std::ranges::input_range Range>
+    requires(!std::convertible_to<const Range&, std::span<const T>> &&
+             !std::same_as<std::remove_cvref_t<Range>, GrowList>)
+  void AddRange(const Range& sequence, int expected) {
+    if (expected + count >= Capacity()) EnsureCapacity(expected + count);
+    for (const auto& element : sequence) Add(element);
+  }
+  template <std::ranges::sized_range Range>
+    requires(!std::convertible_to<const Range&, std::span<const T>> &&
+             !std::same_as<std::remove_cvref_t<Range>, GrowList>)
+  void AddRange(const Range& collection) {
+    AddRange(collection, base::Count(collection));
+  }
+
+  bool Remove(const T& item) {
+    const int index = IndexOf(item);
+    if (index == -1) return false;
+    RemoveAt(index);
+    return true;
+  }
+  /// The last slot keeps its element when the last element is removed.
+  void RemoveAt(int index) {
+    CheckElement(index);
+    T* array = Array();
+    --count;
+    if (index == count) return;
+    std::move(array + index + 1, array + count + 1, array + index);
+    array[count] = T();
+  }
+  bool RemoveSwapBack(const T& item) {
+    const int index = IndexOf(item);
+    if (index == -1) return false;
+    RemoveAtSwapBack(index);
+    return true;
+  }
+  /// Moves the last element into the gap. False when the removed one was the last.
+  bool RemoveAtSwapBack(int index) {
+    CheckElement(index);
+    T* array = Array();
+    --count;
+    if (index == count) {
+      array[count] = T();
+      return false;
+    }
+    array[index] = std::move(array[count]);
+    array[count] = T();
+    return true;
+  }
+
+  /// Clears every slot of the capacity.
+  void Clear() {
+    std::fill_n(Array(), capacity, T());
+    count = 0;
+  }
+  /// Empties the list and keeps what the slots hold.
+  void ResetCount() {
+    Array();
+    count = 0;
+  }
+  void Release() {
+    items.reset();
+    capacity = 0;
+    count = 0;
+    released = true;
+  }
+
+  template <class Comparer = std::less<>>
+  void Sort(Comparer comparer = {}) {
+    std::sort(Array(), Array() + count, comparer);
+  }
+
+  /// Doubles the capacity, from at least 4, and carries every slot over.
+  void Grow() {
+    const int newCapacity = std::max(capacity * 2, kMinimumCapacity);
+    std::shared_ptr<T[]> grown = NewArray(newCapacity);
+    if (count > 0) std::move(Array(), Array() + capacity, grown.get());
+    Replace(std::move(grown), newCapacity);
+  }
+  /// Always a new array, of the first doubling of at least 4 that holds `minimum`; only the elements in use
+  /// are carried over.
+  void EnsureCapacity(int minimum) {
+    int newCapacity = std::max(Capacity(), kMinimumCapacity);
+    while (newCapacity < minimum) newCapacity *= 2;
+    std::shared_ptr<T[]> grown = NewArray(newCapacity);
+    std::move(Array(), Array() + count, grown.get());
+    Replace(std::move(grown), newCapacity);
+  }
+  /// Exactly `n` elements, at least 4: old slots that still hold elements become elements again, new ones are
+  /// default.
+  void Resize(int n) {
+    n = std::max(n, kMinimumCapacity);
+    std::shared_ptr<T[]> resized = NewArray(n);
+    std::move(Array(), Array() + std::min(n, capacity), resized.get());
+    Replace(std::move(resized), n);
+    count = n;
+  }
+  /// Shrinks the array towards the count, never below 4 slots, and keeps the count.
+  void TrimExcess() {
+    const int trimmed = std::max(count, kMinimumCapacity);
+    if (trimmed >= Capacity()) return;
+    std::shared_ptr<T[]> shrunk = NewArray(trimmed);
+    std::move(Array(), Array() + count, shrunk.get());
+    Replace(std::move(shrunk), trimmed);
+  }
+
+ private:
+  static std::shared_ptr<T[]> NewArray(int length) { return std::shared_ptr<T[]>(new T[length]()); }
+
+  T* Array() const {
+    if (released) [[unlikely]]
+      detail::ThrowReleased();
+    return items.get();
+  }
+  const std::shared_ptr<T[]>& Storage() const {
+    Array();
+    return items;
+  }
+  T& Slot(int index) const {
+    T* array = Array();
+    if (index < 0 || index >= capacity) [[unlikely]]
+      detail::ThrowBadSlot(index, capacity);
+    return array[index];
+  }
+  void CheckElement(int index) const {
+    Array();
+    if (index < 0 || index >= count) detail::ThrowBadSlot(index, count);
+  }
+  void Replace(std::shared_ptr<T[]> array, int newCapacity) {
+    items = std::move(array);
+    capacity = newCapacity;
+  }
+
+  std::shared_ptr<T[]> items;
+  int capacity = 0;
+  int count = 0;
+  bool released = false;
+};
+
+/// Reads the storage of an array list without copying it.
+namespace ListUtil {
+
+template <class T>
+int GetCount(const GrowList<T>& list) {
+  return list.Count();
+}
+template <class T>
+std::span<T> GetBuffer(const GrowList<T>& list, int& count) {
+  count = list.Count();
+  return list.Items();
+}
+template <class T>
+std::span<T> GetBuffer(const GrowList<T>& list) {
+  return list.Items();
+}
+
+}  // namespace ListUtil
+
+}  // namespace util
+
+#include "util/collections/ListViews.h"
