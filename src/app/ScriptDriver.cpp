@@ -3,6 +3,7 @@
 #include <array>
 #include <istream>
 
+#include "app/CannedAnswers.h"
 #include "app/Monkey.h"
 #include "app/SceneQueries.h"
 #include "app/ScriptRequest.h"
@@ -11,6 +12,8 @@
 #include "base/Text.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Capture.h"
+#include "engine/web/WebRequest.h"
+#include "model/RequestChannel.h"
 #include "ui/framework/UIPanelManager.h"
 
 namespace app {
@@ -71,6 +74,9 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"scene NAME", &ScriptDriver::LoadScene},
       {"open PANEL", &ScriptDriver::OpenPanel},
       {"open PANEL ARGUMENT", &ScriptDriver::OpenPanel},
+      {"answer push FILE", &ScriptDriver::AnswerPush},
+      {"answer web NAME FILE", &ScriptDriver::AnswerWeb},
+      {"answer KIND FILE", &ScriptDriver::Answer},
       {"send refused KIND ARG...", &ScriptDriver::SendRefused},
       {"send KIND ARG...", &ScriptDriver::Send},
       {"dump", &ScriptDriver::Dump},
@@ -306,6 +312,27 @@ void ScriptDriver::OpenPanel(Arguments arguments) {
 void ScriptDriver::Send(Arguments arguments) { SendRequest(ParseRequest(arguments)); }
 
 void ScriptDriver::SendRefused(Arguments arguments) { SendRefusedRequest(ParseRequest(arguments)); }
+
+std::filesystem::path ScriptDriver::BesideScript(const std::string& file) const {
+  if (!options.script || *options.script == "-") return std::filesystem::absolute(file);
+  return std::filesystem::path(*options.script).parent_path() / file;
+}
+
+void ScriptDriver::Answer(Arguments arguments) {
+  const rules::RequestKind kind = ParseRequestKind(arguments[0]);
+  cannedAnswers->Add(kind, CannedAnswers::ReadMessage(BesideScript(arguments[1])));
+  game::RequestChannel::Instance()->InstallStandIn(cannedAnswers);
+}
+
+void ScriptDriver::AnswerPush(Arguments arguments) {
+  CannedAnswers::Push(CannedAnswers::ReadMessage(BesideScript(arguments[0])));
+}
+
+void ScriptDriver::AnswerWeb(Arguments arguments) {
+  const Shared<WebRequest> answer = CannedAnswers::StartWebAnswer(BesideScript(arguments[1]));
+  while (!answer->IsDone()) RunFrame();
+  CannedAnswers::DeliverWebAnswer(arguments[0], answer);
+}
 
 void ScriptDriver::Dump(Arguments) {
   fmt::print("{}\n", WhatIsOpen());
