@@ -19,6 +19,7 @@
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
 #include "ui/screens/quests/QuestScreenTypes.h"
+#include "ui/screens/ranking/RankingScreenTypes.h"
 #include "ui/screens/results/ResultTypes.h"
 #include "ui/screens/rewards/RewardScreenTypes.h"
 #include "ui/screens/roster/RosterTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
   RegisterHubTypes();
   RegisterShopTypes();
   RegisterQuestScreenTypes();
+  RegisterRankingScreenTypes();
   RegisterGearScreenTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();
