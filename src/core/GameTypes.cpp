@@ -18,6 +18,7 @@
 #include "ui/screens/gear/GearScreenTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
+#include "ui/screens/league/LeagueScreenTypes.h"
 #include "ui/screens/quests/QuestScreenTypes.h"
 #include "ui/screens/ranking/RankingScreenTypes.h"
 #include "ui/screens/results/ResultTypes.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
   RegisterShopTypes();
   RegisterQuestScreenTypes();
   RegisterRankingScreenTypes();
+  RegisterLeagueScreenTypes();
   RegisterGearScreenTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();
