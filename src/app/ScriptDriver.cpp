@@ -3,6 +3,7 @@
 #include <array>
 #include <istream>
 
+#include "app/CannedAnswers.h"
 #include "app/Monkey.h"
 #include "app/SceneQueries.h"
 #include "app/ScriptRequest.h"
@@ -11,6 +12,8 @@
 #include "base/Text.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Capture.h"
+#include "engine/web/WebRequest.h"
+#include "model/RequestChannel.h"
 #include "ui/framework/UIPanelManager.h"
 
 namespace app {
@@ -71,6 +74,9 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"scene NAME", &ScriptDriver::LoadScene},
       {"open PANEL", &ScriptDriver::OpenPanel},
       {"open PANEL ARGUMENT", &ScriptDriver::OpenPanel},
+      {"answer push FILE", &ScriptDriver::AnswerPush},
+      {"answer web NAME FILE", &ScriptDriver::AnswerWeb},
+      {"answer KIND FILE", &ScriptDriver::Answer},
       {"send refused KIND ARG...", &ScriptDriver::SendRefused},
       {"send KIND ARG...", &ScriptDriver::Send},
       {"native OBJECT METHOD TEXT", &ScriptDriver::DeliverNative},
@@ -313,6 +319,25 @@ void ScriptDriver::DeliverNative(Arguments arguments) {
   const Ref<GameObject> object = FindByPath(arguments[0]);
   if (!object) throw Error(arguments[0] + " is not there");
   object->SendMessage(arguments[1], Value(arguments[2]));
+std::filesystem::path ScriptDriver::BesideScript(const std::string& file) const {
+  if (!options.script || *options.script == "-") return std::filesystem::absolute(file);
+  return std::filesystem::path(*options.script).parent_path() / file;
+}
+
+void ScriptDriver::Answer(Arguments arguments) {
+  const rules::RequestKind kind = ParseRequestKind(arguments[0]);
+  cannedAnswers->Add(kind, CannedAnswers::ReadMessage(BesideScript(arguments[1])));
+  game::RequestChannel::Instance()->InstallStandIn(cannedAnswers);
+}
+
+void ScriptDriver::AnswerPush(Arguments arguments) {
+  CannedAnswers::Push(CannedAnswers::ReadMessage(BesideScript(arguments[0])));
+}
+
+void ScriptDriver::AnswerWeb(Arguments arguments) {
+  const Shared<WebRequest> answer = CannedAnswers::StartWebAnswer(BesideScript(arguments[1]));
+  while (!answer->IsDone()) RunFrame();
+  CannedAnswers::DeliverWebAnswer(arguments[0], answer);
 }
 
 void ScriptDriver::Dump(Arguments) {

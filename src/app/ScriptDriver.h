@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "app/CannedAnswers.h"
 #include "app/Player.h"
 #include "app/Pointer.h"
 #include "app/Script.h"
@@ -69,6 +70,9 @@ class ScriptDriver {
   void ExpectError(Arguments arguments);
   void LoadScene(Arguments arguments);
   void OpenPanel(Arguments arguments);
+  void Answer(Arguments arguments);
+  void AnswerPush(Arguments arguments);
+  void AnswerWeb(Arguments arguments);
   void Send(Arguments arguments);
   void SendRefused(Arguments arguments);
   void DeliverNative(Arguments arguments);
@@ -78,8 +82,13 @@ class ScriptDriver {
   void Restart(Arguments arguments);
   void Quit(Arguments arguments);
 
+  /// A file that the script names: beside the script, or in the working folder for standard input.
+  std::filesystem::path BesideScript(const std::string& file) const;
+
   Options options;
   std::string place;
+  /// Installed again by each `answer`, since a restart makes a new channel.
+  std::shared_ptr<CannedAnswers> cannedAnswers = std::make_shared<CannedAnswers>();
   bool quitAsked = false;
 
   /// Worker threads log too.

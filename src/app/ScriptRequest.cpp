@@ -20,14 +20,6 @@ constexpr int kLastKind = 255;
 constexpr int GameMessage::* kNumberFields[] = {&GameMessage::arg1, &GameMessage::arg2, &GameMessage::arg3,
                                                 &GameMessage::arg4, &GameMessage::arg5};
 
-RequestKind ParseKind(const std::string& word) {
-  for (int number = 1; number <= kLastKind; ++number) {
-    const auto kind = static_cast<RequestKind>(number);
-    if (word == std::to_string(number) || word == ToString(kind)) return kind;
-  }
-  throw FormatError("there is no request " + word);
-}
-
 struct ResultWatch : Tracked {
   /// The first answer is the request's own; its listeners may ask for more.
   void Hear(const rules::ResponseEnvelope& answer) { result = result.value_or(answer.message.resultCode); }
@@ -46,8 +38,16 @@ game::ResultCode SendAndHear(const GameMessage& request) {
 
 }  // namespace
 
+RequestKind ParseRequestKind(const std::string& word) {
+  for (int number = 1; number <= kLastKind; ++number) {
+    const auto kind = static_cast<RequestKind>(number);
+    if (word == std::to_string(number) || word == ToString(kind)) return kind;
+  }
+  throw FormatError("there is no request " + word);
+}
+
 GameMessage ParseRequest(const std::vector<std::string>& words) {
-  GameMessage request(ParseKind(words.front()));
+  GameMessage request(ParseRequestKind(words.front()));
   int numbers = 0;
   for (const std::string& word : words | std::views::drop(1)) {
     if (const std::optional<int> number = TryParseInt(word)) {

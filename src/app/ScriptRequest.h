@@ -7,6 +7,9 @@
 
 namespace app {
 
+/// A kind by its number or its name. Throws `FormatError`.
+rules::RequestKind ParseRequestKind(const std::string& word);
+
 /// The request that the words after `send` describe; see docs/scripts.md. Throws `FormatError`.
 rules::GameMessage ParseRequest(const std::vector<std::string>& words);
 

@@ -18,7 +18,9 @@
 #include "ui/screens/gear/GearScreenTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
+#include "ui/screens/league/LeagueScreenTypes.h"
 #include "ui/screens/quests/QuestScreenTypes.h"
+#include "ui/screens/ranking/RankingScreenTypes.h"
 #include "ui/screens/results/ResultTypes.h"
 #include "ui/screens/rewards/RewardScreenTypes.h"
 #include "ui/screens/roster/RosterTypes.h"
@@ -48,6 +50,8 @@ void RegisterGameTypes() {
   RegisterHubTypes();
   RegisterShopTypes();
   RegisterQuestScreenTypes();
+  RegisterRankingScreenTypes();
+  RegisterLeagueScreenTypes();
   RegisterGearScreenTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();

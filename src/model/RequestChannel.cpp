@@ -1,6 +1,7 @@
 #include "model/RequestChannel.h"
 
 #include "base/Describe.h"
+#include "base/ScopeGuard.h"
 #include "core/LogChannels.h"
 #include "core/root/GameRoot.h"
 #include "engine/application/Application.h"
@@ -34,10 +35,27 @@ rules::RulesServer& RequestChannel::Server() {
 
 void RequestChannel::Send(GameMessage request) {
   pending.Add(request.kind);
+  // The rules answer in the request's own message, so a stand-in is shown a copy. A listener may send
+  // in its turn, which makes its request the awaited one until its answer is in.
+  std::optional<GameMessage> kept;
+  if (standIn) kept = request;
+  const GameMessage* outer = std::exchange(sending, kept ? &*kept : nullptr);
+  const ScopeGuard restore([this, outer] { sending = outer; });
   Server().HandleRequest(std::move(request), GameRoot::GetClientId());
 }
 
+void RequestChannel::TakeStandInAnswer(GameMessage& refusal) const {
+  if (!standIn || !sending || sending->kind != refusal.kind) return;
+  if (refusal.resultCode != ResultCode::InvalidRequest) return;
+  std::optional<GameMessage> answer = standIn->AnswerRefused(*sending);
+  if (!answer) return;
+  answer->kind = sending->kind;
+  answer->sequence = sending->sequence;
+  refusal = std::move(*answer);
+}
+
 bool RequestChannel::OnResponse(ResponseEnvelope& answer) {
+  TakeStandInAnswer(answer.message);
   PlayerDataCache& player = *PlayerDataCache::Instance();
   player.ApplyResponse(answer.message);
   player.NotifyAnyResponse(answer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/OrderedMap.h"
 #include "core/Game.h"
@@ -11,6 +12,16 @@ class RulesServer;
 }
 
 namespace game {
+
+/// Answers that only a game server would give, in place of the rules' refusal of a kind that they do not
+/// know. The game installs none; tests and play scripts do, so that the screens behind such kinds can be
+/// used.
+class StandInAnswers {
+ public:
+  virtual ~StandInAnswers() = default;
+  /// The answer to `request`, or nothing to let the refusal stand.
+  virtual std::optional<GameMessage> AnswerRefused(const GameMessage& request) = 0;
+};
 
 /// The client's one door to the rules. They run in this process, so an answer has reached the mirror and all
 /// its listeners by the time `Send` returns. Screens send through `PlayerRequests`.
@@ -35,6 +46,11 @@ class RequestChannel : public MonoSingleton<RequestChannel> {
   /// False also for the listeners of an answer: its kind is pending until they have run.
   bool IsIdle() const { return pending.empty(); }
 
+  /// Null removes it. The source then answers the refusals `InvalidRequest` of every later request; its
+  /// answer takes the request's kind and sequence, and reaches the mirror and the listeners as the refusal
+  /// would have. It never touches the account or the save.
+  void InstallStandIn(std::shared_ptr<StandInAnswers> source) { standIn = std::move(source); }
+
   /// Closes the save; harmless when it is closed.
   void Shutdown();
 
@@ -43,8 +59,13 @@ class RequestChannel : public MonoSingleton<RequestChannel> {
   void OnDestroy() override;
 
  private:
+  void TakeStandInAnswer(GameMessage& refusal) const;
+
   std::unique_ptr<rules::RulesServer> server;
   OrderedSet<RequestKind> pending;
+  std::shared_ptr<StandInAnswers> standIn;
+  /// The request whose answer is awaited, while a stand-in is installed.
+  const GameMessage* sending = nullptr;
 };
 
 }  // namespace game

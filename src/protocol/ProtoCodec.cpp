@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/util/json_util.h>
 
 #include "base/Text.h"
 #include "protocol/schema/config.pb.h"
@@ -51,6 +52,16 @@ void Deserialize(const Schema& schema, BytesView bytes, void (*read)(Node, void*
     throw FormatError(fmt::format("The data is not a valid {}", message->GetDescriptor()->name()));
   }
   read(Node(*message), value);
+}
+
+Bytes BytesFromJson(const Schema& schema, std::string_view json) {
+  const std::unique_ptr<pb::Message> message(schema.prototype->New());
+  const auto status = pb::util::JsonStringToMessage(pb::StringPiece(json.data(), json.size()), message.get());
+  if (!status.ok()) {
+    throw FormatError(fmt::format("The text is not a valid {}: {}", message->GetDescriptor()->name(),
+                                  status.message().as_string()));
+  }
+  return message->SerializeAsString();
 }
 
 bool Node::IsRepeated(Field field) { return field->is_repeated(); }

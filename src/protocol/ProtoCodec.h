@@ -56,6 +56,9 @@ struct Schema {
 
 Bytes Serialize(const Schema& schema, void (*write)(Node, const void*), const void* value);
 void Deserialize(const Schema& schema, BytesView bytes, void (*read)(Node, void*), void* value);
+/// The bytes of the message that `json` spells with the schema's field names. Throws `FormatError` for a
+/// text that is no such message, an unknown field among them.
+Bytes BytesFromJson(const Schema& schema, std::string_view json);
 
 namespace detail {
 
@@ -195,6 +198,12 @@ template <detail::Struct T>
 void Decode(BytesView bytes, T& value) {
   const auto read = [](Node node, void* into) { detail::ReadStruct(node, *static_cast<T*>(into)); };
   Deserialize(detail::SchemaOf<T>(), bytes, read, &value);
+}
+
+/// Fills a new value from the message's JSON form, as `BytesFromJson` reads it.
+template <detail::Struct T>
+void DecodeJson(std::string_view json, T& value) {
+  Decode(BytesFromJson(detail::SchemaOf<T>(), json), value);
 }
 
 }  // namespace rules::ProtoCodec

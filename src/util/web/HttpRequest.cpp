@@ -74,6 +74,12 @@ Shared<WebRequest> HttpRequest::MakeRequest() const {
   return MakeShared<WebRequest>(url, method);
 }
 
+void HttpRequest::TakeAnswer(Shared<WebRequest> finished) {
+  request = std::move(finished);
+  aborted = false;
+  isDone = true;
+}
+
 void HttpRequest::Abort() {
   if (request && !std::exchange(aborted, true)) request->Abort();
 }

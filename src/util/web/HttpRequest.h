@@ -61,6 +61,9 @@ class HttpRequest : public SharedObject {
   /// Aborts the request when it is still running `timeout` scaled seconds from now.
   Routine WatchTimeout();
 
+  /// Ends it with the answer of `finished`, a request that came by another road than `Send`.
+  void TakeAnswer(Shared<WebRequest> finished);
+
   const std::string& Url() const { return url; }
   bool IsDone() const { return isDone; }
   /// The engine's request, with the answer; null until it is sent.
