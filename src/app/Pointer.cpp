@@ -12,10 +12,18 @@ constexpr int kRestFrames = 12;
 }  // namespace
 
 void Pointer::Hold(Vector2 point, float seconds) {
+  Press(point);
+  for (const double end = Time::UnscaledTime() + seconds; Time::UnscaledTime() < end;) runFrame();
+  Release();
+}
+
+void Pointer::Press(Vector2 point) {
   InputQueue::MoveMouse(point);
   InputQueue::Press(KeyCode::Mouse0);
   Deliver();
-  for (const double end = Time::UnscaledTime() + seconds; Time::UnscaledTime() < end;) runFrame();
+}
+
+void Pointer::Release() {
   InputQueue::Release(KeyCode::Mouse0);
   Deliver();
 }

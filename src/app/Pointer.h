@@ -15,6 +15,9 @@ class Pointer {
 
   void Click(Vector2 point) { Hold(point, 0); }
   void Hold(Vector2 point, float seconds);
+  /// The two halves of a hold, for a look at what shows while the button is down.
+  void Press(Vector2 point);
+  void Release();
   void Drag(Vector2 from, Vector2 to);
   void Tap(KeyCode key);
   void Type(std::string_view text);

@@ -64,6 +64,8 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"drag PATH by DX DY", &ScriptDriver::DragBy},
       {"drag PATH PATH", &ScriptDriver::DragTo},
       {"hold PATH SECONDS", &ScriptDriver::Hold},
+      {"press PATH", &ScriptDriver::Press},
+      {"release", &ScriptDriver::Release},
       {"key NAME", &ScriptDriver::Key},
       {"type TEXT", &ScriptDriver::TypeText},
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
@@ -271,6 +273,9 @@ void ScriptDriver::DragTo(Arguments arguments) {
 }
 
 void ScriptDriver::Hold(Arguments arguments) { pointer.Hold(Aim(arguments[0]), ParseFloat(arguments[1])); }
+
+void ScriptDriver::Press(Arguments arguments) { pointer.Press(Aim(arguments[0])); }
+void ScriptDriver::Release(Arguments) { pointer.Release(); }
 
 void ScriptDriver::Key(Arguments arguments) {
   const std::optional<KeyCode> key = ParseKeyCode(arguments[0]);

@@ -63,6 +63,8 @@ class ScriptDriver {
   void DragBy(Arguments arguments);
   void DragTo(Arguments arguments);
   void Hold(Arguments arguments);
+  void Press(Arguments arguments);
+  void Release(Arguments arguments);
   void Key(Arguments arguments);
   void TypeText(Arguments arguments);
   void ExpectText(Arguments arguments);

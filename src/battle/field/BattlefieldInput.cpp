@@ -50,7 +50,9 @@ void BattlefieldInput::RegisterPointerTriggers() {
 
 // The release is polled, so that it is seen also when the press came through a panel that has closed since.
 void BattlefieldInput::Update() {
-  if (trackedPointer && Input::GetMouseButtonUp(0)) OnRelease(*trackedPointer);
+  if (!Input::GetMouseButtonUp(0)) return;
+  if (std::exchange(tooltipHeld, false)) DispatchEvent(EventName::FieldObjectInfoHideEvent);
+  if (trackedPointer) OnRelease(*trackedPointer);
 }
 
 bool BattlefieldInput::IsInputLocked() {
@@ -96,6 +98,7 @@ Routine BattlefieldInput::HoldRoutine(Ref<PointerEventData> event) {
   if (const std::optional<Cell> cell = TryGetCellAt(event->position)) {
     PlaySoundByConstant(ConstantId::CellLongPressSound);
     DispatchEvent(EventName::FieldObjectInfoShowEvent, {*cell});
+    tooltipHeld = true;
   }
   GameplayModel::Instance().dragging = false;
 }

@@ -66,6 +66,8 @@ class BattlefieldInput : public GameBehaviour {
   bool IsGuideTarget(Cell cell) const;
 
   Coroutine holdCoroutine;
+  /// A long press has shown the cell's tooltip, which goes when the pointer lets go.
+  bool tooltipHeld = false;
   Ref<GameObject> originMarker;
   Cell previewCell = kAnyCell;
   /// The dragged actor keeps its distance from the camera, and its offset from the pointer.
