@@ -70,6 +70,23 @@ std::optional<Cell> BattlefieldInput::TryGetCellAt(Vector2 screenPoint) {
   return std::nullopt;
 }
 
+std::optional<Cell> BattlefieldInput::TryGetPressedCell(Vector2 screenPoint) {
+  // A unit's own ground comes first: the art of the one in front of it may overlap its feet.
+  const std::optional<Cell> ground = TryGetCellAt(screenPoint);
+  if (const Ref<UnitModel> standing = ground ? GameplayModel::GetActorAtCell(*ground)->occupant : nullptr;
+      standing && standing->view && standing->view->CoversScreenPoint(SceneCamera(), screenPoint)) {
+    return ground;
+  }
+  std::optional<Cell> front;
+  for (const auto& [cell, field] : BattleController::GetCellTable()) {
+    const Ref<UnitModel> unit = field->occupant;
+    // Rows count from the front, and a figure nearer the front is drawn over those behind it.
+    if (!unit || !unit->view || (front && front->y <= cell.y)) continue;
+    if (unit->view->CoversScreenPoint(SceneCamera(), screenPoint)) front = cell;
+  }
+  return front ? front : ground;
+}
+
 // Pressing
 
 void BattlefieldInput::OnPointerDown(PointerEventData& event) {
@@ -79,7 +96,7 @@ void BattlefieldInput::OnPointerDown(PointerEventData& event) {
   trackedPointer = event;
   ReadGuidePair();
 
-  const std::optional<Cell> cell = TryGetCellAt(event.position);
+  const std::optional<Cell> cell = TryGetPressedCell(event.position);
   if (!cell || !IsGuideStart(*cell)) return EndDrag();
   previewCell = kAnyCell;
   StopHoldTimer();
@@ -95,7 +112,7 @@ void BattlefieldInput::StopHoldTimer() { std::exchange(holdCoroutine, nullptr).S
 Routine BattlefieldInput::HoldRoutine(Ref<PointerEventData> event) {
   co_await WaitForSeconds(Root().longPressSeconds);
   trackedPointer = nullptr;
-  if (const std::optional<Cell> cell = TryGetCellAt(event->position)) {
+  if (const std::optional<Cell> cell = TryGetPressedCell(event->position)) {
     PlaySoundByConstant(ConstantId::CellLongPressSound);
     DispatchEvent(EventName::FieldObjectInfoShowEvent, {*cell});
     tooltipHeld = true;
@@ -111,7 +128,7 @@ void BattlefieldInput::OnBeginDrag(PointerEventData& event) {
   if (!IsTracked(event)) return;
   trackedPointer = event;
 
-  const std::optional<Cell> cell = TryGetCellAt(event.pressPosition);
+  const std::optional<Cell> cell = TryGetPressedCell(event.pressPosition);
   if (!cell || !IsGuideStart(*cell)) return;
   const Ref<UnitModel> unit = GameplayModel::GetActorAtCell(*cell)->occupant;
   if (!unit || !unit->view || !unit->CanBeDragged()) return;
@@ -169,7 +186,8 @@ void BattlefieldInput::PreviewMove(Cell cell, bool force) {
 void BattlefieldInput::OnRelease(PointerEventData& event) {
   if (!event.IsLeftButton() || !GameplayModel::Instance().dragging || !IsTracked(event)) return;
   StopHoldTimer();
-  std::optional<Cell> cell = TryGetCellAt(event.position);
+  // A tap means what it touched; a drop, the ground it lands on.
+  std::optional<Cell> cell = draggedUnit ? TryGetCellAt(event.position) : TryGetPressedCell(event.position);
   if (draggedUnit && (!cell || !draggedUnit->CanActOnCell(*cell))) cell = previewCell;
   if (cell && IsGuideTarget(*cell)) Drop(*cell);
   EndDrag();

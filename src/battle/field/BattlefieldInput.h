@@ -20,7 +20,11 @@ class BattlefieldInput : public GameBehaviour {
   static bool IsInputLocked();
   /// The guide asks for a tap or a drag on the field.
   static bool IsGuidedDragStep();
+  /// The ground under the point.
   static std::optional<Cell> TryGetCellAt(Vector2 screenPoint);
+  /// The cell of the figure drawn at the point, the front one where figures overlap; elsewhere the ground's.
+  /// A figure stands over the cells behind its own, and a press on it means the unit, not those.
+  static std::optional<Cell> TryGetPressedCell(Vector2 screenPoint);
 
   void OnPointerDown(PointerEventData& event);
   void OnBeginDrag(PointerEventData& event);
