@@ -18,6 +18,8 @@ class Pointer {
   /// The two halves of a hold, for a look at what shows while the button is down.
   void Press(Vector2 point);
   void Release();
+  /// Glides there from where the pointer is, held or not.
+  void MoveTo(Vector2 point);
   void Drag(Vector2 from, Vector2 to);
   void Tap(KeyCode key);
   void Type(std::string_view text);

@@ -66,6 +66,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"hold PATH SECONDS", &ScriptDriver::Hold},
       {"press PATH", &ScriptDriver::Press},
       {"release", &ScriptDriver::Release},
+      {"move PATH", &ScriptDriver::Move},
       {"key NAME", &ScriptDriver::Key},
       {"type TEXT", &ScriptDriver::TypeText},
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
@@ -276,6 +277,7 @@ void ScriptDriver::Hold(Arguments arguments) { pointer.Hold(Aim(arguments[0]), P
 
 void ScriptDriver::Press(Arguments arguments) { pointer.Press(Aim(arguments[0])); }
 void ScriptDriver::Release(Arguments) { pointer.Release(); }
+void ScriptDriver::Move(Arguments arguments) { pointer.MoveTo(Aim(arguments[0])); }
 
 void ScriptDriver::Key(Arguments arguments) {
   const std::optional<KeyCode> key = ParseKeyCode(arguments[0]);

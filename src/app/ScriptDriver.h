@@ -65,6 +65,7 @@ class ScriptDriver {
   void Hold(Arguments arguments);
   void Press(Arguments arguments);
   void Release(Arguments arguments);
+  void Move(Arguments arguments);
   void Key(Arguments arguments);
   void TypeText(Arguments arguments);
   void ExpectText(Arguments arguments);
