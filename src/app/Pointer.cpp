@@ -12,24 +12,34 @@ constexpr int kRestFrames = 12;
 }  // namespace
 
 void Pointer::Hold(Vector2 point, float seconds) {
+  Press(point);
+  for (const double end = Time::UnscaledTime() + seconds; Time::UnscaledTime() < end;) runFrame();
+  Release();
+}
+
+void Pointer::Press(Vector2 point) {
   InputQueue::MoveMouse(point);
   InputQueue::Press(KeyCode::Mouse0);
   Deliver();
-  for (const double end = Time::UnscaledTime() + seconds; Time::UnscaledTime() < end;) runFrame();
+}
+
+void Pointer::Release() {
   InputQueue::Release(KeyCode::Mouse0);
   Deliver();
 }
 
 void Pointer::Drag(Vector2 from, Vector2 to) {
-  InputQueue::MoveMouse(from);
-  InputQueue::Press(KeyCode::Mouse0);
-  Deliver();
+  Press(from);
+  MoveTo(to);
+  Release();
+}
+
+void Pointer::MoveTo(Vector2 point) {
+  const Vector2 from = Input::MousePosition();
   for (int frame = 1; frame <= kDragFrames + kRestFrames; ++frame) {
-    InputQueue::MoveMouse(Vector2::Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+    InputQueue::MoveMouse(Vector2::Lerp(from, point, static_cast<float>(frame) / kDragFrames));
     Deliver();
   }
-  InputQueue::Release(KeyCode::Mouse0);
-  Deliver();
 }
 
 void Pointer::Tap(KeyCode key) {

@@ -15,6 +15,11 @@ class Pointer {
 
   void Click(Vector2 point) { Hold(point, 0); }
   void Hold(Vector2 point, float seconds);
+  /// The two halves of a hold, for a look at what shows while the button is down.
+  void Press(Vector2 point);
+  void Release();
+  /// Glides there from where the pointer is, held or not.
+  void MoveTo(Vector2 point);
   void Drag(Vector2 from, Vector2 to);
   void Tap(KeyCode key);
   void Type(std::string_view text);

@@ -67,6 +67,9 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"drag PATH by DX DY", &ScriptDriver::DragBy},
       {"drag PATH PATH", &ScriptDriver::DragTo},
       {"hold PATH SECONDS", &ScriptDriver::Hold},
+      {"press PATH", &ScriptDriver::Press},
+      {"release", &ScriptDriver::Release},
+      {"move PATH", &ScriptDriver::Move},
       {"key NAME", &ScriptDriver::Key},
       {"type TEXT", &ScriptDriver::TypeText},
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
@@ -278,6 +281,10 @@ void ScriptDriver::DragTo(Arguments arguments) {
 }
 
 void ScriptDriver::Hold(Arguments arguments) { pointer.Hold(Aim(arguments[0]), ParseFloat(arguments[1])); }
+
+void ScriptDriver::Press(Arguments arguments) { pointer.Press(Aim(arguments[0])); }
+void ScriptDriver::Release(Arguments) { pointer.Release(); }
+void ScriptDriver::Move(Arguments arguments) { pointer.MoveTo(Aim(arguments[0])); }
 
 void ScriptDriver::Key(Arguments arguments) {
   const std::optional<KeyCode> key = ParseKeyCode(arguments[0]);

@@ -64,6 +64,9 @@ class ScriptDriver {
   void DragBy(Arguments arguments);
   void DragTo(Arguments arguments);
   void Hold(Arguments arguments);
+  void Press(Arguments arguments);
+  void Release(Arguments arguments);
+  void Move(Arguments arguments);
   void Key(Arguments arguments);
   void TypeText(Arguments arguments);
   void ExpectText(Arguments arguments);

@@ -10,7 +10,9 @@
 #include "core/ui/UiUtil.h"
 #include "data/rows/Rows.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "ui/screens/battle/BattleHud.h"
 
 namespace game {
@@ -47,6 +49,20 @@ void MoveFill(Transform& fill, float from, float to, bool animate) {
   Tweens::ScaleX(fill, to, std::abs(to - from) * kFillSeconds);
 }
 
+/// For a convex quad, in either winding: the point is on the same side of all four edges.
+bool IsInsideQuad(const std::array<Vector2, 4>& corners, Vector2 point) {
+  bool left = false;
+  bool right = false;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 edge = corners[(i + 1) % corners.size()] - corners[i];
+    const Vector2 toPoint = point - corners[i];
+    const float side = edge.x * toPoint.y - edge.y * toPoint.x;
+    left |= side > 0;
+    right |= side < 0;
+  }
+  return !(left && right);
+}
+
 void ShowNumbered(Ref<SpriteRenderer> renderer, std::string_view prefix, int number) {
   UiUtil::LoadSpriteIntoRenderer(renderer, fmt::format("{}{}", prefix, number));
 }
@@ -72,6 +88,23 @@ void UnitActor::BindBars() {
   UpdateHealthBar(false);
   SetFill(*bars.healthLag, shownHealthRatio);
   UpdateShieldBar(false);
+}
+
+bool UnitActor::CoversScreenPoint(const Camera& camera, Vector2 point) const {
+  if (!skeleton || !skeleton->IsActiveAndEnabled() || !skeleton->IsValid()) return false;
+  const auto onScreen = [&](Vector3 world) { return Vector2(camera.WorldToScreenPoint(world)); };
+  if (bars.frame && bars.frame->IsActiveAndEnabled()) {
+    const Bounds bar = bars.frame->GetBounds();
+    if (Rect::MinMax(onScreen(bar.Min()), onScreen(bar.Max())).Contains(point)) return true;
+  }
+  const Matrix4x4 artToWorld = skeleton->ArtToWorld();
+  return std::ranges::any_of(skeleton->GetSkeleton()->Quads(), [&](const SkeletonQuad& quad) {
+    if (quad.color.a <= 0) return false;
+    std::array<Vector2, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i)
+      corners[i] = onScreen(artToWorld.MultiplyPoint(quad.corners[i]));
+    return IsInsideQuad(corners, point);
+  });
 }
 
 void UnitActor::SetBarOrders(int base, int extra) {

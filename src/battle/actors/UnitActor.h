@@ -95,6 +95,9 @@ class UnitActor : public GameBehaviour {
   void ApplyTopOrder();
   /// For dragging: the bars come along.
   void BringToFront();
+  /// Whether the point of the screen lies on what a player sees as the unit: a piece of its figure, or the
+  /// bars over its head. Never while the figure is hidden.
+  bool CoversScreenPoint(const Camera& camera, Vector2 point) const;
   /// The control points of a missile's curve, which starts a little ahead of and above `from`.
   static std::array<Vector3, 4> ArcPoints(Vector3 from, Vector3 to, float bend, float lift);
 

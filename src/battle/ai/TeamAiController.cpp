@@ -30,7 +30,7 @@ void TeamAiController::SetEnabled(bool enabled) {
 bool TeamAiController::CanStartTurn() const {
   const GameplayModel& model = GameplayModel::Instance();
   return IsIdle() && Root().HasGameplayController() && model.GetPhase() == team && !model.phaseBusy &&
-         model.ActionFlag() == 0;
+         model.ActionFlag() == 0 && !BattleController::IsHeld();
 }
 
 void TeamAiController::TryStart() {
@@ -39,7 +39,12 @@ void TeamAiController::TryStart() {
 
 // Switched on while a unit walked, it could not start then, and nobody else would end the phase.
 void TeamAiController::Update() {
-  if (!GameplayModel::Instance().startMark) TryStart();
+  if (GameplayModel::Instance().startMark) return;
+  TryStart();
+  if (nextHeld && !BattleController::IsHeld()) {
+    nextHeld = false;
+    RunNext();
+  }
 }
 
 void TeamAiController::StartTurn() {
@@ -80,6 +85,10 @@ void TeamAiController::BuildQueue() {
 
 void TeamAiController::RunNext() {
   if (!isRunning) kLog.Error("Side {} goes on to its next unit, but isRunning is false", team);
+  if (BattleController::IsHeld()) {
+    nextHeld = true;
+    return;
+  }
   while (!turnQueue.empty()) {
     const Ref<UnitBrain> brain = turnQueue.back();
     turnQueue.pop_back();
@@ -98,6 +107,7 @@ void TeamAiController::EndTurn(bool success) {
 void TeamAiController::StopAll() {
   kLog.Info("Side {} stops", team);
   turnQueue.clear();
+  nextHeld = false;
   for (const Ref<UnitBrain>& brain : ToVector(brains)) {
     if (brain) brain->StopTurn();
   }

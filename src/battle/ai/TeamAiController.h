@@ -48,6 +48,8 @@ class TeamAiController : public GameBehaviour {
   /// The next to act is the last.
   std::vector<Ref<UnitBrain>> turnQueue;
   bool isRunning = false;
+  /// The next unit was due while the battle was held.
+  bool nextHeld = false;
 };
 
 }  // namespace game

@@ -41,6 +41,10 @@ void BattleController::RunStackThen(void (BattleController::*next)()) {
 
 void BattleController::RunNextBatch() {
   if (currentBatch) return;
+  if (IsHeld()) {
+    batchHeld = true;
+    return;
+  }
   if (!actionStack.empty()) {
     Root().GetUiRootHolder()->hudFlag = true;
     const Shared<ActionBatch> batch = currentBatch = actionStack.back();

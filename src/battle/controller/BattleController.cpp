@@ -11,6 +11,7 @@
 #include "battle/field/BattleGrid.h"
 #include "battle/field/FieldCell.h"
 #include "battle/units/UnitModel.h"
+#include "core/PanelKey.h"
 #include "core/UiState.h"
 #include "core/assets/AssetPreloadBatch.h"
 #include "data/UnitTemplate.h"
@@ -18,8 +19,17 @@
 #include "data/rows/StageRows.h"
 #include "engine/math/Random.h"
 #include "protocol/RequestKind.h"
+#include "ui/framework/UIPanelManager.h"
 
 namespace game {
+namespace {
+
+/// The panels behind which the battle waits: the pause panel, the objectives with their Give up, and the
+/// question that Give up asks.
+constexpr std::string_view kHoldingPanels[] = {PanelKey::BattleInfo, PanelKey::StageConditions,
+                                               PanelKey::MessageBox};
+
+}  // namespace
 
 void BattleController::Describe(TypeBuilder<BattleController>& type) { type.Base<GameBehaviour>(); }
 
@@ -85,6 +95,22 @@ int BattleController::GetTurnNumber() { return GameplayModel::Instance().GetTurn
 int BattleController::NextActionNumber() { return ++GetState().actionCounter; }
 bool BattleController::IsInputLocked() { return GameplayModel::Instance().ActionFlag() != 0; }
 void BattleController::SetInputLock(int value) { GameplayModel::Instance().SetActionFlag(value); }
+
+bool BattleController::IsHeld() {
+  if (GameplayModel::Instance().started) return false;
+  return std::ranges::any_of(kHoldingPanels, [](std::string_view key) {
+    const Ref<UIPanel> panel = UIPanelManager::FindOpenPanel(key);
+    return panel && panel->IsVisible();
+  });
+}
+
+void BattleController::Update() {
+  CheckSlowMotionFinish();
+  if (batchHeld && !IsHeld()) {
+    batchHeld = false;
+    RunNextBatch();
+  }
+}
 
 float BattleController::GetWaveProgress() { return GetState().waveProgress; }
 void BattleController::SetWaveProgress(float progress) {

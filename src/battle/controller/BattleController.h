@@ -69,6 +69,9 @@ class BattleController : public GameBehaviour {
   int NextActionNumber();
   static bool IsInputLocked();
   static void SetInputLock(int value);
+  /// While the pause panel or a question to the player is open, the battle goes no further than the step it
+  /// is in: no batch starts, and neither side's AI moves another unit.
+  static bool IsHeld();
   SwitchableBehaviourRegistry& GetSideControlHost();
 
   // Rolls, from the battle's own place in the roll table
@@ -239,7 +242,7 @@ class BattleController : public GameBehaviour {
   // BattleController.cpp
   void Register();
   void Shutdown();
-  void Update() override { CheckSlowMotionFinish(); }
+  void Update() override;
   UnitList UnitsInPlay() const;
   std::vector<Ref<UnitActor>> LivingActors() const;
 
@@ -373,6 +376,8 @@ class BattleController : public GameBehaviour {
   std::vector<HitRecord> hitRecords;
   std::vector<int> deathsWithTrigger;
   std::vector<int> plainDeaths;
+  /// A batch was due while the battle was held.
+  bool batchHeld = false;
   /// Deaths that are still being shown.
   int reactionCount = 0;
 

@@ -50,7 +50,9 @@ void BattlefieldInput::RegisterPointerTriggers() {
 
 // The release is polled, so that it is seen also when the press came through a panel that has closed since.
 void BattlefieldInput::Update() {
-  if (trackedPointer && Input::GetMouseButtonUp(0)) OnRelease(*trackedPointer);
+  if (!Input::GetMouseButtonUp(0)) return;
+  if (std::exchange(tooltipHeld, false)) DispatchEvent(EventName::FieldObjectInfoHideEvent);
+  if (trackedPointer) OnRelease(*trackedPointer);
 }
 
 bool BattlefieldInput::IsInputLocked() {
@@ -68,6 +70,23 @@ std::optional<Cell> BattlefieldInput::TryGetCellAt(Vector2 screenPoint) {
   return std::nullopt;
 }
 
+std::optional<Cell> BattlefieldInput::TryGetPressedCell(Vector2 screenPoint) {
+  // A unit's own ground comes first: the art of the one in front of it may overlap its feet.
+  const std::optional<Cell> ground = TryGetCellAt(screenPoint);
+  if (const Ref<UnitModel> standing = ground ? GameplayModel::GetActorAtCell(*ground)->occupant : nullptr;
+      standing && standing->view && standing->view->CoversScreenPoint(SceneCamera(), screenPoint)) {
+    return ground;
+  }
+  std::optional<Cell> front;
+  for (const auto& [cell, field] : BattleController::GetCellTable()) {
+    const Ref<UnitModel> unit = field->occupant;
+    // Rows count from the front, and a figure nearer the front is drawn over those behind it.
+    if (!unit || !unit->view || (front && front->y <= cell.y)) continue;
+    if (unit->view->CoversScreenPoint(SceneCamera(), screenPoint)) front = cell;
+  }
+  return front ? front : ground;
+}
+
 // Pressing
 
 void BattlefieldInput::OnPointerDown(PointerEventData& event) {
@@ -77,7 +96,7 @@ void BattlefieldInput::OnPointerDown(PointerEventData& event) {
   trackedPointer = event;
   ReadGuidePair();
 
-  const std::optional<Cell> cell = TryGetCellAt(event.position);
+  const std::optional<Cell> cell = TryGetPressedCell(event.position);
   if (!cell || !IsGuideStart(*cell)) return EndDrag();
   previewCell = kAnyCell;
   StopHoldTimer();
@@ -93,9 +112,10 @@ void BattlefieldInput::StopHoldTimer() { std::exchange(holdCoroutine, nullptr).S
 Routine BattlefieldInput::HoldRoutine(Ref<PointerEventData> event) {
   co_await WaitForSeconds(Root().longPressSeconds);
   trackedPointer = nullptr;
-  if (const std::optional<Cell> cell = TryGetCellAt(event->position)) {
+  if (const std::optional<Cell> cell = TryGetPressedCell(event->position)) {
     PlaySoundByConstant(ConstantId::CellLongPressSound);
     DispatchEvent(EventName::FieldObjectInfoShowEvent, {*cell});
+    tooltipHeld = true;
   }
   GameplayModel::Instance().dragging = false;
 }
@@ -108,7 +128,7 @@ void BattlefieldInput::OnBeginDrag(PointerEventData& event) {
   if (!IsTracked(event)) return;
   trackedPointer = event;
 
-  const std::optional<Cell> cell = TryGetCellAt(event.pressPosition);
+  const std::optional<Cell> cell = TryGetPressedCell(event.pressPosition);
   if (!cell || !IsGuideStart(*cell)) return;
   const Ref<UnitModel> unit = GameplayModel::GetActorAtCell(*cell)->occupant;
   if (!unit || !unit->view || !unit->CanBeDragged()) return;
@@ -166,7 +186,8 @@ void BattlefieldInput::PreviewMove(Cell cell, bool force) {
 void BattlefieldInput::OnRelease(PointerEventData& event) {
   if (!event.IsLeftButton() || !GameplayModel::Instance().dragging || !IsTracked(event)) return;
   StopHoldTimer();
-  std::optional<Cell> cell = TryGetCellAt(event.position);
+  // A tap means what it touched; a drop, the ground it lands on.
+  std::optional<Cell> cell = draggedUnit ? TryGetCellAt(event.position) : TryGetPressedCell(event.position);
   if (draggedUnit && (!cell || !draggedUnit->CanActOnCell(*cell))) cell = previewCell;
   if (cell && IsGuideTarget(*cell)) Drop(*cell);
   EndDrag();

@@ -20,7 +20,11 @@ class BattlefieldInput : public GameBehaviour {
   static bool IsInputLocked();
   /// The guide asks for a tap or a drag on the field.
   static bool IsGuidedDragStep();
+  /// The ground under the point.
   static std::optional<Cell> TryGetCellAt(Vector2 screenPoint);
+  /// The cell of the figure drawn at the point, the front one where figures overlap; elsewhere the ground's.
+  /// A figure stands over the cells behind its own, and a press on it means the unit, not those.
+  static std::optional<Cell> TryGetPressedCell(Vector2 screenPoint);
 
   void OnPointerDown(PointerEventData& event);
   void OnBeginDrag(PointerEventData& event);
@@ -66,6 +70,8 @@ class BattlefieldInput : public GameBehaviour {
   bool IsGuideTarget(Cell cell) const;
 
   Coroutine holdCoroutine;
+  /// A long press has shown the cell's tooltip, which goes when the pointer lets go.
+  bool tooltipHeld = false;
   Ref<GameObject> originMarker;
   Cell previewCell = kAnyCell;
   /// The dragged actor keeps its distance from the camera, and its offset from the pointer.

@@ -12,9 +12,10 @@ class AreaPagePrefabView;
 class PagedSelector;
 
 /// Chooses the difficulty of a new run. It lies over the hub, which hears the run's answer and opens the
-/// field.
+/// field; as a pop-up over the hub, Escape closes it.
 class AreaSelectPanel : public PanelOf<class AreaSelectPanelPrefabView> {
  public:
+  UiLayer Layer() const override { return UiLayer::Popup; }
   std::vector<std::string> PreloadAssetPaths() override;
   void OnInitPanel() override;
   void OnAssetsReady() override { BuildPages(); }
