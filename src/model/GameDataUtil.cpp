@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "base/Collections.h"
-#include "base/Crypto.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Parse.h"
@@ -15,6 +14,7 @@
 #include "model/LevelScaledValue.h"
 #include "model/PlayerDataCache.h"
 #include "protocol/ResultCode.h"
+#include "rules/net/PayloadCodec.h"
 
 namespace game::GameDataUtil {
 namespace {
@@ -158,19 +158,15 @@ int64_t ReadInt64(BytesView bytes, int index) {
 }
 
 bool EncryptStream(BytesView key, std::istream& input, std::ostream& output) {
-  try {
-    const Bytes vector = SecureRandomBytes(kAesBlockSize);
-    return bool(output << vector + EncryptAesCbc(key, vector, ReadToEnd(input)));
-  } catch (const Error& failure) {
-    Log::Error("Cannot encrypt: {}", failure.what());
-    return false;
-  }
+  Bytes cipher;
+  return rules::PayloadCodec::Encrypt(key, ReadToEnd(input), cipher) && bool(output << cipher);
 }
 
 bool DecryptStream(BytesView key, std::istream& input, std::ostream& output) {
-  const Bytes data = ReadToEnd(input);
-  if (Count(data) < kAesBlockSize) throw FormatError("The encrypted data is cut short");
-  return bool(output << DecryptAesCbc(key, data.substr(0, kAesBlockSize), data.substr(kAesBlockSize)));
+  Bytes plain;
+  if (!rules::PayloadCodec::Decrypt(key, ReadToEnd(input), plain))
+    throw FormatError("The encrypted data is damaged");
+  return bool(output << plain);
 }
 
 }  // namespace game::GameDataUtil
