@@ -6,6 +6,12 @@ void RegisterTaskLibrary() {
   detail::RegisterValueTasks();
   detail::RegisterEventConditions();
   detail::RegisterListTasks();
+  detail::RegisterFadeTasks();
+  detail::RegisterDialogueTasks();
+  detail::RegisterObjectTasks();
+  detail::RegisterMotionTasks();
+  detail::RegisterGraphControlTasks();
+  detail::RegisterMemberAccessTasks();
   detail::RegisterVariableConditions();
 }
 
