@@ -94,11 +94,7 @@ class CallMethod final : public ActionTask {
         .Field("returnValue", &CallMethod::returnValue);
   }
 
-  const Type* RequiredAgentType() const override {
-    const Method* chosen = Chosen();
-    if (!chosen) return &TypeOf<Transform>();
-    return chosen->isStatic ? nullptr : &ReflectionUtil::GetOwnerType(*chosen);
-  }
+  const Type* RequiredAgentType() const override { return ReflectedInvoke::AgentTypeFor(Chosen()); }
 
   BoundParameters ParameterList() override {
     BoundParameters list = ActionTask::ParameterList();

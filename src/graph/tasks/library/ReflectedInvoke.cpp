@@ -47,6 +47,21 @@ Value Call(const Method& method, Ref<Tracked> target, std::span<ObjectParameter>
   return result;
 }
 
+const Type* AgentTypeFor(const Method* method) {
+  if (!method) return &TypeOf<Transform>();
+  return method->isStatic ? nullptr : &ReflectionUtil::GetOwnerType(*method);
+}
+
+std::vector<std::string> ParameterTexts(std::span<const ObjectParameter> parameters) {
+  return Select(parameters, &BoundParameter::DisplayText);
+}
+
+std::vector<std::string> ParameterTexts(const BoundParameters& parameters) {
+  std::vector<std::string> texts;
+  for (const Ref<BoundParameter>& parameter : parameters) texts.push_back(parameter->DisplayText());
+  return texts;
+}
+
 Ref<Tracked> TargetFor(const Method& method, Ref<Component> agent) {
   if (method.isStatic || !agent) return nullptr;
   const Type& owner = ReflectionUtil::GetOwnerType(method);
@@ -77,6 +92,21 @@ Routine ReturnedRoutine::Step(ActionTask& action, Shared<Routine> routine, std::
     co_return;
   }
   if (*running) action.EndActionSuccess();
+}
+
+void EventSubscription::Subscribe(const EventField& event, Ref<Tracked> owner,
+                                  EventField::Listener listener) {
+  Drop();
+  const Place place = owner ? Place(*owner) : Place();
+  const Value token = event.Subscribe(place, std::move(listener));
+  undo = [&event, owner, token, isStatic = !owner] {
+    if (isStatic) return event.Unsubscribe({}, token);
+    if (owner) event.Unsubscribe(Place(*owner), token);
+  };
+}
+
+void EventSubscription::Drop() {
+  if (const std::function<void()> pending = std::exchange(undo, nullptr)) pending();
 }
 
 std::string CallText(std::string_view result, std::string_view owner, std::string_view method,

@@ -3,6 +3,7 @@
 // How the tasks that call chosen methods call them: with bound arguments, writing changed ones back, and
 // running a routine that a method returns.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,6 +28,14 @@ bool ReturnsRoutine(const Method& method);
 /// `writeBack` marks and the method has changed. A target that is gone, or of the wrong class, is an error.
 Value Call(const Method& method, Ref<Tracked> target, std::span<ObjectParameter> arguments,
            const std::vector<int>& writeBack = {});
+
+/// The agent that a task calling `method` needs: a transform while none is chosen, none for a static method,
+/// else the method's class.
+const Type* AgentTypeFor(const Method* method);
+
+/// The texts of the parameters, as info texts show them.
+std::vector<std::string> ParameterTexts(std::span<const ObjectParameter> parameters);
+std::vector<std::string> ParameterTexts(const BoundParameters& parameters);
 
 /// The object to call an instance method on: the agent itself, or its component of the method's class.
 Ref<Tracked> TargetFor(const Method& method, Ref<Component> agent);
@@ -68,6 +77,27 @@ class ReturnedRoutine {
 
   std::shared_ptr<bool> running;
   Coroutine stepping;
+};
+
+/// A task's hold on an event of its agent: taking a new one lets go of the one before, so that an agent the
+/// task has left no longer reaches it.
+class EventSubscription {
+ public:
+  /// To the event on `owner`, or to a static one for none.
+  void Subscribe(const EventField& event, Ref<Tracked> owner, EventField::Listener listener);
+  /// To an event that a field holds.
+  template <class... Arguments>
+  void SubscribeTo(Event<Arguments...>& event, Ref<Tracked> eventOwner, Callback<Arguments...> listener) {
+    Drop();
+    event.Add(listener);
+    undo = [&event, eventOwner, listener] {
+      if (eventOwner) event.Remove(listener);
+    };
+  }
+  void Drop();
+
+ private:
+  std::function<void()> undo;
 };
 
 /// A short description of a call, as the tasks' info texts show it: "$result = Door.Open(=2, $speed)".

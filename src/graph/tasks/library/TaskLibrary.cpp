@@ -12,6 +12,10 @@ void RegisterTaskLibrary() {
   detail::RegisterMotionTasks();
   detail::RegisterGraphControlTasks();
   detail::RegisterMemberAccessTasks();
+  detail::RegisterMethodCallTasks();
+  detail::RegisterMemberTasks();
+  detail::RegisterReflectedConditions();
+  detail::RegisterGenericTasks();
   detail::RegisterVariableConditions();
 }
 
