@@ -17,7 +17,9 @@ TEST_F(ValueTasksTest, ArithmeticFollowsTheOperationCodes) {
     float start, operand, expected;
   };
   // At 60 frames a second, a rate of 6 per second adds 0.1 in a frame.
+  RunFrames(1);
   const float frame = Time::DeltaTime();
+  ASSERT_GT(frame, 0);
   const Case cases[] = {
       {"FloatOperation", "Assign", true, 1, 5, 5},          {"FloatOperation", "Add", false, 1, 5, 6},
       {"FloatOperation", "Add", true, 1, 6, 1 + 6 * frame}, {"FloatOperation", "Divide", false, 9, 3, 3},

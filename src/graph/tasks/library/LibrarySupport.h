@@ -2,6 +2,7 @@
 
 // What the ready-made tasks share.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,20 @@ namespace graph::TaskSupport {
 Vector3 PositionOf(const Ref<GameObject>& object);
 /// Null for none or a destroyed one.
 Ref<Transform> TransformOf(const Ref<GameObject>& object);
+
+/// What the pointer is over, as the mouse-pick tasks store it.
+struct PointerHit {
+  Ref<GameObject> object;
+  float distance = 0;
+  /// A 2D hit has z = 0.
+  Vector3 point;
+};
+
+/// A ray from the main camera through the pointer, cast in 3D against the layers of `layerMask`. None without
+/// a main camera or a hit.
+std::optional<PointerHit> PickUnderPointer(int layerMask);
+/// The same ray cast in the 2D plane.
+std::optional<PointerHit> PickUnderPointer2D(int layerMask);
 
 /// The name of an enumeration's value, or its number when it has none.
 template <class Enum>

@@ -3,6 +3,7 @@
 namespace graph {
 
 void RegisterTaskLibrary() {
+  detail::RegisterRunnerTypes();
   detail::RegisterValueTasks();
   detail::RegisterEventConditions();
   detail::RegisterListTasks();
@@ -16,6 +17,7 @@ void RegisterTaskLibrary() {
   detail::RegisterMemberTasks();
   detail::RegisterReflectedConditions();
   detail::RegisterGenericTasks();
+  detail::RegisterUtilityTasks();
   detail::RegisterVariableConditions();
 }
 
