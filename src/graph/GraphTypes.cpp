@@ -8,6 +8,7 @@
 #include "graph/services/UpdateLoopHost.h"
 #include "graph/tasks/TaskLists.h"
 #include "graph/tasks/TaskPlaceholders.h"
+#include "graph/tasks/library/TaskLibrary.h"
 
 namespace graph {
 namespace {
@@ -30,6 +31,7 @@ void RegisterGraphTypes() {
   detail::RegisterTreeTypes();
   detail::RegisterMachineTypes();
   detail::RegisterDialogueTypes();
+  RegisterTaskLibrary();
   RegisterImporter("graph.json", ImportGraph);
 }
 

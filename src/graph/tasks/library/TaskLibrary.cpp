@@ -1,0 +1,24 @@
+#include "graph/tasks/library/TaskLibrary.h"
+
+namespace graph {
+
+void RegisterTaskLibrary() {
+  detail::RegisterRunnerTypes();
+  detail::RegisterValueTasks();
+  detail::RegisterEventConditions();
+  detail::RegisterListTasks();
+  detail::RegisterFadeTasks();
+  detail::RegisterDialogueTasks();
+  detail::RegisterObjectTasks();
+  detail::RegisterMotionTasks();
+  detail::RegisterGraphControlTasks();
+  detail::RegisterMemberAccessTasks();
+  detail::RegisterMethodCallTasks();
+  detail::RegisterMemberTasks();
+  detail::RegisterReflectedConditions();
+  detail::RegisterGenericTasks();
+  detail::RegisterUtilityTasks();
+  detail::RegisterVariableConditions();
+}
+
+}  // namespace graph
