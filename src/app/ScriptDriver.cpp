@@ -326,6 +326,8 @@ void ScriptDriver::DeliverNative(Arguments arguments) {
   const Ref<GameObject> object = FindByPath(arguments[0]);
   if (!object) throw Error(arguments[0] + " is not there");
   object->SendMessage(arguments[1], Value(arguments[2]));
+}
+
 std::filesystem::path ScriptDriver::BesideScript(const std::string& file) const {
   if (!options.script || *options.script == "-") return std::filesystem::absolute(file);
   return std::filesystem::path(*options.script).parent_path() / file;

@@ -13,7 +13,7 @@
 #include "base/Errors.h"
 #include "base/Shared.h"
 #include "engine/scene/WorldState.h"
-#include "fmt/format.h"
+#include <fmt/format.h>
 
 namespace util {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "fmt/format.h"
+#include <fmt/format.h>
 #include "util/collections/CollectionErrors.h"
 
 namespace util {
