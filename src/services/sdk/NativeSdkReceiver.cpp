@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Errors.h"
+#include "base/Text.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/scene/WorldState.h"
 
