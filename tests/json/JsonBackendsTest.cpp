@@ -9,7 +9,7 @@
 
 namespace util {
 
-struct Banner : JsonResource {
+struct Banner : JsonResourceOf<Banner> {
   static void Describe(base::TypeBuilder<Banner>& type) {
     type.Field("motto", &Banner::motto).With(JsonMemberAttribute("motto"));
   }
@@ -67,6 +67,8 @@ TEST_F(JsonBackendsTest, TheResourceCacheKeepsWhatIsHeldAndLoadsAgainWhatWasLetG
   EXPECT_EQ(JsonResourceCache<Banner>::Get("Lion")->motto, "Hear me roar");
 
   EXPECT_TRUE(JsonResourceCache<Banner>::Exists("Lion"));
+  EXPECT_TRUE(JsonResourceCache<Banner>::Get("Lion")->Exists());
+  EXPECT_FALSE(Banner().Exists());
   EXPECT_FALSE(JsonResourceCache<Banner>::Exists("Wolf"));
   EXPECT_FALSE(JsonResourceCache<Banner>::Get("Wolf"));
   EXPECT_FALSE(JsonResourceCache<Banner>::Get(""));

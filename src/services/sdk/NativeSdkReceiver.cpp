@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Errors.h"
+#include "base/Text.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/scene/WorldState.h"
 
@@ -119,13 +120,21 @@ std::optional<Result> NativeSdkReceiver::ReadOrFail(const std::string& json,
 
 void NativeSdkReceiver::OnItemResultA(std::string json) {
   if (const auto result = ReadOrFail<SdkResultA>(json, E11())) {
-    result->Status.Code == 0 ? E10()(result->item) : E11()(result->Status);
+    if (result->Status.Code == 0) {
+      E10()(result->item);
+    } else {
+      E11()(result->Status);
+    }
   }
 }
 
 void NativeSdkReceiver::OnItemResultB(std::string json) {
   if (const auto result = ReadOrFail<SdkResultA>(json, E9())) {
-    result->Status.Code == 0 ? E8()(result->item) : E9()(result->Status);
+    if (result->Status.Code == 0) {
+      E8()(result->item);
+    } else {
+      E9()(result->Status);
+    }
   }
 }
 
@@ -135,7 +144,11 @@ void NativeSdkReceiver::OnStatusResultA(std::string json) {
 
 void NativeSdkReceiver::OnEntryResult(std::string json) {
   if (const auto result = ReadOrFail<SdkResultB>(json, E7())) {
-    result->Status.Code == 0 ? E6()(result->entry, result->B1, result->B2) : E7()(result->Status);
+    if (result->Status.Code == 0) {
+      E6()(result->entry, result->B1, result->B2);
+    } else {
+      E7()(result->Status);
+    }
   }
 }
 
@@ -164,7 +177,11 @@ void NativeSdkReceiver::OnItemListResultB(std::string json) { ReceiveItemList(js
 
 void NativeSdkReceiver::OnItemTextResult(std::string json) {
   if (const auto result = ReadOrFail<SdkResultC>(json, E13())) {
-    result->Status.Code == 0 ? E12()(result->item, result->text) : E13()(result->Status);
+    if (result->Status.Code == 0) {
+      E12()(result->item, result->text);
+    } else {
+      E13()(result->Status);
+    }
   }
 }
 

@@ -70,10 +70,20 @@ class JsonResource : public base::SharedObject {
   JsonResource() = default;
   explicit JsonResource(std::string key) : key(std::move(key)) {}
 
-  /// "Knight (Heroes)": the class and the key.
+  /// "Banner (Lion)": the class and the key.
   std::string ToString() const;
 
   std::string key;
+};
+
+/// A resource record of the class `T`, which derives from it.
+template <class T>
+class JsonResourceOf : public JsonResource {
+ public:
+  using JsonResource::JsonResource;
+
+  /// Whether the text asset of this record's key is there.
+  bool Exists() const;
 };
 
 namespace detail {
@@ -81,8 +91,8 @@ std::optional<base::Bytes> LoadResourceBytes(std::string_view path);
 }
 
 /// The records of one resource class `T`, by key, kept while someone holds them. `T` derives from
-/// `JsonResource`, is described, and has `static std::string ResourcePath(std::string_view key)`, the name of
-/// its text asset in the resources.
+/// `JsonResourceOf<T>`, is described, and has `static std::string ResourcePath(std::string_view key)`, the
+/// name of its text asset in the resources.
 template <class T>
 class JsonResourceCache {
  public:
@@ -120,6 +130,11 @@ base::Shared<T> JsonResourceCache<T>::Get(std::string_view key) {
   record->key = std::string(key);
   Entries().Set(key, base::Weak<T>(record));
   return record;
+}
+
+template <class T>
+bool JsonResourceOf<T>::Exists() const {
+  return JsonResourceCache<T>::Exists(key);
 }
 
 /// A developer's check that sample records survive the way through text and value trees. It logs what it
