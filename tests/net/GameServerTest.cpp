@@ -56,6 +56,7 @@ class GameServerRoad : public GameTest, public testing::WithParamInterface<Road>
                                      statuses.push_back({kind, code, object});
                                    }});
     login = connection->Connect("127.0.0.1", server.Port(), "tactics");
+    sentBeforeRun = login->sendCount;
     host = &Spawn<GameBehaviour>("Link");
     host->StartCoroutine(connection->Run());
   }
@@ -86,12 +87,13 @@ class GameServerRoad : public GameTest, public testing::WithParamInterface<Road>
   Shared<ResponseEnvelope> login;
   GameBehaviour* host = nullptr;
   std::vector<Status> statuses;
+  int sentBeforeRun = -1;
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, GameServerRoad, testing::Values(Road::Udp, Road::Tcp), RoadName);
 
 TEST_P(GameServerRoad, TheLoginIsAnsweredAndTheAnswerReachesTheMirror) {
-  EXPECT_EQ(login->sendCount, 0);
+  EXPECT_EQ(sentBeforeRun, 0);
   EXPECT_EQ(login->message.kind, RequestKind::Login);
   ASSERT_TRUE(Answered(login));
   EXPECT_TRUE(Road().IsConnected());
