@@ -426,3 +426,33 @@ TEST_F(GameServerLookup, UdpControlDatagramsAreReadOrLeftAsideByTheirCodes) {
   EXPECT_EQ(client.GetState(), IServerTransport::Disconnected);
   close(server);
 }
+
+TEST_P(GameServerRoad, RequestsGoOneAtATimeOldestFirst) {
+  ASSERT_TRUE(Answered(login));
+  const auto first = connection->SendRequest(GameMessage(RequestKind::KeepAlive));
+  const auto second = connection->SendRequest(GameMessage(RequestKind::GetShops));
+  ASSERT_TRUE(Answered(second));
+  EXPECT_GE(second->sentAt, first->answeredAt);
+  EXPECT_EQ(server.ReceivedKinds(),
+            (std::vector<int>{static_cast<int>(RequestKind::Login), static_cast<int>(RequestKind::KeepAlive),
+                              static_cast<int>(RequestKind::GetShops)}));
+}
+
+TEST_F(GameServerLookup, NothingIsSentWhileNoTransportIsConnected) {
+  // A port that nobody serves: the datagram socket hears its refusal, the stream socket is refused.
+  const int closed = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(closed, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(closed, reinterpret_cast<sockaddr*>(&address), &length);
+  const auto connection = MakeShared<GameServerConnection>();
+  const auto login = connection->Connect("127.0.0.1", ntohs(address.sin_port), "tactics");
+  Spawn<GameBehaviour>("Link").StartCoroutine(connection->Run());
+  RunSeconds(10);
+  EXPECT_EQ(login->sendCount, 0);
+  EXPECT_TRUE(connection->HasPending());
+  EXPECT_TRUE(connection->IsRunning());
+  close(closed);
+}
