@@ -12,6 +12,7 @@
 #include "services/ServiceTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/gallery/EffectGallery.h"
+#include "ui/gallery/ServerLinkPanel.h"
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/chapters/ChapterTypes.h"
@@ -63,7 +64,7 @@ void RegisterGameTypes() {
   RegisterResultTypes();
   RegisterBattleTypes();
   RegisterBattleScreenTypes();
-  RegisterTypes<WidgetGallery, EffectGallery>();
+  RegisterTypes<WidgetGallery, EffectGallery, ServerLinkPanel>();
 }
 
 }  // namespace game

@@ -56,6 +56,7 @@ class GameServerRoad : public GameTest, public testing::WithParamInterface<Road>
                                      statuses.push_back({kind, code, object});
                                    }});
     login = connection->Connect("127.0.0.1", server.Port(), "tactics");
+    sentBeforeRun = login->sendCount;
     host = &Spawn<GameBehaviour>("Link");
     host->StartCoroutine(connection->Run());
   }
@@ -86,12 +87,13 @@ class GameServerRoad : public GameTest, public testing::WithParamInterface<Road>
   Shared<ResponseEnvelope> login;
   GameBehaviour* host = nullptr;
   std::vector<Status> statuses;
+  int sentBeforeRun = -1;
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, GameServerRoad, testing::Values(Road::Udp, Road::Tcp), RoadName);
 
 TEST_P(GameServerRoad, TheLoginIsAnsweredAndTheAnswerReachesTheMirror) {
-  EXPECT_EQ(login->sendCount, 0);
+  EXPECT_EQ(sentBeforeRun, 0);
   EXPECT_EQ(login->message.kind, RequestKind::Login);
   ASSERT_TRUE(Answered(login));
   EXPECT_TRUE(Road().IsConnected());
@@ -351,4 +353,106 @@ TEST_F(GameServerLookup, TcpFramesSplitOverReadsOrPackedInOneAreAllCut) {
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   client.Tick();
   EXPECT_EQ(client.GetState(), IServerTransport::Disconnected);
+}
+
+TEST_F(GameServerLookup, UdpControlDatagramsAreReadOrLeftAsideByTheirCodes) {
+  namespace Wire = rules::WireFormat;
+  LogChannels::SetEnabled(LogChannel::Network, true);
+  std::vector<std::string> lines;
+  std::mutex linesLock;
+  const base::LogSink sink([&](base::LogLevel, std::string_view line) {
+    const std::lock_guard guard(linesLock);
+    lines.emplace_back(line);
+  });
+  const auto logged = [&](std::string_view text) {
+    const std::lock_guard guard(linesLock);
+    return std::ranges::any_of(lines,
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+
+  const int server = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(server, reinterpret_cast<sockaddr*>(&address), &length);
+  GameServerClient client("127.0.0.1", ntohs(address.sin_port), "tactics");
+  client.Tick();
+  ASSERT_EQ(client.GetState(), IServerTransport::HandshakeSent);
+
+  char buffer[2048];
+  sockaddr_in from{};
+  socklen_t fromLength = sizeof from;
+  const long size =
+      recvfrom(server, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+  const auto request = Wire::ReadUdpHandshakeRequest(base::BytesView(buffer, static_cast<std::size_t>(size)));
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->second, "tactics");
+  const auto reply = [&](base::BytesView datagram) {
+    sendto(server, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLength);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    client.Tick();
+  };
+  rules::KeyAgreement agreement;
+  const auto first = agreement.CreateKeyPair(), second = agreement.CreateKeyPair();
+  const base::Bytes answer = Wire::UdpHandshakeAnswer(5, {first.publicValue, second.publicValue});
+
+  reply(base::Bytes(8, '\0'));                   // no code
+  reply(Wire::UdpControl(21));                   // a code that is not defined
+  reply(base::BytesView(answer).substr(0, 32));  // one byte short
+  reply(base::Bytes(40, '\x01'));                // segments, and no session yet
+  EXPECT_EQ(client.GetState(), IServerTransport::HandshakeSent);
+  EXPECT_TRUE(logged("A control datagram of 8 bytes has no code"));
+  EXPECT_TRUE(logged("the unknown code 21"));
+  EXPECT_TRUE(logged("A handshake answer of 32 bytes is refused"));
+
+  reply(answer);
+  ASSERT_EQ(client.GetState(), IServerTransport::Connected);
+  reply(answer);
+  EXPECT_TRUE(logged("A handshake answer came unasked"));
+  EXPECT_EQ(client.GetState(), IServerTransport::Connected);
+
+  // A defined code other than 1 and 8 reaches the connection as a payload of its own.
+  reply(Wire::UdpControl(3));
+  base::Bytes messageStream, payloadStream;
+  uint8_t flags = 0;
+  GameMessage message;
+  ASSERT_TRUE(client.TryReceive(messageStream, payloadStream, flags, message));
+  EXPECT_EQ(flags, 3);
+  EXPECT_EQ(message.kind, RequestKind{});
+
+  reply(Wire::UdpControl(8));
+  EXPECT_EQ(client.GetState(), IServerTransport::Disconnected);
+  close(server);
+}
+
+TEST_P(GameServerRoad, RequestsGoOneAtATimeOldestFirst) {
+  ASSERT_TRUE(Answered(login));
+  const auto first = connection->SendRequest(GameMessage(RequestKind::KeepAlive));
+  const auto second = connection->SendRequest(GameMessage(RequestKind::GetShops));
+  ASSERT_TRUE(Answered(second));
+  EXPECT_GE(second->sentAt, first->answeredAt);
+  EXPECT_EQ(server.ReceivedKinds(),
+            (std::vector<int>{static_cast<int>(RequestKind::Login), static_cast<int>(RequestKind::KeepAlive),
+                              static_cast<int>(RequestKind::GetShops)}));
+}
+
+TEST_F(GameServerLookup, NothingIsSentWhileNoTransportIsConnected) {
+  // A port that nobody serves: the datagram socket hears its refusal, the stream socket is refused.
+  const int closed = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(closed, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(closed, reinterpret_cast<sockaddr*>(&address), &length);
+  const auto connection = MakeShared<GameServerConnection>();
+  const auto login = connection->Connect("127.0.0.1", ntohs(address.sin_port), "tactics");
+  Spawn<GameBehaviour>("Link").StartCoroutine(connection->Run());
+  RunSeconds(10);
+  EXPECT_EQ(login->sendCount, 0);
+  EXPECT_TRUE(connection->HasPending());
+  EXPECT_TRUE(connection->IsRunning());
+  close(closed);
 }

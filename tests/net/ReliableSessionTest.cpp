@@ -181,6 +181,30 @@ TEST(ReliableSession, TheTimeoutStaysInsideItsBounds) {
   }
 }
 
+TEST(ReliableSession, ASegmentPassedByTwoAcknowledgementsGoesAgainEarly) {
+  for (const int fastResend : {2, 0}) {
+    Capture capture;
+    ReliableSession session(kConversation, capture.Output());
+    session.SetNoDelay(1, 10, fastResend, 1);
+    for (int i = 0; i < 3; ++i) session.Send("m", 0, 1);
+    session.Update(0);
+    ASSERT_EQ(capture.Segments().size(), 3u);
+    capture.datagrams.clear();
+    // The peer has 1 and 2 but not 0.
+    ASSERT_EQ(Input(session, Segment(82, 1) + Segment(82, 2)), 0);
+    session.Update(10);  // long before the timeout of 200 ms
+    const auto segments = capture.Segments();
+    if (fastResend > 0) {
+      ASSERT_EQ(segments.size(), 1u);
+      EXPECT_EQ(segments[0][0], 81u);
+      EXPECT_EQ(segments[0][2], 0u);
+    } else {
+      EXPECT_TRUE(segments.empty());
+    }
+    EXPECT_EQ(session.WaitSend(), 1);
+  }
+}
+
 TEST(ReliableSession, AClockJumpFlushesAtOnce) {
   Capture capture;
   ReliableSession session(kConversation, capture.Output());

@@ -270,6 +270,9 @@ void StandInGameServer::Serve() {
     for (const auto& conversation : s.conversations) {
       if (conversation->id != id) continue;
       conversation->session->Input(datagram, 0, static_cast<int>(datagram.size()));
+      // Acknowledged at once: a player without a window runs its clock faster than this one, and would take
+      // an acknowledgement that waits for the next flush for a stalled link.
+      conversation->session->Flush();
       for (int size = conversation->session->PeekSize(); size >= 0;
            size = conversation->session->PeekSize()) {
         Bytes message;

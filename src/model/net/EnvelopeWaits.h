@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Shared.h"
+#include "core/Game.h"
 #include "engine/scene/Routine.h"
 #include "protocol/ResponseEnvelope.h"
 

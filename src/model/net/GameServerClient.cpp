@@ -103,6 +103,7 @@ void GameServerClient::SendRaw(const char* bytes, int count) {
       // A full send buffer loses the datagram, as the network may; the session sends it again.
       if (transfer.wouldBlock) return;
       sent += transfer.bytes;
+      Logger().LogFormat(engine::LogType::Log, "{}: {} of {} bytes sent", Name(), sent, count);
     }
   } catch (const std::exception& failure) {
     Logger().Log(Name(), fmt::format("Cannot send: {}", failure.what()));
@@ -163,6 +164,7 @@ void GameServerClient::ReceiveStep() {
       return;
     }
     if (transfer.bytes <= 0) return;
+    Logger().LogFormat(engine::LogType::Log, "{}: {} bytes received", Name(), transfer.bytes);
     const base::BytesView datagram(receiveBuffer.data(), static_cast<std::size_t>(transfer.bytes));
     if (Wire::IsControlDatagram(datagram)) {
       ReadControlDatagram(datagram);

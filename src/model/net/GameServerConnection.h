@@ -10,6 +10,7 @@
 #include "base/DateTime.h"
 #include "base/Shared.h"
 #include "base/Value.h"
+#include "core/Game.h"
 #include "engine/scene/Routine.h"
 #include "model/net/IServerTransport.h"
 #include "protocol/GameMessage.h"

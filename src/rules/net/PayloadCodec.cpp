@@ -11,9 +11,16 @@ namespace rules::PayloadCodec {
 bool Encrypt(base::BytesView key, base::BytesView source, base::Bytes& destination) {
   try {
     const base::Bytes vector = base::SecureRandomBytes(base::kAesBlockSize);
-    const base::Bytes cipher = base::EncryptAesCbc(key, vector, source);
-    destination += vector;
-    destination += cipher;
+    base::Bytes cipher = base::EncryptAesCbc(key, vector, source);
+    if (destination.empty()) {
+      // A payload is mostly its body: the vector goes in front rather than the body behind.
+      cipher.insert(0, vector);
+      destination = std::move(cipher);
+    } else {
+      destination.reserve(destination.size() + vector.size() + cipher.size());
+      destination += vector;
+      destination += cipher;
+    }
     return true;
   } catch (const base::Error& failure) {
     base::Log::Error("Cannot encrypt: {}", failure.what());
