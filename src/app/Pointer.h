@@ -22,6 +22,10 @@ class Pointer {
   void MoveTo(Vector2 point);
   void Drag(Vector2 from, Vector2 to);
   void Tap(KeyCode key);
+  /// Presses the key, runs frames for `seconds` of game time, and lets it go.
+  void HoldKey(KeyCode key, float seconds);
+  /// Puts the pointer there at once, in pixels from the bottom left; no button changes.
+  void PlaceAt(Vector2 point);
   void Type(std::string_view text);
   /// Lets frames pass, touching nothing.
   void Wait(int frames);

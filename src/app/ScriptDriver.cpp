@@ -71,6 +71,8 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"release", &ScriptDriver::Release},
       {"move PATH", &ScriptDriver::Move},
       {"key NAME", &ScriptDriver::Key},
+      {"key NAME SECONDS", &ScriptDriver::HoldKey},
+      {"mouse X Y", &ScriptDriver::MoveMouse},
       {"type TEXT", &ScriptDriver::TypeText},
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
       {"expect error TEXT", &ScriptDriver::ExpectError},
@@ -286,10 +288,24 @@ void ScriptDriver::Press(Arguments arguments) { pointer.Press(Aim(arguments[0]))
 void ScriptDriver::Release(Arguments) { pointer.Release(); }
 void ScriptDriver::Move(Arguments arguments) { pointer.MoveTo(Aim(arguments[0])); }
 
-void ScriptDriver::Key(Arguments arguments) {
-  const std::optional<KeyCode> key = ParseKeyCode(arguments[0]);
-  if (!key) throw ArgumentError("there is no key " + arguments[0]);
-  pointer.Tap(*key);
+namespace {
+
+KeyCode RequireKey(const std::string& name) {
+  const std::optional<KeyCode> key = ParseKeyCode(name);
+  if (!key) throw ArgumentError("there is no key " + name);
+  return *key;
+}
+
+}  // namespace
+
+void ScriptDriver::Key(Arguments arguments) { pointer.Tap(RequireKey(arguments[0])); }
+
+void ScriptDriver::HoldKey(Arguments arguments) {
+  pointer.HoldKey(RequireKey(arguments[0]), ParseFloat(arguments[1]));
+}
+
+void ScriptDriver::MoveMouse(Arguments arguments) {
+  pointer.PlaceAt({ParseFloat(arguments[0]), ParseFloat(arguments[1])});
 }
 
 void ScriptDriver::TypeText(Arguments arguments) { pointer.Type(arguments[0]); }

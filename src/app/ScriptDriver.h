@@ -68,6 +68,8 @@ class ScriptDriver {
   void Release(Arguments arguments);
   void Move(Arguments arguments);
   void Key(Arguments arguments);
+  void HoldKey(Arguments arguments);
+  void MoveMouse(Arguments arguments);
   void TypeText(Arguments arguments);
   void ExpectText(Arguments arguments);
   void ExpectError(Arguments arguments);
