@@ -18,6 +18,9 @@ void RegisterTaskLibrary() {
   detail::RegisterReflectedConditions();
   detail::RegisterGenericTasks();
   detail::RegisterUtilityTasks();
+  detail::RegisterSightConditions();
+  detail::RegisterInputConditions();
+  detail::RegisterCastTasks();
   detail::RegisterVariableConditions();
 }
 
