@@ -1,8 +1,10 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/math/MathTypes.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
@@ -20,6 +22,8 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterUiTypes();
   RegisterSkeletonTypes();
+  RegisterAnimationTypes();
+  RegisterNavigationTypes();
   RegisterAudioTypes();
   RegisterVideoTypes();
 }

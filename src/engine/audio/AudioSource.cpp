@@ -38,6 +38,17 @@ void AudioSource::Play() {
   paused = false;
 }
 
+AudioSource& AudioSource::PlayClipAtPoint(AudioClip& clip, Vector3 position, float volume) {
+  GameObject& object = GameObject::Create("One shot audio");
+  object.GetTransform().SetPosition(position);
+  AudioSource& source = object.AddComponent<AudioSource>();
+  source.SetClip(clip);
+  source.SetVolume(volume);
+  source.Play();
+  Destroy(object, clip.Length());
+  return source;
+}
+
 void AudioSource::PlayOneShot(Ref<AudioClip> oneShot, float volumeScale) {
   if (!oneShot) return Log::Warning("The audio source {} was given no clip to play", Name());
   if (CanPlay()) oneShots.push_back(Begin(oneShot, 0, volumeScale));

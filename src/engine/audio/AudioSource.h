@@ -30,6 +30,9 @@ class AudioSource : public Behaviour {
   void Play();
   /// Plays a clip to its end, at the source's volume times `volumeScale`. Null logs a warning.
   void PlayOneShot(Ref<AudioClip> oneShot, float volumeScale = 1);
+  /// Plays a clip once from a new object at `position`, which is destroyed after the clip's length. Returns
+  /// that object's source.
+  static AudioSource& PlayClipAtPoint(AudioClip& clip, Vector3 position, float volume = 1);
   /// Ends the one-shots too, and rewinds.
   void Stop();
   void Pause() { paused = true; }

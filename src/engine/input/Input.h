@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
@@ -27,6 +28,22 @@ bool GetMouseButtonUp(int button);
 Vector2 MousePosition();
 /// In notches of the wheel; up is positive.
 Vector2 MouseScrollDelta();
+
+/// The pointer's move since the frame before, in pixels.
+Vector2 MouseDelta();
+
+// Axes and buttons by name, from the fixed table of docs/scripts.md. An unknown name is an `ArgumentError`.
+
+/// From -1 to 1, easing towards where the keys point; for the pointer and the wheel, their move this frame.
+float GetAxis(std::string_view name);
+/// Without easing: -1, 0 or 1 for keys.
+float GetAxisRaw(std::string_view name);
+/// Whether one of the name's keys is held.
+bool GetButton(std::string_view name);
+bool GetButtonDown(std::string_view name);
+bool GetButtonUp(std::string_view name);
+/// The names of the table, in its order.
+std::vector<std::string> AxisNames();
 
 /// Always 0: on a desktop a touch screen acts as the mouse.
 int TouchCount();

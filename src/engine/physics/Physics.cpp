@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <utility>
 
 #include "base/Collections.h"
@@ -14,11 +15,25 @@ struct LayerCollisions {
   std::array<std::bitset<32>, 32> ignored;
 };
 
+struct PhysicsSettings {
+  bool queriesHitTriggers = true;
+  Vector3 gravity{0, -9.81f, 0};
+  Vector2 gravity2D{0, -9.81f};
+};
+
+PhysicsSettings& Settings() { return WorldState<PhysicsSettings>(); }
+
+template <class Kind>
+bool IsQueried(const Kind& collider, int layerMask) {
+  return LayerMask::Contains(layerMask, collider.GetGameObject().Layer()) &&
+         (!collider.isTrigger || Settings().queriesHitTriggers);
+}
+
 template <class Kind, class Hit, class... RayArguments>
 std::vector<Hit> CollectHits(float maxDistance, int layerMask, const RayArguments&... ray) {
   std::vector<Hit> hits;
   for (const Ref<Kind>& collider : EnabledColliders<Kind>()) {
-    if (!LayerMask::Contains(layerMask, collider->GetGameObject().Layer())) continue;
+    if (!IsQueried(*collider, layerMask)) continue;
     if (const auto hit = collider->Raycast(ray...); hit && hit->distance <= maxDistance) hits.push_back(*hit);
   }
   return hits;
@@ -37,14 +52,60 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
   return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
+std::optional<RaycastHit> Physics::Linecast(Vector3 start, Vector3 end, int layerMask) {
+  return Raycast({start, end - start}, Vector3::Distance(start, end), layerMask);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
+  std::vector<Ref<Collider>> found;
+  for (const Ref<Collider>& collider : EnabledColliders<Collider>()) {
+    if (!IsQueried(*collider, layerMask)) continue;
+    if ((collider->ClosestPoint(center) - center).SqrMagnitude() <= radius * radius)
+      found.push_back(collider);
+  }
+  return found;
+}
+
+bool Physics::QueriesHitTriggers() { return Settings().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool value) { Settings().queriesHitTriggers = value; }
+Vector3 Physics::Gravity() { return Settings().gravity; }
+void Physics::SetGravity(Vector3 value) { Settings().gravity = value; }
+
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float maxDistance,
                                                 int layerMask) {
   auto hits = CollectHits<Collider2D, RaycastHit2D>(maxDistance, layerMask, origin, direction.Normalized());
   SortBy(hits, [](const RaycastHit2D& hit) {
     return std::pair(hit.distance, hit.collider->GetTransform().Position().z);
   });
+  if (std::isfinite(maxDistance) && maxDistance > 0) {
+    for (RaycastHit2D& hit : hits) hit.fraction = hit.distance / maxDistance;
+  }
   return hits;
 }
+
+std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance,
+                                               int layerMask) {
+  const std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, maxDistance, layerMask);
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, int layerMask) {
+  const float length = Vector2::Distance(start, end);
+  // A line of no length holds only what contains its point, which lies at its start.
+  std::vector<RaycastHit2D> hits = RaycastAll(start, end - start, length, layerMask);
+  if (length == 0) {
+    for (RaycastHit2D& hit : hits) hit.fraction = 0;
+  }
+  return hits;
+}
+
+std::optional<RaycastHit2D> Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask) {
+  const std::vector<RaycastHit2D> hits = LinecastAll(start, end, layerMask);
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+Vector2 Physics2D::Gravity() { return Settings().gravity2D; }
+void Physics2D::SetGravity(Vector2 value) { Settings().gravity2D = value; }
 
 void Physics::IgnoreLayerCollision(int layer, int otherLayer, bool ignore) {
   auto& ignored = WorldState<LayerCollisions>().ignored;

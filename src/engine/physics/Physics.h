@@ -15,6 +15,25 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::kI
                                    int layerMask = kDefaultRaycastLayers);
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::kInfinity,
                                   int layerMask = kDefaultRaycastLayers);
+/// The first collider between two points, from `start`.
+std::optional<RaycastHit> Linecast(Vector3 start, Vector3 end, int layerMask = kDefaultRaycastLayers);
+/// The colliders that the ball touches or holds, in the order they were enabled.
+std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
+                                         int layerMask = LayerMask::kEverything);
+
+/// Whether rays, line casts and overlaps find triggers; at first they do.
+bool QueriesHitTriggers();
+void SetQueriesHitTriggers(bool value);
+
+/// What speeds up the bodies that use gravity, in units a second a second; at first (0, -9.81, 0).
+Vector3 Gravity();
+void SetGravity(Vector3 value);
+
+/// Moves the bodies by `seconds` and tells the colliders whose overlap began, lasted or ended: triggers get
+/// `OnTriggerEnter`, `OnTriggerStay` and `OnTriggerExit` with the other collider, and the others
+/// `OnCollisionEnter`, `OnCollisionStay` and `OnCollisionExit` with a `Collision`; only pairs with a body
+/// count. The world does this after each fixed step.
+void Simulate(float seconds);
 
 /// Which pairs of layers pass through each other; at first none. Rays go by their own mask.
 void IgnoreLayerCollision(int layer, int otherLayer, bool ignore = true);
@@ -28,5 +47,17 @@ namespace engine::Physics2D {
 /// that contain `origin`.
 std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float maxDistance = Mathf::kInfinity,
                                      int layerMask = Physics::kDefaultRaycastLayers);
+/// The first of `RaycastAll`.
+std::optional<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float maxDistance = Mathf::kInfinity,
+                                    int layerMask = Physics::kDefaultRaycastLayers);
+/// The colliders between two points, nearest to `start` first, each with its fraction of the line.
+std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end,
+                                      int layerMask = Physics::kDefaultRaycastLayers);
+std::optional<RaycastHit2D> Linecast(Vector2 start, Vector2 end,
+                                     int layerMask = Physics::kDefaultRaycastLayers);
+
+/// At first (0, -9.81).
+Vector2 Gravity();
+void SetGravity(Vector2 value);
 
 }  // namespace engine::Physics2D

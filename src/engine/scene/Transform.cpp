@@ -189,9 +189,24 @@ void Transform::Translate(Vector3 offset, Space space) {
   SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
 }
 
+void Transform::Translate(Vector3 offset, const Transform& relativeTo) {
+  SetPosition(Position() + relativeTo.TransformDirection(offset));
+}
+
 void Transform::Rotate(Vector3 angles, Space space) {
   const Quaternion turn = Quaternion::Euler(angles);
   SetRotation((space == Space::Self ? Rotation() * turn : turn * Rotation()).Normalized());
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space space) {
+  const Vector3 worldAxis = space == Space::Self ? TransformDirection(axis) : axis;
+  SetRotation((Quaternion::AngleAxis(angle, worldAxis) * Rotation()).Normalized());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+  const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+  SetPosition(point + turn * (Position() - point));
+  SetRotation((turn * Rotation()).Normalized());
 }
 
 }  // namespace engine

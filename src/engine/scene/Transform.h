@@ -75,7 +75,13 @@ class Transform : public Component {
 
   void LookAt(Vector3 target, Vector3 up = Vector3::Up());
   void Translate(Vector3 offset, Space space = Space::Self);
+  /// Moves by `offset` in the axes of `relativeTo`.
+  void Translate(Vector3 offset, const Transform& relativeTo);
+  /// Turns by Euler angles, in degrees.
   void Rotate(Vector3 angles, Space space = Space::Self);
+  void Rotate(Vector3 axis, float angle, Space space = Space::Self);
+  /// Turns both place and rotation about a line through `point` along `axis`, by `angle` degrees.
+  void RotateAround(Vector3 point, Vector3 axis, float angle);
 
   /// Null unless the object is laid out as a rectangle. Use this rather than a cast: every transform has the
   /// room to become one in place, so that references to it stay good.

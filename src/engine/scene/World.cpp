@@ -111,7 +111,10 @@ void World::RunStarts() {
 
 void World::RunFixedUpdates() {
   const float frameDelta = std::exchange(times.delta, kFixedStep);
-  for (; times.unspent >= kFixedStep; times.unspent -= kFixedStep) RunUpdates(UpdatePhase::Fixed);
+  for (; times.unspent >= kFixedStep; times.unspent -= kFixedStep) {
+    RunUpdates(UpdatePhase::Fixed);
+    fixedStepDone();
+  }
   times.delta = frameDelta;
 }
 

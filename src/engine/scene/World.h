@@ -81,6 +81,8 @@ class World {
   bool IsQuitting() const { return quitting; }
   /// Raised at quit, once every object is gone.
   Event<> shutDown;
+  /// Raised after the `FixedUpdate` calls of each fixed step, so that physics moves in the same steps.
+  Event<> fixedStepDone;
 
   void AnnouncePause(bool paused);
   void AnnounceFocus(bool focused);

@@ -1,0 +1,198 @@
+#include "engine/animation/AnimationClip.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "base/Collections.h"
+#include "base/Describe.h"
+#include "engine/assets/JsonReader.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 3> kPropertyNames = {"localPosition", "localEulerAngles",
+                                                            "localScale"};
+constexpr std::array<char, 3> kAxes = {'x', 'y', 'z'};
+
+struct ParsedProperty {
+  ClipProperty property;
+  int component;
+};
+
+std::optional<ParsedProperty> ParseProperty(std::string_view text) {
+  const size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos || dot + 2 != text.size()) return std::nullopt;
+  const auto* axis = std::ranges::find(kAxes, text.back());
+  const auto* name = std::ranges::find(kPropertyNames, text.substr(0, dot));
+  if (axis == kAxes.end() || name == kPropertyNames.end()) return std::nullopt;
+  return ParsedProperty{static_cast<ClipProperty>(name - kPropertyNames.begin()),
+                        static_cast<int>(axis - kAxes.begin())};
+}
+
+Vector3 Get(const Transform& transform, ClipProperty property) {
+  switch (property) {
+    case ClipProperty::LocalPosition: return transform.LocalPosition();
+    case ClipProperty::LocalEulerAngles: return transform.LocalEulerAngles();
+    case ClipProperty::LocalScale: return transform.LocalScale();
+  }
+  return {};
+}
+
+void Set(Transform& transform, ClipProperty property, Vector3 value) {
+  switch (property) {
+    case ClipProperty::LocalPosition: return transform.SetLocalPosition(value);
+    case ClipProperty::LocalEulerAngles: return transform.SetLocalEulerAngles(value);
+    case ClipProperty::LocalScale: return transform.SetLocalScale(value);
+  }
+}
+
+/// Gives each key the slopes of the straight lines to its neighbours.
+void MakeLinear(AnimationCurve& curve) {
+  auto& keys = curve.keys;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) {
+      keys[i].inTangent = (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
+    }
+    if (i + 1 < keys.size()) {
+      keys[i].outTangent = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+    }
+  }
+}
+
+AnimationCurve ReadCurve(const Json& json) {
+  AnimationCurve curve;
+  for (const Json& key : json.At("keys").Items()) {
+    key.AllowOnly({"time", "value", "inTangent", "outTangent"});
+    const Keyframe frame{key.At("time").AsFloat(), key.At("value").AsFloat(), key.Get("inTangent", 0.0f),
+                         key.Get("outTangent", 0.0f)};
+    if (!curve.keys.empty() && frame.time <= curve.keys.back().time)
+      key.Fail("Keys must be in order of time");
+    curve.keys.push_back(frame);
+  }
+  if (json.Get("linear", false)) MakeLinear(curve);
+  return curve;
+}
+
+Value ReadParameter(const Json* json) {
+  if (!json || json->IsNull()) return {};
+  if (json->IsText()) return json->AsText();
+  if (json->IsInteger()) return json->AsInt();
+  return json->AsFloat();
+}
+
+}  // namespace
+
+void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {
+  type.Base<Object>()
+      .Field("length", &AnimationClip::length)
+      .Field("frameRate", &AnimationClip::frameRate)
+      .Field("wrapMode", &AnimationClip::wrapMode)
+      .Field("legacy", &AnimationClip::legacy);
+}
+
+AnimationClip& AnimationClip::Create(std::string name) {
+  AnimationClip& clip = CreateObject<AnimationClip>();
+  clip.SetName(std::move(name));
+  return clip;
+}
+
+void AnimationClip::SetCurve(std::string path, std::string_view property, AnimationCurve curve) {
+  const auto parsed = ParseProperty(property);
+  if (!parsed) throw ArgumentError(fmt::format("A clip cannot animate \"{}\"", property));
+  if (!curve.keys.empty()) length = std::max(length, curve.keys.back().time);
+  ClipCurve made{std::move(path), parsed->property, parsed->component, std::move(curve)};
+  for (ClipCurve& present : curves) {
+    if (present.path == made.path && present.property == made.property &&
+        present.component == made.component) {
+      present = std::move(made);
+      return;
+    }
+  }
+  curves.push_back(std::move(made));
+}
+
+void AnimationClip::AddEvent(AnimationClipEvent event) {
+  const auto later = std::ranges::upper_bound(events, event.time, {}, &AnimationClipEvent::time);
+  events.insert(later, std::move(event));
+}
+
+float AnimationClip::WrapTime(float time, WrapMode mode) const {
+  if (mode == WrapMode::Default) mode = wrapMode;
+  if (length <= 0) return 0;
+  if (mode == WrapMode::Loop) return Mathf::Repeat(time, length);
+  if (mode == WrapMode::PingPong) return Mathf::PingPong(time, length);
+  return Mathf::Clamp(time, 0.0f, length);
+}
+
+void AnimationClip::SampleAnimation(GameObject& root, float time) const {
+  const float at = WrapTime(time);
+  for (const ClipCurve& curve : curves) {
+    const Ref<Transform> target =
+        curve.path.empty() ? Ref<Transform>(root.GetTransform()) : root.GetTransform().Find(curve.path);
+    if (!target) continue;
+    Vector3 value = Get(*target, curve.property);
+    value[curve.component] = curve.curve.Evaluate(at);
+    Set(*target, curve.property, value);
+  }
+}
+
+std::vector<const AnimationClipEvent*> AnimationClip::EventsBetween(float from, float to,
+                                                                    WrapMode mode) const {
+  std::vector<const AnimationClipEvent*> passed;
+  if (events.empty() || to <= from) return passed;
+  if (mode == WrapMode::Default) mode = wrapMode;
+  const bool loops = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
+  if (!loops) {
+    for (const AnimationClipEvent& event : events) {
+      if (event.time > from && event.time <= to) passed.push_back(&event);
+    }
+    return passed;
+  }
+  // Each round of the clip that the step touches, in order; a long step may touch several.
+  for (double round = std::floor(from / length); round * length < to; ++round) {
+    for (const AnimationClipEvent& event : events) {
+      const double at = round * length + event.time;
+      if (at > from && at <= to) passed.push_back(&event);
+    }
+  }
+  return passed;
+}
+
+std::string AnimationClip::PropertyName(ClipProperty property, int component) {
+  return fmt::format("{}.{}", kPropertyNames[static_cast<size_t>(property)], At(kAxes, component));
+}
+
+AnimationClip& ReadAnimationClip(std::string name, const Json& json) {
+  json.AllowOnly({"length", "frameRate", "wrapMode", "legacy", "curves", "events"});
+  AnimationClip& clip = AnimationClip::Create(std::move(name));
+  clip.frameRate = json.Get("frameRate", 60.0f);
+  clip.legacy = json.Get("legacy", false);
+  if (const Json* mode = json.Find("wrapMode"))
+    JsonReader().Read(*mode, Place(&clip.wrapMode, TypeOf<WrapMode>()));
+  if (const Json* curves = json.Find("curves")) {
+    for (const Json& curve : curves->Items()) {
+      curve.AllowOnly({"path", "property", "keys", "linear"});
+      const Json& property = curve.At("property");
+      if (!ParseProperty(property.AsText()))
+        property.Fail(fmt::format("A clip cannot animate \"{}\"", property.AsText()));
+      clip.SetCurve(curve.Get("path", ""), property.AsText(), ReadCurve(curve));
+    }
+  }
+  if (const Json* events = json.Find("events")) {
+    for (const Json& event : events->Items()) {
+      event.AllowOnly({"time", "function", "parameter"});
+      clip.AddEvent({event.At("time").AsFloat(), event.At("function").AsText(),
+                     ReadParameter(event.Find("parameter"))});
+    }
+  }
+  if (const Json* length = json.Find("length")) {
+    clip.length = length->AsFloat();
+    if (clip.length < 0) length->Fail("A clip cannot last less than nothing");
+  }
+  return clip;
+}
+
+}  // namespace engine
