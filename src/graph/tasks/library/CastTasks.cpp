@@ -1,6 +1,9 @@
 // Tasks that ask the physics what lies between the agent and a target.
 
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
+#include "engine/render/Gizmos.h"
 #include "graph/tasks/library/LibrarySupport.h"
 #include "graph/tasks/library/TaskLibrary.h"
 
@@ -12,15 +15,18 @@ using TaskSupport::PositionOf;
 Vector3 Flat(Vector2 vector) { return {vector, 0}; }
 
 /// The 2D hits along the line from the agent to the target, nearest first, each with its share of the line.
-std::vector<std::pair<RaycastHit2D, float>> HitsAlong2D(Vector3 from3, Vector3 to3, int layerMask) {
-  const Vector2 from(from3.x, from3.y);
-  const Vector2 line = Vector2(to3.x, to3.y) - from;
-  const float length = line.Magnitude();
+std::vector<std::pair<RaycastHit2D, float>> HitsAlong2D(Vector3 from, Vector3 to, int layerMask) {
+  const float length = Vector2::Distance({from.x, from.y}, {to.x, to.y});
   std::vector<std::pair<RaycastHit2D, float>> hits;
-  for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, line.Normalized(), length, layerMask)) {
+  for (const RaycastHit2D& hit : Physics2D::LinecastAll({from.x, from.y}, {to.x, to.y}, layerMask)) {
     if (hit.collider) hits.emplace_back(hit, length > 0 ? hit.distance / length : 0);
   }
   return hits;
+}
+
+/// The line casts' drawing in the editor: from the agent to the target.
+void DrawLineToTarget(const Ref<Transform>& agent, const BoundParameterOf<Ref<GameObject>>& target) {
+  if (agent && target.GetValue()) Gizmos::DrawLine(agent->Position(), PositionOf(target.GetValue()));
 }
 
 class LinecastToObject final : public ActionTaskOf<Transform> {
@@ -38,10 +44,7 @@ class LinecastToObject final : public ActionTaskOf<Transform> {
  private:
   void ExecuteHook() override {
     if (!target.GetValue()) return EndAction(false);
-    const Vector3 from = Agent()->Position();
-    const Vector3 line = PositionOf(target.GetValue()) - from;
-    hit = line.Magnitude() > 0 ? Physics::Raycast(Ray(from, line), line.Magnitude(), layerMask.GetValue())
-                               : std::nullopt;
+    hit = Physics::Linecast(Agent()->Position(), PositionOf(target.GetValue()), layerMask.GetValue());
     if (!hit || !hit->collider) return EndAction(false);
     saveHitGameObjectAs.SetValue(&hit->collider->GetGameObject());
     saveDistanceAs.SetValue(hit->distance);
@@ -49,6 +52,8 @@ class LinecastToObject final : public ActionTaskOf<Transform> {
     saveNormalAs.SetValue(hit->normal);
     EndActionSuccess();
   }
+
+  void DrawGizmosHook() override { DrawLineToTarget(Agent(), target); }
 
   BoundParameterOf<Ref<GameObject>> target;
   BoundParameterOf<int> layerMask = LayerMask::kEverything;
@@ -83,6 +88,8 @@ class LinecastToObject2D final : public ActionTaskOf<Transform> {
     saveNormalAs.SetValue(Flat(first.normal));
     EndActionSuccess();
   }
+
+  void DrawGizmosHook() override { DrawLineToTarget(Agent(), target); }
 
   BoundParameterOf<Ref<GameObject>> target;
   int mask = LayerMask::kEverything;
@@ -126,6 +133,8 @@ class LinecastAllToObject2D final : public ActionTaskOf<Transform> {
     saveNormalsAs.SetValue(normals);
     EndActionSuccess();
   }
+
+  void DrawGizmosHook() override { DrawLineToTarget(Agent(), target); }
 
   BoundParameterOf<Ref<GameObject>> target;
   int mask = LayerMask::kEverything;

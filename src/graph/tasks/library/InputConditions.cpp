@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/LayerMask.h"
 #include "graph/tasks/library/LibrarySupport.h"
+#include "graph/tasks/library/ReflectedInvoke.h"
 #include "graph/tasks/library/TaskLibrary.h"
 
 namespace graph {
@@ -45,6 +46,35 @@ class CheckKeyInput final : public ConditionTask {
 
   PressType pressType = PressType::Down;
   KeyCode key = KeyCode::Space;
+};
+
+/// An unknown button name fails the check with an error.
+class CheckButtonInput final : public ConditionTask {
+ public:
+  static void Describe(TypeBuilder<CheckButtonInput>& type) {
+    type.Base<ConditionTask>()
+        .Field("pressType", &CheckButtonInput::pressType)
+        .Field("buttonName", &CheckButtonInput::buttonName);
+  }
+  std::string InfoText() const override {
+    return fmt::format("{} button {}", TaskSupport::EnumText(pressType), buttonName.DisplayText());
+  }
+
+ private:
+  bool CheckHook() override {
+    return ReflectedInvoke::GuardedCheck(*this, [&] {
+      const std::string name = buttonName.GetValue();
+      switch (pressType) {
+        case PressType::Down: return Input::GetButtonDown(name);
+        case PressType::Up: return Input::GetButtonUp(name);
+        case PressType::Pressed: return Input::GetButton(name);
+      }
+      return false;
+    });
+  }
+
+  PressType pressType = PressType::Down;
+  BoundParameterOf<std::string> buttonName = std::string("Fire1");
 };
 
 /// What the two picks share: the button, and where the hit is stored.
@@ -118,7 +148,7 @@ class CheckMousePick2D final : public MousePickCondition {
 }  // namespace
 
 void detail::RegisterInputConditions() {
-  RegisterTypes<PressType, MouseButton, CheckKeyInput, MousePickCondition, CheckMousePick,
+  RegisterTypes<PressType, MouseButton, CheckButtonInput, CheckKeyInput, MousePickCondition, CheckMousePick,
                 CheckMousePick2D>();
 }
 

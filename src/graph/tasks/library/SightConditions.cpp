@@ -1,6 +1,7 @@
 // Conditions on where a target stands from the agent: in sight, within reach, in the view cone.
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Gizmos.h"
 #include "graph/tasks/library/LibrarySupport.h"
 #include "graph/tasks/library/TaskLibrary.h"
 
@@ -9,12 +10,8 @@ namespace {
 
 using TaskSupport::PositionOf;
 
-/// The first collider between two points, for the layers of `layerMask`.
-std::optional<RaycastHit> FirstBetween(Vector3 from, Vector3 to, int layerMask) {
-  const Vector3 line = to - from;
-  if (line.Magnitude() <= 0) return std::nullopt;
-  return Physics::Raycast(Ray(from, line), line.Magnitude(), layerMask);
-}
+/// How far the drawn view cones reach.
+constexpr float kFrustumRange = 5;
 
 /// Whether the hit is on the target's own collider.
 bool HitsTarget(const RaycastHit& hit, const GameObject& target) {
@@ -43,10 +40,23 @@ class CanSeeTarget final : public ConditionTaskOf<Transform> {
     const Vector3 there = PositionOf(seen);
     const float distance = Vector3::Distance(here, there);
     if (distance > maxDistance.GetValue()) return false;
-    hit = FirstBetween(here + offset, there + offset, Physics::kDefaultRaycastLayers);
+    hit = Physics::Linecast(here + offset, there + offset, Physics::kDefaultRaycastLayers);
     if (hit && !HitsTarget(*hit, *seen)) return false;
     if (Vector3::Angle(there - here, self.Forward()) < viewAngle.GetValue()) return true;
     return distance < awarnessDistance.GetValue();
+  }
+
+  void DrawGizmosHook() override {
+    const Ref<Transform> self = Agent();
+    if (!self) return;
+    const Vector3 eye = self->Position() + offset;
+    const Vector3 end = eye + self->Forward() * maxDistance.GetValue();
+    Gizmos::DrawLine(self->Position(), eye);
+    Gizmos::DrawLine(eye, end);
+    Gizmos::DrawWireSphere(end, 0.1f);
+    Gizmos::DrawWireSphere(self->Position(), awarnessDistance.GetValue());
+    Gizmos::SetMatrix(Matrix4x4::Trs(eye, self->Rotation(), Vector3::One()));
+    Gizmos::DrawFrustum({}, viewAngle.GetValue(), kFrustumRange, 0, 1);
   }
 
   BoundParameterOf<Ref<GameObject>> target;
@@ -79,6 +89,10 @@ class IsWithinDistance final : public ConditionTaskOf<Transform> {
                          comparison, floatingPoint);
   }
 
+  void DrawGizmosHook() override {
+    if (Agent()) Gizmos::DrawWireSphere(Agent()->Position(), distance.GetValue());
+  }
+
   BoundParameterOf<Ref<GameObject>> target;
   ComparisonCode comparison = ComparisonCode::Less;
   BoundParameterOf<float> distance = 10.0f;
@@ -100,10 +114,16 @@ class HasLineOfSight final : public ConditionTaskOf<Transform> {
   bool CheckHook() override {
     const Ref<GameObject> other = target.GetValue();
     if (!other) return false;
-    hit = FirstBetween(Agent()->Position() + offset, PositionOf(other) + offset, layerMask.GetValue());
+    hit = Physics::Linecast(Agent()->Position() + offset, PositionOf(other) + offset, layerMask.GetValue());
     if (!hit || HitsTarget(*hit, *other)) return true;
     saveDistanceAs.SetValue(hit->distance);
     return false;
+  }
+
+  void DrawGizmosHook() override {
+    if (Agent() && target.GetValue()) {
+      Gizmos::DrawLine(Agent()->Position() + offset, PositionOf(target.GetValue()) + offset);
+    }
   }
 
   BoundParameterOf<Ref<GameObject>> target;
@@ -130,13 +150,17 @@ class HasLineOfSight2D final : public ConditionTaskOf<Transform> {
     const Vector2 from(Agent()->Position().x, Agent()->Position().y);
     const Vector3 there = PositionOf(other);
     const Vector2 line = Vector2(there.x, there.y) - from;
-    hits = Physics2D::RaycastAll(from, line.Normalized(), line.Magnitude(), layerMask.GetValue());
+    hits = Physics2D::LinecastAll(from, from + line, layerMask.GetValue());
     const Ref<Collider2D> own = other->GetComponent<Collider2D>();
     for (const RaycastHit2D& each : hits) {
       if (ignoreCollider && Ref<Object>(each.collider) == ignoreCollider) continue;
       if (!own || each.collider != own) return false;
     }
     return true;
+  }
+
+  void DrawGizmosHook() override {
+    if (Agent() && target.GetValue()) Gizmos::DrawLine(Agent()->Position(), PositionOf(target.GetValue()));
   }
 
   BoundParameterOf<Ref<GameObject>> target;
@@ -168,6 +192,13 @@ class IsInViewAngle final : public ConditionTaskOf<Transform> {
     if (!other) return false;
     const Transform& self = *Agent();
     return Vector3::Angle(PositionOf(other) - self.Position(), self.Forward()) < viewAngle.GetValue();
+  }
+
+  void DrawGizmosHook() override {
+    const Ref<Transform> self = Agent();
+    if (!self) return;
+    Gizmos::SetMatrix(Matrix4x4::Trs(self->Position(), self->Rotation(), Vector3::One()));
+    Gizmos::DrawFrustum({}, viewAngle.GetValue(), kFrustumRange, 0, 1);
   }
 
   BoundParameterOf<Ref<GameObject>> target;

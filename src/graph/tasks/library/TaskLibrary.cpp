@@ -21,6 +21,11 @@ void RegisterTaskLibrary() {
   detail::RegisterSightConditions();
   detail::RegisterInputConditions();
   detail::RegisterCastTasks();
+  detail::RegisterAnimatorTasks();
+  detail::RegisterAnimationClipTasks();
+  detail::RegisterNavigationTasks();
+  detail::RegisterContactConditions();
+  detail::RegisterInputTasks();
   detail::RegisterVariableConditions();
 }
 
