@@ -38,6 +38,19 @@ void Pointer::Tap(KeyCode key) {
   Deliver();
 }
 
+void Pointer::HoldKey(KeyCode key, float seconds) {
+  InputQueue::Press(key);
+  Deliver();
+  for (const double end = Time::UnscaledTime() + seconds; Time::UnscaledTime() < end;) runFrame();
+  InputQueue::Release(key);
+  Deliver();
+}
+
+void Pointer::MoveTo(Vector2 point) {
+  InputQueue::MoveMouse(point);
+  Deliver();
+}
+
 void Pointer::Type(std::string_view text) {
   InputQueue::TypeText(text);
   Deliver();

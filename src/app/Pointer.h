@@ -17,6 +17,10 @@ class Pointer {
   void Hold(Vector2 point, float seconds);
   void Drag(Vector2 from, Vector2 to);
   void Tap(KeyCode key);
+  /// Presses the key, runs frames for `seconds` of game time, and lets it go.
+  void HoldKey(KeyCode key, float seconds);
+  /// In pixels from the bottom left; no button changes.
+  void MoveTo(Vector2 point);
   void Type(std::string_view text);
   /// Lets frames pass, touching nothing.
   void Wait(int frames);

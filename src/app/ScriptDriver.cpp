@@ -65,6 +65,8 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"drag PATH PATH", &ScriptDriver::DragTo},
       {"hold PATH SECONDS", &ScriptDriver::Hold},
       {"key NAME", &ScriptDriver::Key},
+      {"key NAME SECONDS", &ScriptDriver::HoldKey},
+      {"mouse X Y", &ScriptDriver::MoveMouse},
       {"type TEXT", &ScriptDriver::TypeText},
       {"expect text PATH TEXT", &ScriptDriver::ExpectText},
       {"expect error TEXT", &ScriptDriver::ExpectError},
@@ -272,10 +274,24 @@ void ScriptDriver::DragTo(Arguments arguments) {
 
 void ScriptDriver::Hold(Arguments arguments) { pointer.Hold(Aim(arguments[0]), ParseFloat(arguments[1])); }
 
-void ScriptDriver::Key(Arguments arguments) {
-  const std::optional<KeyCode> key = ParseKeyCode(arguments[0]);
-  if (!key) throw ArgumentError("there is no key " + arguments[0]);
-  pointer.Tap(*key);
+namespace {
+
+KeyCode RequireKey(const std::string& name) {
+  const std::optional<KeyCode> key = ParseKeyCode(name);
+  if (!key) throw ArgumentError("there is no key " + name);
+  return *key;
+}
+
+}  // namespace
+
+void ScriptDriver::Key(Arguments arguments) { pointer.Tap(RequireKey(arguments[0])); }
+
+void ScriptDriver::HoldKey(Arguments arguments) {
+  pointer.HoldKey(RequireKey(arguments[0]), ParseFloat(arguments[1]));
+}
+
+void ScriptDriver::MoveMouse(Arguments arguments) {
+  pointer.MoveTo({ParseFloat(arguments[0]), ParseFloat(arguments[1])});
 }
 
 void ScriptDriver::TypeText(Arguments arguments) { pointer.Type(arguments[0]); }

@@ -64,6 +64,8 @@ class ScriptDriver {
   void DragTo(Arguments arguments);
   void Hold(Arguments arguments);
   void Key(Arguments arguments);
+  void HoldKey(Arguments arguments);
+  void MoveMouse(Arguments arguments);
   void TypeText(Arguments arguments);
   void ExpectText(Arguments arguments);
   void ExpectError(Arguments arguments);

@@ -87,10 +87,12 @@ AnimatorStateTransition ReadTransition(const Json& json,
 
 Ref<StateMachineBehaviour> MakeBehaviour(const Json& json) {
   const Type* type = Type::Find(json.AsText());
-  if (!type || !TypeOf<StateMachineBehaviour>().IsAssignableFrom(*type) || type->isAbstract) {
-    json.Fail(fmt::format("There is no state behaviour class \"{}\"", json.AsText()));
+  if (type && TypeOf<ScriptableObject>().IsAssignableFrom(*type) && !type->isAbstract) {
+    ScriptableObject& made = ScriptableObject::CreateInstance(*type);
+    if (auto* behaviour = dynamic_cast<StateMachineBehaviour*>(&made)) return behaviour;
+    DestroyImmediate(made);
   }
-  return &static_cast<StateMachineBehaviour&>(ScriptableObject::CreateInstance(*type));
+  json.Fail(fmt::format("There is no state behaviour class \"{}\"", json.AsText()));
 }
 
 AnimatorState ReadState(const Json& json, const AnimatorControllerLayer& layer,

@@ -48,5 +48,40 @@ TEST(KeyCodes, HaveNames) {
   EXPECT_FALSE(ParseKeyCode("Any"));
 }
 
+TEST_F(InputTest, KeyAxesEaseTowardsTheirKeysAndSnapBackWhenReversed) {
+  // 60 frames a second at 3 units a second: 0.05 a frame.
+  InputQueue::Press(KeyCode::D);
+  RunFrames();
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.05f, 1e-4f);
+  EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+  EXPECT_TRUE(Input::GetButtonDown("Horizontal") && Input::GetButton("Horizontal"));
+  RunFrames(29);
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), 1, 1e-4f);
+
+  InputQueue::Release(KeyCode::D);
+  InputQueue::Press(KeyCode::LeftArrow);
+  RunFrames();
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.05f, 1e-4f);
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+}
+
+TEST_F(InputTest, PointerAxesAreThisFramesMoveAndButtonsGoByTheirKeys) {
+  InputQueue::MoveMouse({100, 100});
+  RunFrames();
+  InputQueue::MoveMouse({130, 90});
+  InputQueue::Scroll({0, 2});
+  InputQueue::Press(KeyCode::Space);
+  RunFrames();
+  EXPECT_NEAR(Input::GetAxis("Mouse X"), 3, 1e-4f);
+  EXPECT_NEAR(Input::GetAxis("Mouse Y"), -1, 1e-4f);
+  EXPECT_NEAR(Input::GetAxis("Mouse ScrollWheel"), 0.2f, 1e-4f);
+  EXPECT_TRUE(Input::GetButtonDown("Jump") && !Input::GetButtonUp("Jump"));
+  RunFrames();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+  EXPECT_TRUE(Input::GetButton("Jump") && !Input::GetButtonDown("Jump"));
+  EXPECT_THROW(Input::GetAxis("Sideways"), ArgumentError);
+  EXPECT_THROW(Input::GetButtonDown("fire1"), ArgumentError);
+}
+
 }  // namespace
 }  // namespace engine

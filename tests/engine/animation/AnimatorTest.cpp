@@ -1,0 +1,191 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationFixture.h"
+#include "support/Near.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+using AnimatorTest = AnimationTest;
+
+constexpr std::string_view kTwoStates = R"({
+  "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Jump", "type": "Trigger"}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Idle", "clip": "Idle", "transitions": [
+      {"to": "Walk", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.5}], "duration": 0.5}]},
+    {"name": "Walk", "clip": "Walk", "transitions": [
+      {"to": "Hop", "conditions": [{"parameter": "Jump"}], "duration": 0}]},
+    {"name": "Hop", "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1, "duration": 0}]}]}]})";
+
+TEST_F(AnimatorTest, ACrossFadeBlendsForItsShareOfTheCurrentStatesLength) {
+  // Idle lasts 1 s and moves the arm from 0 to 1; Walk lasts 2 s and holds it at 10.
+  Clip("Idle", 1, Ramp("Arm", 0, 1));
+  Clip("Walk", 2, Ramp("Arm", 10, 10, 2));
+  Animator& animator = AnimatorWith(Controller(kTwoStates));
+  RunSeconds(0.5f);
+  EXPECT_FALSE(animator.IsInTransition(0));
+  animator.CrossFade("Walk", 0.25f);
+
+  // 0.25 of Idle's 1 s: the fade lasts 0.25 s. Walk runs from 0 meanwhile, at 1 / 2 s of its length a second.
+  struct Row {
+    float after;
+    bool inTransition;
+    const char* current;
+    float currentTime;
+    const char* next;
+    float nextTime;
+    float armX;
+  };
+  const Row table[] = {
+      {0.1f, true, "Idle", 0.6f, "Walk", 0.05f, 0.6f * 0.6f + 0.4f * 10},
+      {0.2f, true, "Idle", 0.7f, "Walk", 0.1f, 0.2f * 0.7f + 0.8f * 10},
+      {0.3f, false, "Walk", 0.15f, "", 0, 10},
+      {1.5f, false, "Walk", 0.75f, "", 0, 10},
+  };
+  float elapsed = 0;
+  for (const Row& row : table) {
+    RunSeconds(row.after - elapsed);
+    elapsed = row.after;
+    const AnimatorStateInfo current = animator.GetCurrentAnimatorStateInfo(0);
+    const AnimatorStateInfo next = animator.GetNextAnimatorStateInfo(0);
+    EXPECT_EQ(animator.IsInTransition(0), row.inTransition) << row.after;
+    EXPECT_TRUE(current.IsName(row.current) && current.IsName(std::string("Base.") + row.current))
+        << row.after;
+    EXPECT_NEAR(current.normalizedTime, row.currentTime, 1e-3f) << row.after;
+    EXPECT_EQ(next.name, row.next) << row.after;
+    EXPECT_NEAR(next.normalizedTime, row.nextTime, 1e-3f) << row.after;
+    EXPECT_NEAR(arm.LocalPosition().x, row.armX, 1e-2f) << row.after;
+  }
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).length, 2);
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Walk"));
+}
+
+TEST_F(AnimatorTest, AMaskedLayerAtHalfWeightMovesOnlyItsChildAndByHalf) {
+  Clip("Reach", 1, Ramp("Arm", 4, 4) + "," + Ramp("Leg", 4, 4));
+  Animator& animator = AnimatorWith(Controller(R"({"layers": [
+    {"name": "Base", "states": [{"name": "Stand"}]},
+    {"name": "Arms", "weight": 0.5, "mask": ["Arm"], "states": [{"name": "Reach", "clip": "Reach"}]}]})"));
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 2);
+  EXPECT_FLOAT_EQ(leg.LocalPosition().x, 1);
+  EXPECT_EQ(animator.GetLayerIndex("Arms"), 1);
+  EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.5f);
+
+  animator.SetLayerWeight(1, 0.25f);
+  RunFrames();
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 1);
+  EXPECT_FLOAT_EQ(leg.LocalPosition().x, 1);
+}
+
+/// Writes down the hooks of the states it sits on.
+class StateLog : public StateMachineBehaviour {
+ public:
+  static void Describe(TypeBuilder<StateLog>& type) { type.Base<ScriptableObject>(); }
+  void OnStateEnter(Behaviour&, const AnimatorStateInfo& state, int) override {
+    Heard().push_back("enter " + state.name);
+  }
+  void OnStateExit(Behaviour&, const AnimatorStateInfo& state, int) override {
+    Heard().push_back("exit " + state.name);
+  }
+  static std::vector<std::string>& Heard() { return WorldState<std::vector<std::string>>(); }
+};
+
+TEST_F(AnimatorTest, TransitionsFollowParametersUseUpTriggersAndTellTheStates) {
+  RegisterTypes<StateLog>();
+  Clip("Idle", 1, Ramp("Arm", 0, 1));
+  Clip("Walk", 2, Ramp("Arm", 10, 10, 2));
+  std::string text(kTwoStates);
+  for (const char* state : {R"("name": "Idle")", R"("name": "Walk")", R"("name": "Hop")"}) {
+    text.replace(text.find(state), std::string_view(state).size(),
+                 std::string(state) + R"(, "behaviours": ["StateLog"])");
+  }
+  Animator& animator = AnimatorWith(Controller(text));
+  animator.SetFloat("Speed", 0.4f);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(animator.IsInTransition(0));
+
+  animator.SetFloat(Animator::StringToHash("Speed"), 0.6f);
+  RunFrames();
+  EXPECT_TRUE(animator.IsInTransition(0));
+  RunSeconds(0.6f);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+
+  animator.SetFloat("Speed", 0);
+  animator.SetTrigger("Jump");
+  RunFrames();
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Hop"));
+  EXPECT_FALSE(animator.GetBool("Jump"));
+  // An empty state lasts 1 s; at its end it goes back.
+  RunSeconds(1.1f);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_THAT(StateLog::Heard(), ElementsAre("enter Idle", "enter Walk", "exit Idle", "exit Walk",
+                                             "enter Hop", "exit Hop", "enter Idle"));
+}
+
+/// Hears the inverse-kinematics pass.
+class IKListener : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<IKListener>& type) {
+    type.Base<Behaviour>().Method("OnAnimatorIK", &IKListener::OnAnimatorIK);
+  }
+  void OnAnimatorIK(int layer) { layers.push_back(layer); }
+  std::vector<int> layers;
+};
+
+TEST_F(AnimatorTest, PlayJumpsAndTheIKPassIsSentForLayersThatAskForIt) {
+  RegisterTypes<IKListener>();
+  Clip("Idle", 1, Ramp("Arm", 0, 1));
+  Clip("Walk", 2, Ramp("Arm", 10, 10, 2));
+  auto& listener = body.AddComponent<IKListener>();
+  std::string text(kTwoStates);
+  text.replace(text.find(R"("name": "Base")"), 14, R"("name": "Base", "ikPass": true)");
+  Animator& animator = AnimatorWith(Controller(text));
+  animator.Play("Walk", -1, 0.5f);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  RunFrames(3);
+  EXPECT_THAT(listener.layers, ElementsAre(0, 0, 0));
+
+  animator.SetIKPositionWeight(AvatarIKGoal::LeftHand, 2);
+  animator.SetIKPosition(AvatarIKGoal::LeftHand, {1, 2, 3});
+  animator.SetLookAtWeight(0.7f);
+  EXPECT_FLOAT_EQ(animator.GetIKPositionWeight(AvatarIKGoal::LeftHand), 1);
+  EXPECT_THAT(animator.GetIKPosition(AvatarIKGoal::LeftHand), IsNear(1, 2, 3));
+  EXPECT_FLOAT_EQ(animator.GetLookAt().headWeight, 1);
+  EXPECT_FLOAT_EQ(animator.GetLookAt().clampWeight, 0.5f);
+}
+
+TEST_F(AnimatorTest, ABadControllerFailsAtItsPlaceAndAMissingClipPlaysNothing) {
+  const auto failure = [&](std::string_view text) {
+    try {
+      Controller(text);
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(
+      failure(R"({"layers": [{"name": "L", "states": [{"name": "A", "transitions": [{"to": "B"}]}]}]})"),
+      testing::HasSubstr("no state \"B\""));
+  EXPECT_THAT(failure(R"({"layers": [{"states": [{"name": "A", "transitions": [
+                 {"to": "A", "conditions": [{"parameter": "Nope"}]}]}]}]})"),
+              testing::HasSubstr("no parameter \"Nope\""));
+  EXPECT_THAT(failure(R"({"parameters": [{"name": "P", "type": "Float"}], "layers": [{"states": [
+                 {"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "P", "mode": "If"}]}]}]}]})"),
+              testing::HasSubstr(":2: "));
+
+  Animator* animator = nullptr;
+  {
+    ExpectedError missing("names the clip \"Gone\", which is missing");
+    animator = &AnimatorWith(Controller(R"({"layers": [{"states": [{"name": "A", "clip": "Gone"}]}]})"));
+    EXPECT_EQ(missing.Count(), 1);
+  }
+  RunSeconds(0.5f);
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 0);
+}
+
+}  // namespace
+}  // namespace engine
