@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Gizmos.h"
 #include "graph/core/Graph.h"
 #include "graph/core/GraphOwner.h"
 #include "graph/machine/StateMachine.h"
@@ -180,6 +182,14 @@ class SendGraphEventInRadius final : public ActionTaskOf<Transform> {
     if (elapsed >= length) EndActionSuccess();
   }
 
+  void DrawGizmosHook() override {
+    const Ref<Transform> self = Agent();
+    if (!self) return;
+    Gizmos::SetColor({1, 1, 1, 0.2f});
+    Gizmos::DrawWireSphere(self->Position(), currentRadius);
+    Gizmos::DrawWireSphere(self->Position(), radius.GetValue());
+  }
+
   BoundParameterOf<std::string> eventName;
   BoundParameterOf<float> radius = 10.0f;
   BoundParameterOf<float> duration = 1.0f;
@@ -235,6 +245,28 @@ class WaitSeconds final : public ActionTask {
 
   BoundParameterOf<float> waitTime = 1.0f;
   FinishStatus finishStatus = FinishStatus::Success;
+};
+
+class CheckRigidbodySpeed final : public ConditionTaskOf<Rigidbody> {
+ public:
+  static void Describe(TypeBuilder<CheckRigidbodySpeed>& type) {
+    type.Base<ConditionTask>()
+        .Field("checkType", &CheckRigidbodySpeed::checkType)
+        .Field("value", &CheckRigidbodySpeed::value)
+        .Field("differenceThreshold", &CheckRigidbodySpeed::differenceThreshold);
+  }
+  std::string InfoText() const override {
+    return fmt::format("Speed{}{}", CompareOperatorText(checkType), value.DisplayText());
+  }
+
+ private:
+  bool CheckHook() override {
+    return CompareFloats(Agent()->velocity.Magnitude(), value.GetValue(), checkType, differenceThreshold);
+  }
+
+  ComparisonCode checkType = ComparisonCode::Equal;
+  BoundParameterOf<float> value;
+  float differenceThreshold = 0.05f;
 };
 
 }  // namespace

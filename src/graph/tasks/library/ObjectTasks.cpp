@@ -1,6 +1,7 @@
 // Tasks that make, find, move and message scene objects.
 
 #include "engine/assets/Instantiate.h"
+#include "engine/scene/Primitives.h"
 #include "graph/tasks/library/LibrarySupport.h"
 #include "graph/tasks/library/TaskLibrary.h"
 
@@ -49,6 +50,41 @@ class CreateObject final : public ActionTask {
 
   BoundParameterOf<std::string> objectName;
   BoundParameterOf<Vector3> position, rotation;
+  BoundParameterOf<Ref<GameObject>> saveAs;
+};
+
+/// The engine's ready-made shapes, in its order.
+enum class PrimitiveKind { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
+void Describe(TypeBuilder<PrimitiveKind>& type) {
+  using enum PrimitiveKind;
+  type.Enumerator("Sphere", Sphere).Enumerator("Capsule", Capsule).Enumerator("Cylinder", Cylinder);
+  type.Enumerator("Cube", Cube).Enumerator("Plane", Plane).Enumerator("Quad", Quad);
+}
+
+class CreatePrimitiveObject final : public ActionTask {
+ public:
+  static void Describe(TypeBuilder<CreatePrimitiveObject>& type) {
+    type.Base<ActionTask>()
+        .Field("objectName", &CreatePrimitiveObject::objectName)
+        .Field("position", &CreatePrimitiveObject::position)
+        .Field("rotation", &CreatePrimitiveObject::rotation)
+        .Field("type", &CreatePrimitiveObject::type)
+        .Field("saveAs", &CreatePrimitiveObject::saveAs);
+  }
+
+ private:
+  void ExecuteHook() override {
+    GameObject& created = CreatePrimitive(static_cast<PrimitiveType>(type.GetValue()));
+    created.SetName(objectName.GetValue());
+    created.GetTransform().SetPosition(position.GetValue());
+    created.GetTransform().SetEulerAngles(rotation.GetValue());
+    saveAs.SetValue(created);
+    EndActionSuccess();
+  }
+
+  BoundParameterOf<std::string> objectName;
+  BoundParameterOf<Vector3> position, rotation;
+  BoundParameterOf<PrimitiveKind> type;
   BoundParameterOf<Ref<GameObject>> saveAs;
 };
 
@@ -390,10 +426,10 @@ class SendMessageToAgent final : public ActionTaskOf<Transform> {
 }  // namespace
 
 void detail::RegisterObjectTasks() {
-  RegisterTypes<ActiveMode, CreateObject, DestroyAgentObject, FindAllObjectsByName, FindAllObjectsWithTag,
-                FindAgentChild, FindClosestObjectWithTag, FindObjectByName, FindObjectWithTag,
-                GetChildObjects, GetDistanceToObject, GetAgentPosition, InstantiateAgent, LookAtObject,
-                SetObjectActive, SendMessageToAgent>();
+  RegisterTypes<ActiveMode, PrimitiveKind, CreatePrimitiveObject, CreateObject, DestroyAgentObject,
+                FindAllObjectsByName, FindAllObjectsWithTag, FindAgentChild, FindClosestObjectWithTag,
+                FindObjectByName, FindObjectWithTag, GetChildObjects, GetDistanceToObject, GetAgentPosition,
+                InstantiateAgent, LookAtObject, SetObjectActive, SendMessageToAgent>();
 }
 
 }  // namespace graph

@@ -95,7 +95,7 @@ class CheckStaticCSharpEvent final : public EventCondition {
   std::optional<std::string> eventName;
 };
 
-/// Hears an `Event<>` that a field of the agent's component holds, such as a button's click.
+/// Hears an event without values of the agent's component, described as an event or held in a field.
 class CheckUnityEvent final : public EventCondition {
  public:
   static void Describe(TypeBuilder<CheckUnityEvent>& type) {
@@ -107,10 +107,15 @@ class CheckUnityEvent final : public EventCondition {
  private:
   std::optional<std::string> InitHook() override {
     if (!fieldName) return "no event field is chosen";
-    const Field* field = ReflectionUtil::GetField(*RequiredAgentType(), *fieldName);
-    if (!field) return fmt::format("there is no field \"{}\"", *fieldName);
-    auto* event = field->In(Place(*GetAgent())).As<Event<>>();
-    if (!event) return fmt::format("the field \"{}\" holds no event", *fieldName);
+    const Type& owner = *RequiredAgentType();
+    if (const EventField* event = ReflectionUtil::GetEvent(owner, *fieldName);
+        event && event->parameters.empty()) {
+      subscription.Subscribe(*event, GetAgent(), Listener());
+      return std::nullopt;
+    }
+    const Field* field = ReflectionUtil::GetField(owner, *fieldName);
+    auto* event = field ? field->In(Place(*GetAgent())).As<Event<>>() : nullptr;
+    if (!event) return fmt::format("there is no event field \"{}\"", *fieldName);
     subscription.SubscribeTo(*event, GetAgent(), Callback<>{this, [this] { Raised(); }});
     return std::nullopt;
   }

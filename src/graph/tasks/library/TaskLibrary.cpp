@@ -18,6 +18,14 @@ void RegisterTaskLibrary() {
   detail::RegisterReflectedConditions();
   detail::RegisterGenericTasks();
   detail::RegisterUtilityTasks();
+  detail::RegisterSightConditions();
+  detail::RegisterInputConditions();
+  detail::RegisterCastTasks();
+  detail::RegisterAnimatorTasks();
+  detail::RegisterAnimationClipTasks();
+  detail::RegisterNavigationTasks();
+  detail::RegisterContactConditions();
+  detail::RegisterInputTasks();
   detail::RegisterVariableConditions();
 }
 

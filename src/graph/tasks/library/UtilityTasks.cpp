@@ -4,6 +4,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Screen.h"
 #include "graph/services/UpdateLoopHost.h"
 #include "graph/tasks/library/LibrarySupport.h"
@@ -118,6 +119,27 @@ class WaitMousePick2D final : public MousePickAction {
   std::optional<TaskSupport::PointerHit> Pick() const override {
     return TaskSupport::PickUnderPointer2D(layerMask);
   }
+};
+
+class DrawDebugLine final : public ActionTask {
+ public:
+  static void Describe(TypeBuilder<DrawDebugLine>& type) {
+    type.Base<ActionTask>()
+        .Field("from", &DrawDebugLine::from)
+        .Field("to", &DrawDebugLine::to)
+        .Field("color", &DrawDebugLine::color)
+        .Field("timeToShow", &DrawDebugLine::timeToShow);
+  }
+
+ private:
+  void ExecuteHook() override {
+    Debug::DrawLine(from.GetValue(), to.GetValue(), color, timeToShow);
+    EndActionSuccess();
+  }
+
+  BoundParameterOf<Vector3> from, to;
+  Color color = Color::White();
+  float timeToShow = 0.1f;
 };
 
 enum class VerboseMode { LogAndDisplayLabel, LogOnly, DisplayLabelOnly };
@@ -246,7 +268,7 @@ class DebugLogVariable final : public TimedLogTask {
 
 void detail::RegisterUtilityTasks() {
   RegisterTypes<TimeoutCondition, OneFrameTrigger, MousePickAction, WaitMousePick, WaitMousePick2D,
-                VerboseMode, LogMode, TimedLogTask, DebugLogText, DebugLogVariable>();
+                DrawDebugLine, VerboseMode, LogMode, TimedLogTask, DebugLogText, DebugLogVariable>();
 }
 
 }  // namespace graph

@@ -1,0 +1,81 @@
+#include "TaskLibraryTest.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+
+namespace graph {
+namespace {
+
+class PhysicsTasksTest : public TaskLibraryTest {
+ protected:
+  GameObject& Box(std::string name, Vector3 position) {
+    BoxCollider& box = Spawn<BoxCollider>(std::move(name));
+    box.GetTransform().SetPosition(position);
+    return box.GetGameObject();
+  }
+
+  bool Sees(ConditionTask& condition) { return Check(condition, agent.GetTransform()); }
+};
+
+TEST_F(PhysicsTasksTest, SightNeedsDistanceAClearLineAndTheViewCone) {
+  GameObject& target = Box("Target", {0, 0, 50});
+  agent.AddVariableWithValue("target", Ref<GameObject>(target));
+  const auto sees = Load<ConditionTask>(R"({"$type": "CanSeeTarget", "target": {"$var": "target"}})");
+  // Exactly at the greatest distance, straight ahead.
+  EXPECT_TRUE(Sees(*sees));
+  target.GetTransform().SetPosition({0, 0, 50.5f});
+  EXPECT_FALSE(Sees(*sees));
+  // 69 degrees off the forward direction: the angle is not halved.
+  const float angle = 69 * Mathf::kDeg2Rad;
+  target.GetTransform().SetPosition({20 * std::sin(angle), 0, 20 * std::cos(angle)});
+  EXPECT_TRUE(Sees(*sees));
+  target.GetTransform().SetPosition({0, 0, -10});
+  EXPECT_FALSE(Sees(*sees));
+  const auto aware = Load<ConditionTask>(
+      R"({"$type": "CanSeeTarget", "target": {"$var": "target"}, "awarnessDistance": 11})");
+  EXPECT_TRUE(Sees(*aware));
+
+  target.GetTransform().SetPosition({0, 0, 10});
+  Box("Wall", {0, 0, 5});
+  EXPECT_FALSE(Sees(*sees));
+  agent.AddVariableWithValue("blocked", -1.0f);
+  const auto line = Load<ConditionTask>(
+      R"({"$type": "HasLineOfSight", "target": {"$var": "target"}, "saveDistanceAs": {"$var": "blocked"}})");
+  EXPECT_FALSE(Sees(*line));
+  // The wall's near face is half a unit before its centre.
+  EXPECT_FLOAT_EQ(Variable<float>("blocked"), 4.5f);
+}
+
+TEST_F(PhysicsTasksTest, A2DLineCastStoresTheShareOfTheLineNotTheDistance) {
+  BoxCollider2D& wall = Spawn<BoxCollider2D>("Wall");
+  wall.GetTransform().SetPosition({5.5f, 0, 3});
+  GameObject& target = GameObject::Create("Target");
+  target.GetTransform().SetPosition({10, 0, 0});
+  agent.AddVariableWithValue("target", Ref<GameObject>(target));
+  agent.AddVariableWithValue("fraction", 0.0f);
+  agent.AddVariableWithValue("point", Vector3());
+  const auto cast = Load(R"({"$type": "LinecastToObject2D", "target": {"$var": "target"},
+                            "saveFractionAs": {"$var": "fraction"}, "savePointAs": {"$var": "point"}})");
+  EXPECT_EQ(Tick(*cast, agent.GetTransform()), Status::Success);
+  EXPECT_FLOAT_EQ(Variable<float>("fraction"), 0.5f);
+  EXPECT_EQ(Variable<Vector3>("point"), Vector3(5, 0, 0));
+  const auto none = Load(R"({"$type": "LinecastToObject2D", "target": {"$var": "target"}, "mask": 0})");
+  EXPECT_EQ(Tick(*none, agent.GetTransform()), Status::Failure);
+}
+
+TEST_F(PhysicsTasksTest, AKeyConditionHoldsInTheFrameOfThePress) {
+  const auto down = Load<ConditionTask>(R"({"$type": "CheckKeyInput"})");
+  const auto held = Load<ConditionTask>(R"({"$type": "CheckKeyInput", "pressType": "Pressed"})");
+  InputQueue::Press(KeyCode::Space);
+  RunFrames(1);
+  EXPECT_TRUE(Check(*down));
+  EXPECT_TRUE(Check(*held));
+  RunFrames(1);
+  EXPECT_FALSE(Check(*down));
+  EXPECT_TRUE(Check(*held));
+  InputQueue::Release(KeyCode::Space);
+  RunFrames(2);
+  EXPECT_FALSE(Check(*held));
+}
+
+}  // namespace
+}  // namespace graph
