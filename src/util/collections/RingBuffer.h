@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include "base/Errors.h"
-#include "fmt/format.h"
 #include "util/collections/CollectionErrors.h"
 
 namespace util {
