@@ -3,6 +3,9 @@
 
 #include "app/Player.h"
 #include "app/ScriptDriver.h"
+#ifdef TACTICS_DEMO_SCENES
+#include "support/demo/LibraryDemoPanel.h"
+#endif
 
 namespace app {
 namespace {
@@ -24,6 +27,9 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
   try {
+#ifdef TACTICS_DEMO_SCENES
+    util::RegisterDemoTypes();
+#endif
     if (const auto options = app::ParseOptions(argc, argv)) app::Play(*options);
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -34,7 +34,7 @@ class EventSource {
     });
   }
   void Raise(const T& value) const {
-    if (const auto snapshot = handlers.load()) {
+    if (const auto snapshot = Snapshot()) {
       for (const ValueHandler<T>& handler : *snapshot) handler(value);
     }
   }
@@ -42,17 +42,21 @@ class EventSource {
  private:
   using List = std::vector<ValueHandler<T>>;
 
+  /// Copies the list, changes the copy and puts it in place, so that a raise in progress keeps its own.
   template <class Change>
   void Update(Change change) {
-    std::shared_ptr<const List> current = handlers.load();
-    while (true) {
-      auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-      change(*next);
-      if (handlers.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return;
-    }
+    const std::lock_guard guard(listLock);
+    auto next = handlers ? std::make_shared<List>(*handlers) : std::make_shared<List>();
+    change(*next);
+    handlers = std::move(next);
+  }
+  std::shared_ptr<const List> Snapshot() const {
+    const std::lock_guard guard(listLock);
+    return handlers;
   }
 
-  std::atomic<std::shared_ptr<const List>> handlers;
+  mutable std::mutex listLock;
+  std::shared_ptr<const List> handlers;
 };
 
 /// Raises the values of a source again, converted. With no handler of its own it converts nothing. It

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -23,7 +23,7 @@ class ObservableValue {
   void SetValue(T newValue) {
     if (value == newValue) return;
     value = std::move(newValue);
-    if (const auto handlers = changed.load()) {
+    if (const auto handlers = Snapshot()) {
       for (const Handler& handler : *handlers) handler();
     }
   }
@@ -48,18 +48,22 @@ class ObservableValue {
   using List = std::vector<Handler>;
 
   /// Copies the list, changes the copy and swaps it in, again if another thread came first.
+  /// Copies the list, changes the copy and puts it in place, so that a raise in progress keeps its own.
   template <class Change>
   void Update(Change change) {
-    std::shared_ptr<const List> current = changed.load();
-    while (true) {
-      auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-      change(*next);
-      if (changed.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return;
-    }
+    const std::lock_guard guard(listLock);
+    auto next = changed ? std::make_shared<List>(*changed) : std::make_shared<List>();
+    change(*next);
+    changed = std::move(next);
+  }
+  std::shared_ptr<const List> Snapshot() const {
+    const std::lock_guard guard(listLock);
+    return changed;
   }
 
   T value{};
-  std::atomic<std::shared_ptr<const List>> changed;
+  mutable std::mutex listLock;
+  std::shared_ptr<const List> changed;
 };
 
 }  // namespace util

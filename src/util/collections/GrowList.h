@@ -6,14 +6,15 @@
 #include <memory>
 #include <ranges>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include "base/Collections.h"
 #include "base/Errors.h"
 #include "base/Shared.h"
 #include "engine/scene/WorldState.h"
-#include <fmt/format.h>
 
 namespace util {
 
@@ -76,21 +77,20 @@ class GrowList {
   GrowList() : GrowList(kMinimumCapacity) {}
   explicit GrowList(int capacity) {
     if (capacity < 0) throw base::RangeError(fmt::format("A list cannot have capacity {}", capacity));
-    items = NewArray(capacity);
-    this->capacity = capacity;
+    Replace(NewArray(capacity), capacity);
   }
   /// Capacity for the collection and `extra` more.
   template <std::ranges::sized_range Range>
     requires(!std::same_as<std::remove_cvref_t<Range>, GrowList>)
   explicit GrowList(const Range& collection, int extra = 0) : GrowList(base::Count(collection) + extra) {
-    std::ranges::copy(collection, items.get());
+    std::ranges::copy(collection, data);
     count = base::Count(collection);
   }
   GrowList(std::initializer_list<T> elements)
       : GrowList(std::span<const T>(elements.begin(), elements.size())) {}
   /// As large as the other's count.
   GrowList(const GrowList& other) : GrowList(other.Count()) {
-    other.CopyTo(std::span<T>(items.get(), capacity), 0);
+    other.CopyTo(std::span<T>(data, capacity), 0);
     count = other.count;
   }
   GrowList& operator=(const GrowList& other) {
@@ -99,11 +99,13 @@ class GrowList {
   }
   GrowList(GrowList&& other) noexcept
       : items(std::exchange(other.items, nullptr)),
+        data(std::exchange(other.data, nullptr)),
         capacity(std::exchange(other.capacity, 0)),
         count(std::exchange(other.count, 0)),
         released(std::exchange(other.released, true)) {}
   GrowList& operator=(GrowList&& other) noexcept {
     items = std::exchange(other.items, nullptr);
+    data = std::exchange(other.data, nullptr);
     capacity = std::exchange(other.capacity, 0);
     count = std::exchange(other.count, 0);
     released = std::exchange(other.released, true);
@@ -123,8 +125,8 @@ class GrowList {
   /// One shared, changeable empty list per element type, for the running world.
   static GrowList& Empty() { return engine::WorldState<GrowList>(); }
 
-  int Count() const { return count; }
-  int Capacity() const { return released ? 0 : capacity; }
+  int Count() const { return static_cast<int>(count); }
+  int Capacity() const { return released ? 0 : static_cast<int>(capacity); }
   bool IsReadOnly() const { return false; }
   bool IsReleased() const { return released; }
 
@@ -156,7 +158,7 @@ class GrowList {
   std::vector<T> ToArray() const { return std::vector<T>(begin(), end()); }
 
   /// A walk over the array and the count of this moment.
-  ArrayEnumerator<T> GetEnumerator() const { return ArrayEnumerator<T>(Storage(), count); }
+  ArrayEnumerator<T> GetEnumerator() const { return ArrayEnumerator<T>(Storage(), Count()); }
   ReadOnlyListView<T> AsReadOnly() { return ReadOnlyListView<T>(*this); }
 
   /// False past the capacity; else whether the slot holds a `U`. Throws `CastError` for an object of another
@@ -183,8 +185,10 @@ class GrowList {
   }
 
   void Add(T item) {
-    if (count == capacity) Grow();
-    Array()[count++] = std::move(item);
+    // A released list has no capacity, so growth is where it throws.
+    if (count == capacity) [[unlikely]]
+      Grow();
+    data[count++] = std::move(item);
   }
 
   void Insert(int index, T item) {
@@ -277,6 +281,7 @@ class GrowList {
   }
   void Release() {
     items.reset();
+    data = nullptr;
     capacity = 0;
     count = 0;
     released = true;
@@ -289,8 +294,9 @@ class GrowList {
 
   /// Doubles the capacity, from at least 4, and carries every slot over.
   void Grow() {
-    const int newCapacity = std::max(capacity * 2, kMinimumCapacity);
-    std::shared_ptr<T[]> grown = NewArray(newCapacity);
+    Array();
+    const int newCapacity = std::max(Capacity() * 2, kMinimumCapacity);
+    std::shared_ptr<T[]> grown = NewArray(newCapacity, count > 0 ? capacity : 0);
     if (count > 0) std::move(Array(), Array() + capacity, grown.get());
     Replace(std::move(grown), newCapacity);
   }
@@ -299,7 +305,7 @@ class GrowList {
   void EnsureCapacity(int minimum) {
     int newCapacity = std::max(Capacity(), kMinimumCapacity);
     while (newCapacity < minimum) newCapacity *= 2;
-    std::shared_ptr<T[]> grown = NewArray(newCapacity);
+    std::shared_ptr<T[]> grown = NewArray(newCapacity, count);
     std::move(Array(), Array() + count, grown.get());
     Replace(std::move(grown), newCapacity);
   }
@@ -307,27 +313,37 @@ class GrowList {
   /// default.
   void Resize(int n) {
     n = std::max(n, kMinimumCapacity);
-    std::shared_ptr<T[]> resized = NewArray(n);
-    std::move(Array(), Array() + std::min(n, capacity), resized.get());
+    std::shared_ptr<T[]> resized = NewArray(n, std::min<std::ptrdiff_t>(n, capacity));
+    std::move(Array(), Array() + std::min<std::ptrdiff_t>(n, capacity), resized.get());
     Replace(std::move(resized), n);
     count = n;
   }
   /// Shrinks the array towards the count, never below 4 slots, and keeps the count.
   void TrimExcess() {
-    const int trimmed = std::max(count, kMinimumCapacity);
+    const int trimmed = std::max(Count(), kMinimumCapacity);
     if (trimmed >= Capacity()) return;
-    std::shared_ptr<T[]> shrunk = NewArray(trimmed);
+    std::shared_ptr<T[]> shrunk = NewArray(trimmed, count);
     std::move(Array(), Array() + count, shrunk.get());
     Replace(std::move(shrunk), trimmed);
   }
 
  private:
-  static std::shared_ptr<T[]> NewArray(int length) { return std::shared_ptr<T[]>(new T[length]()); }
+  /// Slots from `filled` on are default; those before it are about to be overwritten. Plain values are not
+  /// cleared twice.
+  static std::shared_ptr<T[]> NewArray(std::ptrdiff_t length, std::ptrdiff_t filled = 0) {
+    if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>) {
+      std::shared_ptr<T[]> array(new T[length]);
+      std::fill(array.get() + filled, array.get() + length, T());
+      return array;
+    } else {
+      return std::shared_ptr<T[]>(new T[length]());
+    }
+  }
 
   T* Array() const {
     if (released) [[unlikely]]
       detail::ThrowReleased();
-    return items.get();
+    return data;
   }
   const std::shared_ptr<T[]>& Storage() const {
     Array();
@@ -343,14 +359,19 @@ class GrowList {
     Array();
     if (index < 0 || index >= count) detail::ThrowBadSlot(index, count);
   }
-  void Replace(std::shared_ptr<T[]> array, int newCapacity) {
+  void Replace(std::shared_ptr<T[]> array, std::ptrdiff_t newCapacity) {
     items = std::move(array);
+    data = items.get();
     capacity = newCapacity;
   }
 
   std::shared_ptr<T[]> items;
-  int capacity = 0;
-  int count = 0;
+  /// The array of `items`, which an enumerator may share.
+  T* data = nullptr;
+  // Wider than an int, so that storing an int element cannot alias them and the compiler keeps them in
+  // registers while it appends.
+  std::ptrdiff_t capacity = 0;
+  std::ptrdiff_t count = 0;
   bool released = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -12,6 +13,20 @@
 namespace util {
 
 namespace AtomicUtil {
+
+/// Waits a little longer after each lost exchange, so that the threads that lose do not keep the winner's
+/// line of memory busy.
+class Backoff {
+ public:
+  void Pause() {
+    for (int i = 0; i < spins; ++i) __builtin_ia32_pause();
+    spins = std::min(spins * 2, kMostSpins);
+  }
+
+ private:
+  static constexpr int kMostSpins = 1024;
+  int spins = 4;
+};
 
 /// One compare-exchange: stores `value` when the location holds `comparand`, and says whether it did.
 template <class T>
@@ -106,7 +121,7 @@ class NodeStack {
     // The link's tag only ever rises, so a stale exchange on it fails whatever the node went through.
     const uint32_t tag = NodeLink::Unpack(node.next.load(std::memory_order_relaxed)).tag + 1;
     uint64_t top = sentinel.load(std::memory_order_acquire);
-    while (true) {
+    for (AtomicUtil::Backoff backoff;; backoff.Pause()) {
       node.next.store(NodeLink::Pack({NodeLink::Unpack(top).node, tag}), std::memory_order_relaxed);
       const uint64_t pushed = NodeLink::Pack({number, NodeLink::Unpack(top).tag + 1});
       if (AtomicUtil::TrySwap(sentinel, top, pushed)) return;
@@ -117,7 +132,7 @@ class NodeStack {
   /// False when the stack is empty.
   bool TryPop(uint32_t& number) {
     uint64_t top = sentinel.load(std::memory_order_acquire);
-    while (true) {
+    for (AtomicUtil::Backoff backoff;; backoff.Pause()) {
       const NodeLink link = NodeLink::Unpack(top);
       if (link.node == 0) return false;
       const uint32_t below = NodeLink::Unpack(nodes[link.node].next.load(std::memory_order_acquire)).node;
@@ -156,7 +171,7 @@ class LockFreeQueue {
     QueueNode<T>& node = nodes[number];
     node.value = std::move(item);
     NodeLink last;
-    while (true) {
+    for (AtomicUtil::Backoff backoff;; backoff.Pause()) {
       const uint64_t tailBits = tail.load(std::memory_order_acquire);
       last = NodeLink::Unpack(tailBits);
       const uint64_t nextBits = nodes[last.node].next.load(std::memory_order_acquire);
@@ -175,7 +190,7 @@ class LockFreeQueue {
   /// False, with a default item, when the queue is empty.
   bool TryDequeue(T& item) {
     item = T();
-    while (true) {
+    for (AtomicUtil::Backoff backoff;; backoff.Pause()) {
       const uint64_t headBits = head.load(std::memory_order_acquire);
       const uint64_t tailBits = tail.load(std::memory_order_acquire);
       const NodeLink first = NodeLink::Unpack(headBits);

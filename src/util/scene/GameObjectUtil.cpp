@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerMask.h"
+#include "util/diagnostics/Logger.h"
+#include "util/text/StringUtil.h"
 
 namespace util::GameObjectUtil {
 namespace {
@@ -80,3 +82,12 @@ GameObject& Clone(const GameObject& source, bool keep) {
 }
 
 }  // namespace util::GameObjectUtil
+
+namespace util::ComponentUtil::detail {
+
+void LogMissingComponent(const Component& component, const Type& type) {
+  Logger::Error(StringUtil::Concat3("The object has no ", type.name, " component"),
+                &component.GetGameObject());
+}
+
+}  // namespace util::ComponentUtil::detail

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/Describe.h"
 #include "util/Util.h"
 #include "util/scene/TransformUtil.h"
 
@@ -92,6 +94,45 @@ inline void DestroyChildrenWhere(Component& component, const std::function<bool(
   GameObjectUtil::DestroyChildrenWhere(component.GetGameObject(), test);
 }
 
+namespace detail {
+void LogMissingComponent(const Component& component, const Type& type);
+}
+
+/// Logs an error, with the object as its context, when there is none.
+template <class T>
+Ref<T> GetComponentOrLog(const Component& component) {
+  const Ref<T> found = component.GetComponent<T>();
+  if (!found) detail::LogMissingComponent(component, TypeOf<T>());
+  return found;
+}
+
+template <class T>
+Ref<T> GetComponentAs(const Component& component) {
+  return component.GetComponent(TypeOf<T>()).template As<T>();
+}
+
+/// Level by level from the component's own object: a nearer `T` always wins over a deeper one.
+template <class T>
+Ref<T> FindComponentInDescendants(const Component& component) {
+  for (const Ref<Transform>& transform : TransformUtil::EnumerateBreadthFirst(component.GetTransform())) {
+    if (const Ref<T> found = transform->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+/// One entry for each active behaviour of the scene whose object has a `T`: the same component comes once
+/// for each behaviour beside it.
+template <class T>
+std::vector<Ref<T>> FindAllInScene() {
+  std::vector<Ref<T>> found;
+  for (const Ref<Behaviour>& behaviour : FindObjectsOfType<Behaviour>()) {
+    if (const Ref<T> typed = behaviour->GetGameObject().GetComponent(TypeOf<T>()).template As<T>()) {
+      found.push_back(typed);
+    }
+  }
+  return found;
+}
+
 }  // namespace ComponentUtil
 
 namespace GameObjectExtensions {
@@ -100,6 +141,99 @@ namespace GameObjectExtensions {
 template <class T>
 T& GetComponentOf(const Component& neighbour) {
   return neighbour.GetGameObject().GetOrAddComponent<T>();
+}
+
+template <class T>
+T& AddComponentOf(const Component& neighbour) {
+  return neighbour.GetGameObject().AddComponent<T>();
+}
+
+template <class T>
+T& EnsureComponent(GameObject& object) {
+  return object.GetOrAddComponent<T>();
+}
+
+/// The new component, or null when the object had one already and nothing was added.
+template <class T>
+Ref<T> AddIfMissing(GameObject& object) {
+  if (object.GetComponent<T>()) return nullptr;
+  return &object.AddComponent<T>();
+}
+template <class T>
+Ref<T> AddIfMissing(const Component& neighbour) {
+  return AddIfMissing<T>(neighbour.GetGameObject());
+}
+
+/// Over a copy of the object's components of that class, in their order. An empty action is an error only
+/// when there is a component to call it with.
+template <class T, class... Extra>
+void ForEachComponent(const GameObject& object,
+                      const std::type_identity_t<std::function<void(T&, Extra...)>>& action,
+                      std::type_identity_t<Extra>... extra) {
+  for (const Ref<T>& component : object.GetComponents<T>()) {
+    if (!action) throw NullError("ForEachComponent needs an action");
+    if (component) action(*component, extra...);
+  }
+}
+template <class T, class... Extra>
+void ForEachComponent(const Component& neighbour,
+                      const std::type_identity_t<std::function<void(T&, Extra...)>>& action,
+                      std::type_identity_t<Extra>... extra) {
+  ForEachComponent<T, Extra...>(neighbour.GetGameObject(), action, extra...);
+}
+
+template <class T>
+Ref<T> GetParentComponentOf(const Component& component, bool includeInactive) {
+  return component.GetGameObject().GetComponentInParent<T>(includeInactive);
+}
+
+/// The first active `T` of the loaded scenes, or a new one on `object`, which is needed only then.
+template <class T>
+T& FindOrAddComponent(Ref<GameObject> object) {
+  if (const Ref<T> found = FindObjectOfType<T>()) return *found;
+  return object->template AddComponent<T>();
+}
+
+/// Copies the stored fields, and with `includeUnstored` the others too, from one object of the class to
+/// another. Nothing happens when either is null or gone.
+template <class T>
+void CopyFields(Ref<T> target, Ref<T> source, bool includeUnstored) {
+  if (!target || !source) return;
+  const Type& type = TypeOf<T>();
+  for (const base::Field& field : type.fields) {
+    if (field.isStatic || field.readOnly || (!field.stored && !includeUnstored)) continue;
+    field.Set(Place(*target), field.Get(Place(*source)));
+  }
+}
+
+/// The look-ups by the class's type, whose results are tested for `T`.
+template <class T>
+Ref<T> GetComponentByType(const GameObject& object) {
+  return object.GetComponent(TypeOf<T>()).template As<T>();
+}
+template <class T>
+Ref<T> GetComponentByType(const Component& neighbour) {
+  return GetComponentByType<T>(neighbour.GetGameObject());
+}
+template <class T>
+Ref<T> GetChildComponentByType(const GameObject& object) {
+  return object.GetComponentInChildren(TypeOf<T>(), false).template As<T>();
+}
+template <class T>
+Ref<T> GetChildComponentByType(const Component& neighbour) {
+  return GetChildComponentByType<T>(neighbour.GetGameObject());
+}
+template <class T>
+std::vector<Ref<T>> GetComponentsByType(const GameObject& object) {
+  std::vector<Ref<T>> found;
+  for (const Ref<Component>& component : object.GetComponents(TypeOf<T>())) {
+    if (const Ref<T> typed = component.template As<T>()) found.push_back(typed);
+  }
+  return found;
+}
+template <class T>
+std::vector<Ref<T>> GetComponentsByType(const Component& neighbour) {
+  return GetComponentsByType<T>(neighbour.GetGameObject());
 }
 
 }  // namespace GameObjectExtensions

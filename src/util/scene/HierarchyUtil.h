@@ -13,6 +13,13 @@ namespace util::HierarchyUtil {
 /// parent, at the origin. Null for a null prefab. A pooled copy comes from the `PrefabSpawner`.
 Ref<GameObject> Instantiate(Ref<GameObject> prefab, Ref<Transform> parent, bool attach = true,
                             bool pooled = false);
+/// The copy's `T`, or null when there is no copy or it has none. Throws `NullError` for a null template.
+template <class T>
+Ref<T> InstantiateComponent(Ref<T> original, Ref<Transform> parent, bool attach = true, bool pooled = false) {
+  const Ref<GameObject> copy = Instantiate(&original->GetGameObject(), parent, attach, pooled);
+  return copy ? copy->GetComponent<T>() : nullptr;
+}
+
 /// At the parent's origin, with a scale of 1 in the world.
 Transform& CreateChild(std::string name, Transform& parent);
 

@@ -40,6 +40,12 @@ GameObject& InstantiateFromResources(std::string_view name) {
   return Instantiate(*prefab);
 }
 
+void detail::ThrowMissingParent() { throw NullError("There is no parent to put the copy under"); }
+
+void detail::ThrowMissingComponent(std::string_view path, const Type& type) {
+  throw StateError(fmt::format("The copy of {} has no component {}", path, type.name));
+}
+
 }  // namespace InstantiateUtil
 
 void PrefabRegistry::Register(GameObject& prefab, std::string_view key, Ref<GameObject> parent) {

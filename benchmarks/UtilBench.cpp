@@ -1,0 +1,213 @@
+// The utility library's containers against the standard ones they stand in for.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "Figures.h"
+#include "util/collections/GrowList.h"
+#include "util/collections/LockFreeQueue.h"
+#include "util/collections/LockedCollections.h"
+
+namespace util {
+namespace {
+
+constexpr int kItems = 1'000'000;
+constexpr int kProducers = 4;
+constexpr int kConsumers = 4;
+constexpr int kReaders = 8;
+constexpr int kKeys = 1024;
+constexpr int kReadsPerThread = 200'000;
+/// The least of several runs, as the others were slowed down by the other programs of a busy machine.
+constexpr int kRuns = 5;
+
+template <class Work>
+double SecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Work>
+double LeastSecondsOf(Work work) {
+  double least = 1e9;
+  for (int run = 0; run < kRuns; ++run) least = std::min(least, SecondsOf(work));
+  return least;
+}
+
+void GrowListAgainstVector(benchmark::State& state) {
+  double list = 0, vector = 0;
+  for (auto _ : state) {
+    list = LeastSecondsOf([] {
+      GrowList<int> items;
+      for (int i = 0; i < kItems; ++i) items.Add(i);
+      int64_t sum = 0;
+      for (const int item : items) sum += item;
+      benchmark::DoNotOptimize(sum);
+    });
+    vector = LeastSecondsOf([] {
+      std::vector<int> items;
+      for (int i = 0; i < kItems; ++i) items.push_back(i);
+      int64_t sum = 0;
+      for (const int item : items) sum += item;
+      benchmark::DoNotOptimize(sum);
+    });
+  }
+  bench::Report({.name = "GrowList, 1,000,000 appends and a walk",
+                 .unit = "x std::vector",
+                 .value = list / vector,
+                 .limit = 1.2});
+}
+BENCHMARK(GrowListAgainstVector)->Iterations(1);
+
+/// A queue behind one mutex, as the lock-free one is measured against.
+class MutexQueue {
+ public:
+  void Enqueue(int item) {
+    const std::lock_guard guard(lock);
+    items.push_back(item);
+  }
+  bool TryDequeue(int& item) {
+    const std::lock_guard guard(lock);
+    if (items.empty()) return false;
+    item = items.front();
+    items.pop_front();
+    return true;
+  }
+
+ private:
+  std::mutex lock;
+  std::deque<int> items;
+};
+
+template <class Queue>
+void Flow(Queue& queue) {
+  std::atomic<int> taken = 0;
+  std::vector<std::thread> threads;
+  for (int producer = 0; producer < kProducers; ++producer) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kItems / kProducers; ++i) queue.Enqueue(i);
+    });
+  }
+  for (int consumer = 0; consumer < kConsumers; ++consumer) {
+    threads.emplace_back([&] {
+      int item = 0;
+      while (taken.load(std::memory_order_relaxed) < kItems) {
+        if (queue.TryDequeue(item)) taken.fetch_add(1, std::memory_order_relaxed);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+}
+
+/// The same flow, with the producers never more than a bounded backlog ahead of the consumers.
+void SteadyFlow(LockFreeQueue<int>& queue) {
+  constexpr int kBacklog = 1024;
+  std::atomic<int> inFlight = 0, taken = 0;
+  std::vector<std::thread> threads;
+  for (int producer = 0; producer < kProducers; ++producer) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kItems / kProducers; ++i) {
+        while (inFlight.load(std::memory_order_acquire) >= kBacklog) std::this_thread::yield();
+        inFlight.fetch_add(1, std::memory_order_acq_rel);
+        queue.Enqueue(i);
+      }
+    });
+  }
+  for (int consumer = 0; consumer < kConsumers; ++consumer) {
+    threads.emplace_back([&] {
+      int item = 0;
+      while (taken.load(std::memory_order_relaxed) < kItems) {
+        if (!queue.TryDequeue(item)) continue;
+        inFlight.fetch_sub(1, std::memory_order_acq_rel);
+        taken.fetch_add(1, std::memory_order_relaxed);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+}
+
+void LockFreeQueueAgainstMutexDeque(benchmark::State& state) {
+  double lockFree = 0, locked = 0;
+  uint64_t steadyNodes = 0;
+  for (auto _ : state) {
+    LockFreeQueue<int> queue;
+    Flow(queue);
+    const uint64_t warmed = queue.NodesMade();
+    lockFree = LeastSecondsOf([&] { Flow(queue); });
+    // A steady flow is one whose backlog stays within what the queue has held before.
+    SteadyFlow(queue);
+    const uint64_t settled = queue.NodesMade();
+    SteadyFlow(queue);
+    steadyNodes = queue.NodesMade() - settled;
+    benchmark::DoNotOptimize(warmed);
+    locked = LeastSecondsOf([] {
+      MutexQueue mutexQueue;
+      Flow(mutexQueue);
+    });
+  }
+  bench::Report({.name = "LockFreeQueue, 4 producers and 4 consumers, 1,000,000 items",
+                 .unit = "x a mutex-guarded std::deque",
+                 .value = lockFree / locked,
+                 .limit = 1.0});
+  bench::Report({.name = "LockFreeQueue, new nodes per 1,000,000 items once steady",
+                 .unit = "nodes",
+                 .value = double(steadyNodes),
+                 .limit = 0,
+                 .decimals = 0});
+}
+BENCHMARK(LockFreeQueueAgainstMutexDeque)->Iterations(1)->UseRealTime();
+
+template <class Read>
+void ReadOnThreads(Read read) {
+  std::vector<std::thread> threads;
+  for (int reader = 0; reader < kReaders; ++reader) {
+    threads.emplace_back([&, reader] {
+      int64_t sum = 0;
+      for (int i = 0; i < kReadsPerThread; ++i) sum += read((i + reader) % kKeys);
+      benchmark::DoNotOptimize(sum);
+    });
+  }
+  for (auto& thread : threads) thread.join();
+}
+
+void LockedDictionaryReads(benchmark::State& state) {
+  LockedDictionary<int, int> dictionary;
+  std::unordered_map<int, int> map;
+  std::shared_mutex mapLock;
+  for (int key = 0; key < kKeys; ++key) {
+    dictionary.Add(key, key);
+    map.emplace(key, key);
+  }
+  double locked = 0, plain = 0;
+  for (auto _ : state) {
+    locked = LeastSecondsOf([&] {
+      ReadOnThreads([&](int key) {
+        int value = 0;
+        dictionary.TryGetValue(key, value);
+        return value;
+      });
+    });
+    plain = LeastSecondsOf([&] {
+      ReadOnThreads([&](int key) {
+        const std::shared_lock guard(mapLock);
+        return map.find(key)->second;
+      });
+    });
+  }
+  bench::Report({.name = "LockedDictionary, reads on 8 threads",
+                 .unit = "x std::shared_mutex over std::unordered_map",
+                 .value = locked / plain,
+                 .limit = 1.5});
+}
+BENCHMARK(LockedDictionaryReads)->Iterations(1)->UseRealTime();
+
+}  // namespace
+}  // namespace util
