@@ -29,6 +29,7 @@ void Font::Describe(TypeBuilder<Font>& type) {
   type.Base<ScriptableObject>()
       .Field("faces", &Font::faces)
       .Field("boldFaces", &Font::boldFaces)
+      .Field("figureFaces", &Font::figureFaces)
       .Field("ascent", &Font::ascent)
       .Field("descent", &Font::descent);
 }
@@ -45,6 +46,8 @@ Font& Font::BuiltIn() {
 void Font::OpenFaces() {
   auto& library = WorldState<FontLibrary>();
   heavy.clear();
+  figures.clear();
+  for (const auto& file : figureFaces) library.Collect(file, figures);
   for (const auto& file : boldFaces) library.Collect(file, heavy);
   for (const auto& file : faces) library.Collect(file, regular);
   library.Collect(kBuiltInFace, regular);
@@ -53,6 +56,11 @@ void Font::OpenFaces() {
 
 Glyph Font::GetGlyph(char32_t character, bool bold) {
   if (regular.empty()) OpenFaces();
+  if (character >= U'0' && character <= U'9') {
+    for (FontFace* face : figures) {
+      if (const auto* metrics = face->Find(character)) return {face, character, *metrics};
+    }
+  }
   if (bold) {
     for (FontFace* face : heavy) {
       if (const auto* metrics = face->Find(character)) return {face, character, *metrics};

@@ -33,6 +33,9 @@ class Font : public ScriptableObject {
   /// Full paths. They are read when the first glyph is asked for.
   std::vector<std::string> faces;
   std::vector<std::string> boldFaces;
+  /// Tried first for the digits 0 to 9: a face whose figures stand on the line and are as tall as capitals,
+  /// for a face whose own figures dip and rise like small letters.
+  std::vector<std::string> figureFaces;
   /// The line's reach above and below the baseline, in ems. They are the font's and not each face's, so that
   /// a label lies alike in every language.
   float ascent = 0.95f;
@@ -43,6 +46,7 @@ class Font : public ScriptableObject {
 
   std::vector<FontFace*> regular;
   std::vector<FontFace*> heavy;
+  std::vector<FontFace*> figures;
 };
 
 }  // namespace engine

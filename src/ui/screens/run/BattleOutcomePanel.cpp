@@ -78,11 +78,15 @@ void BattleOutcomePanel::OnIntroFinished(TrackEntry& track) {
 }
 
 void BattleOutcomePanel::OnOutcomeAnswer() {
-  if (CurrentRunPhase() != RunPhase::Finished) {
-    canLeave = true;
-    return;
-  }
-  UIPanelManager::OpenPanel(PanelKey::FieldResult, {this, [this] { canLeave = true; }});
+  runFinished = CurrentRunPhase() == RunPhase::Finished;
+  canLeave = true;
+}
+
+// The battle's own outcome stays in front until the player has seen it; the run's sum comes after it.
+void BattleOutcomePanel::ShowRunResult() {
+  canLeave = false;
+  resultAsked = true;
+  UIPanelManager::OpenPanel(PanelKey::FieldResult);
   if (IsInterludeDue(*RunRecord()))
     GetUiState().OpenVideoGallery(VideoId::RunInterlude,
                                   [] { PlayerRequests::Request142(VideoId::RunInterlude); });
@@ -95,6 +99,15 @@ void BattleOutcomePanel::OnRequestFailed(const EventArgs& args) {
 
 void BattleOutcomePanel::Update() {
   UIPanelBase::Update();
+  if (resultAsked) {
+    const bool resultOpen = bool(UIPanelManager::FindOpenPanel(PanelKey::FieldResult));
+    resultShown |= resultOpen;
+    if (resultShown && !resultOpen && !isLeaving) {
+      canLeave = true;
+      LeaveTo(PanelKey::Hub);
+    }
+    return;
+  }
   if (Input::GetKeyUp(KeyCode::Space)) Leave();
 }
 
@@ -106,7 +119,12 @@ void BattleOutcomePanel::Leave() {
 void BattleOutcomePanel::LeaveToHub() { LeaveTo(PanelKey::Hub); }
 
 void BattleOutcomePanel::LeaveTo(std::string panelKey) {
-  if (canLeave && !isLeaving) StartCoroutine(LeaveRoutine(std::move(panelKey)));
+  if (!canLeave || isLeaving) return;
+  if (runFinished) {
+    runFinished = false;
+    return ShowRunResult();
+  }
+  StartCoroutine(LeaveRoutine(std::move(panelKey)));
 }
 
 Routine BattleOutcomePanel::LeaveRoutine(std::string panelKey) {

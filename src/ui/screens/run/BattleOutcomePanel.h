@@ -11,7 +11,7 @@ class TrackEntry;
 namespace game {
 
 /// Ends a battle of a run: shows who won, asks how the run stands, and leads on to the field or to the hub. A
-/// run that is over is summed up first.
+/// run that this battle ended is summed up when the player leaves the outcome, and then the hub follows.
 class BattleOutcomePanel : public PanelOf<class BattleOutcomePanelPrefabView> {
  public:
   void Initialise() override { Begin(); }
@@ -38,8 +38,14 @@ class BattleOutcomePanel : public PanelOf<class BattleOutcomePanelPrefabView> {
   void LeaveToHub();
   void LeaveTo(std::string panelKey);
   Routine LeaveRoutine(std::string panelKey);
+  /// The summary of the run, once, before the hub.
+  void ShowRunResult();
 
   Ref<GameObject> introObject;
+  bool runFinished = false;
+  /// The summary of the run has been asked for, and has been seen open.
+  bool resultAsked = false;
+  bool resultShown = false;
 };
 
 }  // namespace game
