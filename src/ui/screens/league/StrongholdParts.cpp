@@ -18,7 +18,16 @@ namespace {
 constexpr char kPartSpritePrefix[] = "StrongholdPart";
 constexpr char kDefenderIconFormat[] = "DefenderIcon{0}";
 
+/// The kinds of part that have a name and a picture.
+constexpr int kPartKinds = 5;
+
 void ShowPart(Ref<ViewNode> name, Ref<ViewNode> level, Ref<ViewNode> image, int kind, int partLevel) {
+  const bool known = kind >= 1 && kind <= kPartKinds;
+  for (const Ref<ViewNode>& node : {name, level, image}) node->SetActive(known);
+  if (!known) {
+    Log::Warning("A stronghold shows no part of the unknown kind {}", kind);
+    return;
+  }
   UiUtil::SetTextById(name->GetText(), LeagueText::TierNameBase + kind);
   UiUtil::SetTextById(level->GetText(), LeagueText::LevelText, {partLevel});
   UiUtil::LoadSpriteInto(image->GetImage(), kPartSpritePrefix + std::to_string(kind));
