@@ -8,6 +8,7 @@
 #include "core/PanelKey.h"
 #include "core/UiState.h"
 #include "core/ui/UiUtil.h"
+#include "core/ui/UiUtilRows.h"
 #include "data/ConfigTables.h"
 #include "data/TextListParser.h"
 #include "data/rows/ItemRows.h"
@@ -50,10 +51,6 @@ void ShowPlace(Ref<ViewNode> medal, Ref<ViewNode> number, int rank) {
     UiUtil::LoadSpriteInto(medal->GetImage(), Format(kMedalFormat, rank));
   else
     UiUtil::SetText(number->GetText(), std::to_string(rank));
-}
-
-std::string ShownName(const rules::LeagueEntry& entry) {
-  return entry.nameTextId > 0 ? GameRoot::GetText(entry.nameTextId) : entry.name;
 }
 
 void ShowPortrait(Ref<ViewNode> portrait, int avatarId) {
@@ -219,7 +216,7 @@ void LeagueRankingPanel::FillGroupCell(GameObject& cell, const rules::LeagueEntr
   view.PromotionMark()->SetActive(promotionCount > 0 && entry.rank <= promotionCount);
   view.DemotionMark()->SetActive(demotionStart > 0 && entry.rank > demotionStart);
   ShowPortrait(view.Portrait(), entry.avatarId);
-  UiUtil::SetText(view.NameNode()->GetText(), ShownName(entry));
+  UiUtil::SetText(view.NameNode()->GetText(), UiUtil::GetRecordText(entry));
   UiUtil::SetText(view.Value1()->GetText(), std::to_string(entry.value1));
   UiUtil::SetText(view.Value2()->GetText(), std::to_string(entry.value2));
   UiUtil::SetText(view.Value3()->GetText(), std::to_string(entry.value3));
@@ -233,7 +230,7 @@ void LeagueRankingPanel::FillRankCell(GameObject& cell, const rules::LeagueEntry
   UiUtil::LoadSpriteInto(view.Background()->GetImage(), entry.rank % 2 != 0 ? kOddRowSprite : kEvenRowSprite);
   ShowPlace(view.Medal(), view.Rank(), entry.rank);
   ShowPortrait(view.Portrait(), entry.avatarId);
-  UiUtil::SetText(view.NameNode()->GetText(), ShownName(entry));
+  UiUtil::SetText(view.NameNode()->GetText(), UiUtil::GetRecordText(entry));
   UiUtil::SetText(view.Value1()->GetText(), std::to_string(entry.value1));
   UiUtil::SetText(view.Value2()->GetText(), std::to_string(entry.value2));
   UiUtil::SetText(view.Value3()->GetText(), std::to_string(entry.value3));

@@ -1,10 +1,15 @@
 #include "ui/screens/league/LeagueScreenTypes.h"
 
 #include "base/Describe.h"
+#include "ui/screens/league/BattleReportPanel.h"
 #include "ui/screens/league/LeagueRankingPanel.h"
+#include "ui/screens/league/StrongholdPanel.h"
+#include "ui/screens/league/StrongholdRecordsPanel.h"
 
 namespace game {
 
-void RegisterLeagueScreenTypes() { RegisterTypes<LeagueRankingPanel>(); }
+void RegisterLeagueScreenTypes() {
+  RegisterTypes<BattleReportPanel, LeagueRankingPanel, StrongholdPanel, StrongholdRecordsPanel>();
+}
 
 }  // namespace game
