@@ -180,6 +180,8 @@ TEST_F(SceneHelpersTest, TypedClonesArePlacedAsAsked) {
   const Ref<Marker> rootCopy = InstantiateUtil::CloneUnderObject(Ref(templateMarker), goneParent);
   EXPECT_EQ(rootCopy->GetTransform().Parent(), nullptr);
 
+  EXPECT_THROW(InstantiateUtil::LoadComponent<Marker>("NoSuchPrefab"), ArgumentError);
+
   const Ref<Marker> placed = HierarchyUtil::InstantiateComponent(Ref(templateMarker), &parent.GetTransform());
   EXPECT_EQ(placed->GetTransform().Parent(), Ref(parent.GetTransform()));
   EXPECT_EQ(placed->GetTransform().Position(), Vector3(13, 4, 5));
