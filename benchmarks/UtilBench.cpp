@@ -43,22 +43,27 @@ double LeastSecondsOf(Work work) {
 }
 
 void GrowListAgainstVector(benchmark::State& state) {
-  double list = 0, vector = 0;
+  const auto appendAndWalkList = [] {
+    GrowList<int> items;
+    for (int i = 0; i < kItems; ++i) items.Add(i);
+    int64_t sum = 0;
+    for (const int item : items) sum += item;
+    benchmark::DoNotOptimize(sum);
+  };
+  const auto appendAndWalkVector = [] {
+    std::vector<int> items;
+    for (int i = 0; i < kItems; ++i) items.push_back(i);
+    int64_t sum = 0;
+    for (const int item : items) sum += item;
+    benchmark::DoNotOptimize(sum);
+  };
+  double list = 1e9, vector = 1e9;
   for (auto _ : state) {
-    list = LeastSecondsOf([] {
-      GrowList<int> items;
-      for (int i = 0; i < kItems; ++i) items.Add(i);
-      int64_t sum = 0;
-      for (const int item : items) sum += item;
-      benchmark::DoNotOptimize(sum);
-    });
-    vector = LeastSecondsOf([] {
-      std::vector<int> items;
-      for (int i = 0; i < kItems; ++i) items.push_back(i);
-      int64_t sum = 0;
-      for (const int item : items) sum += item;
-      benchmark::DoNotOptimize(sum);
-    });
+    // Taken in turns, so that a busy moment of the machine slows both alike.
+    for (int run = 0; run < 2 * kRuns; ++run) {
+      list = std::min(list, SecondsOf(appendAndWalkList));
+      vector = std::min(vector, SecondsOf(appendAndWalkVector));
+    }
   }
   bench::Report({.name = "GrowList, 1,000,000 appends and a walk",
                  .unit = "x std::vector",

@@ -281,6 +281,15 @@ TEST_F(ContainersTest, ViewsShowTheListLiveAndChangeNothing) {
   EXPECT_THROW(walk.Current(), CastError);
 
   EXPECT_THROW(ReadOnlyListView<int>().Count(), NullError);
+
+  const std::vector<int> numbers = {1, 2};
+  auto cursor = ListCursor<std::vector<int>>::Of(numbers);
+  EXPECT_THROW(cursor.Current(), StateError);
+  EXPECT_TRUE(cursor.MoveNext());
+  auto copy = cursor;
+  EXPECT_TRUE(copy.MoveNext());
+  EXPECT_EQ(std::pair(cursor.Current(), copy.Current()), std::pair(1, 2)) << "a copy goes on alone";
+  EXPECT_FALSE(copy.MoveNext());
   GrowList<int>::Empty().Add(7);
   EXPECT_EQ(ReadOnlyListView<int>::Empty()[0], 7) << "the empty list is shared and changeable";
 }

@@ -19,7 +19,7 @@ namespace {
 
 struct Marker : Behaviour {
   static void Describe(TypeBuilder<Marker>& type) {
-    type.Base<Behaviour>().Field("strength", &Marker::strength);
+    type.Base<Behaviour>().Field("strength", &Marker::strength).TransientField("scratch", &Marker::scratch);
   }
   int strength = 0;
   int scratch = 0;
@@ -138,6 +138,8 @@ TEST_F(SceneHelpersTest, CopyingFieldsTakesTheStoredOnesUnlessAskedForAll) {
   source.scratch = 9;
   GameObjectExtensions::CopyFields<Marker>(target, source, false);
   EXPECT_EQ(std::pair(target.strength, target.scratch), std::pair(5, 0));
+  GameObjectExtensions::CopyFields<Marker>(target, source, true);
+  EXPECT_EQ(target.scratch, 9);
   source.strength = 6;
   DestroyImmediate(source.GetGameObject());
   GameObjectExtensions::CopyFields<Marker>(target, Ref<Marker>(), false);
@@ -179,6 +181,8 @@ TEST_F(SceneHelpersTest, TypedClonesArePlacedAsAsked) {
   DestroyImmediate(*goneParent);
   const Ref<Marker> rootCopy = InstantiateUtil::CloneUnderObject(Ref(templateMarker), goneParent);
   EXPECT_EQ(rootCopy->GetTransform().Parent(), nullptr);
+
+  EXPECT_THROW(InstantiateUtil::LoadComponent<Marker>("NoSuchPrefab"), ArgumentError);
 
   const Ref<Marker> placed = HierarchyUtil::InstantiateComponent(Ref(templateMarker), &parent.GetTransform());
   EXPECT_EQ(placed->GetTransform().Parent(), Ref(parent.GetTransform()));

@@ -19,7 +19,13 @@ namespace AtomicUtil {
 class Backoff {
  public:
   void Pause() {
-    for (int i = 0; i < spins; ++i) __builtin_ia32_pause();
+    for (int i = 0; i < spins; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#else
+      std::atomic_signal_fence(std::memory_order_seq_cst);
+#endif
+    }
     spins = std::min(spins * 2, kMostSpins);
   }
 

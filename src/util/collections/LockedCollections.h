@@ -337,7 +337,8 @@ class LockedQueue {
     return target;
   }
 
-  QueueSnapshotEnumerator<T> GetEnumerator() const { return QueueSnapshotEnumerator<T>(*this); }
+  using SnapshotEnumerator = QueueSnapshotEnumerator<T>;
+  SnapshotEnumerator GetEnumerator() const { return SnapshotEnumerator(*this); }
 
  private:
   friend class QueueSnapshotEnumerator<T>;

@@ -20,7 +20,7 @@ class ReusePool {
  public:
   using Element = std::shared_ptr<T>;
 
-  ReusePool(base::Callback<const Element&> onGet = {}, base::Callback<const Element&> onRelease = {})
+  explicit ReusePool(base::Callback<const Element&> onGet = {}, base::Callback<const Element&> onRelease = {})
       : onGet(std::move(onGet)), onRelease(std::move(onRelease)) {}
 
   Element Get() {
