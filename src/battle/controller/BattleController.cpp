@@ -106,10 +106,10 @@ bool BattleController::IsHeld() {
 
 void BattleController::Update() {
   CheckSlowMotionFinish();
-  if (batchHeld && !IsHeld()) {
-    batchHeld = false;
-    RunNextBatch();
-  }
+  if (!batchHeld || IsHeld()) return;
+  batchHeld = false;
+  // A battle given up while it was held plays nothing more.
+  if (!GameplayModel::Instance().started) RunNextBatch();
 }
 
 float BattleController::GetWaveProgress() { return GetState().waveProgress; }

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextGenerator.h"
 #include "support/Near.h"
@@ -157,6 +158,31 @@ TEST_F(TextLayoutTest, AFullAtlasGrowsUntilTheWholeTextHasCells) {
     cells.emplace(generator.Vertices()[4 * i].uv0.x, generator.Vertices()[4 * i].uv0.y);
   EXPECT_EQ(cells.size(), 300u);
   EXPECT_EQ(generator.MakeQuad(0, 0)[0].uv0, generator.Vertices()[0].uv0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class FontFiguresTest : public WorldTest {};
+
+// A face whose figures dip and rise like small letters can take its digits from another face; its letters
+// stay.
+TEST_F(FontFiguresTest, DigitsComeFromTheFigureFaceAndLettersFromTheFirst) {
+  const Ref<Font> font = ScriptableObject::CreateInstance<Font>();
+  font->faces = {"/usr/share/fonts/truetype/vollkorn/Vollkorn-SemiBold.ttf"};
+  const FontFace* letters = font->GetGlyph(U'A', false).face;
+  EXPECT_EQ(font->GetGlyph(U'1', false).face, letters);
+
+  const Ref<Font> lining = ScriptableObject::CreateInstance<Font>();
+  lining->faces = font->faces;
+  lining->figureFaces = {"/usr/share/fonts/truetype/crosextra/Caladea-Bold.ttf"};
+  const FontFace* figures = lining->GetGlyph(U'0', false).face;
+  EXPECT_NE(figures, lining->GetGlyph(U'A', false).face);
+  for (char32_t digit = U'0'; digit <= U'9'; ++digit) EXPECT_EQ(lining->GetGlyph(digit, false).face, figures);
+  EXPECT_EQ(lining->GetGlyph(U'-', false).face, lining->GetGlyph(U'A', false).face);
 }
 
 }  // namespace

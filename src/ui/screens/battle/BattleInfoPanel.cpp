@@ -92,6 +92,8 @@ void BattleInfoPanel::Redraw() {
 void BattleInfoPanel::ShowRewards(const StageConfigRow& stage) {
   const std::vector<std::string> ids = TextListParser::SplitNonEmpty(
       Trim(stage.firstRewards) + ListText::ItemSeparator + Trim(stage.dropList));
+  // A battle that pays nothing of its own, as one of a watch, has no heading over an empty row.
+  View().BattleInfoRewardHeader()->SetActive(!ids.empty());
   if (ids.empty()) return;
 
   const Ref<ViewNode> grid = View().BattleInfoRewardGrid();
