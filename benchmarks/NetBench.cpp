@@ -34,6 +34,7 @@ using base::Bytes;
 constexpr int kRoundTrips = 10'000;
 constexpr int kMessageSize = 200;
 constexpr uint64_t kConversation = 1;
+constexpr int kBatches = 10;
 
 /// Runs `work` `count` times and returns the whole time in microseconds.
 template <class Work>
@@ -124,8 +125,8 @@ void EchoFrames(int connection) {
       const Bytes answer = Wire::TcpHandshakeAnswer(9, {first.publicValue, second.publicValue});
       WriteAll(connection, answer.data(), answer.size());
     } else {
-      WriteAll(connection, header.data(), header.size());
-      WriteAll(connection, payload.data(), payload.size());
+      const Bytes frame = header + payload;
+      WriteAll(connection, frame.data(), frame.size());
     }
   }
 }
@@ -139,35 +140,36 @@ void TcpTransportAgainstBareTcp(benchmark::State& state) {
   engine::World world;
   double measured = 0, reference = 0;
   for (auto _ : state) {
-    {
-      TcpPeer peer(EchoFrames);
-      game::GameServerTcpClient client("127.0.0.1", peer.port, "bench");
-      while (!client.IsConnected()) client.Tick();
-      rules::GameMessage message(rules::RequestKind::KeepAlive);
-      message.text = Bytes(kMessageSize - 20, 'm');
-      Bytes messageStream, payloadStream;
-      uint8_t flags = 0;
-      rules::GameMessage answer;
-      measured += Microseconds(kRoundTrips, [&] {
+    TcpPeer framePeer(EchoFrames), bytePeer(EchoBytes);
+    game::GameServerTcpClient client("127.0.0.1", framePeer.port, "bench");
+    while (!client.IsConnected()) client.Tick();
+    rules::GameMessage message(rules::RequestKind::KeepAlive);
+    message.text = Bytes(kMessageSize - 20, 'm');
+    Bytes messageStream, payloadStream;
+    uint8_t flags = 0;
+    rules::GameMessage answer;
+
+    const int bare = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = Loopback(bytePeer.port);
+    connect(bare, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const int on = 1;
+    setsockopt(bare, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    char buffer[kMessageSize] = {};
+
+    // Batches in turn, so that the load of a busy machine weighs on both alike.
+    for (int batch = 0; batch < kBatches; ++batch) {
+      measured += Microseconds(kRoundTrips / kBatches, [&] {
         client.TrySend(message, messageStream, payloadStream);
-        do client.Tick();
-        while (!client.TryReceive(messageStream, payloadStream, flags, answer));
+        // The transport never waits, so the loop gives the processor away between its ticks.
+        for (client.Tick(); !client.TryReceive(messageStream, payloadStream, flags, answer); client.Tick())
+          std::this_thread::yield();
+      });
+      reference += Microseconds(kRoundTrips / kBatches, [&] {
+        WriteAll(bare, buffer, sizeof buffer);
+        ReadAll(bare, buffer, sizeof buffer);
       });
     }
-    {
-      TcpPeer peer(EchoBytes);
-      const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-      const sockaddr_in address = Loopback(peer.port);
-      connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-      const int on = 1;
-      setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      char buffer[kMessageSize] = {};
-      reference += Microseconds(kRoundTrips, [&] {
-        WriteAll(socket, buffer, sizeof buffer);
-        ReadAll(socket, buffer, sizeof buffer);
-      });
-      close(socket);
-    }
+    close(bare);
   }
   ReportRatio("10,000 round trips of 200 bytes over the TCP transport, against bare TCP", measured, reference,
               3);

@@ -188,8 +188,12 @@ TEST_P(GameServerRoad, BadBytesDropTheLinkAndTheRequestIsAnsweredAfterwards) {
     ASSERT_TRUE(Answered(request)) << static_cast<int>(bad.trick);
     // The request stayed queued through the new handshake.
     EXPECT_EQ(server.HandshakeCount(), handshakes + (bad.line ? 1 : 0)) << static_cast<int>(bad.trick);
-    if (bad.line) EXPECT_EQ(Lines(bad.line), before + 1) << bad.line;
-    if (error) EXPECT_EQ(error->Count(), 1);
+    if (bad.line) {
+      EXPECT_EQ(Lines(bad.line), before + 1) << bad.line;
+    }
+    if (error) {
+      EXPECT_EQ(error->Count(), 1);
+    }
   }
 }
 

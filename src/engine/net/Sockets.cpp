@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "base/Errors.h"
 #include "engine/net/SocketAddress.h"

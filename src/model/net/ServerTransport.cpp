@@ -27,7 +27,8 @@ base::DateTime ServerTransport::Now() { return engine::World::Current().GetClock
 double ServerTransport::SecondsSince(base::DateTime moment) { return (Now() - moment).TotalSeconds(); }
 
 void ServerTransport::SetState(int newState) {
-  Logger().Log(name, fmt::format("state {} -> {}", state, newState));
+  // A link that stays down enters state 0 on every tick; only a change is worth a line.
+  if (newState != state) Logger().Log(name, fmt::format("state {} -> {}", state, newState));
   state = newState;
 }
 

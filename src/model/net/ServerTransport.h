@@ -29,17 +29,14 @@ class ServerTransport : public IServerTransport {
                   rules::GameMessage& message) override;
   int GetState() const override { return state; }
 
-  /// Logs the old and the new state.
+  /// Logs the old and the new state when they differ.
   void SetState(int newState);
   /// The network log channel.
   static engine::Logger& Logger();
 
-  /// For tests, which agree keys from a seeded source.
-  void SetKeyAgreement(rules::KeyAgreement agreement) { keyAgreement = std::move(agreement); }
   const std::string& Name() const { return name; }
   int AttemptCount() const { return attemptCount; }
   bool IsLookingUp() const { return lookup != nullptr; }
-  int QueuedBytes() const { return static_cast<int>(receiveQueue.size()); }
 
  protected:
   /// Tries a new connection on every third tick in state 0, resolving the host afresh each time.

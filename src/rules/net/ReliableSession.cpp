@@ -128,7 +128,7 @@ void ReliableSession::Flush() {
     nextProbe = 0;
     probeWait = 0;
   }
-  for (const auto [flag, command] : {std::pair{kProbeAsk, WindowAsk}, std::pair{kProbeTell, WindowTell}}) {
+  for (const auto& [flag, command] : {std::pair{kProbeAsk, WindowAsk}, std::pair{kProbeTell, WindowTell}}) {
     if (!(probe & flag)) continue;
     work.command = command;
     headerFits();
