@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/rows/QuestRows.h"
-#include "protocol/Records.h"
+#include "model/PlayerRecords.h"
 #include "ui/framework/ItemList.h"
 
 namespace game {
