@@ -16,6 +16,7 @@
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ReusedCells.h"
 #include "ui/screens/events/ActivityPanel.h"
+#include "ui/screens/quests/OfferCell.h"
 #include "views/ActivityContentPrefabView.h"
 #include "views/OfferEntryPrefabView.h"
 
@@ -23,10 +24,8 @@ namespace game {
 namespace {
 
 constexpr char kTaskCell[] = "OfferEntry";
-constexpr char kReachedOpen[] = "<color=#7fd083>";
-constexpr char kReachedClose[] = "</color>";
-constexpr char kClaimedColor[] = "#9db8c8";
-constexpr char kInProgressColor[] = "#7fdcd2";
+using OfferCell::kClaimedColor;
+using OfferCell::kInProgressColor;
 constexpr char kOverallFormat[] = "{0} / {1}";
 constexpr int kDateRangeText = 80003030;
 constexpr int kProgressText = 80007011;
@@ -140,10 +139,10 @@ void ActivityContentView::FillTaskCell(OfferEntryPrefabView& cell, const Shared<
   UiUtil::SetText(cell.Title()->GetText(), task->GetNameText());
   UiUtil::SetText(cell.Description()->GetText(), task->GetDescText());
   const int threshold = ThresholdOf(*task);
+  // A reached task shows its threshold twice.
   UiUtil::SetTextById(cell.Progress()->GetText(), kProgressText,
                       record->points < threshold ? TextArgs{record->points, threshold}
-                                                 : TextArgs{kReachedOpen + std::to_string(threshold),
-                                                            std::to_string(threshold) + kReachedClose});
+                                                 : OfferCell::ProgressArgs(threshold, threshold));
   FillItemCells(*cell.Rewards()->GetTransform(), TextListParser::ParseIntPairs(task->rewards),
                 state == kClaimed);
 

@@ -19,6 +19,7 @@
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ReusedCells.h"
 #include "ui/screens/events/ActivityContentView.h"
+#include "ui/screens/quests/OfferCell.h"
 #include "util/web/HttpRequest.h"
 #include "views/ActivityChoicePanelPrefabView.h"
 #include "views/ActivityPanelPrefabView.h"
@@ -33,8 +34,6 @@ constexpr char kBackdrop[] = "BackdropValley";
 constexpr char kTakeSprite[] = "FaceGold";
 constexpr char kFinishedSprite[] = "FaceRound";
 constexpr char kNeutralSprite[] = "FaceTeal";
-constexpr char kReachedOpen[] = "<color=#7fd083>";
-constexpr char kReachedClose[] = "</color>";
 /// A condition that names its target after this word, as `count*5`, and not as the whole text.
 constexpr char kCountKeyword[] = "count";
 
@@ -335,15 +334,13 @@ void ActivityPanel::FillOfferCell(OfferEntryPrefabView& cell, const Shared<Quest
   UiUtil::SetText(cell.Description()->GetText(), offer->GetDescText());
   GetValueTags(*cell.ActionButton()->GetGameObject()).SetPrimaryInt(offer->id);
   const std::vector<std::string> condition = Split(offer->prerequisite, '*');
-  const std::string target = ContainsText(offer->prerequisite, kCountKeyword) && condition.size() > 1
-                                 ? condition[1]
-                                 : std::to_string(offer->targetCount);
+  const int target = ContainsText(offer->prerequisite, kCountKeyword) && condition.size() > 1
+                         ? TryParseInt(condition[1]).value_or(0)
+                         : offer->targetCount;
   const QuestRecord* record = OfferRecord(offer->id);
   const int count = record ? record->progress : 0;
   UiUtil::SetTextById(cell.Progress()->GetText(), kProgressText,
-                      count < TryParseInt(target).value_or(0)
-                          ? TextArgs{count, target}
-                          : TextArgs{kReachedOpen + std::to_string(count), target + kReachedClose});
+                      record ? OfferCell::ProgressArgs(count, target) : TextArgs{0, target});
   const int status = record ? static_cast<int>(record->state) : 0;
   cell.Status()->SetActive(false);
   cell.LinkMarker()->SetActive(false);

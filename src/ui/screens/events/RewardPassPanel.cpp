@@ -16,6 +16,7 @@
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ItemCell.h"
 #include "ui/framework/ReusedCells.h"
+#include "ui/screens/quests/OfferCell.h"
 #include "ui/widgets/scroll/RecyclingScrollView.h"
 #include "views/ItemListEntryPrefabView.h"
 #include "views/OfferEntryPrefabView.h"
@@ -31,10 +32,8 @@ constexpr char kBackdrop[] = "BackdropValley";
 constexpr char kMaximumMarker[] = "MAX";
 constexpr char kAppearAnimation[] = "intro";
 constexpr char kIdleAnimation[] = "loop";
-constexpr char kReachedOpen[] = "<color=#7fd083>";
-constexpr char kReachedClose[] = "</color>";
-constexpr char kClaimedColor[] = "#9db8c8";
-constexpr char kInProgressColor[] = "#7fdcd2";
+using OfferCell::kClaimedColor;
+using OfferCell::kInProgressColor;
 
 constexpr int kTitleText = 80433000;
 constexpr int kShopTabText = 80000025;
@@ -390,11 +389,9 @@ void RewardPassPanel::FillOfferCell(OfferEntryPrefabView& cell, const Shared<Que
 
   const QuestRecord* record = OfferRecord(offer->id);
   const int count = record ? record->progress : 0;
-  const bool full = record && count >= offer->targetCount;
-  UiUtil::SetTextById(cell.Progress()->GetText(), kLimitText,
-                      full ? TextArgs{kReachedOpen + std::to_string(count),
-                                      std::to_string(offer->targetCount) + kReachedClose}
-                           : TextArgs{count, std::to_string(offer->targetCount)});
+  UiUtil::SetTextById(
+      cell.Progress()->GetText(), kLimitText,
+      record ? OfferCell::ProgressArgs(count, offer->targetCount) : TextArgs{0, offer->targetCount});
   const int status = StatusOf(record);
   const bool owned = status == static_cast<int>(QuestState::Claimed);
   if (status == static_cast<int>(QuestState::Reached)) {
