@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "model/PlayerDataCache.h"
 #include "model/PlayerProfile.h"
+#include "protocol/RivalRecords.h"
 #include "services/AudioManager.h"
 #include "ui/screens/league/StrongholdChangePanel.h"
 #include "views/IntroUnitCardPrefabView.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Format.h"
+#include "core/EventArgs.h"
 
 namespace game::OfferCell {
 
