@@ -120,11 +120,11 @@ void StrongholdBattleIntroPanel::Play() {
     name->SetActive(true);
     Tweens::Scale(*name->GetTransform(), kNameSlamScale, kNameSlamSeconds).From();
   }
-  StartDelayed({this, &StrongholdBattleIntroPanel::GoToBattle}, std::max(0.0f, kHoldTime - 1));
+  StartDelayed({this, &StrongholdBattleIntroPanel::GoToBattle}, std::max(0.0f, HoldTime - 1));
 }
 
 void StrongholdBattleIntroPanel::GoToBattle() {
-  StartDelayed({this, &StrongholdBattleIntroPanel::GoToBattle}, kHoldTime);
+  StartDelayed({this, &StrongholdBattleIntroPanel::GoToBattle}, HoldTime);
   ++transitionsOpened;
   UIPanelManager::OpenPanel(PanelKey::BattleTransition,
                             {this, [this](UIPanel& screen) {

@@ -14,7 +14,7 @@ class StrongholdBattleIntroPanel : public PanelOf<class StrongholdBattleIntroPan
  public:
   static void Describe(TypeBuilder<StrongholdBattleIntroPanel>& type);
 
-  static constexpr float kHoldTime = 3.0f;
+  static constexpr float HoldTime = 3.0f;
   /// A later member of a team takes the place of the drawn one with this chance.
   static constexpr float kReplaceChance = 0.25f;
   static constexpr char kIntroEffect[] = "StrongholdVersus";
