@@ -8,6 +8,7 @@
 #include "base/OrderedMap.h"
 #include "engine/web/WebRequest.h"
 #include "model/RequestChannel.h"
+#include "protocol/GameMessage.h"
 
 namespace app {
 

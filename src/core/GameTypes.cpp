@@ -16,6 +16,7 @@
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/screens/battle/BattleScreenTypes.h"
 #include "ui/screens/chapters/ChapterTypes.h"
+#include "ui/screens/events/EventScreenTypes.h"
 #include "ui/screens/gear/GearScreenTypes.h"
 #include "ui/screens/guide/GuideTypes.h"
 #include "ui/screens/hub/HubTypes.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
   RegisterQuestScreenTypes();
   RegisterRankingScreenTypes();
   RegisterLeagueScreenTypes();
+  RegisterEventScreenTypes();
   RegisterGearScreenTypes();
   RegisterGuideTypes();
   RegisterWidgetTypes();

@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "model/RequestChannel.h"
+#include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/ranking/VotePanel.h"
 
@@ -79,11 +80,11 @@ TEST_F(Vote, TheFirstDailyVoteAsksAndIsRememberedSoThatTheSecondDoesNot) {
   Click(kVote, "VoteButton");
   EXPECT_EQ(DailyVotes(), 0);
   ASSERT_TRUE(IsOpen(PanelKey::MessageBox));
-  EXPECT_EQ(ReadPreference(VotePanel::kConfirmedKey), "missing");
+  EXPECT_EQ(ReadPreference(VotePanel::ConfirmedKey), "missing");
 
   Click(PanelKey::MessageBox, "ConfirmButton");
   EXPECT_EQ(DailyVotes(), 1);
-  EXPECT_EQ(ReadPreference(VotePanel::kConfirmedKey), "1");
+  EXPECT_EQ(ReadPreference(VotePanel::ConfirmedKey), "1");
   EXPECT_EQ(Panel().Counts().GetOr(kWren), 41);
 
   RunSeconds(2);
@@ -92,7 +93,7 @@ TEST_F(Vote, TheFirstDailyVoteAsksAndIsRememberedSoThatTheSecondDoesNot) {
 }
 
 TEST_F(Vote, ADeviceWhoseVotesAnotherPlayerCastRefusesTheDailyVote) {
-  PlayerPrefs::SetString(VotePanel::kVoterKey, "someone-else");
+  PlayerPrefs::SetString(VotePanel::VoterKey, "someone-else");
   ClickObject(Cell(0));
   Click(kVote, "VoteButton");
   EXPECT_EQ(DailyVotes(), 0);

@@ -19,7 +19,7 @@ constexpr char kPartSpritePrefix[] = "StrongholdPart";
 constexpr char kDefenderIconFormat[] = "DefenderIcon{0}";
 
 /// The kinds of part that have a name and a picture.
-constexpr int kPartKinds = 5;
+constexpr int kPartKinds = 6;
 
 void ShowPart(Ref<ViewNode> name, Ref<ViewNode> level, Ref<ViewNode> image, int kind, int partLevel) {
   const bool known = kind >= 1 && kind <= kPartKinds;

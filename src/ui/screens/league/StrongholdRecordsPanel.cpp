@@ -48,7 +48,7 @@ std::string StrongholdRecordsPanel::BackdropSpriteName() const { return LeagueTe
 
 std::vector<std::string> StrongholdRecordsPanel::PreloadAssetPaths() {
   std::vector<std::string> paths =
-      Distinct(std::vector<std::string>(kResultBadges.begin(), kResultBadges.end()));
+      Distinct(std::vector<std::string>(ResultBadges.begin(), ResultBadges.end()));
   paths.emplace_back(kRecordCell);
   return paths;
 }
@@ -133,9 +133,9 @@ void StrongholdRecordsPanel::FillRecordCell(GameObject& cell, const rules::Logge
   for (const rules::MessageParty& side : record.parties) {
     if (side.partyKey == PlayerId()) {
       const int code =
-          std::clamp(static_cast<int>(side.status), 0, static_cast<int>(kResultTextIds.size()) - 1);
-      UiUtil::LoadSpriteInto(view.Badge()->GetImage(), kResultBadges[code]);
-      UiUtil::SetTextById(view.Result()->GetText(), kResultTextIds[code]);
+          std::clamp(static_cast<int>(side.status), 0, static_cast<int>(ResultTextIds.size()) - 1);
+      UiUtil::LoadSpriteInto(view.Badge()->GetImage(), ResultBadges[code]);
+      UiUtil::SetTextById(view.Result()->GetText(), ResultTextIds[code]);
       const bool none = side.status == rules::ReplyStatus::None;
       view.Points()->SetActive(side.value > 0 || none);
       if (side.value > 0)

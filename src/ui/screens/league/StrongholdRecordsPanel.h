@@ -19,8 +19,8 @@ class StrongholdRecordsPanel : public PanelOf<class StrongholdRecordsPanelPrefab
   static void Describe(TypeBuilder<StrongholdRecordsPanel>& type);
 
   /// The label and the badge of each result, by its code.
-  static constexpr std::array<int, 5> kResultTextIds{80002411, 80002412, 80002413, 80002414, 80002415};
-  static constexpr std::array<const char*, 5> kResultBadges{
+  static constexpr std::array<int, 5> ResultTextIds{80002411, 80002412, 80002413, 80002414, 80002415};
+  static constexpr std::array<const char*, 5> ResultBadges{
       "RecordBadgeDim", "RecordBadgeDim", "RecordBadgeWin", "RecordBadgeFall", "RecordBadgeHold"};
   static constexpr char kRecordCell[] = "StrongholdRecordCell";
 

@@ -10,6 +10,7 @@
 #include "model/PlayerRequests.h"
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ReusedCells.h"
+#include "ui/screens/quests/OfferCell.h"
 #include "views/ItemListEntryPrefabView.h"
 #include "views/OfferEntryPrefabView.h"
 #include "views/OfferListPanelPrefabView.h"
@@ -20,10 +21,8 @@ namespace {
 constexpr char kTabListPrefab[] = "ItemList";
 constexpr char kEntryPrefab[] = "OfferEntry";
 constexpr char kBackdrop[] = "BackdropValley";
-constexpr char kReachedOpen[] = "<color=#7fd083>";
-constexpr char kReachedClose[] = "</color>";
-constexpr char kClaimedColor[] = "#9db8c8";
-constexpr char kInProgressColor[] = "#7fdcd2";
+using OfferCell::kClaimedColor;
+using OfferCell::kInProgressColor;
 
 constexpr int kTitleText = 80210002;
 constexpr int kTabText = 80210004;
@@ -51,11 +50,6 @@ bool IsListed(const Shared<QuestDataRow>& quest) {
                              : quest->typeCode == kStageQuestKind;
   return !hidden && !Contains(kUnlistedCategories, quest->category) &&
          player.IsQuestOpen(quest, RecordOf(*quest).state, /*checkRequirement=*/true);
-}
-
-TextArgs ProgressArgs(int progress, int target) {
-  if (progress < target) return {progress, target};
-  return {kReachedOpen + std::to_string(progress), std::to_string(target) + kReachedClose};
 }
 
 }  // namespace
@@ -118,7 +112,7 @@ void OfferListPanel::FillEntry(OfferEntryPrefabView& entry, const Shared<QuestDa
   UiUtil::SetText(entry.Title()->GetText(), quest->GetNameText());
   UiUtil::SetText(entry.Description()->GetText(), quest->GetDescText());
   UiUtil::SetTextById(entry.Progress()->GetText(), kProgressText,
-                      ProgressArgs(record.progress, quest->targetCount));
+                      OfferCell::ProgressArgs(record.progress, quest->targetCount));
   FillItemCells(*entry.Rewards()->GetTransform(), TextListParser::ParseIntPairs(quest->rewards), claimed);
 
   entry.ActionButton()->SetActive(claimable || leadsOn);

@@ -171,15 +171,15 @@ int VotePanel::TicketsHeld() { return PlayerDataCache::Instance()->GetOwnedCount
 void VotePanel::Vote() {
   if (!CheckFeature()) return;
   const std::string identity = PlayerIdentity();
-  if (PlayerPrefs::GetString(kVoterKey, identity) != identity) return ShowMessage(kOtherVoterText);
+  if (PlayerPrefs::GetString(VoterKey, identity) != identity) return ShowMessage(kOtherVoterText);
   if (selectedId == 0) return ShowMessage(kNoCandidateText);
   if (PlayerDataCache::Instance()->counterValue34 <= 0) return ShowMessage(kNoVotesLeftText);
-  if (PlayerPrefs::GetInt(kConfirmedKey) == 1) return PlayerRequests::Request133(selectedId);
+  if (PlayerPrefs::GetInt(ConfirmedKey) == 1) return PlayerRequests::Request133(selectedId);
   ShowMessage(kConfirmVoteText, kDefaultLabel, {this, &VotePanel::OnVoteConfirmed}, kDefaultLabel);
 }
 
 void VotePanel::OnVoteConfirmed() {
-  PlayerPrefs::SetInt(kConfirmedKey, 1);
+  PlayerPrefs::SetInt(ConfirmedKey, 1);
   PlayerPrefs::Save();
   PlayerRequests::Request133(selectedId);
 }
@@ -236,7 +236,7 @@ void VotePanel::OnCountsAnswer(const ResponseEnvelope& answer) {
 }
 
 void VotePanel::OnDailyVoteAnswer(const ResponseEnvelope& answer) {
-  PlayerPrefs::SetString(kVoterKey, PlayerIdentity());
+  PlayerPrefs::SetString(VoterKey, PlayerIdentity());
   ShowHint(kVotedText);
   TakeCounts(answer);
   PlayCandidateSound();

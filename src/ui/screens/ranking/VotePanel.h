@@ -26,8 +26,8 @@ class VotePanel : public PanelOf<class VotePanelPrefabView> {
 
   /// Keys of the preferences: the player who cast this device's daily votes, and whether the player has
   /// agreed to vote without being asked.
-  static constexpr char kVoterKey[] = "VoterIdentity";
-  static constexpr char kConfirmedKey[] = "DailyVoteConfirmed";
+  static constexpr char VoterKey[] = "VoterIdentity";
+  static constexpr char ConfirmedKey[] = "DailyVoteConfirmed";
 
   int HeaderMode() const override;
   std::string BackdropSpriteName() const override;

@@ -1,0 +1,44 @@
+#include "protocol/ResponseEnvelope.h"
+#include "screens/HubFixture.h"
+#include "ui/screens/league/StrongholdChangePanel.h"
+
+namespace game {
+namespace {
+
+class StrongholdChange : public AtHubTest {
+ protected:
+  StrongholdChangePanel& OpenWithCode(int code) {
+    rules::GameMessage site;
+    site.arg1 = code;
+    site.stronghold = rules::StrongholdInfo{.ownerId = "rival", .firstKind = 5};
+    GameBehaviour::GetUiState().currentAnswer = MakeShared<ResponseEnvelope>(site);
+    UIPanelManager::OpenPanel(PanelKey::StrongholdChange);
+    AwaitPanel(PanelKey::StrongholdChange);
+    return *UIPanelManager::Find<StrongholdChangePanel>();
+  }
+};
+
+TEST_F(StrongholdChange, ARiseShowsTheLowerLevelFirstAndAFallTheHigherWithTheirWaits) {
+  const std::tuple<int, int, std::vector<float>> cases[] = {
+      {StrongholdChangePanel::kLevelRose, 4, {0.5f, 2.0f, 3.2f, 0.5f, 0.3f}},
+      {StrongholdChangePanel::kLevelFell, 6, {0.5f, 1.9f, 3.2f, 0.5f, 0.3f}},
+      {7, 5, {0.5f, 0.5f, 0.3f}},
+  };
+  for (const auto& [code, shown, waits] : cases) {
+    StrongholdChangePanel& panel = OpenWithCode(code);
+    EXPECT_EQ(panel.ShownLevel(), shown) << code;
+    EXPECT_FALSE(panel.CanClose());
+    Click(PanelKey::StrongholdChange, "CloseButton");
+    EXPECT_TRUE(IsOpen(PanelKey::StrongholdChange)) << "the close button waits for the end";
+    RunSeconds(8);
+    EXPECT_EQ(panel.Waits(), waits) << code;
+    EXPECT_TRUE(panel.CanClose());
+    EXPECT_EQ(GameBehaviour::GetUiState().currentAnswer->message.arg1, 0);
+    Click(PanelKey::StrongholdChange, "CloseButton");
+    RunFrames(10);
+    EXPECT_FALSE(IsOpen(PanelKey::StrongholdChange));
+  }
+}
+
+}  // namespace
+}  // namespace game
