@@ -90,6 +90,8 @@ TEST(ProjectText, WritesOutsideTextsSoThatTheyReadBack) {
   root.Add("value", ProjectText::Stored(outside));
   root.Add("number", ProjectText::Stored("0042"));
   root.Add("integerText", "42");
+  // A word of a file that ends in a backslash, which quotes would not hold.
+  root.Add("word", "C:\\");
   ProjectTextCodec codec;
   const std::optional<std::string> text = codec.Encode(root, true);
   ASSERT_TRUE(text);
@@ -97,6 +99,7 @@ TEST(ProjectText, WritesOutsideTextsSoThatTheyReadBack) {
   EXPECT_EQ(back->At("value").AsText(), ProjectText::Stored(outside));
   EXPECT_EQ(back->At("number").AsText(), "0042");
   EXPECT_EQ(back->At("integerText"), ProjectValue("42"));
+  EXPECT_EQ(back->At("word"), ProjectValue("C:\\"));
   EXPECT_THROW(ProjectText::CheckName("a*/b"), base::ArgumentError);
 }
 
@@ -112,6 +115,9 @@ TEST(ProjectText, RefusesBrokenTextsWithThePlace) {
       {"// !$*UTF8*$!\n{a = (b, \x1a c); d = e;}\n", "marker inside a list"},
       {"// !$*UTF8*$!\n{a = {b = c; \x1a}; d = e;}\n", "marker inside a dictionary"},
       {"// !$*UTF8*$!\n{(a) = b;}\n", "key that is no text"},
+      {"// !$*UTF8*$!\n{a = (b, }); }\n", "'}' inside a list"},
+      {"// !$*UTF8*$!\n{a = (;); }\n", "';' inside a list"},
+      {"// !$*UTF8*$!\n{a = b; ) }\n", "')' where a dictionary key should be"},
       {"// !$*UTF8*$!\n", "ends too early"},
       {"// !$*UTF8*$!", "ends too early"},
       {deep, "nested more than 512 deep"},
@@ -129,6 +135,21 @@ TEST(ProjectText, RefusesBrokenTextsWithThePlace) {
   const auto ended = codec.Decode("// !$*UTF8*$!\n{a = b; \x1a \n");
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->At("a").AsText(), "b");
+}
+
+TEST(ProjectText, GivesNoCommentWhereNoneWouldReadBack) {
+  // A build file that names itself, and a name that holds the comment closer.
+  const std::string text =
+      "// !$*UTF8*$!\n{objects = {0000000000000000000000AA = {isa = PBXBuildFile; fileRef = "
+      "0000000000000000000000AA; };"
+      "0000000000000000000000BB = {isa = PBXGroup; name = \"a */ b\"; }; }; rootObject = "
+      "0000000000000000000000BB; }";
+  ProjectTextCodec codec;
+  const std::optional<std::string> written = codec.Encode(*codec.Decode(text), false);
+  ASSERT_TRUE(written);
+  EXPECT_THAT(*written, HasSubstr("fileRef = 0000000000000000000000AA; "));
+  EXPECT_THAT(*written, HasSubstr("rootObject = 0000000000000000000000BB; "));
+  EXPECT_EQ(codec.Encode(*codec.Decode(*written), false), written);
 }
 
 TEST(ProjectDictionary, ReusesRemovedPlacesLastFirst) {

@@ -116,6 +116,8 @@ struct ContextDeleter {
   void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
 };
 
+void IgnoreMessage(void*, const char*, ...) {}
+
 std::string_view Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
 
 std::string Place(const xmlNode* node) { return fmt::format("line {}", node->line); }
@@ -320,6 +322,9 @@ PropertyListValue FromXmlText(base::BytesView text) {
   if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     throw base::FormatError("an XML property list too large to read");
   }
+  // The reader reports through our error; nothing of its own goes to standard error.
+  xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
+  xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
   const std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
   if (!context) throw base::StateError("the XML reader could not start");
   // No network, no document-type loading, no entity substitution, and the reader's own size limits.
