@@ -141,6 +141,11 @@ void PropertyListValue::Set(std::string_view key, PropertyListValue value) {
   }
 }
 
+void PropertyListValue::Reserve(std::size_t count) {
+  if (kind == PropertyListKind::Dictionary) keys.reserve(count);
+  items.reserve(count);
+}
+
 void PropertyListValue::AddUnchecked(std::string key, PropertyListValue value) {
   Expect(PropertyListKind::Dictionary);
   keys.push_back(std::move(key));
