@@ -194,6 +194,32 @@ def main():
     for start in range(0, len(xml_outputs), 200):
         run("xmllint", "--noout", *xml_outputs[start:start + 200])
 
+    # The published vectors, written by the program from plistlib's XML: the bytes, and plistlib reads them.
+    vectors = [
+        ({}, "d0" "08"),
+        ({"a": 1}, "d10102" "5161" "1001" "080b0d"),
+        ([255, 256, -1, 65536], None),
+        ([True] * 14, None),
+        ([True] * 15, None),
+        ("abcdefghijklmno", None),
+        (0.0, None),
+        (1.0, None),
+    ]
+    for number, (tree, body) in enumerate(vectors):
+        source = os.path.join(work, "vector%d.xml" % number)
+        with open(source, "wb") as f:
+            f.write(plistlib.dumps(tree, sort_keys=False))
+        ours_path = source + ".bplist"
+        run(program, "plist", "to-binary", source, ours_path)
+        with open(ours_path, "rb") as f:
+            ours = f.read()
+        if not same(plistlib.loads(ours), tree):
+            failures.append("plistlib reads the vector %r differently" % (tree,))
+        if body is not None and ours[8:-32].hex() != body:
+            failures.append("the vector %r is %s" % (tree, ours[8:-32].hex()))
+    if len(open(os.path.join(work, "vector0.xml.bplist"), "rb").read()) != 42:
+        failures.append("the empty dictionary is not 42 bytes")
+
     # Byte for byte against plistlib, for trees of distinct scalars below 256 objects.
     compared = 0
     counter = [0]
