@@ -319,3 +319,45 @@ TEST(ProjectEditor, KeepsObjectsOfOtherKindsAndTheRootValuesRead) {
 
 }  // namespace
 }  // namespace xcode
+
+namespace xcode {
+namespace {
+
+TEST(ProjectEditorApply, AddsFilesOnceAndAnEmptyExclusionListExcludesNothing) {
+  TempFolder folder;
+  fs::copy(Samples(), folder.Path(), fs::copy_options::recursive);
+  const fs::path data = folder.Path() / "Data";
+  ProjectEditor editor(folder.Path() / "App", data);
+  const std::string source = (data / "Plugins/Social/Extra/Bridge.m").string();
+
+  const std::optional<ProjectDictionary> added =
+      editor.AddFile(source, nullptr, SourceTree::SourceRoot, true, false);
+  ASSERT_TRUE(added);
+  ASSERT_EQ(added->Count(), 1u);
+  const auto& reference = dynamic_cast<FileReferenceObject&>(added->begin()->value.AsObject());
+  EXPECT_EQ(reference.Path(), "../Data/Plugins/Social/Extra/Bridge.m");
+  EXPECT_TRUE(editor.SourcesPhases().Objects().front()->Files().Count() == 4u);
+  EXPECT_EQ(editor.AddFile(source, nullptr, SourceTree::SourceRoot, true, false), std::nullopt);
+  EXPECT_EQ(
+      editor.AddFile((data / "missing.m").string(), nullptr, SourceTree::SourceRoot, true, false)->Count(),
+      0u);
+
+  EXPECT_TRUE(editor.AddFolder(data / "Plugins/Social/Sources/Net", nullptr, {}, true, true));
+  EXPECT_TRUE(editor.FindFileReference("Client.c"));
+  EXPECT_TRUE(editor.FindFileReference("Client.cpp.meta"));
+  EXPECT_FALSE(editor.AddFolder(data / "nowhere", nullptr, {}, true, true));
+
+  EXPECT_TRUE(editor.SetSetting("ENABLE_BITCODE", "NO", "All"));
+  for (const auto& configuration : editor.BuildConfigurations().Objects()) {
+    EXPECT_EQ(Texts(configuration->Data().At("buildSettings").AsDictionary().At("ENABLE_BITCODE").AsList()),
+              "NO,");
+  }
+  editor.EmbedFile(source);
+  editor.EmbedFile(source);
+  EXPECT_EQ(editor.CopyPhase()->Files().Count(), 2u);
+  editor.Save();
+  EXPECT_EQ(editor.CopyPhase()->Data().At("name").AsText(), "Embed Frameworks");
+}
+
+}  // namespace
+}  // namespace xcode
