@@ -194,7 +194,11 @@ def main():
               "%s: a second apply added file references" % name)
         check_project(again, folder, name + " again")
 
-    # Failures leave both files byte for byte as they were.
+    # Failures leave both files byte for byte as they were, on samples that the tool has not written.
+    samples = os.path.join(work, "fresh")
+    subprocess.run([sys.executable, os.path.join(HERE, "make_samples.py"), samples], check=True)
+    data = os.path.join(samples, "Data")
+    mod = os.path.join(samples, "mods", "Social.json")
     folder = os.path.join(samples, "App")
     files = [os.path.join(folder, "App.xcodeproj", "project.pbxproj"), os.path.join(folder, "Info.plist")]
 
