@@ -30,13 +30,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A folder of this run's own, removed when the program ends.
 const fs::path& WorkFolder() {
-  static const fs::path folder = [] {
-    const fs::path made = fs::temp_directory_path() / fmt::format("xcode-bench-{}", getpid());
-    fs::create_directories(made);
-    return made;
-  }();
-  return folder;
+  struct Folder {
+    Folder() : path(fs::temp_directory_path() / fmt::format("xcode-bench-{}", getpid())) {
+      fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+    fs::path path;
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 /// Microseconds that a run of the work takes.

@@ -22,14 +22,15 @@ using testing::HasSubstr;
 
 /// The sample projects, made once for the whole run by the generator beside these tests.
 const fs::path& Samples() {
-  static const fs::path folder = [] {
-    const fs::path made = fs::temp_directory_path() / fmt::format("xcode-samples-{}", getpid());
+  static const TempFolder folder;
+  static const bool made = [] {
     const std::string command =
-        fmt::format("python3 {}/make_samples.py {}", XCODE_TEST_FOLDER, made.string());
+        fmt::format("python3 {}/make_samples.py {}", XCODE_TEST_FOLDER, folder.Path().string());
     if (std::system(command.c_str()) != 0) throw base::IoError("the samples could not be made");
-    return made;
+    return true;
   }();
-  return folder;
+  (void)made;
+  return folder.Path();
 }
 
 std::vector<fs::path> SampleProjectFiles() {

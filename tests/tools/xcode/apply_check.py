@@ -249,6 +249,8 @@ def main():
                  data, "--base", data, folder, mod, expect=1)
     check(contents() == unchanged, "a full disk: the files changed")
 
+    if not failures:
+        shutil.rmtree(work)
     for failure in failures:
         print(failure)
     print("%d failures" % len(failures))

@@ -14,6 +14,7 @@ import math
 import os
 import plistlib
 import random
+import shutil
 import subprocess
 import sys
 
@@ -191,8 +192,13 @@ def main():
             with open(converted, "rb") as f:
                 if not same(plistlib.loads(f.read()), tree):
                     failures.append("plistutil converts %s to something else" % path)
-    for start in range(0, len(xml_outputs), 200):
-        run("xmllint", "--noout", *xml_outputs[start:start + 200])
+        if len(xml_outputs) == 200 or i == count - 1:
+            run("xmllint", "--noout", *xml_outputs)
+            # What passed goes, so that the checks do not fill the disk.
+            if not failures:
+                for name in os.listdir(work):
+                    os.remove(os.path.join(work, name))
+            xml_outputs = []
 
     # The published vectors, written by the program from plistlib's XML: the bytes, and plistlib reads them.
     vectors = [
@@ -242,6 +248,8 @@ def main():
             failures.append("to-binary of %s differs from plistlib" % source)
         compared += 1
 
+    if not failures:
+        shutil.rmtree(work)
     for failure in failures[:20]:
         print(failure)
     print("%d trees in both forms, %d byte-for-byte comparisons, %d failures" % (count, compared, len(failures)))
