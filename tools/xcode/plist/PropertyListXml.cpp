@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
