@@ -228,6 +228,7 @@ def main():
 
     # Byte for byte against plistlib, for trees of distinct scalars below 256 objects.
     compared = 0
+    by_value = 0
     counter = [0]
     while compared < 300:
         tree = distinct_tree(rng, counter)
@@ -244,15 +245,19 @@ def main():
         # The two writers size the offsets differently only when the offset table starts at 256 or beyond
         # while every object starts before it; there they agree by value.
         table = int.from_bytes(theirs[-8:], "big")
-        if ours != theirs and not (table >= 256 and ours[-26] == 1):
-            failures.append("to-binary of %s differs from plistlib" % source)
+        if ours != theirs:
+            if table >= 256 and ours[-26] == 1:
+                by_value += 1
+            else:
+                failures.append("to-binary of %s differs from plistlib" % source)
         compared += 1
 
     if not failures:
         shutil.rmtree(work)
     for failure in failures[:20]:
         print(failure)
-    print("%d trees in both forms, %d byte-for-byte comparisons, %d failures" % (count, compared, len(failures)))
+    print("%d trees in both forms, %d comparisons with plistlib's bytes (%d of them by value, for the offset width), "
+          "%d failures" % (count, compared, by_value, len(failures)))
     sys.exit(1 if failures else 0)
 
 
