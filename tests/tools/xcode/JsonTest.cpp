@@ -100,6 +100,7 @@ TEST(TokenJsonCodec, RecordsWhereAFailedReadStopped) {
       {R"(["\udc00"])", 2},
       {R"(["\ud800\u0041"])", 2},
       {R"([1, [2, {"a": ])", 14},
+      {"[\"ok\", \"caf\xC3\"]", 8},
   };
   for (const auto& [text, position] : cases) {
     EXPECT_TRUE(Codec::Decode(text).IsNull()) << text;

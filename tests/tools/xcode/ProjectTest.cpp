@@ -22,14 +22,15 @@ using testing::HasSubstr;
 
 /// The sample projects, made once for the whole run by the generator beside these tests.
 const fs::path& Samples() {
-  static const fs::path folder = [] {
-    const fs::path made = fs::temp_directory_path() / fmt::format("xcode-samples-{}", getpid());
+  static const TempFolder folder;
+  static const bool made = [] {
     const std::string command =
-        fmt::format("python3 {}/make_samples.py {}", XCODE_TEST_FOLDER, made.string());
+        fmt::format("python3 {}/make_samples.py {}", XCODE_TEST_FOLDER, folder.Path().string());
     if (std::system(command.c_str()) != 0) throw base::IoError("the samples could not be made");
-    return made;
+    return true;
   }();
-  return folder;
+  (void)made;
+  return folder.Path();
 }
 
 std::vector<fs::path> SampleProjectFiles() {
@@ -90,6 +91,8 @@ TEST(ProjectText, WritesOutsideTextsSoThatTheyReadBack) {
   root.Add("value", ProjectText::Stored(outside));
   root.Add("number", ProjectText::Stored("0042"));
   root.Add("integerText", "42");
+  // A word of a file that ends in a backslash, which quotes would not hold.
+  root.Add("word", "C:\\");
   ProjectTextCodec codec;
   const std::optional<std::string> text = codec.Encode(root, true);
   ASSERT_TRUE(text);
@@ -97,6 +100,7 @@ TEST(ProjectText, WritesOutsideTextsSoThatTheyReadBack) {
   EXPECT_EQ(back->At("value").AsText(), ProjectText::Stored(outside));
   EXPECT_EQ(back->At("number").AsText(), "0042");
   EXPECT_EQ(back->At("integerText"), ProjectValue("42"));
+  EXPECT_EQ(back->At("word"), ProjectValue("C:\\"));
   EXPECT_THROW(ProjectText::CheckName("a*/b"), base::ArgumentError);
 }
 
@@ -112,6 +116,9 @@ TEST(ProjectText, RefusesBrokenTextsWithThePlace) {
       {"// !$*UTF8*$!\n{a = (b, \x1a c); d = e;}\n", "marker inside a list"},
       {"// !$*UTF8*$!\n{a = {b = c; \x1a}; d = e;}\n", "marker inside a dictionary"},
       {"// !$*UTF8*$!\n{(a) = b;}\n", "key that is no text"},
+      {"// !$*UTF8*$!\n{a = (b, }); }\n", "'}' inside a list"},
+      {"// !$*UTF8*$!\n{a = (;); }\n", "';' inside a list"},
+      {"// !$*UTF8*$!\n{a = b; ) }\n", "')' where a dictionary key should be"},
       {"// !$*UTF8*$!\n", "ends too early"},
       {"// !$*UTF8*$!", "ends too early"},
       {deep, "nested more than 512 deep"},
@@ -129,6 +136,21 @@ TEST(ProjectText, RefusesBrokenTextsWithThePlace) {
   const auto ended = codec.Decode("// !$*UTF8*$!\n{a = b; \x1a \n");
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->At("a").AsText(), "b");
+}
+
+TEST(ProjectText, GivesNoCommentWhereNoneWouldReadBack) {
+  // A build file that names itself, and a name that holds the comment closer.
+  const std::string text =
+      "// !$*UTF8*$!\n{objects = {0000000000000000000000AA = {isa = PBXBuildFile; fileRef = "
+      "0000000000000000000000AA; };"
+      "0000000000000000000000BB = {isa = PBXGroup; name = \"a */ b\"; }; }; rootObject = "
+      "0000000000000000000000BB; }";
+  ProjectTextCodec codec;
+  const std::optional<std::string> written = codec.Encode(*codec.Decode(text), false);
+  ASSERT_TRUE(written);
+  EXPECT_THAT(*written, HasSubstr("fileRef = 0000000000000000000000AA; "));
+  EXPECT_THAT(*written, HasSubstr("rootObject = 0000000000000000000000BB; "));
+  EXPECT_EQ(codec.Encode(*codec.Decode(*written), false), written);
 }
 
 TEST(ProjectDictionary, ReusesRemovedPlacesLastFirst) {
@@ -294,6 +316,48 @@ TEST(ProjectEditor, KeepsObjectsOfOtherKindsAndTheRootValuesRead) {
   EXPECT_EQ(saved->At("archiveVersion"), ProjectValue(2));
   EXPECT_EQ(saved->At("objectVersion"), ProjectValue(46));
   EXPECT_THAT(ids, ElementsAre("CC", "BB", "AA", "DD"));
+}
+
+}  // namespace
+}  // namespace xcode
+
+namespace xcode {
+namespace {
+
+TEST(ProjectEditorApply, AddsFilesOnceAndAnEmptyExclusionListExcludesNothing) {
+  TempFolder folder;
+  fs::copy(Samples(), folder.Path(), fs::copy_options::recursive);
+  const fs::path data = folder.Path() / "Data";
+  ProjectEditor editor(folder.Path() / "App", data);
+  const std::string source = (data / "Plugins/Social/Extra/Bridge.m").string();
+
+  const std::optional<ProjectDictionary> added =
+      editor.AddFile(source, nullptr, SourceTree::SourceRoot, true, false);
+  ASSERT_TRUE(added);
+  ASSERT_EQ(added->Count(), 1u);
+  const auto& reference = dynamic_cast<FileReferenceObject&>(added->begin()->value.AsObject());
+  EXPECT_EQ(reference.Path(), "../Data/Plugins/Social/Extra/Bridge.m");
+  EXPECT_TRUE(editor.SourcesPhases().Objects().front()->Files().Count() == 4u);
+  EXPECT_EQ(editor.AddFile(source, nullptr, SourceTree::SourceRoot, true, false), std::nullopt);
+  EXPECT_EQ(
+      editor.AddFile((data / "missing.m").string(), nullptr, SourceTree::SourceRoot, true, false)->Count(),
+      0u);
+
+  EXPECT_TRUE(editor.AddFolder(data / "Plugins/Social/Sources/Net", nullptr, {}, true, true));
+  EXPECT_TRUE(editor.FindFileReference("Client.c"));
+  EXPECT_TRUE(editor.FindFileReference("Client.cpp.meta"));
+  EXPECT_FALSE(editor.AddFolder(data / "nowhere", nullptr, {}, true, true));
+
+  EXPECT_TRUE(editor.SetSetting("ENABLE_BITCODE", "NO", "All"));
+  for (const auto& configuration : editor.BuildConfigurations().Objects()) {
+    EXPECT_EQ(Texts(configuration->Data().At("buildSettings").AsDictionary().At("ENABLE_BITCODE").AsList()),
+              "NO,");
+  }
+  editor.EmbedFile(source);
+  editor.EmbedFile(source);
+  EXPECT_EQ(editor.CopyPhase()->Files().Count(), 2u);
+  editor.Save();
+  EXPECT_EQ(editor.CopyPhase()->Data().At("name").AsText(), "Embed Frameworks");
 }
 
 }  // namespace

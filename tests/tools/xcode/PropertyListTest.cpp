@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "base/Errors.h"
 #include "base/Files.h"
@@ -262,6 +263,21 @@ TEST(PropertyListFiles, DetectTheFormAndReplaceTheFileOnlyAfterEncoding) {
   EXPECT_THROW(Codec::WriteXmlFile(Value::Text("\x01"), file), base::FormatError);
   EXPECT_THROW(Codec::WriteBinaryFile(Value::List({Value()}), file), base::ArgumentError);
   EXPECT_EQ(base::ReadFile(file), before);
+}
+
+TEST(PropertyListStreams, ReadAndWriteEitherForm) {
+  const Value tree = Dictionary({{"a", Value::List({Value::Integer(1), Value::Text("b")})}});
+  std::stringstream binary;
+  Codec::WriteBinaryStream(tree, binary);
+  EXPECT_EQ(Codec::DetectForm(binary), PropertyListForm::Binary);
+  EXPECT_EQ(binary.tellg(), 8);
+  binary.seekg(0);
+  EXPECT_EQ(Codec::ReadStream(binary), tree);
+  std::stringstream xml;
+  Codec::WriteXmlStream(tree, xml);
+  EXPECT_EQ(Codec::ReadStream(xml), tree);
+  std::stringstream shortStream("<a/>");
+  EXPECT_EQ(Codec::DetectForm(shortStream), PropertyListForm::Xml);
 }
 
 TEST(CanonicalJson, PrintsEveryKindAsTheCheckerDoes) {

@@ -194,7 +194,11 @@ def main():
               "%s: a second apply added file references" % name)
         check_project(again, folder, name + " again")
 
-    # Failures leave both files byte for byte as they were.
+    # Failures leave both files byte for byte as they were, on samples that the tool has not written.
+    samples = os.path.join(work, "fresh")
+    subprocess.run([sys.executable, os.path.join(HERE, "make_samples.py"), samples], check=True)
+    data = os.path.join(samples, "Data")
+    mod = os.path.join(samples, "mods", "Social.json")
     folder = os.path.join(samples, "App")
     files = [os.path.join(folder, "App.xcodeproj", "project.pbxproj"), os.path.join(folder, "Info.plist")]
 
@@ -217,6 +221,20 @@ def main():
     result = run(program, "apply", "--data-folder", data, os.path.join(samples, "Data"), mod, expect=2)
     check(contents() == unchanged, "an empty project changed the files")
 
+    # A truncated project file: one line that names it and the place.
+    broken = os.path.join(samples, "Broken")
+    shutil.copytree(os.path.join(samples, "Binary"), broken)
+    broken_file = os.path.join(broken, "Binary.xcodeproj", "project.pbxproj")
+    with open(broken_file, "rb") as f:
+        text = f.read()
+    with open(broken_file, "wb") as f:
+        f.write(text[:len(text) // 2])
+    result = run(program, "apply", "--data-folder", data, "--base", data, broken, mod, expect=1)
+    lines = result.stderr.strip().splitlines()
+    check(len(lines) == 1 and broken_file + ": line " in lines[0], "a truncated project: %r" % result.stderr)
+    with open(broken_file, "rb") as f:
+        check(f.read() == text[:len(text) // 2], "a truncated project was changed")
+
     # A container folder that refuses the write, for a user whom its permissions bind.
     container = os.path.join(folder, "App.xcodeproj")
     os.chmod(container, 0o555)
@@ -231,6 +249,8 @@ def main():
                  data, "--base", data, folder, mod, expect=1)
     check(contents() == unchanged, "a full disk: the files changed")
 
+    if not failures:
+        shutil.rmtree(work)
     for failure in failures:
         print(failure)
     print("%d failures" % len(failures))

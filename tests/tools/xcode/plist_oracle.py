@@ -14,6 +14,7 @@ import math
 import os
 import plistlib
 import random
+import shutil
 import subprocess
 import sys
 
@@ -191,11 +192,43 @@ def main():
             with open(converted, "rb") as f:
                 if not same(plistlib.loads(f.read()), tree):
                     failures.append("plistutil converts %s to something else" % path)
-    for start in range(0, len(xml_outputs), 200):
-        run("xmllint", "--noout", *xml_outputs[start:start + 200])
+        if len(xml_outputs) == 200 or i == count - 1:
+            run("xmllint", "--noout", *xml_outputs)
+            # What passed goes, so that the checks do not fill the disk.
+            if not failures:
+                for name in os.listdir(work):
+                    os.remove(os.path.join(work, name))
+            xml_outputs = []
+
+    # The published vectors, written by the program from plistlib's XML: the bytes, and plistlib reads them.
+    vectors = [
+        ({}, "d0" "08"),
+        ({"a": 1}, "d10102" "5161" "1001" "080b0d"),
+        ([255, 256, -1, 65536], None),
+        ([True] * 14, None),
+        ([True] * 15, None),
+        ("abcdefghijklmno", None),
+        (0.0, None),
+        (1.0, None),
+    ]
+    for number, (tree, body) in enumerate(vectors):
+        source = os.path.join(work, "vector%d.xml" % number)
+        with open(source, "wb") as f:
+            f.write(plistlib.dumps(tree, sort_keys=False))
+        ours_path = source + ".bplist"
+        run(program, "plist", "to-binary", source, ours_path)
+        with open(ours_path, "rb") as f:
+            ours = f.read()
+        if not same(plistlib.loads(ours), tree):
+            failures.append("plistlib reads the vector %r differently" % (tree,))
+        if body is not None and ours[8:-32].hex() != body:
+            failures.append("the vector %r is %s" % (tree, ours[8:-32].hex()))
+    if len(open(os.path.join(work, "vector0.xml.bplist"), "rb").read()) != 42:
+        failures.append("the empty dictionary is not 42 bytes")
 
     # Byte for byte against plistlib, for trees of distinct scalars below 256 objects.
     compared = 0
+    by_value = 0
     counter = [0]
     while compared < 300:
         tree = distinct_tree(rng, counter)
@@ -212,13 +245,19 @@ def main():
         # The two writers size the offsets differently only when the offset table starts at 256 or beyond
         # while every object starts before it; there they agree by value.
         table = int.from_bytes(theirs[-8:], "big")
-        if ours != theirs and not (table >= 256 and ours[-26] == 1):
-            failures.append("to-binary of %s differs from plistlib" % source)
+        if ours != theirs:
+            if table >= 256 and ours[-26] == 1:
+                by_value += 1
+            else:
+                failures.append("to-binary of %s differs from plistlib" % source)
         compared += 1
 
+    if not failures:
+        shutil.rmtree(work)
     for failure in failures[:20]:
         print(failure)
-    print("%d trees in both forms, %d byte-for-byte comparisons, %d failures" % (count, compared, len(failures)))
+    print("%d trees in both forms, %d comparisons with plistlib's bytes (%d of them by value, for the offset width), "
+          "%d failures" % (count, compared, by_value, len(failures)))
     sys.exit(1 if failures else 0)
 
 

@@ -125,8 +125,8 @@ int ApplyCommand(const std::vector<std::string>& arguments) {
       }
     });
   }
-  ProjectEditor editor =
-      About(options->project, [&] { return ProjectEditor(options->project, options->dataFolder); });
+  // The editor's errors name the project file themselves.
+  ProjectEditor editor = About({}, [&] { return ProjectEditor(options->project, options->dataFolder); });
   if (editor.IsEmpty()) {
     fmt::print(stderr, "xcode: {}: no project to edit\n", options->project.string());
     return kEmptyProject;
@@ -150,7 +150,11 @@ int RunCommand(const std::vector<std::string>& arguments) {
     if (arguments.size() >= 1 && arguments[0] == "apply") return ApplyCommand(arguments);
     return Usage();
   } catch (const FileError& error) {
-    fmt::print(stderr, "xcode: {}: {}\n", error.file.string(), error.message);
+    if (error.file.empty()) {
+      fmt::print(stderr, "xcode: {}\n", error.message);
+    } else {
+      fmt::print(stderr, "xcode: {}: {}\n", error.file.string(), error.message);
+    }
     return kFailed;
   } catch (const std::exception& error) {
     fmt::print(stderr, "xcode: {}\n", error.what());

@@ -61,8 +61,14 @@ ProjectEditor::ProjectEditor(const fs::path& given, fs::path dataFolder) : dataF
 
 void ProjectEditor::Load(std::string_view given) {
   const std::string text = base::ReadTextFile(projectFile);
-  std::optional<ProjectDictionary> decoded = ProjectTextCodec().Decode(text);
-  if (!decoded) throw base::FormatError(fmt::format("no project could be read from {}", given));
+  std::optional<ProjectDictionary> decoded;
+  try {
+    decoded = ProjectTextCodec().Decode(text);
+  } catch (const base::Error& error) {
+    throw base::FormatError(fmt::format("{}: {}", projectFile.string(), error.what()));
+  }
+  if (!decoded)
+    throw base::FormatError(fmt::format("{}: line 1: no project header, in {}", projectFile.string(), given));
   root = std::make_shared<ProjectDictionary>(std::move(*decoded));
   const ProjectValue* objectsValue = root->Find(ProjectKey::kObjects);
   if (!objectsValue) {

@@ -275,11 +275,19 @@ class JsonReader {
     }
   }
 
-  /// The opening character is taken as the quotation mark without looking at it.
+  /// The opening character is taken as the quotation mark without looking at it. A text must be UTF-8.
   bool ReadText(std::string& out) {
     SkipBlanks(position);
     if (position >= text.size()) return Fail(position);
-    ++position;
+    const std::size_t start = ++position;
+    if (!ReadTextBody(out)) return false;
+    for (char c : out) {
+      if (static_cast<unsigned char>(c) >= 0x80) return base::IsValidUtf8(out) || Fail(start);
+    }
+    return true;
+  }
+
+  bool ReadTextBody(std::string& out) {
     while (true) {
       const std::size_t run = position;
       while (position < text.size() && text[position] != '"' && text[position] != '\\') ++position;

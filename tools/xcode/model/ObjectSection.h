@@ -79,6 +79,11 @@ class BasicObjectSection {
   }
 
   /// Adds every object, in order, as a model value; a key already there throws `ArgumentError`.
+  void AppendTo(SortedProjectDictionary& target) const {
+    for (const auto& object : Objects()) {
+      target.Add(object->Id(), ProjectValue(std::shared_ptr<XcodeProjectObject>(object)));
+    }
+  }
   void AppendTo(ProjectDictionary& target) const {
     for (const auto& object : Objects())
       target.Add(object->Id(), ProjectValue(std::shared_ptr<XcodeProjectObject>(object)));

@@ -159,6 +159,10 @@ void ProjectDictionary::AppendAll(const ProjectDictionary& source) {
   for (const ProjectEntry& entry : source) Add(entry.key, entry.value);
 }
 
+void ProjectDictionary::AppendAllSorted(const SortedProjectDictionary& source) {
+  for (const auto& [key, value] : source.Entries()) Add(key, value);
+}
+
 std::string ProjectDictionary::Describe() const {
   std::string text;
   for (const ProjectEntry& entry : *this) text += fmt::format("{} = {}; ", entry.key, entry.value.Describe());

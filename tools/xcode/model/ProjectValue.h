@@ -13,6 +13,7 @@ namespace xcode {
 
 class ProjectDictionary;
 class ProjectList;
+class SortedProjectDictionary;
 class XcodeProjectObject;
 
 /// A value of a project tree: none, a text, a 32-bit integer, or a shared dictionary, list or model
@@ -112,6 +113,7 @@ class ProjectDictionary {
 
   /// Each adds every entry of the source in its order; a key already here throws `ArgumentError`.
   void AppendAll(const ProjectDictionary& source);
+  void AppendAllSorted(const SortedProjectDictionary& source);
 
   std::string Describe() const;
   std::string DescribeBracketed() const;

@@ -3,10 +3,10 @@
 // all below it; an array, then each element with all below it.
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 
 #include "base/Errors.h"
 #include "xcode/plist/PropertyListCodec.h"
@@ -224,17 +224,20 @@ class BinaryReader {
     if (count > std::numeric_limits<std::uint64_t>::max() / 2) Fail(p, "a count past the data");
     Need(q, count * 2, referenceWidth);
     PropertyListValue dictionary = PropertyListValue::Dictionary();
-    std::unordered_set<std::string> seen;
+    dictionary.Reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
       const std::size_t keyAt = q + i * referenceWidth;
       PropertyListValue key = DecodeObject(Reference(keyAt), depth + 1);
       if (!key.Is(PropertyListKind::Text))
         Fail(keyAt, fmt::format("a dictionary key that is a {}", KindName(key.Kind())));
-      if (!seen.insert(key.AsText()).second)
-        Fail(keyAt, fmt::format("the key \"{}\" comes twice", key.AsText()));
       PropertyListValue value = DecodeObject(Reference(q + (count + i) * referenceWidth), depth + 1);
       dictionary.AddUnchecked(key.AsText(), std::move(value));
     }
+    // Sorted views find a repeat quicker than a hash set of large dictionaries would.
+    std::vector<std::string_view> keys(dictionary.Keys().begin(), dictionary.Keys().end());
+    std::sort(keys.begin(), keys.end());
+    const auto repeat = std::adjacent_find(keys.begin(), keys.end());
+    if (repeat != keys.end()) Fail(p, fmt::format("the key \"{}\" comes twice", *repeat));
     return dictionary;
   }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <cmath>
+#include <utility>
 
 #include "base/Errors.h"
 
@@ -139,6 +140,11 @@ void PropertyListValue::Set(std::string_view key, PropertyListValue value) {
   } else {
     AddUnchecked(std::string(key), std::move(value));
   }
+}
+
+void PropertyListValue::Reserve(std::size_t count) {
+  if (kind == PropertyListKind::Dictionary) keys.reserve(count);
+  items.reserve(count);
 }
 
 void PropertyListValue::AddUnchecked(std::string key, PropertyListValue value) {

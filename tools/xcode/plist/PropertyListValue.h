@@ -51,6 +51,8 @@ class PropertyListValue {
   PropertyListValue* Find(std::string_view key);
   /// Replaces the value of a present key in its place, or adds the entry at the end.
   void Set(std::string_view key, PropertyListValue value);
+  /// Room for that many entries or items, so that adding them moves nothing.
+  void Reserve(std::size_t count);
   /// Adds an entry without looking for the key: for readers that check repeats themselves.
   void AddUnchecked(std::string key, PropertyListValue value);
 

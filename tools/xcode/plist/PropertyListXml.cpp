@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -24,7 +25,10 @@ constexpr std::string_view kRootClose = "</plist>\n";
 void AppendIndent(std::string& out, int depth) { out.append(depth, '\t'); }
 
 void AppendEscaped(std::string& out, std::string_view text) {
-  if (!base::IsValidUtf8(text)) throw base::FormatError("a text that is not UTF-8 cannot be written as XML");
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && !base::IsValidUtf8(text))
+    throw base::FormatError("a text that is not UTF-8 cannot be written as XML");
   for (char c : text) {
     const auto code = static_cast<unsigned char>(c);
     switch (c) {
@@ -73,7 +77,7 @@ std::string DateText(base::DateTime moment) {
   return text + 'Z';
 }
 
-void WriteValue(std::string& out, const PropertyListValue& value, int depth) {
+void XmlWriteValue(std::string& out, const PropertyListValue& value, int depth) {
   if (depth > kMaxDepth + 1) throw base::FormatError("a property list nested more than 512 deep");
   switch (value.Kind()) {
     case PropertyListKind::Absent: AppendElement(out, depth, "string", ""); return;
@@ -100,7 +104,7 @@ void WriteValue(std::string& out, const PropertyListValue& value, int depth) {
       out += fmt::format("<{}>\n", name);
       for (std::size_t i = 0; i < value.Items().size(); ++i) {
         if (dictionary) AppendElement(out, depth + 1, "key", value.Keys()[i]);
-        WriteValue(out, value.Items()[i], depth + 1);
+        XmlWriteValue(out, value.Items()[i], depth + 1);
       }
       AppendIndent(out, depth);
       out += fmt::format("</{}>\n", name);
@@ -115,6 +119,8 @@ struct DocumentDeleter {
 struct ContextDeleter {
   void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
 };
+
+void IgnoreMessage(void*, const char*, ...) {}
 
 std::string_view Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
 
@@ -253,9 +259,9 @@ PropertyListValue ReadDate(const xmlNode* node) {
   }
 }
 
-PropertyListValue ReadValue(const xmlNode* node, int depth);
+PropertyListValue XmlReadValue(const xmlNode* node, int depth);
 
-PropertyListValue ReadDictionary(const xmlNode* element, int depth) {
+PropertyListValue XmlReadDictionary(const xmlNode* element, int depth) {
   const std::vector<const xmlNode*> children = Children(element);
   if (children.size() % 2 != 0) Fail(element, "a dictionary whose keys and values do not pair up");
   PropertyListValue dictionary = PropertyListValue::Dictionary();
@@ -265,28 +271,28 @@ PropertyListValue ReadDictionary(const xmlNode* element, int depth) {
     if (key->type != XML_ELEMENT_NODE || Name(key) != "key") Fail(key, "a dictionary entry without its key");
     std::string name = TextOf(key);
     if (!seen.insert(name).second) Fail(key, fmt::format("the key \"{}\" comes twice", name));
-    PropertyListValue value = ReadValue(children[i + 1], depth + 1);
+    PropertyListValue value = XmlReadValue(children[i + 1], depth + 1);
     if (!value.Is(PropertyListKind::Absent)) dictionary.AddUnchecked(std::move(name), std::move(value));
   }
   return dictionary;
 }
 
-PropertyListValue ReadArray(const xmlNode* element, int depth) {
+PropertyListValue XmlReadArray(const xmlNode* element, int depth) {
   PropertyListValue list = PropertyListValue::List();
   for (const xmlNode* child : Children(element)) {
-    PropertyListValue value = ReadValue(child, depth + 1);
+    PropertyListValue value = XmlReadValue(child, depth + 1);
     if (!value.Is(PropertyListKind::Absent)) list.Append(std::move(value));
   }
   return list;
 }
 
-PropertyListValue ReadValue(const xmlNode* node, int depth) {
+PropertyListValue XmlReadValue(const xmlNode* node, int depth) {
   if (depth > kMaxDepth) Fail(node, "nested more than 512 deep");
   if (node->type == XML_COMMENT_NODE) Fail(node, "a comment where a value was expected");
   if (node->type != XML_ELEMENT_NODE) Fail(node, "text where a value was expected");
   const std::string_view name = Name(node);
-  if (name == "dict") return ReadDictionary(node, depth);
-  if (name == "array") return ReadArray(node, depth);
+  if (name == "dict") return XmlReadDictionary(node, depth);
+  if (name == "array") return XmlReadArray(node, depth);
   if (name == "string") return PropertyListValue::Text(TextOf(node));
   if (name == "integer") return ReadInteger(node);
   if (name == "real") return ReadReal(node);
@@ -311,15 +317,26 @@ std::string ToXmlText(const PropertyListValue& value) {
   out.reserve(4096);
   out += kDeclaration;
   out += kRootOpen;
-  WriteValue(out, value, 1);
+  XmlWriteValue(out, value, 1);
   out += kRootClose;
   return out;
+}
+
+PropertyListValue ReadXmlDocument(const _xmlDoc& document) {
+  const xmlNode* root = xmlDocGetRootElement(&document);
+  if (!root) throw base::FormatError("an XML document without a root element");
+  const std::vector<const xmlNode*> children = Children(root);
+  if (children.empty()) Fail(root, "a property list without a value");
+  return XmlReadValue(children.front(), 0);
 }
 
 PropertyListValue FromXmlText(base::BytesView text) {
   if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     throw base::FormatError("an XML property list too large to read");
   }
+  // The reader reports through our error; nothing of its own goes to standard error.
+  xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
+  xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
   const std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
   if (!context) throw base::StateError("the XML reader could not start");
   // No network, no document-type loading, no entity substitution, and the reader's own size limits.
@@ -331,11 +348,7 @@ PropertyListValue FromXmlText(base::BytesView text) {
     std::string message = error && error->message ? base::Trim(error->message) : "not well-formed XML";
     throw base::FormatError(fmt::format("line {}: {}", error ? error->line : 0, message));
   }
-  const xmlNode* root = xmlDocGetRootElement(document.get());
-  if (!root) throw base::FormatError("an XML document without a root element");
-  const std::vector<const xmlNode*> children = Children(root);
-  if (children.empty()) Fail(root, "a property list without a value");
-  return ReadValue(children.front(), 0);
+  return ReadXmlDocument(*document);
 }
 
 }  // namespace xcode::PropertyListCodec

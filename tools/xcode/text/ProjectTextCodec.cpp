@@ -73,6 +73,16 @@ bool IsGroupKind(std::string_view kind) {
   return kind == ProjectType::kGroup || kind == ProjectType::kVariantGroup;
 }
 
+/// A word read from a file that ends in a lone backslash: in quotes the backslash would take the closing
+/// quote with it, but as a word it reads back as it is.
+bool ReadsBackOnlyAsWord(std::string_view text) {
+  std::size_t backslashes = 0;
+  while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\') ++backslashes;
+  if (backslashes % 2 == 0) return false;
+  if (text.starts_with(kBlockOpen) || text.starts_with(kLineOpen)) return false;
+  return std::none_of(text.begin(), text.end(), IsWordEnd);
+}
+
 }  // namespace
 
 std::optional<std::string> ObjectKind(const ProjectValue& value) {
@@ -156,6 +166,11 @@ void CommentLookup::BuildParents() {
 }
 
 std::optional<std::string> CommentLookup::CommentFor(std::string_view identifier) const {
+  return CommentFor(identifier, false);
+}
+
+std::optional<std::string> CommentLookup::CommentFor(std::string_view identifier,
+                                                     bool throughBuildFile) const {
   const ProjectValue* value = objects->Find(identifier);
   if (!value) {
     base::Log::Warning("CommentLookup: no object has the identifier {}", identifier);
@@ -169,8 +184,9 @@ std::optional<std::string> CommentLookup::CommentFor(std::string_view identifier
     return std::nullopt;
   }
   if (*kind == ProjectType::kBuildFile) {
+    // A build file names its file; one that names a build file, even itself, gets no comment.
     const std::optional<std::string> file = TextAt(*data, ProjectKey::kFileReference);
-    return file ? CommentFor(*file) : std::nullopt;
+    return file && !throughBuildFile ? CommentFor(*file, true) : std::nullopt;
   }
   if (*kind == ProjectType::kFileReference || IsGroupKind(*kind)) {
     if (auto name = TextAt(*data, ProjectKey::kName)) return name;
@@ -313,6 +329,10 @@ ProjectValue ProjectTextCodec::ReadList(int depth) {
         return list;
       case ')': return list;
       case ',': continue;
+      // Where an item should start, these would be read as empty words, again and again.
+      case '}':
+      case ';':
+      case '=': Fail(fmt::format("'{}' inside a list", characters[position]));
       default: StepBack(1); list->Add(ReadValue(depth + 1));
     }
   }
@@ -337,6 +357,8 @@ ProjectValue ProjectTextCodec::ReadDictionary(int depth) {
         if (!dictionary->Contains(*pendingKey)) dictionary->Add(*pendingKey, std::move(value));
         continue;
       }
+      case ')':
+      case ',': Fail(fmt::format("'{}' where a dictionary key should be", characters[position]));
       default: {
         StepBack(1);
         ProjectValue key = ReadValue(depth + 1);
@@ -348,7 +370,7 @@ ProjectValue ProjectTextCodec::ReadDictionary(int depth) {
 
 std::optional<ProjectDictionary> ProjectTextCodec::Decode(std::string_view text) {
   if (!text.starts_with(ProjectText::kHeader)) {
-    base::Log::Warning("The project text does not start with {}", ProjectText::kHeader);
+    base::Log::Info("The project text does not start with {}", ProjectText::kHeader);
     return std::nullopt;
   }
   original = text;
@@ -441,15 +463,19 @@ bool ProjectTextCodec::WriteText(std::string_view text, std::string& builder) {
   if (XcodeProjectObject::IsIdentifier(text)) {
     builder += text;
     const std::optional<std::string> comment = lookup ? lookup->CommentFor(text) : std::nullopt;
-    if (!comment) {
+    std::optional<std::string> phase = comment ? lookup->PhaseCommentFor(text) : std::nullopt;
+    // A name read from a file may hold the comment closer; its comment would end early and break the file.
+    const auto closes = [](const std::optional<std::string>& part) {
+      return part && part->find(kBlockClose) != std::string::npos;
+    };
+    if (!comment || closes(comment) || closes(phase)) {
       base::Log::Info("The reference {} gets no comment", text);
       return true;
     }
-    const std::optional<std::string> phase = lookup->PhaseCommentFor(text);
     builder += phase ? fmt::format(" /* {} in {} */", *comment, *phase) : fmt::format(" /* {} */", *comment);
     return true;
   }
-  if (ProjectText::IsSafe(text)) {
+  if (ProjectText::IsSafe(text) || ReadsBackOnlyAsWord(text)) {
     builder += text;
   } else {
     builder += '"';

@@ -39,6 +39,7 @@ class CommentLookup {
 
  private:
   void BuildParents();
+  std::optional<std::string> CommentFor(std::string_view identifier, bool throughBuildFile) const;
 
   const ProjectDictionary* objects;
   std::string rootObject;
