@@ -79,6 +79,19 @@ TEST_F(AnimatorTest, AMaskedLayerAtHalfWeightMovesOnlyItsChildAndByHalf) {
   EXPECT_FLOAT_EQ(leg.LocalPosition().x, 1);
 }
 
+TEST_F(AnimatorTest, AngleCurvesTurnAsEulerAnglesDo) {
+  Clip("Turn", 1,
+       R"({"path": "Arm", "property": "localEulerAngles.y", "linear": true, "keys": [{"time": 0, "value": 0},
+           {"time": 1, "value": 90}]}, {"path": "Arm", "property": "localEulerAngles.x", "keys": [{"time": 0,
+           "value": 30}, {"time": 1, "value": 30}]})");
+  arm.SetLocalEulerAngles({0, 0, 20});
+  AnimatorWith(Controller(R"({"layers": [{"states": [{"name": "Turn", "clip": "Turn"}]}]})"));
+  RunSeconds(0.5f);
+  // The z angle that no curve plays keeps the value that it had at first.
+  const Quaternion expected = Quaternion::Euler(30, 45, 20);
+  EXPECT_NEAR(std::abs(Quaternion::Dot(arm.LocalRotation(), expected)), 1, 1e-5f);
+}
+
 /// Writes down the hooks of the states it sits on.
 class StateLog : public StateMachineBehaviour {
  public:
