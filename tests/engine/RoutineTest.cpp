@@ -128,5 +128,27 @@ TEST_F(Routines, ADelayedCallOutlastsDeactivationButNotCancelling) {
   EXPECT_THAT(*frames, ElementsAre(30));
 }
 
+TEST_F(Routines, ASteppedRoutineGoesFromWaitToWaitWithoutTheFrame) {
+  RoutineStepper stepper(host.Await(
+      [](Frames frames) -> Routine {
+        frames->push_back(1);
+        co_await WaitForSeconds(100);
+        frames->push_back(2);
+      }(frames),
+      frames));
+  EXPECT_TRUE(stepper.MoveNext());
+  EXPECT_THAT(*frames, ElementsAre(1));
+  EXPECT_FALSE(stepper.MoveNext());
+  EXPECT_TRUE(stepper.IsFinished());
+  // The nested routine ended first, then its caller, all in frame 0.
+  EXPECT_THAT(*frames, ElementsAre(1, 2, 100));
+  EXPECT_FALSE(stepper.MoveNext());
+
+  RoutineStepper failing(host.Fail());
+  EXPECT_TRUE(failing.MoveNext());
+  EXPECT_THROW(failing.MoveNext(), RangeError);
+  EXPECT_TRUE(failing.IsFinished());
+}
+
 }  // namespace
 }  // namespace engine

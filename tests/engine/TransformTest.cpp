@@ -1,3 +1,4 @@
+#include "support/Near.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -42,6 +43,22 @@ TEST_F(Transforms, ARectangleFollowsItsAnchors) {
 
   bar.SetLocalPosition({5, 0, 0});
   EXPECT_EQ(bar.AnchoredPosition(), Vector2(5, -100));
+}
+
+TEST_F(Transforms, TurningAboutAPointMovesAndTurnsTheObject) {
+  Transform& moon = GameObject::Create("Moon").GetTransform();
+  moon.SetPosition({2, 0, 0});
+  moon.RotateAround({1, 0, 0}, Vector3::Up(), 90);
+  // Clockwise seen from above, as every turn here: +x goes to -z.
+  EXPECT_THAT(moon.Position(), IsNear(1, 0, -1));
+  EXPECT_THAT(moon.Forward(), IsNear(1, 0, 0));
+
+  Transform& guide = GameObject::Create("Guide").GetTransform();
+  guide.SetEulerAngles({0, 90, 0});
+  moon.Translate({0, 0, 2}, guide);
+  EXPECT_THAT(moon.Position(), IsNear(3, 0, -1));
+  moon.Rotate(Vector3::Up(), -90, Space::World);
+  EXPECT_THAT(moon.Forward(), IsNear(0, 0, 1));
 }
 
 }  // namespace

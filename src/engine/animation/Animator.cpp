@@ -395,11 +395,16 @@ void Animator::AdvanceLayer(int layer, float seconds) {
 }
 
 void Animator::SamplePose() {
-  std::vector<PoseLayer> poses;
+  // Kept from frame to frame, so that sampling allocates nothing once it runs.
+  poses.resize(layers.size());
   for (int layer = 0; layer < LayerCount(); ++layer) {
     const AnimatorControllerLayer& definition = runtimeAnimatorController->layers[layer];
     const LayerRun& run = layers[layer];
-    PoseLayer pose{layer == 0 ? 1 : run.weight, definition.mask, definition.additive, {}};
+    PoseLayer& pose = poses[layer];
+    pose.weight = layer == 0 ? 1 : run.weight;
+    pose.mask = definition.mask;
+    pose.additive = definition.additive;
+    pose.clips.clear();
     const float blend = run.next.state >= 0 && run.transitionDuration > 0
                             ? Mathf::Clamp01(run.transitionElapsed / run.transitionDuration)
                             : 0;
@@ -409,7 +414,6 @@ void Animator::SamplePose() {
     if (const AnimatorState* next = StateAt(layer, run.next.state); next && next->clip) {
       pose.clips.push_back({next->clip.Get(), run.next.time, blend});
     }
-    poses.push_back(std::move(pose));
   }
   sampler.Sample(GetTransform(), poses);
 }

@@ -180,6 +180,7 @@ class Animator : public Behaviour {
   std::array<IKGoalState, 4> ikGoals{};
   LookAtWeights lookAt;
   PoseSampler sampler;
+  std::vector<PoseLayer> poses;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ bool PoseSampler::InMask(const std::string& path, std::span<const MaskEntry> mas
 
 size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
   const auto key = std::pair(curve.path, static_cast<int>(curve.property) * 3 + curve.component);
-  if (const auto found = channels.find(key); found != channels.end()) return found->second.target;
+  if (const auto found = channelIndex.find(key); found != channelIndex.end()) return found->second;
 
   size_t target = targets.size();
   for (size_t i = 0; i < targets.size(); ++i) {
@@ -66,48 +66,65 @@ size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
     }
     targets.push_back(std::move(made));
   }
-  channels.emplace(key, Channel{target, static_cast<int>(curve.property), curve.component});
   targets[target].bound[static_cast<int>(curve.property)][curve.component] = true;
-  return target;
+  channels.push_back({target, static_cast<int>(curve.property), curve.component});
+  channelIndex.emplace(key, channels.size() - 1);
+  return channels.size() - 1;
+}
+
+const PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const AnimationClip& clip) {
+  BoundClip& bound = clips[clip.InstanceId()];
+  // A clip that was destroyed may leave its id to none other, but it may have gained curves since.
+  if (bound.clip != &clip || bound.channels.size() != clip.curves.size()) {
+    bound.clip = &clip;
+    bound.channels.clear();
+    for (const ClipCurve& curve : clip.curves) bound.channels.push_back(Bind(root, curve));
+  }
+  return bound;
 }
 
 void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
   // Bind first: a number that a clip touches for the first time keeps its present value as its rest.
   for (const PoseLayer& layer : layers) {
     for (const ClipSample& sample : layer.clips) {
-      if (!sample.clip) continue;
-      for (const ClipCurve& curve : sample.clip->curves) Bind(root, curve);
+      if (sample.clip) Bind(root, *sample.clip);
     }
   }
   for (Target& target : targets)
     std::copy(std::begin(target.rest), std::end(target.rest), std::begin(target.pose));
 
-  std::map<std::pair<std::string, int>, Mix> mixes;
   for (const PoseLayer& layer : layers) {
     if (layer.weight <= 0) continue;
-    mixes.clear();
+    ++stamp;
+    touched.clear();
     for (const ClipSample& sample : layer.clips) {
       if (!sample.clip || sample.weight <= 0) continue;
+      const BoundClip& bound = clips.at(sample.clip->InstanceId());
       const float at = ClipTime(sample);
-      for (const ClipCurve& curve : sample.clip->curves) {
-        if (!InMask(curve.path, layer.mask)) continue;
+      const auto& curves = sample.clip->curves;
+      for (size_t i = 0; i < curves.size(); ++i) {
+        const ClipCurve& curve = curves[i];
+        if (!layer.mask.empty() && !InMask(curve.path, layer.mask)) continue;
         float value = curve.curve.Evaluate(at);
         if (layer.additive) value -= curve.curve.Evaluate(sample.start);
-        Mix& mix = mixes[{curve.path, static_cast<int>(curve.property) * 3 + curve.component}];
-        mix.weight += sample.weight;
-        mix.sum += sample.weight * value;
+        Channel& channel = channels[bound.channels[i]];
+        if (channel.layerStamp != stamp) {
+          channel = {channel.target, channel.property, channel.component, stamp, 0, 0};
+          touched.push_back(bound.channels[i]);
+        }
+        channel.weight += sample.weight;
+        channel.sum += sample.weight * value;
       }
     }
-    for (const auto& [key, mix] : mixes) {
-      const Channel& channel = channels.at(key);
-      Target& target = targets[channel.target];
-      float& number = target.pose[channel.property][channel.component];
+    for (const size_t index : touched) {
+      const Channel& channel = channels[index];
+      float& number = targets[channel.target].pose[channel.property][channel.component];
       if (layer.additive) {
-        number += layer.weight * mix.sum;
-      } else if (mix.weight >= 1) {
-        number = Mathf::LerpUnclamped(number, mix.sum / mix.weight, layer.weight);
+        number += layer.weight * channel.sum;
+      } else if (channel.weight >= 1) {
+        number = Mathf::LerpUnclamped(number, channel.sum / channel.weight, layer.weight);
       } else {
-        number = number * (1 - layer.weight * mix.weight) + layer.weight * mix.sum;
+        number = number * (1 - layer.weight * channel.weight) + layer.weight * channel.sum;
       }
     }
   }

@@ -31,8 +31,8 @@ struct ClipSample {
 /// A group of clips that together override the layers below, or add to them.
 struct PoseLayer {
   float weight = 1;
-  /// Empty: every transform.
-  std::vector<MaskEntry> mask;
+  /// Empty: every transform. It must outlive the sampling.
+  std::span<const MaskEntry> mask;
   /// Adds each clip's change since its first frame instead of replacing.
   bool additive = false;
   std::vector<ClipSample> clips;
@@ -67,14 +67,29 @@ class PoseSampler {
     size_t target;
     int property;
     int component;
+    // What the layer being sampled makes of it.
+    int layerStamp = -1;
+    float weight = 0;
+    float sum = 0;
+  };
+  /// A clip's channels, one for each of its curves.
+  struct BoundClip {
+    const AnimationClip* clip;
+    std::vector<size_t> channels;
   };
 
+  const BoundClip& Bind(Transform& root, const AnimationClip& clip);
   size_t Bind(Transform& root, const ClipCurve& curve);
   static bool InMask(const std::string& path, std::span<const MaskEntry> mask);
 
   /// By (path, property × 3 + component).
-  std::map<std::pair<std::string, int>, Channel> channels;
+  std::map<std::pair<std::string, int>, size_t> channelIndex;
+  std::vector<Channel> channels;
   std::vector<Target> targets;
+  /// By the clip's instance id.
+  std::map<int, BoundClip> clips;
+  std::vector<size_t> touched;
+  int stamp = 0;
 };
 
 }  // namespace engine

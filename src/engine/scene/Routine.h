@@ -13,9 +13,14 @@
 
 namespace engine {
 
+class Routine;
+class RoutineStepper;
+
 namespace detail {
 class RoutinePromise;
 struct RoutineRun;
+/// The routine whose turn it is: the deepest one that is not over, or else the root.
+RoutinePromise& Innermost(const Routine& root);
 }  // namespace detail
 
 // What a routine can `co_await`: these, another `Routine`, or a `Coroutine`. No wait ends in the frame in
@@ -71,6 +76,8 @@ class [[nodiscard]] Routine {
  private:
   friend class detail::RoutinePromise;
   friend struct detail::RoutineRun;
+  friend class RoutineStepper;
+  friend detail::RoutinePromise& detail::Innermost(const Routine& root);
 
   explicit Routine(detail::RoutinePromise& promise) : promise(&promise) {}
 
@@ -150,6 +157,8 @@ class RoutinePromise {
  private:
   friend class engine::Routine;
   friend struct RoutineRun;
+  friend class engine::RoutineStepper;
+  friend RoutinePromise& Innermost(const Routine& root);
 
   bool IsOver() { return frame.done() || (owner.IsSet() && !owner); }
   std::suspend_always Begin(Wait::Kind kind, float seconds = 0);
@@ -190,6 +199,21 @@ concept OutlivesItsCall =
     !std::same_as<T, std::string_view> && !requires { T::extent; };
 
 }  // namespace detail
+
+/// Runs a routine by hand instead of by the frame: each `MoveNext` takes it to its next wait, whatever that
+/// waits for, with the routines it awaits running as part of it.
+class RoutineStepper {
+ public:
+  explicit RoutineStepper(Routine routine) : root(std::move(routine)) {}
+
+  /// False once the routine has ended, or its owner is gone. A failure inside it is thrown from here.
+  bool MoveNext();
+  bool IsFinished() const { return !root; }
+
+ private:
+  Routine root;
+};
+
 }  // namespace engine
 
 template <class... Parameters>

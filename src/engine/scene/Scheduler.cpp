@@ -65,13 +65,7 @@ struct RoutineRun {
   }
 
  private:
-  /// The routine whose turn it is: the deepest one that is not over, or else the root.
-  RoutinePromise& Innermost() const {
-    RoutinePromise* level = root.promise;
-    while (!level->IsOver() && level->nested && !level->nested.promise->IsOver())
-      level = level->nested.promise;
-    return *level;
-  }
+  RoutinePromise& Innermost() const { return detail::Innermost(root); }
 
   bool IsDue(bool atEndOfFrame) const {
     RoutinePromise& waiter = Innermost();
@@ -114,6 +108,12 @@ std::suspend_always RoutinePromise::BeginPolling(std::function<bool()> condition
   return {};
 }
 
+RoutinePromise& Innermost(const Routine& root) {
+  RoutinePromise* level = root.promise;
+  while (!level->IsOver() && level->nested && !level->nested.promise->IsOver()) level = level->nested.promise;
+  return *level;
+}
+
 RoutinePromise::NestedAwaiter RoutinePromise::await_transform(Routine routine) {
   nested = std::move(routine);
   if (!nested) Begin(Wait::Kind::Frame);
@@ -126,6 +126,21 @@ void RoutinePromise::EndNested() {
 }
 
 }  // namespace detail
+
+bool RoutineStepper::MoveNext() {
+  while (root) {
+    detail::RoutinePromise& next = detail::Innermost(root);
+    if (next.IsOver()) {
+      const std::exception_ptr failure = root.promise->failure;
+      root = {};
+      if (failure) std::rethrow_exception(failure);
+      return false;
+    }
+    next.frame.resume();
+    if (!next.nested && !next.frame.done()) return true;
+  }
+  return false;
+}
 
 Routine::~Routine() {
   if (!promise) return;

@@ -3,6 +3,7 @@
 #include "base/ScopeGuard.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "support/Near.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -145,6 +146,18 @@ TEST_F(AudioSourceTest, ADeviceThatCannotBeOpenedIsNoError) {
   EXPECT_FALSE(SoundDevice::Open());
   setenv("SDL_AUDIODRIVER", "dummy", true);
   EXPECT_TRUE(SoundDevice::Open());
+}
+
+TEST_F(AudioSourceTest, AClipPlayedAtAPointComesFromAnObjectThatGoesWhenItEnds) {
+  AudioSource& shot = AudioSource::PlayClipAtPoint(clip, {1, 2, 3}, 0.5f);
+  EXPECT_TRUE(shot.IsPlaying());
+  EXPECT_FLOAT_EQ(shot.Volume(), 0.5f);
+  EXPECT_THAT(shot.GetTransform().Position(), IsNear(1, 2, 3));
+  const Ref<GameObject> object = shot.GetGameObject();
+  RunSeconds(clip.Length() - 0.1f);
+  EXPECT_TRUE(object);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(object);
 }
 
 }  // namespace
