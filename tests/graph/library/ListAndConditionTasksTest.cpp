@@ -99,6 +99,7 @@ TEST_F(ConditionTasksTest, CheckProbabilityHoldsAsOftenAsItsShare) {
   int held = 0;
   for (int i = 0; i < kChecks; ++i) held += Check(*check);
   EXPECT_NEAR(held / double(kChecks), 0.3, 0.01);
+  RecordProperty("share", std::to_string(held / double(kChecks)));
   EXPECT_EQ(Load<ConditionTask>(R"({"$type": "CheckProbability"})")->InfoText(), "50% chance");
   const auto always = Load<ConditionTask>(R"({"$type": "CheckProbability", "probability": 1})");
   for (int i = 0; i < 100; ++i) ASSERT_TRUE(Check(*always));
