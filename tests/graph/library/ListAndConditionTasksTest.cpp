@@ -133,6 +133,25 @@ TEST_F(ConditionTasksTest, VariablesCompareByTheirCodes) {
   }
 }
 
+TEST_F(ConditionTasksTest, ATimeoutHoldsOnceItsTimeHasGoneAndStartsOver) {
+  const auto never = Load<ConditionTask>(R"({"$type": "TimeoutCondition", "timeout": 0})");
+  RunFrames(1);
+  EXPECT_TRUE(Check(*never));
+  EXPECT_TRUE(Check(*never));
+  const auto second = Load<ConditionTask>(R"({"$type": "TimeoutCondition"})");
+  std::string answers;
+  for (int frame = 0; frame < 125; ++frame) {
+    answers += Check(*second) ? '1' : '.';
+    RunFrames(1);
+  }
+  // The first check comes before any frame has passed. Sixty frames of a sixtieth later the second is full,
+  // the next check holds, and the count starts over. A sum of sixtieths in single precision may fall just
+  // short of 1, which costs a frame.
+  EXPECT_NEAR(static_cast<double>(answers.find('1')), 61, 1) << answers;
+  const size_t first = answers.find('1');
+  EXPECT_NEAR(static_cast<double>(answers.find('1', first + 1) - first), 61, 1) << answers;
+}
+
 TEST_F(ConditionTasksTest, ABooleanTriggerIsConsumedByTheFirstCheck) {
   agent.AddVariableWithValue("shot", true);
   const auto trigger =
