@@ -33,14 +33,13 @@ constexpr std::string_view kGameTree = R"({"graphType": "BehaviourTree", "nodes"
       {"$type": "ConditionLeaf", "condition": "MarkerCondition"},
       {"$type": "ActionLeaf", "action": [{"$type": "SetMarkerTask"}, "FailTask"]}
     ]},
-    {"$type": "ActionLeaf", "action": [{"$type": "SetMarkerTask"}, "AlwaysTrueCondition", {"$type": "SetMarkerTask"}]}
+    {"$type": "ActionLeaf", "action": [{"$type": "SetMarkerTask"}, "SetMarkerTask", {"$type": "SetMarkerTask", "value": false}]}
   ]}
 ]})";
 
 /// The guard's tree of the yard, from the test content.
 std::string YardTree() {
-  return ToText(
-      ReadFile(std::filesystem::path(BENCH_FOLDER) / "../tests/content/yard/GuardPatrol.graph.json"));
+  return ReadTextFile(std::filesystem::path(BENCH_FOLDER) / "../tests/content/yard/GuardPatrol.graph.json");
 }
 
 Graph& Tree(std::string_view name, const std::string& json) {
