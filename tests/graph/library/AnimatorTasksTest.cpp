@@ -1,5 +1,6 @@
 #include "TaskLibraryTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/LegacyAnimation.h"
 
 namespace graph {
 namespace {
@@ -83,6 +84,31 @@ TEST_F(AnimatorTasksTest, NamesTheAnimatorLacksAreErrorsThatFailTheTask) {
   const ExpectedError error("no Int parameter Level");
   EXPECT_FALSE(
       Check(*Load<ConditionTask>(R"({"$type": "CheckAnimatorInt", "parameter": "Level"})"), animator));
+}
+
+TEST_F(AnimatorTasksTest, ALegacyClipStartedAgainIsNotPlayedAgainAndTogglingAlternatesTheDirection) {
+  LegacyAnimation& legacy = agent.GetGameObject().AddComponent<LegacyAnimation>();
+  agent.AddVariableWithValue("idle", clips["IdleClip"]);
+  agent.AddVariableWithValue("walk", clips["WalkClip"]);
+  const auto idle =
+      Load(R"({"$type": "PlayAnimationClip", "animationClip": {"$var": "idle"}, "waitActionFinish": false})");
+  EXPECT_EQ(Tick(*idle, legacy), Status::Success);
+  EXPECT_TRUE(legacy.IsPlaying("IdleClip"));
+  legacy.Stop();
+  EXPECT_EQ(Tick(*idle, legacy), Status::Success);
+  EXPECT_FALSE(legacy.IsPlaying("IdleClip"));
+
+  const auto toggle = Load(R"({"$type": "PlayAnimationClipAdvanced", "animationClip": {"$var": "walk"},
+                              "playDirection": "Toggle", "crossFadeTime": 0, "waitActionFinish": false})");
+  std::vector<float> speeds;
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_EQ(Tick(*toggle, legacy), Status::Success);
+    speeds.push_back(legacy.GetState("WalkClip")->speed);
+  }
+  EXPECT_EQ(speeds, (std::vector<float>{1, -1, 1}));
+  // A backward run starts at the clip's end.
+  Tick(*toggle, legacy);
+  EXPECT_FLOAT_EQ(legacy.GetState("WalkClip")->NormalizedTime(), 1);
 }
 
 }  // namespace

@@ -77,5 +77,22 @@ TEST_F(PhysicsTasksTest, AKeyConditionHoldsInTheFrameOfThePress) {
   EXPECT_FALSE(Check(*held));
 }
 
+TEST_F(PhysicsTasksTest, InputAxesAreReadScaledAndAnUnknownAxisFailsTheTask) {
+  agent.AddVariableWithValue("move", Vector3());
+  agent.AddVariableWithValue("up", 9.0f);
+  const auto axes = Load(R"({"$type": "GetInputAxes", "multiplier": 2, "saveAs": {"$var": "move"},
+                            "saveYAs": {"$var": "up"}, "repeatEveryFrame": true})");
+  InputQueue::Press(KeyCode::W);
+  RunFrames(40);
+  EXPECT_EQ(Tick(*axes), Status::Running);
+  // Held long enough, the axis has reached 1; doubled, 2. No y axis is named, so y is 0.
+  EXPECT_EQ(Variable<Vector3>("move"), Vector3(0, 0, 2));
+  EXPECT_EQ(Variable<float>("up"), 0);
+  InputQueue::Release(KeyCode::W);
+
+  const ExpectedError error("Sideways");
+  EXPECT_EQ(Tick(*Load(R"({"$type": "GetInputAxes", "xAxisName": "Sideways"})")), Status::Failure);
+}
+
 }  // namespace
 }  // namespace graph

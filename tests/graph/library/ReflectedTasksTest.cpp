@@ -157,6 +157,29 @@ TEST_F(ReflectedTasksTest, AGoneMethodAndAResultOfTheWrongTypeFailTheTaskWithAnE
   EXPECT_EQ(Tick(*notStatus), Status::Failure);
 }
 
+TEST_F(ReflectedTasksTest, AnExecutedMethodRunsItsRoutineAndAThrowingOneFails) {
+  const auto wrapper = [](std::string_view name) {
+    ObjectReferences references;
+    return GraphSerializer::Serialize(TypeOf<ReflectedMethodWrapper>(),
+                                      ReflectedMethodWrapper::CreateForMethod(
+                                          ReflectionUtil::GetMethod(TypeOf<Workbench>(), name), nullptr),
+                                      false, references);
+  };
+  const auto count =
+      Load(fmt::format(R"({{"$type": "ExecuteMethodTask", "functionWrapper": {}}})", wrapper("Count")));
+  count->ParameterList().back()->SetBoxed(2);
+  EXPECT_EQ(Tick(*count), Status::Running);
+  EXPECT_EQ(TickUntilDone(*count), 2);
+  EXPECT_EQ(count->GetStatus(), Status::Success);
+  EXPECT_EQ(bench.counted, 2);
+
+  const auto broken =
+      Load(fmt::format(R"({{"$type": "ExecuteMethodTask", "functionWrapper": {}}})", wrapper("Break")));
+  const ExpectedError error("the bench broke");
+  EXPECT_EQ(Tick(*broken), Status::Failure);
+  EXPECT_EQ(error.Count(), 1);
+}
+
 TEST_F(ReflectedTasksTest, FieldsAreReadAndWrittenAndAMissingOneKeepsTheTaskFromRunning) {
   agent.AddVariableWithValue("level", 0);
   const auto get = Load(R"({"$type": "GetFieldValue", "targetType": "Workbench", "fieldName": "level",
