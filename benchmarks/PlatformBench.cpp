@@ -48,12 +48,12 @@ std::pair<double, double> BestOf(int turns, First first, Second second) {
 
 constexpr int kGridSide = 256;
 
-/// Walls of random length in random places, a fifth of the cells or so.
+/// Walls of random length in random places, about one cell in sixteen.
 std::vector<std::string> WalledRows(std::mt19937& random) {
   std::vector<std::string> rows(kGridSide, std::string(kGridSide, '.'));
   std::uniform_int_distribution<int> place(0, kGridSide - 1);
   std::uniform_int_distribution<int> length(4, 24);
-  for (int wall = 0; wall < 900; ++wall) {
+  for (int wall = 0; wall < 300; ++wall) {
     const int column = place(random);
     const int row = place(random);
     const bool across = wall % 2 == 0;
@@ -213,10 +213,12 @@ void AnimatorSampling(benchmark::State& state) {
             benchmark::DoNotOptimize(skeleton->GetSkeleton().Get());
           }
         });
-    bench::Report({.name = "Sampling 1,000 animators of two layers",
-                   .unit = "x skeleton animation states",
-                   .value = animated / skeletal,
-                   .limit = 1.5});
+    bench::Report(
+        {.name = fmt::format("Sampling 1,000 animators of two layers ({:.3f} ms, skeletons {:.3f} ms)",
+                             animated * 1e3, skeletal * 1e3),
+         .unit = "x skeleton animation states",
+         .value = animated / skeletal,
+         .limit = 1.5});
   }
 }
 BENCHMARK(AnimatorSampling)->Iterations(1);

@@ -1,6 +1,8 @@
 #include "engine/animation/PoseSampler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -20,6 +22,17 @@ void Write(Transform& transform, int property, Vector3 value) {
     case ClipProperty::LocalEulerAngles: return transform.SetLocalEulerAngles(value);
     case ClipProperty::LocalScale: return transform.SetLocalScale(value);
   }
+}
+
+/// The same turn as `Quaternion::Euler`, about z, then x, then y, worked out at once: sampling turns every
+/// animated transform in every frame.
+Quaternion EulerTurn(Vector3 degrees) {
+  const Vector3 half = degrees * (Mathf::kDeg2Rad / 2);
+  const float cx = std::cos(half.x), sx = std::sin(half.x);
+  const float cy = std::cos(half.y), sy = std::sin(half.y);
+  const float cz = std::cos(half.z), sz = std::sin(half.z);
+  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+          cy * cx * cz + sy * sx * sz};
 }
 
 float ClipTime(const ClipSample& sample) {
@@ -61,9 +74,12 @@ size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
   }
   if (target == targets.size()) {
     Target made{curve.path.empty() ? Ref<Transform>(root) : root.Find(curve.path), curve.path, {}, {}, {}};
-    if (made.transform) {
-      for (int property = 0; property < 3; ++property) made.rest[property] = Read(*made.transform, property);
+    for (int property = 0; property < 3; ++property) {
+      const Vector3 value = made.transform ? Read(*made.transform, property) : Vector3();
+      for (int component = 0; component < 3; ++component) made.rest[property][component] = value[component];
     }
+    // Bound in mid-sample: it starts where the others were reset to.
+    std::memcpy(made.pose, made.rest, sizeof made.pose);
     targets.push_back(std::move(made));
   }
   targets[target].bound[static_cast<int>(curve.property)][curve.component] = true;
@@ -84,14 +100,9 @@ const PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const Animation
 }
 
 void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
-  // Bind first: a number that a clip touches for the first time keeps its present value as its rest.
-  for (const PoseLayer& layer : layers) {
-    for (const ClipSample& sample : layer.clips) {
-      if (sample.clip) Bind(root, *sample.clip);
-    }
-  }
-  for (Target& target : targets)
-    std::copy(std::begin(target.rest), std::end(target.rest), std::begin(target.pose));
+  // A number that a clip touches for the first time keeps its present value as its rest; nothing is written
+  // before the end.
+  for (Target& target : targets) std::memcpy(target.pose, target.rest, sizeof target.pose);
 
   for (const PoseLayer& layer : layers) {
     if (layer.weight <= 0) continue;
@@ -99,7 +110,7 @@ void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
     touched.clear();
     for (const ClipSample& sample : layer.clips) {
       if (!sample.clip || sample.weight <= 0) continue;
-      const BoundClip& bound = clips.at(sample.clip->InstanceId());
+      const BoundClip& bound = Bind(root, *sample.clip);
       const float at = ClipTime(sample);
       const auto& curves = sample.clip->curves;
       for (size_t i = 0; i < curves.size(); ++i) {
@@ -129,17 +140,24 @@ void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
     }
   }
 
-  // Only the numbers that clips play are written, so that code may move the others meanwhile.
+  // Only the numbers that clips play are written, so that code may move the others meanwhile. Angles are the
+  // exception: reading them back from a rotation is costly and not always the same three, so the ones that no
+  // clip plays keep their rest value.
+  constexpr int kAngles = static_cast<int>(ClipProperty::LocalEulerAngles);
   for (Target& target : targets) {
-    if (!target.transform) continue;
+    Transform* transform = target.transform.Get();
+    if (!transform) continue;
     for (int property = 0; property < 3; ++property) {
-      const auto& bound = target.bound[property];
+      const bool* bound = target.bound[property];
       if (!bound[0] && !bound[1] && !bound[2]) continue;
-      Vector3 value = Read(*target.transform, property);
-      for (int component = 0; component < 3; ++component) {
-        if (bound[component]) value[component] = target.pose[property][component];
+      const float* pose = target.pose[property];
+      if (property == kAngles) {
+        transform->SetLocalRotation(EulerTurn({pose[0], pose[1], pose[2]}));
+        continue;
       }
-      Write(*target.transform, property, value);
+      const Vector3 present = Read(*transform, property);
+      Write(*transform, property,
+            {bound[0] ? pose[0] : present.x, bound[1] ? pose[1] : present.y, bound[2] ? pose[2] : present.z});
     }
   }
 }

@@ -43,7 +43,8 @@ struct PoseLayer {
 /// when it was first animated; each layer then moves it towards its clips by the layer's weight times the
 /// clips' summed weight (above 1, the clips are averaged), or, if additive, adds their change since their
 /// first frame. Numbers that no clip of a layer has, or that its mask leaves out, stay as the layers below
-/// left them. Numbers that no clip has ever played are not touched.
+/// left them. Positions and scales that no clip has ever played are not touched; the angles of a transform
+/// whose rotation some clip plays are all written, the unplayed ones at their rest value.
 class PoseSampler {
  public:
   void Sample(Transform& root, std::span<const PoseLayer> layers);
@@ -57,9 +58,9 @@ class PoseSampler {
   struct Target {
     Ref<Transform> transform;
     std::string path;
-    /// Position, Euler angles and scale, as first found.
-    Vector3 rest[3];
-    Vector3 pose[3];
+    /// Position, Euler angles and scale, as first found, by property and component.
+    float rest[3][3];
+    float pose[3][3];
     /// Which numbers some clip plays, by property and component.
     bool bound[3][3];
   };

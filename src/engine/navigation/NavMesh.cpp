@@ -67,6 +67,34 @@ bool IsClear(const NavGrid& grid, Vector2 from, Vector2 to) {
   return cell == end && grid.IsWalkable(cell);
 }
 
+/// The points where the way turns, with both ends and the first step: between two of them it runs straight
+/// through cells that it has already found walkable.
+std::vector<Vector3> TurningPoints(const std::vector<Vector3>& points) {
+  if (points.size() <= 3) return points;
+  std::vector<Vector3> turns{points[0], points[1]};
+  for (size_t i = 2; i + 1 < points.size(); ++i) {
+    const Vector3 in = points[i] - points[i - 1];
+    const Vector3 out = points[i + 1] - points[i];
+    if (Vector3::Cross(in, out).SqrMagnitude() > 1e-8f || Vector3::Dot(in, out) < 0)
+      turns.push_back(points[i]);
+  }
+  turns.push_back(points.back());
+  return turns;
+}
+
+/// Keeps a turning point only where the line past it would leave the walkable cells.
+void PullTight(const NavGrid& grid, const std::vector<Vector3>& turns, std::vector<Vector3>& corners) {
+  corners.push_back(turns.front());
+  size_t anchor = 0;
+  for (size_t i = 1; i + 1 < turns.size(); ++i) {
+    if (!IsClear(grid, InCells(grid, turns[anchor]), InCells(grid, turns[i + 1]))) {
+      corners.push_back(turns[i]);
+      anchor = i;
+    }
+  }
+  if (turns.size() > 1) corners.push_back(turns.back());
+}
+
 struct Search {
   std::vector<int> cells;
   bool reached = false;
@@ -78,7 +106,6 @@ Search FindCells(const NavGrid& grid, NavCell start, NavCell goal, Vector2 goalP
   const size_t count = static_cast<size_t>(columns) * grid.Rows();
   std::vector<float> cost(count, std::numeric_limits<float>::infinity());
   std::vector<int> cameFrom(count, -1);
-  std::vector<bool> closed(count, false);
   const bool goalOpen = grid.IsWalkable(goal);
 
   const auto estimate = [&](NavCell cell) {
@@ -87,45 +114,36 @@ Search FindCells(const NavGrid& grid, NavCell start, NavCell goal, Vector2 goalP
     const float dy = static_cast<float>(std::abs(cell.row - goal.row));
     return std::max(dx, dy) + (kDiagonal - 1) * std::min(dx, dy);
   };
-  const auto toCell = [&](int index) { return NavCell{index % columns, index / columns}; };
-  const auto nearness = [&](NavCell cell) {
-    const Vector2 middle{static_cast<float>(cell.column) + 0.5f, static_cast<float>(cell.row) + 0.5f};
-    return (middle - goalPoint).SqrMagnitude();
-  };
 
   struct Open {
     float priority;
     float cost;
     int index;
+    // Of equally promising cells the one furthest along comes first, or an open field would be searched
+    // across its whole width.
     bool operator>(const Open& other) const {
-      return priority != other.priority ? priority > other.priority : index > other.index;
+      if (priority != other.priority) return priority > other.priority;
+      if (cost != other.cost) return cost < other.cost;
+      return index > other.index;
     }
   };
   std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
   const int first = static_cast<int>(grid.Index(start));
   cost[first] = 0;
   open.push({estimate(start), 0, first});
-  int best = first;
-  float bestNearness = nearness(start);
+  const int goalIndex = goalOpen ? static_cast<int>(grid.Index(goal)) : -1;
 
   constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   Search search;
   while (!open.empty()) {
     const Open top = open.top();
     open.pop();
-    if (closed[top.index]) continue;
-    closed[top.index] = true;
-    const NavCell cell = toCell(top.index);
-    if (cell == goal) {
-      best = top.index;
+    if (top.cost > cost[top.index]) continue;
+    if (top.index == goalIndex) {
       search.reached = true;
       break;
     }
-    if (const float near = nearness(cell);
-        near < bestNearness || (near == bestNearness && top.cost < cost[best])) {
-      best = top.index;
-      bestNearness = near;
-    }
+    const NavCell cell{top.index % columns, top.index / columns};
     for (const auto& step : kSteps) {
       const NavCell next{cell.column + step[0], cell.row + step[1]};
       if (!grid.IsWalkable(next)) continue;
@@ -136,10 +154,26 @@ Search FindCells(const NavGrid& grid, NavCell start, NavCell goal, Vector2 goalP
       }
       const int index = static_cast<int>(grid.Index(next));
       const float through = top.cost + (diagonal ? kDiagonal : 1.0f);
-      if (closed[index] || through >= cost[index]) continue;
+      if (through >= cost[index]) continue;
       cost[index] = through;
       cameFrom[index] = top.index;
       open.push({through + estimate(next), through, index});
+    }
+  }
+
+  // Out of reach: the reached cell nearest the goal, and of those the nearest to the start.
+  int best = search.reached ? goalIndex : first;
+  if (!search.reached) {
+    float bestNearness = std::numeric_limits<float>::infinity();
+    for (int index = 0; index < static_cast<int>(count); ++index) {
+      if (!std::isfinite(cost[index])) continue;
+      const Vector2 middle{static_cast<float>(index % columns) + 0.5f,
+                           static_cast<float>(index / columns) + 0.5f};
+      const float near = (middle - goalPoint).SqrMagnitude();
+      if (near < bestNearness || (near == bestNearness && cost[index] < cost[best])) {
+        best = index;
+        bestNearness = near;
+      }
     }
   }
   for (int at = best; at >= 0; at = cameFrom[at]) search.cells.push_back(at);
@@ -173,16 +207,7 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int /*areaMask*/, Na
     points.push_back({target.x, height, target.z});
   }
 
-  // Pulled tight: a corner stays only where the line past it would leave the walkable cells.
-  path.corners.push_back(points.front());
-  size_t anchor = 0;
-  for (size_t i = 1; i + 1 < points.size(); ++i) {
-    if (!IsClear(*grid, InCells(*grid, points[anchor]), InCells(*grid, points[i + 1]))) {
-      path.corners.push_back(points[i]);
-      anchor = i;
-    }
-  }
-  if (points.size() > 1) path.corners.push_back(points.back());
+  PullTight(*grid, TurningPoints(points), path.corners);
   path.status = search.reached ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
   return true;
 }

@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationFixture.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/navigation/NavGrid.h"
+#include "support/ContentTest.h"
 #include "support/Near.h"
 
 namespace engine {
@@ -198,6 +201,22 @@ TEST_F(AnimatorTest, ABadControllerFailsAtItsPlaceAndAMissingClipPlaysNothing) {
   RunSeconds(0.5f);
   EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
   EXPECT_FLOAT_EQ(arm.LocalPosition().x, 0);
+}
+
+using PackedAnimationTest = ContentTest;
+
+TEST_F(PackedAnimationTest, ControllersFindTheirClipsAndGridsLoadFromTheContent) {
+  const AnimatorController& controller = LoadAsset<AnimatorController>("SampleFigure");
+  ASSERT_EQ(controller.layers.size(), 1u);
+  EXPECT_FALSE(controller.layers[0].states[0].clip);
+  const Ref<AnimationClip> sway = controller.layers[0].states[1].clip;
+  ASSERT_TRUE(sway);
+  EXPECT_EQ(sway->Name(), "SampleSway");
+  EXPECT_FLOAT_EQ(sway->length, 1);
+  const NavGrid& grid = LoadAsset<NavGrid>("SampleYard");
+  EXPECT_EQ(grid.Columns(), 24);
+  EXPECT_EQ(grid.Rows(), 16);
+  EXPECT_THAT(grid.Origin(), IsNear(-12, 0, -8));
 }
 
 }  // namespace

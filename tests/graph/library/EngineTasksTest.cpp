@@ -116,6 +116,16 @@ TEST_F(EngineTasksTest, WanderingWithNoDistanceEndsAndAPatrolWalksItsWaypointsIn
 
   agent.AssignValue("waypoints", std::vector<Ref<GameObject>>{});
   EXPECT_EQ(Tick(*patrol, walker), Status::Failure);
+
+  agent.AddVariableWithValue("path", std::vector<Vector3>{});
+  const auto reachable = Load<ConditionTask>(
+      R"({"$type": "IsPathReachable", "targetPosition": {"x": 1.5, "y": 0, "z": 0.5}, "savePathAs": {"$var": "path"}})");
+  EXPECT_TRUE(Check(*reachable, walker));
+  EXPECT_FALSE(Variable<std::vector<Vector3>>("path").empty());
+  const auto beyond = Load<ConditionTask>(
+      R"({"$type": "IsPathReachable", "targetPosition": {"x": 30, "y": 0, "z": 2}, "savePathAs": {"$var": "path"}})");
+  EXPECT_FALSE(Check(*beyond, walker));
+  EXPECT_FALSE(Variable<std::vector<Vector3>>("path").empty());
   const auto flee = Load(R"({"$type": "FleeFromObject", "target": {"$var": "nobody"}})");
   EXPECT_EQ(Tick(*flee, walker), Status::Failure);
 }

@@ -113,5 +113,37 @@ TEST_F(GenericTasksTest, TypedGraphEventsAreMatchedByNameAndValue) {
   EXPECT_EQ(Variable<Vector3>("saved"), Vector3(1, 2, 3));
 }
 
+/// A component whose event carries a number, as game code has them.
+class Bell final : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<Bell>& type) { type.Base<Behaviour>().EventField("rung", &Bell::rung); }
+  Event<int> rung;
+};
+
+TEST_F(GenericTasksTest, EventsOfAClassAreHeardByValueAndTheirValuesSaved) {
+  RegisterTypes<Bell>();
+  Bell& bell = Spawn<Bell>("Bell");
+  agent.AddVariableWithValue("times", 0);
+  const auto three = Load<ConditionTask>(
+      R"({"$type": "CheckDelegateEventValue<int>", "targetType": "Bell", "eventName": "rung", "checkValue": 3})");
+  const auto save = Load<ConditionTask>(
+      R"({"$type": "CheckDelegateEventSave<int>", "targetType": "Bell", "eventName": "rung",
+          "saveAs": {"$var": "times"}})");
+  EXPECT_FALSE(Check(*three, bell));
+  EXPECT_FALSE(Check(*save, bell));
+  bell.rung(2);
+  EXPECT_FALSE(Check(*three, bell));
+  EXPECT_TRUE(Check(*save, bell));
+  EXPECT_EQ(Variable<int>("times"), 2);
+  bell.rung(3);
+  EXPECT_TRUE(Check(*three, bell));
+
+  const ExpectedError error("no event \"tolled\"");
+  EXPECT_FALSE(
+      Check(*Load<ConditionTask>(
+                R"({"$type": "CheckDelegateEventSave<int>", "targetType": "Bell", "eventName": "tolled"})"),
+            bell));
+}
+
 }  // namespace
 }  // namespace graph

@@ -99,6 +99,7 @@ TEST_F(ConditionTasksTest, CheckProbabilityHoldsAsOftenAsItsShare) {
   int held = 0;
   for (int i = 0; i < kChecks; ++i) held += Check(*check);
   EXPECT_NEAR(held / double(kChecks), 0.3, 0.01);
+  RecordProperty("share", std::to_string(held / double(kChecks)));
   EXPECT_EQ(Load<ConditionTask>(R"({"$type": "CheckProbability"})")->InfoText(), "50% chance");
   const auto always = Load<ConditionTask>(R"({"$type": "CheckProbability", "probability": 1})");
   for (int i = 0; i < 100; ++i) ASSERT_TRUE(Check(*always));
@@ -130,6 +131,25 @@ TEST_F(ConditionTasksTest, VariablesCompareByTheirCodes) {
   for (const Case& test : cases) {
     EXPECT_EQ(Check(*Load<ConditionTask>(R"({"$type": )" + test.json + "}")), test.expected) << test.json;
   }
+}
+
+TEST_F(ConditionTasksTest, ATimeoutHoldsOnceItsTimeHasGoneAndStartsOver) {
+  const auto never = Load<ConditionTask>(R"({"$type": "TimeoutCondition", "timeout": 0})");
+  RunFrames(1);
+  EXPECT_TRUE(Check(*never));
+  EXPECT_TRUE(Check(*never));
+  const auto second = Load<ConditionTask>(R"({"$type": "TimeoutCondition"})");
+  std::string answers;
+  for (int frame = 0; frame < 125; ++frame) {
+    answers += Check(*second) ? '1' : '.';
+    RunFrames(1);
+  }
+  // The first check comes before any frame has passed. Sixty frames of a sixtieth later the second is full,
+  // the next check holds, and the count starts over. A sum of sixtieths in single precision may fall just
+  // short of 1, which costs a frame.
+  EXPECT_NEAR(static_cast<double>(answers.find('1')), 61, 1) << answers;
+  const size_t first = answers.find('1');
+  EXPECT_NEAR(static_cast<double>(answers.find('1', first + 1) - first), 61, 1) << answers;
 }
 
 TEST_F(ConditionTasksTest, ABooleanTriggerIsConsumedByTheFirstCheck) {

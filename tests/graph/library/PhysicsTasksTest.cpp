@@ -1,6 +1,8 @@
 #include "TaskLibraryTest.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace graph {
 namespace {
@@ -75,6 +77,44 @@ TEST_F(PhysicsTasksTest, AKeyConditionHoldsInTheFrameOfThePress) {
   InputQueue::Release(KeyCode::Space);
   RunFrames(2);
   EXPECT_FALSE(Check(*held));
+}
+
+TEST_F(PhysicsTasksTest, ThePointerComingOverAColliderIsHeardForOneCheck) {
+  Screen::SetResolution(200, 200);
+  Camera& camera = Spawn<Camera>("Camera");
+  camera.GetGameObject().SetTag(std::string(Camera::kMainTag));
+  camera.GetTransform().SetPosition({0, 0, -10});
+  GameObject& box = Box("Box", {});
+  const auto entered = Load<ConditionTask>(R"({"$type": "CheckPointerPresence", "checkType": "MouseEnter"})");
+  const auto pressed = Load<ConditionTask>(R"({"$type": "CheckPointerPress", "checkType": "MouseDown"})");
+  Collider& collider = *box.GetComponent<Collider>();
+  EXPECT_FALSE(Check(*entered, collider));
+  EXPECT_FALSE(Check(*pressed, collider));
+  InputQueue::MoveMouse({100, 100});
+  std::string heard;
+  for (int frame = 0; frame < 4; ++frame) {
+    RunFrames(1);
+    heard += Check(*entered, collider) ? '1' : '.';
+  }
+  EXPECT_EQ(std::ranges::count(heard, '1'), 1) << heard;
+  EXPECT_FALSE(Check(*pressed, collider));
+}
+
+TEST_F(PhysicsTasksTest, InputAxesAreReadScaledAndAnUnknownAxisFailsTheTask) {
+  agent.AddVariableWithValue("move", Vector3());
+  agent.AddVariableWithValue("up", 9.0f);
+  const auto axes = Load(R"({"$type": "GetInputAxes", "multiplier": 2, "saveAs": {"$var": "move"},
+                            "saveYAs": {"$var": "up"}, "repeatEveryFrame": true})");
+  InputQueue::Press(KeyCode::W);
+  RunFrames(40);
+  EXPECT_EQ(Tick(*axes), Status::Running);
+  // Held long enough, the axis has reached 1; doubled, 2. No y axis is named, so y is 0.
+  EXPECT_EQ(Variable<Vector3>("move"), Vector3(0, 0, 2));
+  EXPECT_EQ(Variable<float>("up"), 0);
+  InputQueue::Release(KeyCode::W);
+
+  const ExpectedError error("Sideways");
+  EXPECT_EQ(Tick(*Load(R"({"$type": "GetInputAxes", "xAxisName": "Sideways"})")), Status::Failure);
 }
 
 }  // namespace

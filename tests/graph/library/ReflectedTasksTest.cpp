@@ -1,4 +1,5 @@
 #include "TaskLibraryTest.h"
+#include "graph/reflection/ReflectedMethodWrapper.h"
 #include "graph/reflection/ReflectionUtil.h"
 #include "graph/reflection/SerializedMemberRef.h"
 
@@ -14,7 +15,9 @@ class Workbench final : public Behaviour {
         .Method("Double", &Workbench::Double)
         .Method("Break", &Workbench::Break)
         .Method("Count", &Workbench::Count)
-        .Method("Twice", &Workbench::Twice);
+        .Method("Twice", &Workbench::Twice)
+        .Method("Name", &Workbench::Label)
+        .Method("Progress", &Workbench::Progress);
   }
 
   /// Doubles `value` where it stands, and gives one more.
@@ -30,6 +33,10 @@ class Workbench final : public Behaviour {
     }
   }
   static int Twice(int value) { return value * 2; }
+  std::string Label() const { return "bench"; }
+  /// Running until it has been asked three times.
+  graph::Status Progress() { return ++asked < 3 ? graph::Status::Running : graph::Status::Success; }
+  int asked = 0;
 
   int level = 3;
   int counted = 0;
@@ -107,6 +114,70 @@ TEST_F(ReflectedTasksTest, AReturnedRoutineRunsUntilItEndsAndStoppingLeavesTheAc
   RunFrames(5);
   EXPECT_EQ(call->GetStatus(), Status::Resting);
   EXPECT_EQ(bench.counted, 4);
+}
+
+TEST_F(ReflectedTasksTest, AStaticCallNeedsNoAgentAndStatusMethodsRunUntilTheyAnswer) {
+  agent.AddVariableWithValue("twice", 0);
+  const auto wrapper =
+      ReflectedMethodWrapper::Create(ReflectionUtil::GetMethod(TypeOf<Workbench>(), "Twice"), agent);
+  ObjectReferences references;
+  const std::string json =
+      fmt::format(R"({{"$type": "CallStaticMethod", "functionWrapper": {}}})",
+                  GraphSerializer::Serialize(TypeOf<ReflectedMethodWrapper>(), wrapper, false, references));
+  const auto stat = Load(json);
+  BoundParameters parameters = stat->ParameterList();
+  ASSERT_EQ(parameters.size(), 2u);
+  parameters[0]->SetName("twice");
+  parameters[1]->SetBoxed(21);
+  EXPECT_EQ(stat->Execute(nullptr, agent), Status::Success);
+  EXPECT_EQ(Variable<int>("twice"), 42);
+
+  const auto status =
+      Load(fmt::format(R"({{"$type": "StatusMethodTask", "targetMethod": {}}})", MethodJson("Progress")));
+  EXPECT_EQ(Tick(*status), Status::Running);
+  EXPECT_EQ(Tick(*status), Status::Running);
+  EXPECT_EQ(Tick(*status), Status::Success);
+}
+
+TEST_F(ReflectedTasksTest, AGoneMethodAndAResultOfTheWrongTypeFailTheTaskWithAnError) {
+  {
+    const ExpectedError error("is gone");
+    const auto gone = Load(R"({"$type": "CallMethod", "method": {"member": "Workbench|Polish|void"}})");
+    EXPECT_EQ(Tick(*gone), Status::Failure);
+  }
+  agent.AddVariableWithValue("count", 0);
+  const auto wrong = Load(fmt::format(
+      R"({{"$type": "CallMethod", "method": {}, "returnValue": {{"$valueType": "int", "$var": "count"}}}})",
+      MethodJson("Name")));
+  const ExpectedError error("string");
+  EXPECT_EQ(Tick(*wrong), Status::Failure);
+  EXPECT_EQ(Variable<int>("count"), 0);
+  const auto notStatus =
+      Load(fmt::format(R"({{"$type": "StatusMethodTask", "targetMethod": {}}})", MethodJson("Name")));
+  EXPECT_EQ(Tick(*notStatus), Status::Failure);
+}
+
+TEST_F(ReflectedTasksTest, AnExecutedMethodRunsItsRoutineAndAThrowingOneFails) {
+  const auto wrapper = [](std::string_view name) {
+    ObjectReferences references;
+    return GraphSerializer::Serialize(TypeOf<ReflectedMethodWrapper>(),
+                                      ReflectedMethodWrapper::CreateForMethod(
+                                          ReflectionUtil::GetMethod(TypeOf<Workbench>(), name), nullptr),
+                                      false, references);
+  };
+  const auto count =
+      Load(fmt::format(R"({{"$type": "ExecuteMethodTask", "functionWrapper": {}}})", wrapper("Count")));
+  count->ParameterList().back()->SetBoxed(2);
+  EXPECT_EQ(Tick(*count), Status::Running);
+  EXPECT_EQ(TickUntilDone(*count), 2);
+  EXPECT_EQ(count->GetStatus(), Status::Success);
+  EXPECT_EQ(bench.counted, 2);
+
+  const auto broken =
+      Load(fmt::format(R"({{"$type": "ExecuteMethodTask", "functionWrapper": {}}})", wrapper("Break")));
+  const ExpectedError error("the bench broke");
+  EXPECT_EQ(Tick(*broken), Status::Failure);
+  EXPECT_EQ(error.Count(), 1);
 }
 
 TEST_F(ReflectedTasksTest, FieldsAreReadAndWrittenAndAMissingOneKeepsTheTaskFromRunning) {

@@ -65,6 +65,7 @@ print(len(out))
 TEST_F(TaskStorageTest, EveryTaskClassIsSavedReadByPythonLoadedAndSavedAgainAlike) {
   const std::vector<const Type*> types = LibraryTaskTypes();
   ASSERT_GT(types.size(), 250u);
+  RecordProperty("classes", static_cast<int>(types.size()));
   std::vector<std::string> saved;
   for (const Type* type : types) {
     const auto task = type->Create().As<Shared<Task>>();

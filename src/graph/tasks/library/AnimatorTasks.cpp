@@ -9,6 +9,22 @@ namespace {
 
 constexpr float kAnimatorFloatTolerance = 0.1f;
 
+/// Whether the animator's controller has a parameter of that hash and type. A name that it lacks is an error
+/// of the graph: the task reports it and fails.
+bool Knows(const Task& task, const Animator& animator, int id, AnimatorControllerParameterType type,
+           const std::string& shown) {
+  for (const AnimatorControllerParameter& parameter : animator.Parameters()) {
+    if (parameter.nameHash == id && parameter.type == type) return true;
+  }
+  return task.LogError(
+      fmt::format("the animator has no {} parameter {}", TaskSupport::EnumText(type), shown));
+}
+
+bool Knows(const Task& task, const Animator& animator, const std::string& name,
+           AnimatorControllerParameterType type) {
+  return Knows(task, animator, Animator::StringToHash(name), type, name);
+}
+
 /// A parameter by its name, or by its hash while no name is given.
 struct ParameterAddress {
   const BoundParameterOf<std::string>& name;
@@ -32,7 +48,11 @@ class CheckAnimatorBool final : public ConditionTaskOf<Animator> {
   }
 
  private:
-  bool CheckHook() override { return Agent()->GetBool(parameter.GetValue()) == value.GetValue(); }
+  bool CheckHook() override {
+    const std::string name = parameter.GetValue();
+    return Knows(*this, *Agent(), name, AnimatorControllerParameterType::Bool) &&
+           Agent()->GetBool(name) == value.GetValue();
+  }
 
   BoundParameterOf<std::string> parameter;
   BoundParameterOf<bool> value;
@@ -53,8 +73,9 @@ class CheckAnimatorFloat final : public ConditionTaskOf<Animator> {
 
  private:
   bool CheckHook() override {
-    return CompareFloats(Agent()->GetFloat(parameter.GetValue()), value.GetValue(), comparison,
-                         kAnimatorFloatTolerance);
+    const std::string name = parameter.GetValue();
+    return Knows(*this, *Agent(), name, AnimatorControllerParameterType::Float) &&
+           CompareFloats(Agent()->GetFloat(name), value.GetValue(), comparison, kAnimatorFloatTolerance);
   }
 
   BoundParameterOf<std::string> parameter;
@@ -77,7 +98,9 @@ class CheckAnimatorInt final : public ConditionTaskOf<Animator> {
 
  private:
   bool CheckHook() override {
-    return CompareInts(Agent()->GetInteger(parameter.GetValue()), value.GetValue(), comparison);
+    const std::string name = parameter.GetValue();
+    return Knows(*this, *Agent(), name, AnimatorControllerParameterType::Int) &&
+           CompareInts(Agent()->GetInteger(name), value.GetValue(), comparison);
   }
 
   BoundParameterOf<std::string> parameter;
@@ -115,6 +138,10 @@ class PlayAnimatorState final : public ActionTaskOf<Animator> {
     if (state.empty()) return EndActionSuccess();
     played = false;
     Animator& animator = *Agent();
+    if (!animator.HasState(layerIndex.GetValue(), Animator::StringToHash(state))) {
+      LogError(fmt::format("the animator has no state \"{}\" on layer {}", state, layerIndex.GetValue()));
+      return EndAction(false);
+    }
     const AnimatorStateInfo current = animator.GetCurrentAnimatorStateInfo(layerIndex.GetValue());
     const float duration = current.length > 0 ? transitTime / current.length : 0;
     animator.CrossFade(Animator::StringToHash(state), duration, layerIndex.GetValue(), -Mathf::kInfinity, 0);
@@ -129,7 +156,8 @@ class PlayAnimatorState final : public ActionTaskOf<Animator> {
     }
     if (stateInfo.IsName(stateName.GetValue())) {
       played = true;
-      if (ElapsedTime() >= stateInfo.length / animator.speed) EndActionSuccess();
+      // The state's length already runs at the animator's speed.
+      if (ElapsedTime() >= stateInfo.length) EndActionSuccess();
     } else if (played) {
       EndActionSuccess();
     }
@@ -157,6 +185,11 @@ class AnimatorParameterTask : public ActionTaskOf<Animator> {
   int Id() const {
     return Address().ByName() ? Animator::StringToHash(parameter.GetValue()) : parameterHashID.GetValue();
   }
+  /// False, with the error, when the animator lacks the parameter.
+  bool HasParameter(AnimatorControllerParameterType type) const {
+    return Knows(*this, *Agent(), Id(), type,
+                 Address().ByName() ? parameter.GetValue() : std::to_string(parameterHashID.GetValue()));
+  }
 
   BoundParameterOf<std::string> parameter;
   BoundParameterOf<int> parameterHashID;
@@ -173,6 +206,7 @@ class SetAnimatorBool final : public AnimatorParameterTask {
 
  private:
   void ExecuteHook() override {
+    if (!HasParameter(AnimatorControllerParameterType::Bool)) return EndAction(false);
     Agent()->SetBool(Id(), setTo.GetValue());
     EndActionSuccess();
   }
@@ -191,6 +225,7 @@ class SetAnimatorInt final : public AnimatorParameterTask {
 
  private:
   void ExecuteHook() override {
+    if (!HasParameter(AnimatorControllerParameterType::Int)) return EndAction(false);
     Agent()->SetInteger(Id(), setTo.GetValue());
     EndActionSuccess();
   }
@@ -205,6 +240,7 @@ class SetAnimatorTrigger final : public AnimatorParameterTask {
 
  private:
   void ExecuteHook() override {
+    if (!HasParameter(AnimatorControllerParameterType::Trigger)) return EndAction(false);
     Agent()->SetTrigger(Id());
     EndActionSuccess();
   }
@@ -229,6 +265,7 @@ class SetAnimatorFloat final : public AnimatorParameterTask {
 
  private:
   void ExecuteHook() override {
+    if (!HasParameter(AnimatorControllerParameterType::Float)) return EndAction(false);
     if (transitTime <= 0) {
       Agent()->SetFloat(Id(), setTo.GetValue());
       return EndActionSuccess();

@@ -11,10 +11,6 @@ Vector3 PositionOf(const Ref<GameObject>& object) {
   return object->GetTransform().Position();
 }
 
-Ref<Transform> TransformOf(const Ref<GameObject>& object) {
-  return object ? Ref<Transform>(object->GetTransform()) : nullptr;
-}
-
 namespace {
 
 std::optional<Ray> PointerRay() {

@@ -14,8 +14,6 @@ namespace graph::TaskSupport {
 
 /// A live object's world position. A `NullError` for none or a destroyed one, which fails the task's step.
 Vector3 PositionOf(const Ref<GameObject>& object);
-/// Null for none or a destroyed one.
-Ref<Transform> TransformOf(const Ref<GameObject>& object);
 
 /// What the pointer is over, as the mouse-pick tasks store it.
 struct PointerHit {

@@ -42,7 +42,7 @@ class NavMoveTask : public ActionTaskOf<NavMeshAgent> {
     }
     lastRequest = goal;
     if (agent.PathPending()) return;
-    if (agent.RemainingDistance() <= StopDistance()) EndActionSuccess();
+    if (agent.RemainingDistance() <= agent.stoppingDistance + keepDistance.GetValue()) EndActionSuccess();
   }
 
   BoundParameterOf<float> speed = 4.0f;
@@ -142,15 +142,15 @@ class PatrolWaypoints final : public NavMoveTask {
       Debug::LogWarning("A waypoint of the patrol is missing", AgentObject());
       return EndAction(false);
     }
+    waypoint = waypoints[index];
     Agent()->speed = speed.GetValue();
-    if (IsNear(PositionOf(waypoints[index]))) EndActionSuccess();
+    if (IsNear(PositionOf(waypoint))) EndActionSuccess();
   }
 
+  /// A waypoint that has gone since the start fails the run.
   void UpdateHook() override {
-    const std::vector<Ref<GameObject>> waypoints = targetList.GetValue();
-    if (index < 0 || index >= static_cast<int>(waypoints.size()) || !waypoints[index])
-      return EndAction(false);
-    MoveTo(PositionOf(waypoints[index]));
+    if (!waypoint) return EndAction(false);
+    MoveTo(PositionOf(waypoint));
   }
 
   int NextIndex(int count) const {
@@ -175,6 +175,7 @@ class PatrolWaypoints final : public NavMoveTask {
   BoundParameterOf<std::vector<Ref<GameObject>>> targetList;
   BoundParameterOf<PatrolMode> patrolMode = PatrolMode::Random;
   int index = -1;
+  Ref<GameObject> waypoint;
 };
 
 /// A target that is gone fails the flight.

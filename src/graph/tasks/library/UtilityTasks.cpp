@@ -28,6 +28,7 @@ class TimeoutCondition final : public ConditionTask {
   void Reset() { currentTime = 0; }
 
  private:
+  void EnableHook() override { Reset(); }
   bool CheckHook() override {
     if (currentTime >= timeout.GetValue()) {
       Reset();
