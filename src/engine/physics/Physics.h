@@ -6,22 +6,33 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
 
+namespace engine {
+
+/// Whether one 3D cast finds triggers: as `Physics::QueriesHitTriggers` says, never, or always.
+enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
+
+}  // namespace engine
+
 namespace engine::Physics {
 
 inline constexpr int kDefaultRaycastLayers = ~LayerMask::Of(LayerMask::kIgnoreRaycastLayer);
 
 /// Nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::kInfinity,
-                                   int layerMask = kDefaultRaycastLayers);
+                                   int layerMask = kDefaultRaycastLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::kInfinity,
-                                  int layerMask = kDefaultRaycastLayers);
+                                  int layerMask = kDefaultRaycastLayers,
+                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 /// The first collider between two points, from `start`.
-std::optional<RaycastHit> Linecast(Vector3 start, Vector3 end, int layerMask = kDefaultRaycastLayers);
+std::optional<RaycastHit> Linecast(Vector3 start, Vector3 end, int layerMask = kDefaultRaycastLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 /// The colliders that the ball touches or holds, in the order they were enabled.
-std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
-                                         int layerMask = LayerMask::kEverything);
+std::vector<Ref<Collider>> OverlapSphere(
+    Vector3 center, float radius, int layerMask = LayerMask::kEverything,
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-/// Whether rays, line casts and overlaps find triggers; at first they do.
+/// Whether 3D rays, line casts and overlaps find triggers when they leave it to this; at first they do.
 bool QueriesHitTriggers();
 void SetQueriesHitTriggers(bool value);
 
@@ -55,6 +66,10 @@ std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end,
                                       int layerMask = Physics::kDefaultRaycastLayers);
 std::optional<RaycastHit2D> Linecast(Vector2 start, Vector2 end,
                                      int layerMask = Physics::kDefaultRaycastLayers);
+
+/// Whether 2D casts find triggers; at first they do.
+bool QueriesHitTriggers();
+void SetQueriesHitTriggers(bool value);
 
 /// At first (0, -9.81).
 Vector2 Gravity();

@@ -14,14 +14,28 @@ struct GizmoState {
 
 GizmoState& State() { return WorldState<GizmoState>(); }
 
+/// Shapes that have been gone for a while are forgotten once the list is long, so that a game that draws
+/// debug lines in every frame does not keep them all.
+constexpr size_t kShapesKept = 1024;
+constexpr double kForgetAfter = 1;
+
+void Keep(RecordedShape shape) {
+  std::vector<RecordedShape>& shapes = State().shapes;
+  if (shapes.size() >= kShapesKept) {
+    const double before = Time::Now() - kForgetAfter;
+    std::erase_if(shapes, [&](const RecordedShape& old) { return old.until < before; });
+  }
+  shapes.push_back(std::move(shape));
+}
+
 void Record(GizmoKind kind, std::vector<Vector3> points, Vector3 size = {}, float aspect = 0) {
   GizmoState& state = State();
   for (Vector3& point : points) point = state.matrix.MultiplyPoint(point);
-  state.shapes.push_back({kind, std::move(points), state.color, size, aspect, Time::Now()});
+  Keep({kind, std::move(points), state.color, size, aspect, Time::Now()});
 }
 
 void RecordDebugLine(GizmoKind kind, Vector3 start, Vector3 end, Color color, float duration) {
-  State().shapes.push_back({kind, {start, end}, color, {}, 0, Time::Now() + duration});
+  Keep({kind, {start, end}, color, {}, 0, Time::Now() + duration});
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void DrawRay(Vector3 start, Vector3 direction, Color color = Color::White(), flo
 
 }  // namespace Debug
 
-/// What gizmo and debug calls have recorded in this world, oldest first.
+/// What gizmo and debug calls have recorded in this world, oldest first. Past a thousand shapes, those that
+/// ended more than a second ago are forgotten.
 namespace GizmoRecorder {
 
 std::span<const RecordedShape> Shapes();

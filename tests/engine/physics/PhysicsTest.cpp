@@ -218,6 +218,10 @@ TEST_F(PhysicsTest, LinesAndBallsFindWhatTheyCross) {
   Physics::SetQueriesHitTriggers(false);
   EXPECT_EQ(Physics::Linecast({0, 0, 0}, {0, 0, 10})->collider->Name(), "near");
   EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4.4f}));
+  EXPECT_EQ(Physics::Linecast({0, 0, 0}, {0, 0, 10}, Physics::kDefaultRaycastLayers,
+                              QueryTriggerInteraction::Collide)
+                ->collider->Name(),
+            "zone");
   const auto ball = Physics::Linecast({0, 0, 6}, {0, 0, 10});
   ASSERT_TRUE(ball);
   EXPECT_EQ(ball->collider->Name(), "ball");
@@ -227,6 +231,9 @@ TEST_F(PhysicsTest, LinesAndBallsFindWhatTheyCross) {
   EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 6.5f}, 0.9f)), ElementsAre("ball"));
   Physics::SetQueriesHitTriggers(true);
   EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 2}, 0.1f)), ElementsAre("zone"));
+  EXPECT_THAT(
+      Physics::OverlapSphere({0, 0, 2}, 0.1f, LayerMask::kEverything, QueryTriggerInteraction::Ignore),
+      IsEmpty());
   EXPECT_THAT(Physics::Gravity(), IsNear(0, -9.81f, 0));
 }
 
@@ -244,6 +251,9 @@ TEST_F(PhysicsTest, FlatLinesGiveTheirHitsNearestFirstWithTheShareOfTheLine) {
   EXPECT_EQ(inside->collider->Name(), "box");
   EXPECT_EQ(inside->fraction, 0);
   EXPECT_FALSE(Physics2D::Linecast({0, 3}, {10, 3}));
+  GameObject::Find("box")->GetComponent<BoxCollider2D>()->isTrigger = true;
+  Physics2D::SetQueriesHitTriggers(false);
+  EXPECT_THAT(Names(Physics2D::LinecastAll({0, 0}, {10, 0})), ElementsAre("disc"));
 }
 
 TEST_F(ContactTest, TheMainCamerasPointerRayTellsWhatItPointsAt) {

@@ -33,6 +33,15 @@ TEST_F(GizmoTest, ShapesAreRecordedInTheWorldThroughTheMatrixWithTheirColourAndT
   EXPECT_NEAR(shapes[2].until, Time::Now() + 0.5, 1e-6);
   GizmoRecorder::Clear();
   EXPECT_TRUE(GizmoRecorder::Shapes().empty());
+
+  Debug::DrawLine({}, {1, 0, 0}, Color::White(), 100);
+  for (int frame = 0; frame < 180; ++frame) {
+    for (int line = 0; line < 20; ++line) Debug::DrawLine({}, {0, 1, 0});
+    RunFrames();
+  }
+  // Lines of the last second or so stay, and the long one.
+  EXPECT_LE(GizmoRecorder::Shapes().size(), 1024u + 20 * 60);
+  EXPECT_NEAR(GizmoRecorder::Shapes().front().until, 101, 1e-3);
 }
 
 TEST_F(GizmoTest, PrimitivesHaveAMeshAndAColliderOfTheirShape) {
