@@ -1,4 +1,5 @@
 #include "app/CannedAnswers.h"
+#include "data/rows/CharacterRows.h"
 #include "model/RequestChannel.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
