@@ -1,5 +1,8 @@
+#include "data/UnitTemplate.h"
+#include "data/rows/CharacterRows.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
+#include "ui/screens/league/StrongholdBattleIntroPanel.h"
 #include "ui/screens/league/StrongholdChangePanel.h"
 
 namespace game {
@@ -38,6 +41,34 @@ TEST_F(StrongholdChange, ARiseShowsTheLowerLevelFirstAndAFallTheHigherWithTheirW
     RunFrames(10);
     EXPECT_FALSE(IsOpen(PanelKey::StrongholdChange));
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class StrongholdBattleIntro : public AtHubTest {};
+
+TEST_F(StrongholdBattleIntro, FeaturesTheOnlyMemberAndLoadsTheBattleOnceHoweverOftenItsScreenShows) {
+  UiState& state = GameBehaviour::GetUiState();
+  state.unitSlotsA = {};
+  state.unitSlotsA[2] = GameBehaviour::GetPlayerRecord(10000001);
+  state.unitSlotsB = {};
+  UIPanelManager::OpenPanel(PanelKey::StrongholdBattleIntro);
+  AwaitPanel(PanelKey::StrongholdBattleIntro);
+  StrongholdBattleIntroPanel& intro = *UIPanelManager::Find<StrongholdBattleIntroPanel>();
+  ASSERT_TRUE(intro.FeaturedAttacker());
+  EXPECT_EQ(intro.FeaturedAttacker()->row->id, 10000001);
+  EXPECT_FALSE(intro.FeaturedDefender());
+  EXPECT_EQ(intro.TransitionsOpened(), 0);
+
+  // The battle screen shows a second and a third time, as it does while a slow load holds the first.
+  intro.OnTransitionOpened();
+  intro.OnTransitionOpened();
+  intro.OnTransitionOpened();
+  EXPECT_EQ(intro.BattleLoads(), 1);
 }
 
 }  // namespace

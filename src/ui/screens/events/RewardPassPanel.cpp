@@ -16,6 +16,7 @@
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ItemCell.h"
 #include "ui/framework/ReusedCells.h"
+#include "ui/screens/events/ActivityContentView.h"
 #include "ui/screens/quests/OfferCell.h"
 #include "ui/widgets/scroll/RecyclingScrollView.h"
 #include "views/ItemListEntryPrefabView.h"
@@ -168,8 +169,7 @@ void RewardPassPanel::RefreshHeader() {
   const TimedEventRecord* record = Record();
   if (!record) return;
   UiUtil::SetTextById(View().DateText()->GetText(), kDateRangeText,
-                      {record->start.Year(), record->start.Month(), record->start.Day(), record->end.Year(),
-                       record->end.Month(), record->end.Day()});
+                      DateRangeArgs(record->start, record->end));
   View().PremiumLocked()->SetActive(record->state != kPremiumState);
   UiUtil::SetTextById(View().LevelText()->GetText(), kLevelText, {record->level});
   const Shared<PassLevelRow> level = CurrentLevelRow();

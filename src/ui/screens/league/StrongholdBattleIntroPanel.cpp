@@ -134,7 +134,8 @@ void StrongholdBattleIntroPanel::GoToBattle() {
 
 void StrongholdBattleIntroPanel::OnTransitionOpened() {
   // The battle screen may be shown again while a slow load is under way; a second load would start it over.
-  if (battleLoads++ > 0) return;
+  if (battleLoads > 0) return;
+  ++battleLoads;
   if (const Ref<AudioManager> audio = Root().GetAudioManager()) audio->FadeMusic();
   DispatchEvent(EventName::TopBarBackAreaShownEvent, {false});
   SceneManager::LoadScene(SceneName::RecordScene);

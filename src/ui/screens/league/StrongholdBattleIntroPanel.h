@@ -31,6 +31,8 @@ class StrongholdBattleIntroPanel : public PanelOf<class StrongholdBattleIntroPan
   /// How often the battle screen was opened, and how often the battle was loaded: at most once.
   int TransitionsOpened() const { return transitionsOpened; }
   int BattleLoads() const { return battleLoads; }
+  /// Runs as the battle screen shows: loads the battle, the first time only.
+  void OnTransitionOpened();
 
  private:
   void Prepare();
@@ -40,7 +42,6 @@ class StrongholdBattleIntroPanel : public PanelOf<class StrongholdBattleIntroPan
   void LoadUnitModel(Ref<Transform> parent, const Shared<UnitTemplate>& unit, int orderOffset);
   void Play();
   void GoToBattle();
-  void OnTransitionOpened();
 
   Ref<GameObject> effect;
   Shared<UnitTemplate> featuredAttacker;
