@@ -6,7 +6,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/application/Application.h"
-#include "services/android/JavaRuntime.h"
+#include "engine/application/JavaRuntime.h"
 
 namespace game {
 
