@@ -13,8 +13,8 @@ namespace mobile {
 /// Between the fields of a native answer or of a joined list. One character, so that splitting at its first
 /// character and at the whole text agree.
 inline constexpr std::string_view kFieldSeparator = "|";
-/// Between the records of a list answer, and between the pieces of a stored record.
-inline constexpr std::string_view kRecordSeparator = "^";
+/// Between the records of a list answer, and between the pieces of a stored record. Split as a whole text.
+inline constexpr std::string_view kRecordSeparator = "^^";
 /// The field that closes a list of records or pairs.
 inline constexpr std::string_view kListEnd = "#end";
 /// The text of a flag field that is set.
