@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/OrderedMap.h"
+#include "core/Game.h"
 #include "engine/application/Application.h"
 #include "engine/application/JavaRuntime.h"
 

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include "base/Collections.h"
 #include "base/Errors.h"
 #include "base/Shared.h"
 #include "engine/scene/WorldState.h"
-#include <fmt/format.h>
 
 namespace util {
 

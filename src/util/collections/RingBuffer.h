@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/Errors.h"
 #include <fmt/format.h>
+#include "base/Errors.h"
 #include "util/collections/CollectionErrors.h"
 
 namespace util {
