@@ -2,9 +2,14 @@
 
 #include "base/Describe.h"
 #include "mobile/native/PersistentNativeFacade.h"
+#include "mobile/services/ServiceLog.h"
+#include "mobile/settings/SdkSettings.h"
 
 namespace mobile {
 
-void RegisterMobileTypes() { base::RegisterTypes<PersistentNativeFacade>(); }
+void RegisterMobileTypes() {
+  base::RegisterTypes<PersistentNativeFacade, ServiceLog>();
+  base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, SocialApiSettings>();
+}
 
 }  // namespace mobile
