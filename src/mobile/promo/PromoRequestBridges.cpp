@@ -1,0 +1,179 @@
+#include "mobile/promo/PromoRequestBridges.h"
+
+#include <fmt/format.h>
+
+#include "base/Errors.h"
+#include "base/Text.h"
+#include "engine/application/Debug.h"
+#include "engine/scene/Object.h"
+#include "mobile/native/Separators.h"
+#include "mobile/promo/PromoNativeCalls.h"
+#include "mobile/records/RecordText.h"
+
+namespace mobile {
+namespace {
+
+void RefuseSeparators(std::string_view value, std::string_view operation) {
+  RequireNoSeparator(value, operation, {kPromoFieldSeparator, kPromoListSeparator, kPromoPairSeparator});
+}
+
+template <class Constant>
+const std::string& ValueText(const base::Shared<Constant>& constant, std::string_view operation) {
+  if (!constant) throw base::NullError(fmt::format("{}: the request has no value", operation));
+  RefuseSeparators(constant->Value(), operation);
+  return constant->Value();
+}
+
+template <class Result>
+Result Failure(int32_t requestId, int32_t code, std::string message) {
+  if constexpr (std::same_as<Result, CodeMessageResultList>) {
+    (void)requestId;
+    return Result(base::MakeShared<CodeMessageResult>(code, std::move(message)));
+  } else {
+    return Result(requestId, code, std::move(message));
+  }
+}
+
+CodeMessageResultList ParseCodeReply(const std::vector<std::string>& parts, std::string_view operation) {
+  const int32_t code = RecordText::Int(RecordText::Piece(parts, 1, operation), operation);
+  const std::string& message = RecordText::Piece(parts, 2, operation);
+  if (code == 0) return CodeMessageResultList();
+  return CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, message));
+}
+
+// Reads the result, or makes the failure that says why it could not; then completes and drops the request. A
+// callback that throws leaves the request waiting.
+template <class Request, class Parse>
+void Complete(PendingPromoRequests<Request>& pending, const base::Shared<Request> request, Parse parse) {
+  using Result = typename Request::ResultType;
+  std::optional<Result> result;
+  try {
+    result.emplace(parse());
+  } catch (const base::Error& error) {
+    result.emplace(Failure<Result>(request->RequestId, kPromoParseErrorCode, error.what()));
+  }
+  request->Completed.Invoke(*result);
+  pending.Remove(request->RequestId);
+}
+
+int32_t ReplyId(const std::vector<std::string>& parts, std::string_view operation) {
+  return RecordText::Int(parts.front(), operation);
+}
+
+}  // namespace
+
+template <class Request>
+void PendingPromoRequests<Request>::Add(const base::Shared<Request>& request) {
+  if (pending.Find(request->RequestId))
+    throw base::ArgumentError(fmt::format("the promo request {} is waiting already", request->RequestId));
+  pending.Set(request->RequestId, request);
+}
+
+template <class Request>
+const base::Shared<Request>& PendingPromoRequests<Request>::Get(int32_t id,
+                                                                std::string_view operation) const {
+  if (const base::Shared<Request>* request = pending.Find(id)) return *request;
+  throw base::ArgumentError(fmt::format("{}: no promo request {} is waiting", operation, id));
+}
+
+void PromoRequestBridgeB::Describe(base::TypeBuilder<PromoRequestBridgeB>& type) {
+  type.Base<util::SingletonBehaviour>()
+      .Method("OnReplyH", &PromoRequestBridgeB::OnReplyH)
+      .Method("OnReplyK", &PromoRequestBridgeB::OnReplyK);
+}
+
+void PromoRequestBridgeB::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+void PromoRequestBridgeB::SendH(const base::Shared<PromoRequestH>& request) {
+  if (!request) throw base::NullError("PromoRequestBridgeB.SendH: there is no request");
+  const std::string text = fmt::format("{}{}{}", request->RequestId, kPromoFieldSeparator,
+                                       ValueText(request->Value, "PromoRequestBridgeB.SendH"));
+  pendingH.Add(request);
+  PromoNativeCallsA::CallH(text);
+}
+
+void PromoRequestBridgeB::SendK(const base::Shared<PromoRequestK>& request) {
+  if (!request) throw base::NullError("PromoRequestBridgeB.SendK: there is no request");
+  const std::string text = fmt::format("{}{}{}", request->RequestId, kPromoFieldSeparator,
+                                       ValueText(request->Value, "PromoRequestBridgeB.SendK"));
+  pendingK.Add(request);
+  PromoNativeCallsA::CallK(text);
+}
+
+void PromoRequestBridgeB::OnReplyH(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeB.OnReplyH";
+  const std::vector<std::string> parts = base::Split(reply, kPromoFieldSeparator);
+  Complete(pendingH, pendingH.Get(ReplyId(parts, kWhere), kWhere),
+           [&] { return ParseCodeReply(parts, kWhere); });
+}
+
+void PromoRequestBridgeB::OnReplyK(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeB.OnReplyK";
+  const std::vector<std::string> parts = base::Split(reply, kPromoFieldSeparator);
+  Complete(pendingK, pendingK.Get(ReplyId(parts, kWhere), kWhere),
+           [&] { return ParseCodeReply(parts, kWhere); });
+}
+
+void PromoRequestBridgeC::Describe(base::TypeBuilder<PromoRequestBridgeC>& type) {
+  type.Base<util::SingletonBehaviour>().Method("OnReplyE", &PromoRequestBridgeC::OnReplyE);
+}
+
+void PromoRequestBridgeC::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+void PromoRequestBridgeC::SendE(const base::Shared<PromoRequestE>& request) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeC.SendE";
+  if (!request) throw base::NullError("PromoRequestBridgeC.SendE: there is no request");
+  if (request->Entries.empty() || request->Kinds.empty()) {
+    engine::Debug::LogWarning(kEmptyEntryQueryWarning);
+    return;
+  }
+  std::string text = std::to_string(request->RequestId);
+  for (size_t i = 0; i < request->Entries.size(); ++i) {
+    text += i == 0 ? kPromoListSeparator : kPromoFieldSeparator;
+    text += ValueText(request->Entries[i], kWhere);
+  }
+  for (size_t i = 0; i < request->Kinds.size(); ++i) {
+    text += i == 0 ? kPromoListSeparator : kPromoFieldSeparator;
+    text += std::to_string(request->Kinds[i]);
+  }
+  pendingE.Add(request);
+  PromoNativeCallsA::CallE(text);
+}
+
+void PromoRequestBridgeC::OnReplyE(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeC.OnReplyE";
+  const std::vector<std::string> parts = base::Split(reply, kPromoListSeparator);
+  const int32_t id = ReplyId(parts, kWhere);
+  if (!pendingE.Contains(id)) return;
+  const base::Shared<PromoRequestE> request = pendingE.Get(id, kWhere);
+  Complete(pendingE, request, [&] { return request->ParseReply(parts); });
+}
+
+void PromoRequestBridgeD::Describe(base::TypeBuilder<PromoRequestBridgeD>& type) {
+  type.Base<util::SingletonBehaviour>().Method("OnReplyF", &PromoRequestBridgeD::OnReplyF);
+}
+
+void PromoRequestBridgeD::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+void PromoRequestBridgeD::SendF(const base::Shared<PromoRequestF>& request) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeD.SendF";
+  if (!request) throw base::NullError("PromoRequestBridgeD.SendF: there is no request");
+  for (const std::string* text : {&request->Text1, &request->Text2, &request->Text3})
+    RefuseSeparators(*text, kWhere);
+  const std::string_view s = kPromoFieldSeparator;
+  const std::string text =
+      fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}{0}{6}{0}{7}", s, request->RequestId, request->Text1,
+                  request->Text2, request->Text3, request->PairLong, PromoEnumAName(request->PairInt),
+                  ValueText(request->Constant, kWhere));
+  pendingF.Add(request);
+  PromoNativeCallsA::CallF(text);
+}
+
+void PromoRequestBridgeD::OnReplyF(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeD.OnReplyF";
+  const std::vector<std::string> parts = base::Split(reply, kPromoFieldSeparator);
+  Complete(pendingF, pendingF.Get(ReplyId(parts, kWhere), kWhere),
+           [&] { return ParseCodeReply(parts, kWhere); });
+}
+
+}  // namespace mobile

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Describe.h"
+#include "base/OrderedMap.h"
+#include "mobile/promo/PromoRequests.h"
+#include "util/Singletons.h"
+
+// The bridges carry promo requests to the native plug-in as one text each, keep them by id until the reply
+// comes, and complete them from it. Replies arrive as messages on the bridge's object. A request whose reply
+// does not read completes once with `kPromoParseErrorCode` and the reason, and is dropped; a reply whose id
+// cannot be read, or that names no pending request, throws and changes nothing. A value that holds one of the
+// promo separators is refused before anything is kept or sent.
+namespace mobile {
+
+/// The requests of one kind that wait for their replies, by id.
+template <class Request>
+class PendingPromoRequests {
+ public:
+  /// Throws `ArgumentError` when a request of that id waits already.
+  void Add(const base::Shared<Request>& request);
+  /// Throws `ArgumentError` naming the operation when none of that id waits.
+  const base::Shared<Request>& Get(int32_t id, std::string_view operation) const;
+  void Remove(int32_t id) { pending.Remove(id); }
+  bool Contains(int32_t id) const { return pending.Find(id) != nullptr; }
+  size_t Count() const { return pending.size(); }
+
+ private:
+  base::OrderedMap<int32_t, base::Shared<Request>> pending;
+};
+
+/// The value and code requests.
+class PromoRequestBridgeB : public util::PluginMonoSingleton<PromoRequestBridgeB> {
+ public:
+  static void Describe(base::TypeBuilder<PromoRequestBridgeB>& type);
+  void Awake() override;
+
+  /// id, field separator, the value's text. Throws `NullError` for no value.
+  void SendH(const base::Shared<PromoRequestH>& request);
+  void SendK(const base::Shared<PromoRequestK>& request);
+  /// id, field separator, code, field separator, message.
+  void OnReplyH(std::string reply);
+  void OnReplyK(std::string reply);
+
+  const PendingPromoRequests<PromoRequestH>& PendingH() const { return pendingH; }
+  const PendingPromoRequests<PromoRequestK>& PendingK() const { return pendingK; }
+
+ private:
+  PendingPromoRequests<PromoRequestH> pendingH;
+  PendingPromoRequests<PromoRequestK> pendingK;
+};
+
+/// The entry queries.
+class PromoRequestBridgeC : public util::PluginMonoSingleton<PromoRequestBridgeC> {
+ public:
+  static void Describe(base::TypeBuilder<PromoRequestBridgeC>& type);
+  void Awake() override;
+
+  /// id, list separator, the entries joined by the field separator, list separator, the kinds joined by the
+  /// field separator. A request without entries or kinds is not sent: a warning says so.
+  void SendE(const base::Shared<PromoRequestE>& request);
+  /// Split at the list separator; a reply for no pending id is passed over.
+  void OnReplyE(std::string reply);
+
+  const PendingPromoRequests<PromoRequestE>& PendingE() const { return pendingE; }
+
+ private:
+  PendingPromoRequests<PromoRequestE> pendingE;
+};
+
+/// The categorised commands.
+class PromoRequestBridgeD : public util::PluginMonoSingleton<PromoRequestBridgeD> {
+ public:
+  static void Describe(base::TypeBuilder<PromoRequestBridgeD>& type);
+  void Awake() override;
+
+  /// id, then Text1, Text2, Text3, PairLong, the name of PairInt and the constant's text, each after the
+  /// field separator. Throws `NullError` for no constant.
+  void SendF(const base::Shared<PromoRequestF>& request);
+  void OnReplyF(std::string reply);
+
+  const PendingPromoRequests<PromoRequestF>& PendingF() const { return pendingF; }
+
+ private:
+  PendingPromoRequests<PromoRequestF> pendingF;
+};
+
+/// The text of the warning for an entry query without entries or kinds.
+inline constexpr std::string_view kEmptyEntryQueryWarning =
+    "An entry query needs entries and kinds; it was not sent";
+
+}  // namespace mobile
