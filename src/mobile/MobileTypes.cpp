@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "mobile/native/PersistentNativeFacade.h"
+#include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/settings/SdkSettings.h"
@@ -10,7 +11,7 @@ namespace mobile {
 
 void RegisterMobileTypes() {
   base::RegisterTypes<PersistentNativeFacade, ServiceLog>();
-  base::RegisterTypes<PromoRequestBridgeB, PromoRequestBridgeC, PromoRequestBridgeD>();
+  base::RegisterTypes<PromoConnector, PromoRequestBridgeB, PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, SocialApiSettings>();
 }
 

@@ -5,6 +5,7 @@
 #include "base/Errors.h"
 #include "mobile/MobileTypes.h"
 #include "mobile/native/Separators.h"
+#include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/promo/PromoRequests.h"
 #include "support/NativeRecorder.h"
@@ -172,6 +173,46 @@ TEST_F(Promo, ASeriesReplyReadsOneNamedValueAPoint) {
   EXPECT_EQ(point.Values().Get("count"), "7");
   EXPECT_THROW(request.ParseReply({"1", "0", "", "", "steps" + l + "10"}), base::RangeError);
   EXPECT_THROW(request.ParseReply({"1"}), base::RangeError);
+}
+
+TEST_F(Promo, TheConnectorReportsItsFirstSuccessOnceAndEveryLostConnection) {
+  PromoConnector& connector = *PromoConnector::Instance();
+  const auto heard = base::MakeShared<Heard<PromoConnectResult>>();
+  connector.ConnectResult.Add({heard.Get(), &Heard<PromoConnectResult>::Hear});
+  connector.Connect();
+  EXPECT_TRUE(recorder->Calls().empty());
+  connector.AddOptionA(base::MakeShared<PromoValueTableA>("a1"));
+  connector.AddOptionA(base::MakeShared<PromoValueTableA>("a1"));
+  connector.AddOptionA(base::MakeShared<PromoValueTableA>("a2"));
+  connector.AddOptionB(base::MakeShared<PromoValueTableB>("b1"));
+  EXPECT_THROW(connector.AddOptionB(base::MakeShared<PromoValueTableB>("b" + f)), base::ArgumentError);
+  connector.Connect();
+  EXPECT_EQ(connector.State(), PromoConnector::Connecting);
+  ASSERT_EQ(recorder->Calls().size(), 1u);
+  EXPECT_EQ(recorder->Calls()[0].arguments[0].As<std::string>(), "a1" + f + "a2" + l + "b1");
+
+  EXPECT_TRUE(connector.OnConnectReply("-1"));
+  EXPECT_TRUE(connector.OnConnectReply("-1" + f + "again"));
+  ASSERT_EQ(heard->results.size(), 1u);
+  EXPECT_TRUE(heard->results[0].IsSuccess());
+  EXPECT_EQ(connector.State(), PromoConnector::Connected);
+
+  connector.HandlePause(true);
+  EXPECT_EQ(connector.State(), PromoConnector::NotConnected);
+  connector.HandlePause(false);
+  EXPECT_EQ(recorder->Calls().back().method, "a7");
+  EXPECT_TRUE(connector.OnConnectReply("-1"));
+  EXPECT_EQ(heard->results.size(), 1u);
+
+  EXPECT_FALSE(connector.OnConnectReply("3" + f + "lost"));
+  ASSERT_EQ(heard->results.size(), 2u);
+  EXPECT_EQ(heard->results[1].Error()->Code(), 3);
+  EXPECT_FALSE(connector.IsConnected());
+  EXPECT_THROW(connector.OnConnectReply("x"), base::FormatError);
+  EXPECT_EQ(heard->results.size(), 2u);
+  const size_t calls = recorder->Calls().size();
+  connector.HandlePause(false);
+  EXPECT_EQ(recorder->Calls().size(), calls);
 }
 
 }  // namespace
