@@ -5,12 +5,14 @@
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/services/ServiceLog.h"
+#include "mobile/services/ServiceRunners.h"
 #include "mobile/settings/SdkSettings.h"
 
 namespace mobile {
 
 void RegisterMobileTypes() {
   base::RegisterTypes<PersistentNativeFacade, ServiceLog>();
+  base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoRequestBridgeB, PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, SocialApiSettings>();
 }

@@ -20,6 +20,15 @@ using NativeArgument = base::Value;
 /// The arguments of one native call, in order.
 using NativeArguments = engine::JavaArguments;
 
+/// A list of exactly these arguments, moved in.
+template <class... Arguments>
+NativeArguments NativeArgumentsOf(Arguments&&... arguments) {
+  NativeArguments list;
+  list.reserve(sizeof...(Arguments));
+  (list.push_back(std::forward<Arguments>(arguments)), ...);
+  return list;
+}
+
 /// The one empty list that every call without arguments hands over.
 const NativeArguments& NoNativeArguments();
 

@@ -5,7 +5,8 @@
 namespace mobile::SdkNativeCalls {
 
 void PairMatchReport(int32_t matched) {
-  NativeBridge::CallStatic("tactics.mobile.Utility", "PairMatchReport", {Pack::Int(matched)});
+  NativeBridge::CallStatic("tactics.mobile.Utility", "PairMatchReport",
+                           NativeArgumentsOf(Pack::Int(matched)));
 }
 
 }  // namespace mobile::SdkNativeCalls

@@ -15,40 +15,53 @@ void InvokeAlt(std::string_view method, const NativeArguments& arguments = NoNat
 }  // namespace
 
 void CallWith2Strings(NativeText text1, NativeText text2) {
-  Invoke("utilityCallWith2Strings", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  Invoke("utilityCallWith2Strings",
+         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
 void Call0() { Invoke("utilityCall0"); }
 void Call0B() { Invoke("utilityCall0B"); }
-void CallWithString(NativeText text1) { Invoke("utilityCallWithString", {Pack::Text(std::move(text1))}); }
+void CallWithString(NativeText text1) {
+  Invoke("utilityCallWithString", NativeArgumentsOf(Pack::Text(std::move(text1))));
+}
 void CallWith2StringsB(NativeText text1, NativeText text2) {
-  Invoke("utilityCallWith2StringsB", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  Invoke("utilityCallWith2StringsB",
+         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
 void Call0C() { Invoke("utilityCall0C"); }
 void CallWith4(NativeText text1, int32_t number2, int32_t number3, int32_t number4) {
-  Invoke("utilityCallWith4",
-         {Pack::Text(std::move(text1)), Pack::IntText(number2), Pack::IntText(number3), Pack::Int(number4)});
+  Invoke("utilityCallWith4", NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::IntText(number2),
+                                               Pack::IntText(number3), Pack::Int(number4)));
 }
 void CallWith2StringsC(NativeText text1, NativeText text2) {
-  Invoke("utilityCallWith2StringsC", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  Invoke("utilityCallWith2StringsC",
+         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
 void CallWith2StringsD(NativeText text1, NativeText text2) {
-  Invoke("utilityCallWith2StringsD", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  Invoke("utilityCallWith2StringsD",
+         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
 void Call0D() { Invoke("utilityCall0D"); }
 void Call0E() { Invoke("utilityCall0E"); }
 void Call0F() { Invoke("utilityCall0F"); }
-void CallWithBoolText(bool flag1) { Invoke("utilityCallWithBoolText", {Pack::TrueFalse(flag1)}); }
-void CallWithStringB(NativeText text1) { Invoke("utilityCallWithStringB", {Pack::Text(std::move(text1))}); }
-void CallWithStringC(NativeText text1) { Invoke("utilityCallWithStringC", {Pack::Text(std::move(text1))}); }
+void CallWithBoolText(bool flag1) {
+  Invoke("utilityCallWithBoolText", NativeArgumentsOf(Pack::TrueFalse(flag1)));
+}
+void CallWithStringB(NativeText text1) {
+  Invoke("utilityCallWithStringB", NativeArgumentsOf(Pack::Text(std::move(text1))));
+}
+void CallWithStringC(NativeText text1) {
+  Invoke("utilityCallWithStringC", NativeArgumentsOf(Pack::Text(std::move(text1))));
+}
 void Call0G() { Invoke("utilityCall0G"); }
 void AltCall0() { InvokeAlt("utilityAltCall0"); }
 void AltCall0B() { InvokeAlt("utilityAltCall0B"); }
 void AltCall0C() { InvokeAlt("utilityAltCall0C"); }
 void AltCallWithString(NativeText text1) {
-  InvokeAlt("utilityAltCallWithString", {Pack::Text(std::move(text1))});
+  InvokeAlt("utilityAltCallWithString", NativeArgumentsOf(Pack::Text(std::move(text1))));
 }
 void AltCallWith2Strings(NativeText text1, NativeText text2) {
-  InvokeAlt("utilityAltCallWith2Strings", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  InvokeAlt("utilityAltCallWith2Strings",
+            NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
 void Call0H() { Invoke("utilityCall0H"); }
 void Call0I() { Invoke("utilityCall0I"); }
@@ -57,16 +70,22 @@ void AltCall0E() { InvokeAlt("utilityAltCall0E"); }
 void AltCall0F() { InvokeAlt("utilityAltCall0F"); }
 void Call0J() { Invoke("utilityCall0J"); }
 void Call0K() { Invoke("utilityCall0K"); }
-void CallWithStringD(NativeText text1) { Invoke("utilityCallWithStringD", {Pack::Text(std::move(text1))}); }
+void CallWithStringD(NativeText text1) {
+  Invoke("utilityCallWithStringD", NativeArgumentsOf(Pack::Text(std::move(text1))));
+}
 void CallWith2StringsE(NativeText text1, NativeText text2) {
-  Invoke("utilityCallWith2StringsE", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  Invoke("utilityCallWith2StringsE",
+         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
 void AltCallWith2StringsB(NativeText text1, NativeText text2) {
-  InvokeAlt("utilityAltCallWith2StringsB", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  InvokeAlt("utilityAltCallWith2StringsB",
+            NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
-void CallWithStringE(NativeText text1) { Invoke("utilityCallWithStringE", {Pack::Text(std::move(text1))}); }
+void CallWithStringE(NativeText text1) {
+  Invoke("utilityCallWithStringE", NativeArgumentsOf(Pack::Text(std::move(text1))));
+}
 void AltCallWithStringB(NativeText text1) {
-  InvokeAlt("utilityAltCallWithStringB", {Pack::Text(std::move(text1))});
+  InvokeAlt("utilityAltCallWithStringB", NativeArgumentsOf(Pack::Text(std::move(text1))));
 }
 
 }  // namespace UtilityNativeCalls

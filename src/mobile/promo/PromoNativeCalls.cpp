@@ -13,22 +13,22 @@ void Call(std::string_view method, const NativeArguments& arguments) {
   NativeBridge::CallStatic("tactics.promo.Requests", method, arguments);
 }
 
-void CallD(NativeText request) { Call("requestD", {Pack::Text(std::move(request))}); }
-void CallC(NativeText request) { Call("requestC", {Pack::Text(std::move(request))}); }
-void CallE(NativeText request) { Call("requestE", {Pack::Text(std::move(request))}); }
-void CallF(NativeText request) { Call("requestF", {Pack::Text(std::move(request))}); }
-void CallG(NativeText request) { Call("requestG", {Pack::Text(std::move(request))}); }
-void CallH(NativeText request) { Call("requestH", {Pack::Text(std::move(request))}); }
-void CallJ(NativeText request) { Call("requestJ", {Pack::Text(std::move(request))}); }
-void CallK(NativeText request) { Call("requestK", {Pack::Text(std::move(request))}); }
-void CallA1(const NativeArgument& value) { Call("a1", {value}); }
-void CallA2(const NativeArgument& value) { Call("a2", {value}); }
-void CallA3(const NativeArgument& value) { Call("a3", {value}); }
-void CallA4(const NativeArgument& value) { Call("a4", {value}); }
-void CallA5(const NativeArgument& value) { Call("a5", {value}); }
-void CallA6(const NativeArgument& value) { Call("a6", {value}); }
-void CallA7(const NativeArgument& value) { Call("a7", {value}); }
-void CallA8(const NativeArgument& value) { Call("a8", {value}); }
+void CallD(NativeText request) { Call("requestD", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallC(NativeText request) { Call("requestC", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallE(NativeText request) { Call("requestE", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallF(NativeText request) { Call("requestF", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallG(NativeText request) { Call("requestG", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallH(NativeText request) { Call("requestH", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallJ(NativeText request) { Call("requestJ", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallK(NativeText request) { Call("requestK", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallA1(const NativeArgument& value) { Call("a1", NativeArgumentsOf(value)); }
+void CallA2(const NativeArgument& value) { Call("a2", NativeArgumentsOf(value)); }
+void CallA3(const NativeArgument& value) { Call("a3", NativeArgumentsOf(value)); }
+void CallA4(const NativeArgument& value) { Call("a4", NativeArgumentsOf(value)); }
+void CallA5(const NativeArgument& value) { Call("a5", NativeArgumentsOf(value)); }
+void CallA6(const NativeArgument& value) { Call("a6", NativeArgumentsOf(value)); }
+void CallA7(const NativeArgument& value) { Call("a7", NativeArgumentsOf(value)); }
+void CallA8(const NativeArgument& value) { Call("a8", NativeArgumentsOf(value)); }
 void CallA0() { Call("a0", NoNativeArguments()); }
 
 }  // namespace PromoNativeCallsA
@@ -40,15 +40,15 @@ void Call(std::string_view method, const NativeArguments& arguments) {
 }
 
 void CallB0() { Call("b0", NoNativeArguments()); }
-void CallB1(bool flag) { Call("b1", {Pack::Bool(flag)}); }
-void CallB2(int64_t number) { Call("b2", {Pack::Long(number)}); }
-void CallB3(int64_t number) { Call("b3", {Pack::Long(number)}); }
-void CallB4(NativeText text) { Call("b4", {Pack::Text(std::move(text))}); }
+void CallB1(bool flag) { Call("b1", NativeArgumentsOf(Pack::Bool(flag))); }
+void CallB2(int64_t number) { Call("b2", NativeArgumentsOf(Pack::Long(number))); }
+void CallB3(int64_t number) { Call("b3", NativeArgumentsOf(Pack::Long(number))); }
+void CallB4(NativeText text) { Call("b4", NativeArgumentsOf(Pack::Text(std::move(text)))); }
 void CallB5(NativeText text1, NativeText text2) {
-  Call("b5", {Pack::Text(std::move(text1)), Pack::Text(std::move(text2))});
+  Call("b5", NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
 }
 void CallB6(NativeText text, NativeText options) {
-  Call("b6", {Pack::Text(std::move(text)), Pack::Text(std::move(options))});
+  Call("b6", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::Text(std::move(options))));
 }
 
 NativeText OptionText(const base::OrderedMap<std::string, base::Value>* options) {
@@ -77,7 +77,7 @@ void Call(std::string_view method, const NativeArguments& arguments) {
   NativeBridge::CallStatic("tactics.promo.Payload", method, arguments);
 }
 
-void CallPayload(NativeText payload) { Call("payload", {Pack::Text(std::move(payload))}); }
+void CallPayload(NativeText payload) { Call("payload", NativeArgumentsOf(Pack::Text(std::move(payload)))); }
 
 }  // namespace PromoNativeCallsC
 
