@@ -4,6 +4,7 @@
 #include "mobile/native/PersistentNativeFacade.h"
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoRequestBridges.h"
+#include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
 #include "mobile/settings/SdkSettings.h"
@@ -11,7 +12,7 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
-  base::RegisterTypes<PersistentNativeFacade, ServiceLog>();
+  base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoRequestBridgeB, PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, SocialApiSettings>();

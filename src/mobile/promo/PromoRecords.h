@@ -16,8 +16,8 @@ namespace mobile {
 
 class PromoPoint : public base::SharedObject {
  public:
-  /// Part 1 named the kind; parts 2 and 3 are the start and end, every further part that is not empty a
-  /// name, the separator and the text of its value.
+  /// The first of the parts named the kind; the second and third are the start and end, every further part
+  /// that is not empty a name, the separator and the text of its value.
   PromoPoint(base::Shared<PromoRecordTable> kind, const std::vector<std::string>& parts,
              std::string_view separator);
 
