@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "mobile/native/PersistentNativeFacade.h"
 #include "mobile/promo/PromoConnector.h"
+#include "mobile/promo/PromoPayload.h"
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
@@ -14,7 +15,8 @@ namespace mobile {
 void RegisterMobileTypes() {
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
-  base::RegisterTypes<PromoConnector, PromoRequestBridgeB, PromoRequestBridgeC, PromoRequestBridgeD>();
+  base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeB, PromoRequestBridgeC,
+                      PromoRequestBridgeD>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, SocialApiSettings>();
 }
 

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "base/Errors.h"
+#include "mobile/MobileCheck.h"
 #include "mobile/MobileTypes.h"
 #include "mobile/native/Separators.h"
 #include "mobile/promo/PromoConnector.h"
+#include "mobile/promo/PromoPayload.h"
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/promo/PromoRequests.h"
 #include "support/NativeRecorder.h"
@@ -213,6 +215,40 @@ TEST_F(Promo, TheConnectorReportsItsFirstSuccessOnceAndEveryLostConnection) {
   const size_t calls = recorder->Calls().size();
   connector.HandlePause(false);
   EXPECT_EQ(recorder->Calls().size(), calls);
+}
+
+TEST_F(Promo, APayloadIsSentAsJsonWithExactlyItsKeys) {
+  PromoPayloadBuilder builder;
+  builder.TextA("a\"1").PartA(PromoPayloadPartABuilder("first").Build());
+  builder.PartE(PromoPayloadPartEBuilder().Text(2, "e-two").Text(3, std::nullopt).Build());
+  PromoPayloadBridge::Instance()->Send(builder.Build());
+  ASSERT_EQ(recorder->Calls().size(), 1u);
+  EXPECT_EQ(recorder->Calls()[0].method, "payload");
+  EXPECT_EQ(
+      PythonDecode("json", recorder->Calls()[0].arguments[0].As<std::string>()),
+      R"({"p1":"a\"1","p2":"","p3":{"count":1,"name":"first","title":""},"p7":{"e1":"","e2":"e-two","e3":null}})"
+      "\n");
+  EXPECT_EQ(PromoPayload().ToDictionary().size(), 2u);
+  const auto partB = PromoPayloadPartBBuilder("b1").Text(7, "b7").Build()->ToDictionary();
+  EXPECT_EQ(partB.size(), 7u);
+  EXPECT_EQ(partB.Get("name").As<std::string>(), "b1");
+  EXPECT_EQ(partB.Get("count").As<std::string>(), "");
+}
+
+TEST_F(Promo, EveryPayloadReplyGoesToTheOneCallback) {
+  const auto heard = base::MakeShared<Heard<PromoPayloadResult>>();
+  PromoPayloadBridge& bridge = *PromoPayloadBridge::Instance();
+  bridge.Completed.Add({heard.Get(), &Heard<PromoPayloadResult>::Hear});
+  bridge.OnReply("0" + f + "abc");
+  bridge.OnReply("1" + f + "7|oops");
+  EXPECT_THROW(bridge.OnReply("x" + f + "abc"), base::FormatError);
+  EXPECT_THROW(bridge.OnReply("0"), base::RangeError);
+  ASSERT_EQ(heard->results.size(), 2u);
+  EXPECT_TRUE(heard->results[0].IsSuccess());
+  EXPECT_EQ(heard->results[0].Text, "abc");
+  EXPECT_EQ(heard->results[1].Error()->Code(), 7);
+  EXPECT_EQ(heard->results[1].Error()->Message(), "oops");
+  EXPECT_EQ(heard->results[1].Text, "");
 }
 
 }  // namespace
