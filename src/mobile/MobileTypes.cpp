@@ -9,6 +9,7 @@
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
 #include "mobile/settings/SdkSettings.h"
+#include "mobile/settings/ServiceSettingsC.h"
 
 namespace mobile {
 
@@ -17,7 +18,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeB, PromoRequestBridgeC,
                       PromoRequestBridgeD>();
-  base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, SocialApiSettings>();
+  base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 
 }  // namespace mobile
