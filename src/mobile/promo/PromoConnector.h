@@ -12,17 +12,6 @@
 
 namespace mobile {
 
-/// The access items of the promo connection.
-class PromoValueTableA : public PromoConstant<PromoValueTableA> {
- public:
-  using PromoConstant::PromoConstant;
-};
-
-class PromoValueTableB : public PromoConstant<PromoValueTableB> {
- public:
-  using PromoConstant::PromoConstant;
-};
-
 /// The connection to the promo service. It reports the outcome of connecting once, when it first connects,
 /// and again whenever a connection that stood fails; a reconnection after a pause stays silent.
 class PromoConnector : public util::PluginMonoSingleton<PromoConnector> {

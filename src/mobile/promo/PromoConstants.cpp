@@ -46,4 +46,12 @@ const base::Shared<PromoRecordTable>& PromoRecordTable::At(int position) {
   return NamedAt<PromoRecordTable>(position, &RecordTableText);
 }
 
+const base::Shared<PromoValueTableA>& PromoValueTableA::At(int position) {
+  return NamedAt<PromoValueTableA>(position, [](int i) { return fmt::format("access.{}", i); });
+}
+
+const base::Shared<PromoValueTableB>& PromoValueTableB::At(int position) {
+  return NamedAt<PromoValueTableB>(position, [](int i) { return fmt::format("scope.{}", i); });
+}
+
 }  // namespace mobile

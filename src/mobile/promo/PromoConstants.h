@@ -39,6 +39,22 @@ class PromoRecordTable : public PromoConstant<PromoRecordTable> {
   static const base::Shared<PromoRecordTable>& At(int position);
 };
 
+/// The first access list of the promo connection: 7 named constants of different texts.
+class PromoValueTableA : public PromoConstant<PromoValueTableA> {
+ public:
+  static constexpr int kCount = 7;
+  using PromoConstant::PromoConstant;
+  static const base::Shared<PromoValueTableA>& At(int position);
+};
+
+/// The second access list: 8 named constants of different texts.
+class PromoValueTableB : public PromoConstant<PromoValueTableB> {
+ public:
+  static constexpr int kCount = 8;
+  using PromoConstant::PromoConstant;
+  static const base::Shared<PromoValueTableB>& At(int position);
+};
+
 /// Whether two constants, either of which may be null, are equal.
 template <class Kind>
 bool SameConstant(const base::Shared<Kind>& a, const base::Shared<Kind>& b) {

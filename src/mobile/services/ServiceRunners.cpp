@@ -136,13 +136,22 @@ ScreenCaptureRunner& ScreenCaptureRunner::Create() {
 
 void ScreenCaptureRunner::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
 
-void ScreenCaptureRunner::Capture() { StartCoroutine(CaptureAtEndOfFrame()); }
+void ScreenCaptureRunner::Capture() {
+  StartCoroutine(
+      CaptureScreenAtEndOfFrame(*this, {this, &ScreenCaptureRunner::Hand}, /*destroyAfter=*/false));
+}
 
-engine::Routine ScreenCaptureRunner::CaptureAtEndOfFrame() {
-  co_await engine::WaitForEndOfFrame();
-  engine::Texture2D& texture = engine::Texture2D::Create(engine::TakeScreenshot());
+void ScreenCaptureRunner::Hand(engine::Texture2D& texture) {
   if (Captured) Captured(texture);
   engine::Destroy(&GetGameObject());
+}
+
+engine::Routine CaptureScreenAtEndOfFrame(engine::Behaviour& /*owner*/,
+                                          base::Callback<engine::Texture2D&> consumer, bool destroyAfter) {
+  co_await engine::WaitForEndOfFrame();
+  engine::Texture2D& texture = engine::Texture2D::Create(engine::TakeScreenshot());
+  consumer(texture);
+  if (destroyAfter) engine::Destroy(&texture);
 }
 
 void ServiceRunner::EnsureAndSubscribe(std::string url, base::Callback<base::Ref<engine::Texture2D>> loaded) {

@@ -92,8 +92,14 @@ class ScreenCaptureRunner : public engine::Behaviour {
   base::Callback<engine::Texture2D&> Captured;
 
  private:
-  engine::Routine CaptureAtEndOfFrame();
+  void Hand(engine::Texture2D& texture);
 };
+
+/// Takes the screen at the end of the frame, after drawing, into a new texture, and hands it to the consumer.
+/// With `destroyAfter` the texture is destroyed once the consumer has it, at the end of the frame; the
+/// capture members of the panels and bridges keep only what their consumers store.
+engine::Routine CaptureScreenAtEndOfFrame(engine::Behaviour& owner,
+                                          base::Callback<engine::Texture2D&> consumer, bool destroyAfter);
 
 /// Starts the runners.
 namespace ServiceRunner {

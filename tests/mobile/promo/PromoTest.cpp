@@ -48,6 +48,10 @@ TEST_F(Promo, ConstantsAreEqualByKindAndText) {
   EXPECT_EQ(PromoConstants::At(104), PromoConstants::At(104));
   EXPECT_THROW(PromoConstants::At(120), base::RangeError);
   EXPECT_EQ(PromoRequestFBuilder().Build()->Constant, PromoConstants::At(104));
+  EXPECT_TRUE(PromoValueTableA(PromoValueTableA::At(3)->Value()).Equals(*PromoValueTableA::At(3)));
+  EXPECT_FALSE(PromoValueTableA::At(7)->Equals(*PromoValueTableA::At(6)));
+  EXPECT_THROW(PromoValueTableB::At(9), base::RangeError);
+  EXPECT_TRUE(PromoValueTableB().Equals(PromoValueTableB()));
 }
 
 TEST_F(Promo, RequestsTakeConsecutiveIdsAndBuildersKeepOneRequest) {

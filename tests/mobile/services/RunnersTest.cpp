@@ -135,5 +135,23 @@ TEST_F(Runners, AScreenCaptureCallsBackOnceWithTheScreen) {
   EXPECT_GT(captures->widths[0], 0);
 }
 
+struct CaptureHost : engine::Behaviour {
+  void Take(engine::Texture2D& texture) {
+    width = texture.Pixels().width;
+    taken = &texture;
+  }
+  int width = 0;
+  base::Ref<engine::Texture2D> taken;
+};
+
+TEST_F(Runners, TheSharedCaptureCanDestroyTheTextureOnceItsConsumerHasIt) {
+  base::RegisterTypes<CaptureHost>();
+  CaptureHost& host = Spawn<CaptureHost>("Host");
+  host.StartCoroutine(CaptureScreenAtEndOfFrame(host, {&host, &CaptureHost::Take}, /*destroyAfter=*/true));
+  RunFrames(2);
+  EXPECT_GT(host.width, 0);
+  EXPECT_FALSE(host.taken);
+}
+
 }  // namespace
 }  // namespace mobile
