@@ -26,6 +26,11 @@ inline constexpr std::string_view kPromoFieldSeparator = "~";
 inline constexpr std::string_view kPromoListSeparator = ";";
 /// Between two key/value pairs of a promo option text.
 inline constexpr std::string_view kPromoPairSeparator = "&";
+/// The three deeper levels of a promo reply: groups, the items of a group, and an item's key and value. The
+/// two top levels are the field and list separators.
+inline constexpr std::string_view kPromoGroupSeparator = ",";
+inline constexpr std::string_view kPromoItemSeparator = ":";
+inline constexpr std::string_view kPromoKeyValueSeparator = "=";
 
 /// The items, each followed by the field separator, with every trailing separator character cut off, so
 /// that empty last items vanish too. Nothing is escaped.

@@ -79,7 +79,8 @@ const base::Shared<Request>& PendingPromoRequests<Request>::Get(int32_t id,
 void PromoRequestBridgeB::Describe(base::TypeBuilder<PromoRequestBridgeB>& type) {
   type.Base<util::SingletonBehaviour>()
       .Method("OnReplyH", &PromoRequestBridgeB::OnReplyH)
-      .Method("OnReplyK", &PromoRequestBridgeB::OnReplyK);
+      .Method("OnReplyK", &PromoRequestBridgeB::OnReplyK)
+      .Method("OnReplyJ", &PromoRequestBridgeB::OnReplyJ);
 }
 
 void PromoRequestBridgeB::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
@@ -98,6 +99,22 @@ void PromoRequestBridgeB::SendK(const base::Shared<PromoRequestK>& request) {
                                        ValueText(request->Value, "PromoRequestBridgeB.SendK"));
   pendingK.Add(request);
   PromoNativeCallsA::CallK(text);
+}
+
+void PromoRequestBridgeB::SendJ(const base::Shared<PromoRequestJ>& request) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeB.SendJ";
+  if (!request) throw base::NullError("PromoRequestBridgeB.SendJ: there is no request");
+  const std::string value = request->Value ? ValueText(request->Value, kWhere) : std::string();
+  const std::string text = fmt::format("{}{}{}", request->RequestId, kPromoFieldSeparator, value);
+  pendingJ.Add(request);
+  PromoNativeCallsA::CallJ(text);
+}
+
+void PromoRequestBridgeB::OnReplyJ(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeB.OnReplyJ";
+  const std::vector<std::string> parts = base::Split(reply, kPromoListSeparator);
+  const base::Shared<PromoRequestJ> request = pendingJ.Get(ReplyId(parts, kWhere), kWhere);
+  Complete(pendingJ, request, [&] { return request->ParseReply(parts); });
 }
 
 void PromoRequestBridgeB::OnReplyH(std::string reply) {
@@ -150,7 +167,10 @@ void PromoRequestBridgeC::OnReplyE(std::string reply) {
 }
 
 void PromoRequestBridgeD::Describe(base::TypeBuilder<PromoRequestBridgeD>& type) {
-  type.Base<util::SingletonBehaviour>().Method("OnReplyF", &PromoRequestBridgeD::OnReplyF);
+  type.Base<util::SingletonBehaviour>()
+      .Method("OnReplyF", &PromoRequestBridgeD::OnReplyF)
+      .Method("OnReplyC", &PromoRequestBridgeD::OnReplyC)
+      .Method("OnReplyG", &PromoRequestBridgeD::OnReplyG);
 }
 
 void PromoRequestBridgeD::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
@@ -167,6 +187,41 @@ void PromoRequestBridgeD::SendF(const base::Shared<PromoRequestF>& request) {
                   ValueText(request->Constant, kWhere));
   pendingF.Add(request);
   PromoNativeCallsA::CallF(text);
+}
+
+void PromoRequestBridgeD::SendC(const base::Shared<PromoRequestC>& request) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeD.SendC";
+  if (!request) throw base::NullError("PromoRequestBridgeD.SendC: there is no request");
+  RefuseSeparators(request->Text, kWhere);
+  const std::string text =
+      fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}{0}{6}", kPromoFieldSeparator, request->RequestId,
+                  request->Text, request->SpanFirst, request->SpanSecond, PromoEnumAName(request->SpanKind),
+                  ValueText(request->Item, kWhere));
+  pendingC.Add(request);
+  PromoNativeCallsA::CallC(text);
+}
+
+void PromoRequestBridgeD::SendG(const base::Shared<PromoRequestG>& request) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeD.SendG";
+  if (!request) throw base::NullError("PromoRequestBridgeD.SendG: there is no request");
+  RefuseSeparators(request->Text, kWhere);
+  const std::string text = fmt::format("{}{}{}", request->RequestId, kPromoFieldSeparator, request->Text);
+  pendingG.Add(request);
+  PromoNativeCallsA::CallG(text);
+}
+
+void PromoRequestBridgeD::OnReplyC(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeD.OnReplyC";
+  const std::vector<std::string> parts = base::Split(reply, kPromoFieldSeparator);
+  const base::Shared<PromoRequestC> request = pendingC.Get(ReplyId(parts, kWhere), kWhere);
+  Complete(pendingC, request, [&] { return request->ParseReply(parts); });
+}
+
+void PromoRequestBridgeD::OnReplyG(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeD.OnReplyG";
+  const std::vector<std::string> parts = base::Split(reply, kPromoFieldSeparator);
+  const base::Shared<PromoRequestG> request = pendingG.Get(ReplyId(parts, kWhere), kWhere);
+  Complete(pendingG, request, [&] { return request->ParseReply(parts); });
 }
 
 void PromoRequestBridgeD::OnReplyF(std::string reply) {

@@ -41,16 +41,22 @@ class PromoRequestBridgeB : public util::PluginMonoSingleton<PromoRequestBridgeB
   /// id, field separator, the value's text. Throws `NullError` for no value.
   void SendH(const base::Shared<PromoRequestH>& request);
   void SendK(const base::Shared<PromoRequestK>& request);
+  /// The same; no value sends an empty text.
+  void SendJ(const base::Shared<PromoRequestJ>& request);
   /// id, field separator, code, field separator, message.
   void OnReplyH(std::string reply);
   void OnReplyK(std::string reply);
+  /// Split at the list separator.
+  void OnReplyJ(std::string reply);
 
   const PendingPromoRequests<PromoRequestH>& PendingH() const { return pendingH; }
   const PendingPromoRequests<PromoRequestK>& PendingK() const { return pendingK; }
+  const PendingPromoRequests<PromoRequestJ>& PendingJ() const { return pendingJ; }
 
  private:
   PendingPromoRequests<PromoRequestH> pendingH;
   PendingPromoRequests<PromoRequestK> pendingK;
+  PendingPromoRequests<PromoRequestJ> pendingJ;
 };
 
 /// The entry queries.
@@ -80,12 +86,24 @@ class PromoRequestBridgeD : public util::PluginMonoSingleton<PromoRequestBridgeD
   /// id, then Text1, Text2, Text3, PairLong, the name of PairInt and the constant's text, each after the
   /// field separator. Throws `NullError` for no constant.
   void SendF(const base::Shared<PromoRequestF>& request);
+  /// id, then Text, SpanFirst, SpanSecond, the name of SpanKind and the item's text, each after the field
+  /// separator. Throws `NullError` for no item.
+  void SendC(const base::Shared<PromoRequestC>& request);
+  /// id, field separator, Text.
+  void SendG(const base::Shared<PromoRequestG>& request);
+  /// All three split at the field separator.
   void OnReplyF(std::string reply);
+  void OnReplyC(std::string reply);
+  void OnReplyG(std::string reply);
 
   const PendingPromoRequests<PromoRequestF>& PendingF() const { return pendingF; }
+  const PendingPromoRequests<PromoRequestC>& PendingC() const { return pendingC; }
+  const PendingPromoRequests<PromoRequestG>& PendingG() const { return pendingG; }
 
  private:
   PendingPromoRequests<PromoRequestF> pendingF;
+  PendingPromoRequests<PromoRequestC> pendingC;
+  PendingPromoRequests<PromoRequestG> pendingG;
 };
 
 /// The text of the warning for an entry query without entries or kinds.

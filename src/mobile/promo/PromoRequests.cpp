@@ -26,8 +26,109 @@ template <class Result>
 PromoRequest<Result>::PromoRequest() : RequestId(IncrementPrefsCounter()) {}
 
 template class PromoRequest<PromoResultA>;
+template class PromoRequest<PromoResultB>;
+template class PromoRequest<PromoSpanResult>;
+template class PromoRequest<PromoResultJ>;
 template class PromoRequest<PromoResultE>;
 template class PromoRequest<CodeMessageResultList>;
+
+namespace {
+
+// An item: its kind, two numbers, and one key and value unless the fourth piece is empty.
+base::Shared<PromoPoint> ReadItem(std::string_view text, std::string_view itemSeparator,
+                                  std::string_view pairSeparator) {
+  std::vector<std::string> pieces = base::Split(text, itemSeparator);
+  RecordText::Piece(pieces, 3, "PromoItem");
+  pieces.resize(4);
+  return base::MakeShared<PromoPoint>(base::MakeShared<PromoRecordTable>(pieces[0]), pieces, pairSeparator);
+}
+
+// A group: its kind, then its items.
+base::Shared<PromoSeries> ReadGroup(std::string_view text, std::string_view groupSeparator,
+                                    std::string_view itemSeparator, std::string_view pairSeparator) {
+  const std::vector<std::string> pieces = base::Split(text, groupSeparator);
+  auto group = base::MakeShared<PromoSeries>(base::MakeShared<PromoRecordTable>(pieces[0]));
+  for (size_t i = 1; i < pieces.size(); ++i)
+    group->AddPoint(ReadItem(pieces[i], itemSeparator, pairSeparator));
+  return group;
+}
+
+// A span record's seven pieces; the pieces after them are groups when `withGroups`.
+base::Shared<PromoSpanRecord> ReadSpanRecord(std::string_view text, bool withGroups) {
+  constexpr std::string_view kWhere = "PromoSpanRecord";
+  const std::vector<std::string> pieces = base::Split(text, kPromoListSeparator);
+  RecordText::Piece(pieces, 6, kWhere);
+  auto record = base::MakeShared<PromoSpanRecord>();
+  record->Start = RecordText::Long(pieces[0], kWhere);
+  record->End = RecordText::Long(pieces[1], kWhere);
+  record->TextB = pieces[2];
+  record->TextA = pieces[3];
+  record->TextC = pieces[4];
+  record->Constant = base::MakeShared<PromoConstants>(pieces[5]);
+  record->TextD = pieces[6];
+  for (size_t i = 7; withGroups && i < pieces.size(); ++i)
+    record->Groups.push_back(
+        ReadGroup(pieces[i], kPromoGroupSeparator, kPromoItemSeparator, kPromoKeyValueSeparator));
+  return record;
+}
+
+}  // namespace
+
+PromoResultB PromoRequestB::ParseReply(const std::vector<std::string>& parts) const {
+  constexpr std::string_view kWhere = "PromoRequestB.ParseReply";
+  const int32_t code = RecordText::Int(RecordText::Piece(parts, 1, kWhere), kWhere);
+  const std::string& message = RecordText::Piece(parts, 2, kWhere);
+  if (code != 0) return PromoResultB(RequestId, code, message);
+  PromoResultB result(RequestId, HasSecondEntry);
+  for (size_t i = 3; i < parts.size(); ++i) {
+    if (!HasSecondEntry) {
+      result.Groups.push_back(
+          ReadGroup(parts[i], kPromoListSeparator, kPromoGroupSeparator, kPromoItemSeparator));
+      continue;
+    }
+    const std::vector<std::string> pieces = base::Split(parts[i], kPromoListSeparator);
+    RecordText::Piece(pieces, 2, "PromoBucket");
+    auto bucket = base::MakeShared<PromoBucket>(RecordText::Int(pieces[0], "PromoBucket"));
+    bucket->SetTimes(RecordText::Long(pieces[1], "PromoBucket"), RecordText::Long(pieces[2], "PromoBucket"));
+    for (size_t j = 3; j < pieces.size(); ++j)
+      bucket->AddSeries(
+          ReadGroup(pieces[j], kPromoGroupSeparator, kPromoItemSeparator, kPromoKeyValueSeparator));
+    result.Buckets.push_back(std::move(bucket));
+  }
+  return result;
+}
+
+PromoResultC PromoRequestC::ParseReply(const std::vector<std::string>& parts) const {
+  constexpr std::string_view kWhere = "PromoRequestC.ParseReply";
+  const int32_t code = RecordText::Int(RecordText::Piece(parts, 1, kWhere), kWhere);
+  if (code != 0) return PromoResultC(RequestId, code, RecordText::Piece(parts, 2, kWhere));
+  PromoResultC result(RequestId);
+  for (size_t i = 3; i < parts.size(); ++i)
+    result.Records.push_back(ReadSpanRecord(parts[i], /*withGroups=*/true));
+  return result;
+}
+
+PromoResultG PromoRequestG::ParseReply(const std::vector<std::string>& parts) const {
+  constexpr std::string_view kWhere = "PromoRequestG.ParseReply";
+  const int32_t code = RecordText::Int(RecordText::Piece(parts, 1, kWhere), kWhere);
+  if (code != 0) return PromoResultG(RequestId, code, RecordText::Piece(parts, 2, kWhere));
+  PromoResultG result(RequestId);
+  for (size_t i = 2; i < parts.size(); ++i)
+    result.Records.push_back(ReadSpanRecord(parts[i], /*withGroups=*/false));
+  return result;
+}
+
+PromoResultJ PromoRequestJ::ParseReply(const std::vector<std::string>& parts) const {
+  constexpr std::string_view kWhere = "PromoRequestJ.ParseReply";
+  const int32_t code = RecordText::Int(RecordText::Piece(parts, 1, kWhere), kWhere);
+  const std::string& message = RecordText::Piece(parts, 2, kWhere);
+  if (code != 0) return PromoResultJ(RequestId, code, message);
+  PromoResultJ result(RequestId);
+  for (size_t i = 3; i < parts.size(); ++i) {
+    if (!parts[i].empty()) result.Kinds.push_back(base::MakeShared<PromoRecordTable>(parts[i]));
+  }
+  return result;
+}
 
 PromoResultA PromoRequestA::ParseReply(const std::vector<std::string>& parts) const {
   constexpr std::string_view kWhere = "PromoRequestA.ParseReply";
@@ -59,6 +160,66 @@ PromoResultE PromoRequestE::ParseReply(const std::vector<std::string>& parts) co
 
 PromoRequestABuilder& PromoRequestABuilder::SetEntry(base::Shared<PromoRecordTable> entry) {
   request->Entry = std::move(entry);
+  return *this;
+}
+
+PromoRequestBBuilder& PromoRequestBBuilder::SetTimeRange(int64_t start, int64_t end, PromoEnumA unit) {
+  request->StartTime = start;
+  request->EndTime = end;
+  request->TimeUnit = unit;
+  return *this;
+}
+
+PromoRequestBBuilder& PromoRequestBBuilder::SetEntries(base::Shared<PromoRecordTable> first,
+                                                       base::Shared<PromoRecordTable> second) {
+  request->FirstEntry = std::move(first);
+  request->SecondEntry = std::move(second);
+  request->HasSecondEntry = true;
+  return *this;
+}
+
+PromoRequestBBuilder& PromoRequestBBuilder::SetEntry(base::Shared<PromoRecordTable> first) {
+  request->FirstEntry = std::move(first);
+  request->HasSecondEntry = false;
+  return *this;
+}
+
+PromoRequestBBuilder& PromoRequestBBuilder::SetExtraNumber(int32_t number) {
+  request->ExtraNumber = number;
+  return *this;
+}
+
+PromoRequestBBuilder& PromoRequestBBuilder::SetRange(int32_t first, PromoEnumA second, int32_t mode) {
+  request->RangeFirst = first;
+  request->RangeSecond = second;
+  request->RangeMode = mode;
+  return *this;
+}
+
+PromoRequestCBuilder& PromoRequestCBuilder::SetSpan(int64_t first, int64_t second, PromoEnumA kind) {
+  request->SpanFirst = first;
+  request->SpanSecond = second;
+  request->SpanKind = kind;
+  return *this;
+}
+
+PromoRequestCBuilder& PromoRequestCBuilder::SetText(std::string text) {
+  request->Text = std::move(text);
+  return *this;
+}
+
+PromoRequestCBuilder& PromoRequestCBuilder::SetItem(base::Shared<PromoConstants> item) {
+  request->Item = std::move(item);
+  return *this;
+}
+
+PromoRequestGBuilder& PromoRequestGBuilder::SetText(std::string text) {
+  request->Text = std::move(text);
+  return *this;
+}
+
+PromoRequestJBuilder& PromoRequestJBuilder::SetValue(base::Shared<PromoConstants> value) {
+  request->Value = std::move(value);
   return *this;
 }
 

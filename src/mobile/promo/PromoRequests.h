@@ -71,6 +71,58 @@ class PromoResultE : public CodeMessageResultList {
   std::vector<base::Shared<PromoSource>> Entries;
 };
 
+/// Buckets of groups when the query was grouped, else groups, on success.
+class PromoResultB : public CodeMessageResultList {
+ public:
+  PromoResultB(int32_t requestId, bool grouped) : RequestId(requestId), Grouped(grouped) {}
+  PromoResultB(int32_t requestId, int32_t code, std::string message)
+      : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
+        RequestId(requestId) {}
+
+  std::vector<base::Shared<PromoBucket>> Buckets;
+  std::vector<base::Shared<PromoSeries>> Groups;
+  int32_t RequestId;
+  bool Grouped = false;
+};
+
+/// One record of a span reply.
+struct PromoSpanRecord : base::SharedObject {
+  std::string TextA;
+  int64_t Start = 0;
+  int64_t End = 0;
+  std::string TextB;
+  std::string TextC;
+  std::string TextD;
+  base::Shared<PromoConstants> Constant = PromoConstants::At(104);
+  std::vector<base::Shared<PromoSeries>> Groups;
+};
+
+/// The records of a span query (`PromoRequestC`) or a span list (`PromoRequestG`), on success.
+class PromoSpanResult : public CodeMessageResultList {
+ public:
+  explicit PromoSpanResult(int32_t requestId) : RequestId(requestId) {}
+  PromoSpanResult(int32_t requestId, int32_t code, std::string message)
+      : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
+        RequestId(requestId) {}
+
+  std::vector<base::Shared<PromoSpanRecord>> Records;
+  int32_t RequestId;
+};
+using PromoResultC = PromoSpanResult;
+using PromoResultG = PromoSpanResult;
+
+/// The kinds that a kind query found, on success.
+class PromoResultJ : public CodeMessageResultList {
+ public:
+  explicit PromoResultJ(int32_t requestId) : RequestId(requestId) {}
+  PromoResultJ(int32_t requestId, int32_t code, std::string message)
+      : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
+        RequestId(requestId) {}
+
+  std::vector<base::Shared<PromoRecordTable>> Kinds;
+  int32_t RequestId;
+};
+
 class PromoRequestA : public PromoRequest<PromoResultA> {
  public:
   base::Shared<PromoRecordTable> Entry;
@@ -79,6 +131,56 @@ class PromoRequestA : public PromoRequest<PromoResultA> {
   /// kind, start, end and one named value, split at the promo list separator. Throws `RangeError` or
   /// `FormatError` for a reply that does not read.
   PromoResultA ParseReply(const std::vector<std::string>& parts) const;
+};
+
+/// A query of points over a time range, grouped into buckets when it has a second entry. Its reply is split
+/// at the promo field separator: id, code, message, then one bucket or group a part.
+class PromoRequestB : public PromoRequest<PromoResultB> {
+ public:
+  int64_t StartTime = 0;
+  int64_t EndTime = 1;
+  PromoEnumA TimeUnit = PromoEnumA::Hour;
+  base::Shared<PromoRecordTable> FirstEntry;
+  base::Shared<PromoRecordTable> SecondEntry;
+  int32_t ExtraNumber = 0;
+  bool HasSecondEntry = false;
+  int32_t RangeFirst = 0;
+  PromoEnumA RangeSecond = PromoEnumA::Hour;
+  int32_t RangeMode = 1;
+
+  /// Throws `RangeError` or `FormatError` for a reply that does not read.
+  PromoResultB ParseReply(const std::vector<std::string>& parts) const;
+};
+
+/// A query of records over a span; its id comes last among its fields.
+class PromoRequestC : public PromoRequest<PromoResultC> {
+ public:
+  int64_t SpanFirst = 0;
+  int64_t SpanSecond = 0;
+  PromoEnumA SpanKind = PromoEnumA::Hour;
+  std::string Text;
+  base::Shared<PromoConstants> Item;
+
+  /// id, code, message, then one record a part, with its groups.
+  PromoResultC ParseReply(const std::vector<std::string>& parts) const;
+};
+
+/// A list of span records; on success the records start right after the code.
+class PromoRequestG : public PromoRequest<PromoResultG> {
+ public:
+  std::string Text;
+
+  PromoResultG ParseReply(const std::vector<std::string>& parts) const;
+};
+
+/// A query of kinds; the value may be none.
+class PromoRequestJ : public PromoRequest<PromoResultJ> {
+ public:
+  base::Shared<PromoConstants> Value;
+
+  /// Split at the promo list separator: id, code, message, then one kind name a part; empty parts are
+  /// passed over.
+  PromoResultJ ParseReply(const std::vector<std::string>& parts) const;
 };
 
 class PromoRequestE : public PromoRequest<PromoResultE> {
@@ -125,6 +227,41 @@ class PromoRequestBuilder {
 class PromoRequestABuilder : public PromoRequestBuilder<PromoRequestA> {
  public:
   PromoRequestABuilder& SetEntry(base::Shared<PromoRecordTable> entry);
+};
+
+class PromoRequestBBuilder : public PromoRequestBuilder<PromoRequestB> {
+ public:
+  PromoRequestBBuilder& SetTimeRange(int64_t start, int64_t end, PromoEnumA unit);
+  /// Groups the query by the second entry.
+  PromoRequestBBuilder& SetEntries(base::Shared<PromoRecordTable> first,
+                                   base::Shared<PromoRecordTable> second);
+  /// Ungroups it; an earlier second entry stays.
+  PromoRequestBBuilder& SetEntry(base::Shared<PromoRecordTable> first);
+  PromoRequestBBuilder& SetRangeMode1(int32_t first, PromoEnumA second) { return SetRange(first, second, 1); }
+  PromoRequestBBuilder& SetRangeMode2(int32_t first, PromoEnumA second) { return SetRange(first, second, 2); }
+  PromoRequestBBuilder& SetRangeMode3(int32_t first, PromoEnumA second) { return SetRange(first, second, 3); }
+  PromoRequestBBuilder& SetRangeMode4(int32_t first, PromoEnumA second) { return SetRange(first, second, 4); }
+  PromoRequestBBuilder& SetExtraNumber(int32_t number);
+
+ private:
+  PromoRequestBBuilder& SetRange(int32_t first, PromoEnumA second, int32_t mode);
+};
+
+class PromoRequestCBuilder : public PromoRequestBuilder<PromoRequestC> {
+ public:
+  PromoRequestCBuilder& SetSpan(int64_t first, int64_t second, PromoEnumA kind);
+  PromoRequestCBuilder& SetText(std::string text);
+  PromoRequestCBuilder& SetItem(base::Shared<PromoConstants> item);
+};
+
+class PromoRequestGBuilder : public PromoRequestBuilder<PromoRequestG> {
+ public:
+  PromoRequestGBuilder& SetText(std::string text);
+};
+
+class PromoRequestJBuilder : public PromoRequestBuilder<PromoRequestJ> {
+ public:
+  PromoRequestJBuilder& SetValue(base::Shared<PromoConstants> value);
 };
 
 class PromoRequestEBuilder : public PromoRequestBuilder<PromoRequestE> {
