@@ -16,8 +16,8 @@ namespace mobile {
 void RegisterMobileTypes() {
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
-  base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeB, PromoRequestBridgeC,
-                      PromoRequestBridgeD>();
+  base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
+                      PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

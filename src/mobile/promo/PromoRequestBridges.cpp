@@ -76,6 +76,67 @@ const base::Shared<Request>& PendingPromoRequests<Request>::Get(int32_t id,
   throw base::ArgumentError(fmt::format("{}: no promo request {} is waiting", operation, id));
 }
 
+void PromoRequestBridgeA::Describe(base::TypeBuilder<PromoRequestBridgeA>& type) {
+  type.Base<util::SingletonBehaviour>()
+      .Method("OnReplyA", &PromoRequestBridgeA::OnReplyA)
+      .Method("OnReplyB", &PromoRequestBridgeA::OnReplyB);
+}
+
+void PromoRequestBridgeA::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+void PromoRequestBridgeA::Register(const base::Shared<PromoRequestA>& request, void (*send)(NativeText)) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeA.SendA";
+  if (!request) throw base::NullError("PromoRequestBridgeA.SendA: there is no request");
+  const std::string text =
+      fmt::format("{}{}{}", request->RequestId, kPromoFieldSeparator, ValueText(request->Entry, kWhere));
+  pendingA.Add(request);
+  send(text);
+}
+
+void PromoRequestBridgeA::SendA(const base::Shared<PromoRequestA>& request) {
+  Register(request, [](NativeText text) { PromoNativeCallsA::CallA1(Pack::Text(std::move(text))); });
+}
+
+void PromoRequestBridgeA::SendA2(const base::Shared<PromoRequestA>& request) {
+  Register(request, [](NativeText text) { PromoNativeCallsA::CallA2(Pack::Text(std::move(text))); });
+}
+
+void PromoRequestBridgeA::SendB(const base::Shared<PromoRequestB>& request) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeA.SendB";
+  if (!request) throw base::NullError("PromoRequestBridgeA.SendB: there is no request");
+  std::vector<std::string> fields = {
+      std::to_string(request->RequestId),    std::to_string(request->StartTime),
+      std::to_string(request->EndTime),      std::string(PromoEnumAName(request->TimeUnit)),
+      std::to_string(request->ExtraNumber),  request->HasSecondEntry ? "1" : "0",
+      ValueText(request->FirstEntry, kWhere)};
+  if (request->HasSecondEntry) {
+    fields.push_back(ValueText(request->SecondEntry, kWhere));
+    fields.push_back(std::to_string(request->RangeMode));
+    fields.push_back(std::to_string(request->RangeFirst));
+    fields.emplace_back(PromoEnumAName(request->RangeSecond));
+  }
+  pendingB.Add(request);
+  PromoNativeCallsA::CallA3(Pack::Text(base::Join(kPromoFieldSeparator, fields)));
+}
+
+void PromoRequestBridgeA::SendFixed1() { PromoNativeCallsA::CallA4(Pack::Text(std::string(kFixedText1))); }
+void PromoRequestBridgeA::SendFixed2() { PromoNativeCallsA::CallA5(Pack::Text(std::string(kFixedText2))); }
+void PromoRequestBridgeA::SendFixed3() { PromoNativeCallsA::CallA6(Pack::Text(std::string(kFixedText3))); }
+
+void PromoRequestBridgeA::OnReplyA(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeA.OnReplyA";
+  const std::vector<std::string> parts = base::Split(reply, kPromoFieldSeparator);
+  const base::Shared<PromoRequestA> request = pendingA.Get(ReplyId(parts, kWhere), kWhere);
+  Complete(pendingA, request, [&] { return request->ParseReply(parts); });
+}
+
+void PromoRequestBridgeA::OnReplyB(std::string reply) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeA.OnReplyB";
+  const std::vector<std::string> parts = base::Split(reply, kPromoFieldSeparator);
+  const base::Shared<PromoRequestB> request = pendingB.Get(ReplyId(parts, kWhere), kWhere);
+  Complete(pendingB, request, [&] { return request->ParseReply(parts); });
+}
+
 void PromoRequestBridgeB::Describe(base::TypeBuilder<PromoRequestBridgeB>& type) {
   type.Base<util::SingletonBehaviour>()
       .Method("OnReplyH", &PromoRequestBridgeB::OnReplyH)

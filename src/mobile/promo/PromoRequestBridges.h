@@ -6,6 +6,7 @@
 
 #include "base/Describe.h"
 #include "base/OrderedMap.h"
+#include "mobile/native/NativeArgument.h"
 #include "mobile/promo/PromoRequests.h"
 #include "util/Singletons.h"
 
@@ -30,6 +31,41 @@ class PendingPromoRequests {
 
  private:
   base::OrderedMap<int32_t, base::Shared<Request>> pending;
+};
+
+/// The series and group queries, and three fixed requests.
+class PromoRequestBridgeA : public util::PluginMonoSingleton<PromoRequestBridgeA> {
+ public:
+  static constexpr std::string_view kFixedText1 = "refresh";
+  static constexpr std::string_view kFixedText2 = "flush";
+  static constexpr std::string_view kFixedText3 = "reset";
+
+  static void Describe(base::TypeBuilder<PromoRequestBridgeA>& type);
+  void Awake() override;
+
+  /// id, field separator, the entry's text. Throws `NullError` for no entry.
+  void SendA(const base::Shared<PromoRequestA>& request);
+  /// The same text to another native method.
+  void SendA2(const base::Shared<PromoRequestA>& request);
+  /// id, start, end, the time unit's name, the extra number, 1 or 0 for a second entry, then the first entry,
+  /// and with a second entry that entry, the range mode, the range's first value and its unit's name, all
+  /// joined by the field separator. Throws `NullError` for a missing entry.
+  void SendB(const base::Shared<PromoRequestB>& request);
+  void SendFixed1();
+  void SendFixed2();
+  void SendFixed3();
+  /// Both split at the field separator; a group query's reply is read as its flag says when the reply comes.
+  void OnReplyA(std::string reply);
+  void OnReplyB(std::string reply);
+
+  const PendingPromoRequests<PromoRequestA>& PendingA() const { return pendingA; }
+  const PendingPromoRequests<PromoRequestB>& PendingB() const { return pendingB; }
+
+ private:
+  void Register(const base::Shared<PromoRequestA>& request, void (*send)(NativeText));
+
+  PendingPromoRequests<PromoRequestA> pendingA;
+  PendingPromoRequests<PromoRequestB> pendingB;
 };
 
 /// The value and code requests.

@@ -158,6 +158,32 @@ PromoResultE PromoRequestE::ParseReply(const std::vector<std::string>& parts) co
   return result;
 }
 
+PromoTimeRequest::PromoTimeRequest() : RequestId(IncrementPrefsCounter()) {}
+
+PromoTimeRequestBuilder& PromoTimeRequestBuilder::SetTimeRange(int64_t start, int64_t end, int32_t unit) {
+  request->StartTime = start;
+  request->EndTime = end;
+  request->TimeUnit = unit;
+  return *this;
+}
+
+PromoTimeRequestBuilder& PromoTimeRequestBuilder::AddKind(base::Shared<PromoRecordTable> kind) {
+  const auto same = [&](const base::Shared<PromoRecordTable>& kept) { return SameConstant(kept, kind); };
+  if (std::ranges::none_of(request->Kinds, same)) request->Kinds.push_back(std::move(kind));
+  return *this;
+}
+
+PromoTimeRequestBuilder& PromoTimeRequestBuilder::AddName(std::string name) {
+  if (std::ranges::find(request->Names, name) == request->Names.end())
+    request->Names.push_back(std::move(name));
+  return *this;
+}
+
+PromoTimeRequestBuilder& PromoTimeRequestBuilder::ClearNames() {
+  request->Names.clear();
+  return *this;
+}
+
 PromoRequestABuilder& PromoRequestABuilder::SetEntry(base::Shared<PromoRecordTable> entry) {
   request->Entry = std::move(entry);
   return *this;

@@ -214,6 +214,23 @@ class PromoRequestK : public PromoRequest<CodeMessageResultList> {
   base::Shared<PromoConstants> Value;
 };
 
+/// A request for kinds and names over a time span, finished without a result.
+class PromoTimeRequest : public base::SharedObject {
+ public:
+  PromoTimeRequest();
+
+  base::Event<> Completed;
+  void RaiseCompleted() { Completed.Invoke(); }
+
+  const int32_t RequestId;
+  int64_t StartTime = 0;
+  int64_t EndTime = 1;
+  /// The unit's code.
+  int32_t TimeUnit = 0;
+  std::vector<base::Shared<PromoRecordTable>> Kinds;
+  std::vector<std::string> Names;
+};
+
 template <class Request>
 class PromoRequestBuilder {
  public:
@@ -222,6 +239,16 @@ class PromoRequestBuilder {
 
  protected:
   base::Shared<Request> request;
+};
+
+class PromoTimeRequestBuilder : public PromoRequestBuilder<PromoTimeRequest> {
+ public:
+  PromoTimeRequestBuilder& SetTimeRange(int64_t start, int64_t end, int32_t unit);
+  /// Unless an equal kind is in the list already.
+  PromoTimeRequestBuilder& AddKind(base::Shared<PromoRecordTable> kind);
+  /// Unless the name is in the list already.
+  PromoTimeRequestBuilder& AddName(std::string name);
+  PromoTimeRequestBuilder& ClearNames();
 };
 
 class PromoRequestABuilder : public PromoRequestBuilder<PromoRequestA> {

@@ -255,5 +255,49 @@ TEST_F(Promo, EveryPayloadReplyGoesToTheOneCallback) {
   EXPECT_EQ(heard->results[1].Text, "");
 }
 
+TEST_F(Promo, GroupQueriesSendSevenOrElevenFieldsAndAreReadByTheirFlagAtReplyTime) {
+  PromoRequestBBuilder builder;
+  builder.SetTimeRange(10, 20, PromoEnumA::Day).SetExtraNumber(4).SetEntry(PromoRecordTable::At(12));
+  const auto request = builder.Build();
+  EXPECT_EQ(request->RangeMode, 1);
+  PromoRequestBridgeA& bridge = *PromoRequestBridgeA::Instance();
+  bridge.SendB(request);
+  const std::string id = std::to_string(request->RequestId);
+  EXPECT_EQ(recorder->Calls()[0].arguments[0].As<std::string>(),
+            fmt::format("{1}{0}10{0}20{0}Day{0}4{0}0{0}{2}", f, id, PromoRecordTable::At(12)->Value()));
+
+  const auto twoEntries = PromoRequestBBuilder()
+                              .SetEntries(PromoRecordTable::At(12), PromoRecordTable::At(33))
+                              .SetRangeMode3(7, PromoEnumA::Week)
+                              .Build();
+  bridge.SendB(twoEntries);
+  EXPECT_EQ(base::Split(recorder->Calls()[1].arguments[0].As<std::string>(), f).size(), 11u);
+  EXPECT_EQ(base::Split(recorder->Calls()[1].arguments[0].As<std::string>(), f).back(), "Week");
+  EXPECT_THROW(bridge.SendB(PromoRequestBBuilder().Build()), base::NullError);
+
+  const auto heard = Listen(*request);
+  request->HasSecondEntry = true;
+  bridge.OnReplyB(id + f + "0" + f + f + "3" + l + "1" + l + "2");
+  ASSERT_EQ(heard->results.size(), 1u);
+  EXPECT_TRUE(heard->results[0].Grouped);
+  EXPECT_EQ(heard->results[0].Buckets.size(), 1u);
+  EXPECT_FALSE(bridge.PendingB().Contains(request->RequestId));
+
+  bridge.SendFixed2();
+  EXPECT_EQ(recorder->Calls().back().arguments[0].As<std::string>(), PromoRequestBridgeA::kFixedText2);
+}
+
+TEST_F(Promo, TimeRequestsKeepTheirKindsAndNamesOnce) {
+  PromoTimeRequestBuilder builder;
+  builder.SetTimeRange(5, 9, 3).AddKind(PromoRecordTable::At(4)).AddKind(PromoRecordTable::At(18));
+  builder.AddName("a").AddName("a").AddName("b");
+  EXPECT_EQ(builder.Build()->Kinds.size(), 1u);
+  EXPECT_EQ(builder.Build()->Names, (std::vector<std::string>{"a", "b"}));
+  builder.ClearNames();
+  EXPECT_TRUE(builder.Build()->Names.empty());
+  EXPECT_EQ(builder.Build()->EndTime, 9);
+  EXPECT_NO_THROW(builder.Build()->RaiseCompleted());
+}
+
 }  // namespace
 }  // namespace mobile
