@@ -193,7 +193,11 @@ void PromoRequestBridgeB::OnReplyK(std::string reply) {
 }
 
 void PromoRequestBridgeC::Describe(base::TypeBuilder<PromoRequestBridgeC>& type) {
-  type.Base<util::SingletonBehaviour>().Method("OnReplyE", &PromoRequestBridgeC::OnReplyE);
+  type.Base<util::SingletonBehaviour>()
+      .Method("OnReplyE", &PromoRequestBridgeC::OnReplyE)
+      .Method("OnReplyD1", &PromoRequestBridgeC::OnReplyD1)
+      .Method("OnReplyD2", &PromoRequestBridgeC::OnReplyD2)
+      .Method("OnReplyD3", &PromoRequestBridgeC::OnReplyD3);
 }
 
 void PromoRequestBridgeC::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
@@ -216,6 +220,32 @@ void PromoRequestBridgeC::SendE(const base::Shared<PromoRequestE>& request) {
   }
   pendingE.Add(request);
   PromoNativeCallsA::CallE(text);
+}
+
+void PromoRequestBridgeC::SendD(const base::Shared<PromoRequestD>& request) {
+  constexpr std::string_view kWhere = "PromoRequestBridgeC.SendD";
+  if (!request) throw base::NullError("PromoRequestBridgeC.SendD: there is no request");
+  const std::string text =
+      fmt::format("{1}{0}{2}{0}{3}{0}{4}", kPromoListSeparator, request->RequestId,
+                  ValueText(request->Item, kWhere), request->PairLong, PromoEnumAName(request->PairInt));
+  pendingD.Add(request);
+  PromoNativeCallsA::CallD(text);
+}
+
+void PromoRequestBridgeC::OnReplyD1(std::string reply) {
+  const std::vector<std::string> parts = base::Split(reply, kPromoListSeparator);
+  const int32_t id = ReplyId(parts, "PromoRequestBridgeC.OnReplyD1");
+  if (pendingD.Contains(id)) pendingD.Get(id, "PromoRequestBridgeC.OnReplyD1")->RaiseData(parts);
+}
+
+void PromoRequestBridgeC::OnReplyD2(std::string reply) {
+  const int32_t id = RecordText::Int(reply, "PromoRequestBridgeC.OnReplyD2");
+  if (pendingD.Contains(id)) pendingD.Get(id, "PromoRequestBridgeC.OnReplyD2")->RaiseFirst();
+}
+
+void PromoRequestBridgeC::OnReplyD3(std::string reply) {
+  const int32_t id = RecordText::Int(reply, "PromoRequestBridgeC.OnReplyD3");
+  if (pendingD.Contains(id)) pendingD.Get(id, "PromoRequestBridgeC.OnReplyD3")->RaiseSecond();
 }
 
 void PromoRequestBridgeC::OnReplyE(std::string reply) {

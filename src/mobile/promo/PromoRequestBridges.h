@@ -104,13 +104,23 @@ class PromoRequestBridgeC : public util::PluginMonoSingleton<PromoRequestBridgeC
   /// id, list separator, the entries joined by the field separator, list separator, the kinds joined by the
   /// field separator. A request without entries or kinds is not sent: a warning says so.
   void SendE(const base::Shared<PromoRequestE>& request);
+  /// id, then the item's text, PairLong and the name of PairInt, each after the list separator. The listener
+  /// stays registered for as long as the bridge lives.
+  void SendD(const base::Shared<PromoRequestD>& request);
   /// Split at the list separator; a reply for no pending id is passed over.
   void OnReplyE(std::string reply);
+  /// A data notice, split at the list separator.
+  void OnReplyD1(std::string reply);
+  /// The whole text is the listener's id.
+  void OnReplyD2(std::string reply);
+  void OnReplyD3(std::string reply);
 
   const PendingPromoRequests<PromoRequestE>& PendingE() const { return pendingE; }
+  const PendingPromoRequests<PromoRequestD>& PendingD() const { return pendingD; }
 
  private:
   PendingPromoRequests<PromoRequestE> pendingE;
+  PendingPromoRequests<PromoRequestD> pendingD;
 };
 
 /// The categorised commands.

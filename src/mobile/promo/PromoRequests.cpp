@@ -158,6 +158,24 @@ PromoResultE PromoRequestE::ParseReply(const std::vector<std::string>& parts) co
   return result;
 }
 
+PromoRequestD::PromoRequestD() : RequestId(IncrementPrefsCounter()) {}
+
+void PromoRequestD::RaiseData(const std::vector<std::string>& parts) {
+  const PromoPoint point(Item, parts, kPromoFieldSeparator);
+  Third.Invoke(RequestId, point);
+}
+
+PromoRequestDBuilder& PromoRequestDBuilder::SetItem(base::Shared<PromoRecordTable> item) {
+  request->Item = std::move(item);
+  return *this;
+}
+
+PromoRequestDBuilder& PromoRequestDBuilder::SetPair(int64_t pairLong, PromoEnumA pairInt) {
+  request->PairLong = pairLong;
+  request->PairInt = pairInt;
+  return *this;
+}
+
 PromoTimeRequest::PromoTimeRequest() : RequestId(IncrementPrefsCounter()) {}
 
 PromoTimeRequestBuilder& PromoTimeRequestBuilder::SetTimeRange(int64_t start, int64_t end, int32_t unit) {

@@ -183,6 +183,26 @@ class PromoRequestJ : public PromoRequest<PromoResultJ> {
   PromoResultJ ParseReply(const std::vector<std::string>& parts) const;
 };
 
+/// A listener that stays registered and hears three kinds of notice about its kind of data.
+class PromoRequestD : public base::SharedObject {
+ public:
+  PromoRequestD();
+
+  base::Event<int32_t> First;
+  base::Event<int32_t> Second;
+  base::Event<int32_t, const PromoPoint&> Third;
+  const int32_t RequestId;
+  base::Shared<PromoRecordTable> Item;
+  int64_t PairLong = 0;
+  PromoEnumA PairInt = PromoEnumA::Millisecond;
+
+  void RaiseFirst() { First.Invoke(RequestId); }
+  void RaiseSecond() { Second.Invoke(RequestId); }
+  /// A data notice split at the promo list separator: id, start, end, then values as name, field separator,
+  /// value. Throws `RangeError` or `FormatError` for one that does not read, and raises nothing then.
+  void RaiseData(const std::vector<std::string>& parts);
+};
+
 class PromoRequestE : public PromoRequest<PromoResultE> {
  public:
   std::vector<base::Shared<PromoRecordTable>> Entries;
@@ -289,6 +309,12 @@ class PromoRequestGBuilder : public PromoRequestBuilder<PromoRequestG> {
 class PromoRequestJBuilder : public PromoRequestBuilder<PromoRequestJ> {
  public:
   PromoRequestJBuilder& SetValue(base::Shared<PromoConstants> value);
+};
+
+class PromoRequestDBuilder : public PromoRequestBuilder<PromoRequestD> {
+ public:
+  PromoRequestDBuilder& SetItem(base::Shared<PromoRecordTable> item);
+  PromoRequestDBuilder& SetPair(int64_t pairLong, PromoEnumA pairInt);
 };
 
 class PromoRequestEBuilder : public PromoRequestBuilder<PromoRequestE> {

@@ -299,5 +299,34 @@ TEST_F(Promo, TimeRequestsKeepTheirKindsAndNamesOnce) {
   EXPECT_NO_THROW(builder.Build()->RaiseCompleted());
 }
 
+TEST_F(Promo, AListenerHearsEveryNoticeAndStaysRegistered) {
+  struct Notices : base::SharedObject {
+    void Notice(int32_t id) { ids.push_back(id); }
+    void Data(int32_t, const PromoPoint& point) { starts.push_back(point.StartTime()); }
+    std::vector<int32_t> ids;
+    std::vector<int64_t> starts;
+  };
+  const auto listener =
+      PromoRequestDBuilder().SetItem(PromoRecordTable::At(7)).SetPair(60, PromoEnumA::Second).Build();
+  const auto notices = base::MakeShared<Notices>();
+  listener->First.Add({notices.Get(), &Notices::Notice});
+  listener->Second.Add({notices.Get(), &Notices::Notice});
+  listener->Third.Add({notices.Get(), &Notices::Data});
+  PromoRequestBridgeC& bridge = *PromoRequestBridgeC::Instance();
+  bridge.SendD(listener);
+  const std::string id = std::to_string(listener->RequestId);
+  EXPECT_EQ(recorder->Calls()[0].arguments[0].As<std::string>(),
+            id + l + PromoRecordTable::At(7)->Value() + l + "60" + l + "Second");
+  bridge.OnReplyD2(id);
+  bridge.OnReplyD3(id);
+  bridge.OnReplyD3(id);
+  bridge.OnReplyD1(id + l + "5" + l + "6" + l + "steps" + f + "3" + l);
+  bridge.OnReplyD2("999999");
+  EXPECT_EQ(notices->ids.size(), 3u);
+  EXPECT_EQ(notices->starts, std::vector<int64_t>{5});
+  EXPECT_THROW(bridge.OnReplyD1(id + l + "x" + l + "6"), base::FormatError);
+  EXPECT_TRUE(bridge.PendingD().Contains(listener->RequestId));
+}
+
 }  // namespace
 }  // namespace mobile
