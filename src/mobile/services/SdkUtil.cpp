@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "base/Crypto.h"
+#include "base/Regex.h"
 #include "base/Text.h"
+#include "engine/scene/WorldState.h"
 
 namespace mobile::SdkUtil {
 
@@ -24,6 +26,36 @@ int32_t UnixNowSeconds(const base::Clock& clock) {
   if (seconds > std::numeric_limits<int32_t>::max() || seconds < std::numeric_limits<int32_t>::min())
     return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(seconds);
+}
+
+namespace {
+
+struct DatePatterns {
+  std::vector<std::string> formats = {"yyyy-MM-ddTHH:mm:ssZ", "yyyy-MM-ddTHH:mm:sszzz", "yyyy-MM-dd HH:mm:ss",
+                                      "yyyy-MM-dd"};
+  std::vector<base::Regex> patterns = {
+      base::Regex(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}Z$)"),
+      base::Regex(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$)"),
+      base::Regex(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)"),
+      base::Regex(R"(^\d{4}-\d{2}-\d{2}$)"),
+  };
+};
+
+DatePatterns& Patterns() { return engine::WorldState<DatePatterns>(); }
+
+}  // namespace
+
+const std::vector<std::string>& DateFormats() { return Patterns().formats; }
+
+bool TryParseDate(std::string_view text, base::DateTime& date, const base::Clock& clock) {
+  date = clock.Now();
+  const std::vector<base::Regex>& patterns = Patterns().patterns;
+  if (std::ranges::none_of(patterns, [&](const base::Regex& pattern) { return pattern.IsMatch(text); }))
+    return false;
+  const std::optional<base::DateTime> parsed = base::DateTime::TryParse(text);
+  if (!parsed) return false;
+  date = clock.ToLocalTime(parsed->WithKind(base::DateTimeKind::Utc));
+  return true;
 }
 
 std::string FormatDate(base::DateTime moment) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "util/reflection/EnumUtil.h"
@@ -17,6 +18,12 @@ base::DateTime FromUnixSeconds(int64_t seconds);
 int64_t ToUnixSeconds(base::DateTime moment, const base::Clock& clock);
 /// The same for now, in 32 bits: the smallest 32-bit number beyond that range.
 int32_t UnixNowSeconds(const base::Clock& clock);
+/// The date texts that `TryParseDate` accepts, whole: with a "Z" or an offset, with a space before the time,
+/// or a day alone.
+const std::vector<std::string>& DateFormats();
+/// Sets the date, in local time, to the text's moment; a text without a zone counts as UTC. False for a text
+/// in none of the formats, with the date set to now.
+bool TryParseDate(std::string_view text, base::DateTime& date, const base::Clock& clock);
 /// "yyyy-MM-dd HH:mm:ss", or `kNoDate` for the smallest date.
 std::string FormatDate(base::DateTime moment);
 inline constexpr std::string_view kNoDate = "-";

@@ -106,6 +106,22 @@ TEST(SdkUtil, UnixSecondsCutTowardZero) {
   EXPECT_EQ(SdkUtil::FormatDate(base::DateTime(2024, 3, 9, 7, 5, 1)), "2024-03-09 07:05:01");
 }
 
+TEST_F(MobileServices, DatesAreReadOnlyInTheirFormatsAndGivenInLocalTime) {
+  const base::ManualClock clock(base::DateTime(2030, 1, 1), base::TimeSpan(2, 0, 0));
+  base::DateTime date;
+  EXPECT_TRUE(SdkUtil::TryParseDate("2024-03-09T10:00:00Z", date, clock));
+  EXPECT_EQ(date, base::DateTime(2024, 3, 9, 12, 0, 0));
+  EXPECT_TRUE(SdkUtil::TryParseDate("2024-03-09T10:00:00+01:00", date, clock));
+  EXPECT_EQ(date, base::DateTime(2024, 3, 9, 11, 0, 0));
+  EXPECT_TRUE(SdkUtil::TryParseDate("2024-03-09", date, clock));
+  EXPECT_EQ(date, base::DateTime(2024, 3, 9, 2, 0, 0));
+  for (const char* bad : {"", "09/03/2024", "2024-03-09T10:00", "soon"}) {
+    EXPECT_FALSE(SdkUtil::TryParseDate(bad, date, clock)) << bad;
+    EXPECT_EQ(date, clock.Now());
+  }
+  EXPECT_EQ(SdkUtil::DateFormats().size(), 4u);
+}
+
 TEST_F(MobileServices, ColourTexturesAreKeptPerExactColourAndSize) {
   const engine::Color red(1, 0, 0, 1);
   engine::Texture2D& tall = ServiceUtil::ColorTexture(red, 1, 20);
