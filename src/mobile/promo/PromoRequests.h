@@ -46,42 +46,42 @@ class PromoRequest : public base::SharedObject {
   PromoRequest();
 };
 
-/// A series of points, on success.
-class PromoResultA : public CodeMessageResultList {
+/// A result that names its request: a success, or a failure with its code and message.
+class PromoQueryResult : public CodeMessageResultList {
  public:
-  explicit PromoResultA(int32_t requestId) : RequestId(requestId) {}
-  PromoResultA(int32_t requestId, int32_t code, std::string message)
+  explicit PromoQueryResult(int32_t requestId) : RequestId(requestId) {}
+  PromoQueryResult(int32_t requestId, int32_t code, std::string message)
       : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
         RequestId(requestId) {}
 
   int32_t RequestId;
+};
+
+/// A series of points, on success.
+class PromoResultA : public PromoQueryResult {
+ public:
+  using PromoQueryResult::PromoQueryResult;
+
   /// Null on failure.
   base::Shared<PromoSeries> Entries;
 };
 
 /// The sources that an entry query found, on success.
-class PromoResultE : public CodeMessageResultList {
+class PromoResultE : public PromoQueryResult {
  public:
-  explicit PromoResultE(int32_t requestId) : RequestId(requestId) {}
-  PromoResultE(int32_t requestId, int32_t code, std::string message)
-      : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
-        RequestId(requestId) {}
+  using PromoQueryResult::PromoQueryResult;
 
-  int32_t RequestId;
   std::vector<base::Shared<PromoSource>> Entries;
 };
 
 /// Buckets of groups when the query was grouped, else groups, on success.
-class PromoResultB : public CodeMessageResultList {
+class PromoResultB : public PromoQueryResult {
  public:
-  PromoResultB(int32_t requestId, bool grouped) : RequestId(requestId), Grouped(grouped) {}
-  PromoResultB(int32_t requestId, int32_t code, std::string message)
-      : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
-        RequestId(requestId) {}
+  using PromoQueryResult::PromoQueryResult;
+  PromoResultB(int32_t requestId, bool grouped) : PromoQueryResult(requestId), Grouped(grouped) {}
 
   std::vector<base::Shared<PromoBucket>> Buckets;
   std::vector<base::Shared<PromoSeries>> Groups;
-  int32_t RequestId;
   bool Grouped = false;
 };
 
@@ -98,29 +98,21 @@ struct PromoSpanRecord : base::SharedObject {
 };
 
 /// The records of a span query (`PromoRequestC`) or a span list (`PromoRequestG`), on success.
-class PromoSpanResult : public CodeMessageResultList {
+class PromoSpanResult : public PromoQueryResult {
  public:
-  explicit PromoSpanResult(int32_t requestId) : RequestId(requestId) {}
-  PromoSpanResult(int32_t requestId, int32_t code, std::string message)
-      : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
-        RequestId(requestId) {}
+  using PromoQueryResult::PromoQueryResult;
 
   std::vector<base::Shared<PromoSpanRecord>> Records;
-  int32_t RequestId;
 };
 using PromoResultC = PromoSpanResult;
 using PromoResultG = PromoSpanResult;
 
 /// The kinds that a kind query found, on success.
-class PromoResultJ : public CodeMessageResultList {
+class PromoResultJ : public PromoQueryResult {
  public:
-  explicit PromoResultJ(int32_t requestId) : RequestId(requestId) {}
-  PromoResultJ(int32_t requestId, int32_t code, std::string message)
-      : CodeMessageResultList(base::MakeShared<CodeMessageResult>(code, std::move(message))),
-        RequestId(requestId) {}
+  using PromoQueryResult::PromoQueryResult;
 
   std::vector<base::Shared<PromoRecordTable>> Kinds;
-  int32_t RequestId;
 };
 
 class PromoRequestA : public PromoRequest<PromoResultA> {
