@@ -158,6 +158,14 @@ PromoResultE PromoRequestE::ParseReply(const std::vector<std::string>& parts) co
   return result;
 }
 
+base::OrderedMap<std::string, std::string> PromoTextTriple::ToTable() const {
+  base::OrderedMap<std::string, std::string> table;
+  table.Add("first", Text1);
+  table.Add("second", Text2);
+  table.Add("third", Text3);
+  return table;
+}
+
 PromoRequestD::PromoRequestD() : RequestId(IncrementPrefsCounter()) {}
 
 void PromoRequestD::RaiseData(const std::vector<std::string>& parts) {

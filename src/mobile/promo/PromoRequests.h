@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "base/OrderedMap.h"
 #include "base/Shared.h"
 #include "mobile/promo/PromoConstants.h"
 #include "mobile/promo/PromoRecords.h"
@@ -41,6 +42,9 @@ class PromoRequest : public base::SharedObject {
   /// Raised once, when the reply has been read, or has failed to be.
   base::Event<const Result&> Completed;
   const int32_t RequestId;
+
+  /// Completes the request with a result that its bridge made.
+  void Raise(const Result& result) { Completed.Invoke(result); }
 
  protected:
   PromoRequest();
@@ -123,6 +127,8 @@ class PromoRequestA : public PromoRequest<PromoResultA> {
   /// kind, start, end and one named value, split at the promo list separator. Throws `RangeError` or
   /// `FormatError` for a reply that does not read.
   PromoResultA ParseReply(const std::vector<std::string>& parts) const;
+  /// Completes the request from its reply; throws as `ParseReply` does, and then completes nothing.
+  void HandleReply(const std::vector<std::string>& parts) { Raise(ParseReply(parts)); }
 };
 
 /// A query of points over a time range, grouped into buckets when it has a second entry. Its reply is split
@@ -241,6 +247,16 @@ class PromoTimeRequest : public base::SharedObject {
   int32_t TimeUnit = 0;
   std::vector<base::Shared<PromoRecordTable>> Kinds;
   std::vector<std::string> Names;
+};
+
+/// Three option texts.
+struct PromoTextTriple {
+  std::string Text1;
+  std::string Text2;
+  std::string Text3;
+
+  /// The three texts under their keys, in order.
+  base::OrderedMap<std::string, std::string> ToTable() const;
 };
 
 template <class Request>

@@ -162,7 +162,7 @@ TEST_F(Promo, AnEntryReplyBringsItsSourcesAndABrokenOneFails) {
 TEST_F(Promo, ASeriesReplyReadsOneNamedValueAPoint) {
   PromoRequestABuilder builder;
   builder.SetEntry(PromoRecordTable::At(2));
-  const auto& request = *builder.Build();
+  const PromoRequestA& request = *builder.Build();
   const PromoResultA empty = request.ParseReply({"1", "0", ""});
   EXPECT_TRUE(empty.IsSuccess());
   EXPECT_TRUE(empty.Entries->Points().empty());
@@ -179,6 +179,14 @@ TEST_F(Promo, ASeriesReplyReadsOneNamedValueAPoint) {
   EXPECT_EQ(point.Values().Get("count"), "7");
   EXPECT_THROW(request.ParseReply({"1", "0", "", "", "steps" + l + "10"}), base::RangeError);
   EXPECT_THROW(request.ParseReply({"1"}), base::RangeError);
+
+  const auto heard = Listen(*builder.Build());
+  builder.Build()->HandleReply({"1", "5", "no"});
+  ASSERT_EQ(heard->results.size(), 1u);
+  EXPECT_EQ(heard->results[0].Error()->Code(), 5);
+  const PromoTextTriple triple{"a", "", "c"};
+  EXPECT_EQ(triple.ToTable().size(), 3u);
+  EXPECT_EQ(PromoTextTriple().ToTable().Get("second"), "");
 }
 
 TEST_F(Promo, TheConnectorReportsItsFirstSuccessOnceAndEveryLostConnection) {
