@@ -1,6 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/Stopwatch.h"
 
 namespace bench {
 
@@ -21,6 +27,27 @@ struct Figure {
 
 /// Adds a row. A benchmark that runs again replaces its rows of the same name.
 void Report(Figure figure);
+
+/// Reports the ratio of the median times of two pieces of work, taken in turns so that a busy machine weighs
+/// on both.
+template <class Ours, class Theirs>
+void ReportRatio(const char* what, double target, Ours ours, Theirs theirs, int rounds = 30) {
+  std::vector<double> times[2];
+  for (int round = 0; round < rounds; ++round) {
+    for (int side = 0; side < 2; ++side) {
+      const base::Stopwatch watch = base::Stopwatch::StartNew();
+      side == 0 ? ours() : theirs();
+      times[side].push_back(watch.Elapsed().TotalMilliseconds() * 1000);
+    }
+  }
+  for (std::vector<double>& list : times) std::ranges::sort(list);
+  const double mine = times[0][rounds / 2];
+  const double reference = times[1][rounds / 2];
+  Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, mine, reference),
+          .unit = "x",
+          .value = mine / reference,
+          .limit = target});
+}
 
 /// The rows so far, in the order they were first reported, with the machine's load.
 std::string FigureTable();

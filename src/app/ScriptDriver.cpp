@@ -10,6 +10,7 @@
 #include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/application/Application.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Capture.h"
 #include "engine/web/WebRequest.h"
@@ -85,6 +86,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"send refused KIND ARG...", &ScriptDriver::SendRefused},
       {"send KIND ARG...", &ScriptDriver::Send},
       {"native OBJECT METHOD TEXT", &ScriptDriver::DeliverNative},
+      {"editor on", &ScriptDriver::EditorOn},
       {"dump", &ScriptDriver::Dump},
       {"screenshot FILE", &ScriptDriver::Screenshot},
       {"monkey COUNT", &ScriptDriver::RunMonkey},
@@ -343,6 +345,9 @@ void ScriptDriver::DeliverNative(Arguments arguments) {
   if (!object) throw Error(arguments[0] + " is not there");
   object->SendMessage(arguments[1], Value(arguments[2]));
 }
+
+// What only an editor shows, such as the service layer's log lines, shows from here on.
+void ScriptDriver::EditorOn(Arguments) { engine::Application::SetEditor(true); }
 
 std::filesystem::path ScriptDriver::BesideScript(const std::string& file) const {
   if (!options.script || *options.script == "-") return std::filesystem::absolute(file);

@@ -81,6 +81,7 @@ class ScriptDriver {
   void Send(Arguments arguments);
   void SendRefused(Arguments arguments);
   void DeliverNative(Arguments arguments);
+  void EditorOn(Arguments arguments);
   void Dump(Arguments arguments);
   void Screenshot(Arguments arguments);
   void RunMonkey(Arguments arguments);

@@ -8,6 +8,7 @@
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "graph/GraphTypes.h"
+#include "mobile/MobileTypes.h"
 #include "model/ModelTypes.h"
 #include "services/ServiceTypes.h"
 #include "ui/framework/FrameworkTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   util::RegisterUtilTypes();
   graph::RegisterGraphTypes();
   cutscene::RegisterCutsceneTypes();
+  mobile::RegisterMobileTypes();
   RegisterDataTypes();
   RegisterContentTypes();
   RegisterCoreTypes();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "support/Python.h"
 #include "support/TempFolder.h"
 
 namespace util {
@@ -28,8 +29,7 @@ class JsonOracle {
   std::vector<std::string> documents;
 };
 
-/// Runs python3 with the arguments; the exit code, with what it printed in `printed`.
-int RunPython(const std::vector<std::string>& arguments, std::string* printed = nullptr);
+using ::RunPython;
 
 }  // namespace util
 

@@ -25,6 +25,7 @@ struct ScriptedNetwork {
 
 struct ApplicationState {
   int targetFrameRate = -1;
+  bool inEditor = false;
   Event<> lowMemory;
 };
 
@@ -104,6 +105,10 @@ NetworkReachability InternetReachability() {
   }
   return NetworkReachability::NotReachable;
 }
+
+bool IsEditor() { return WorldState<ApplicationState>().inEditor; }
+
+void SetEditor(bool inEditor) { WorldState<ApplicationState>().inEditor = inEditor; }
 
 int TargetFrameRate() { return WorldState<ApplicationState>().targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) {

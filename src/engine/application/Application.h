@@ -39,6 +39,10 @@ namespace Application {
 
 constexpr RuntimePlatform Platform() { return RuntimePlatform::DesktopPlayer; }
 constexpr bool IsPlaying() { return true; }
+/// Whether the game runs inside an editor: never in the player. Tests and scripts switch it to see what
+/// only an editor shows, such as the service layer's log lines.
+bool IsEditor();
+void SetEditor(bool inEditor);
 std::string GetVersion();
 inline std::string Identifier() { return "tactics"; }
 /// English in a scripted world.

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "base/OrderedMap.h"
+#include "core/Game.h"
 #include "engine/application/Application.h"
-#include "services/android/JavaRuntime.h"
+#include "engine/application/JavaRuntime.h"
 
 namespace game {
 

@@ -1,0 +1,24 @@
+#include "mobile/MobileTypes.h"
+
+#include "base/Describe.h"
+#include "mobile/native/PersistentNativeFacade.h"
+#include "mobile/promo/PromoConnector.h"
+#include "mobile/promo/PromoPayload.h"
+#include "mobile/promo/PromoRequestBridges.h"
+#include "mobile/services/NotificationScheduler.h"
+#include "mobile/services/ServiceLog.h"
+#include "mobile/services/ServiceRunners.h"
+#include "mobile/settings/SdkSettings.h"
+#include "mobile/settings/ServiceSettingsC.h"
+
+namespace mobile {
+
+void RegisterMobileTypes() {
+  base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
+  base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
+  base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
+                      PromoRequestBridgeC, PromoRequestBridgeD>();
+  base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
+}
+
+}  // namespace mobile

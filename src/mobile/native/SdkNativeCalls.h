@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The facade's native calls that no call class of its own carries; they go to the first native class, each
+// under its own name.
+namespace mobile::SdkNativeCalls {
+
+/// 0 when a hub's pair matched, 1 when not.
+void PairMatchReport(int32_t matched);
+
+}  // namespace mobile::SdkNativeCalls

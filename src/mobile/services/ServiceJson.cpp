@@ -1,0 +1,20 @@
+#include "mobile/services/ServiceJson.h"
+
+#include "base/Errors.h"
+
+namespace mobile {
+
+base::Value ServiceJson::Deserialize(std::optional<std::string_view> text) {
+  return text ? util::CompactJsonParser::Parse(*text) : base::Value();
+}
+
+std::string ServiceJson::Serialize(const base::Value& value) {
+  return util::CompactJsonWriter::Serialize(value);
+}
+
+base::Value ServiceJsonParser::Parse(const std::optional<std::string_view>& text) {
+  if (!text) throw base::ArgumentError("ServiceJsonParser.Parse: there is no text");
+  return util::CompactJsonParser::Parse(*text);
+}
+
+}  // namespace mobile

@@ -1,0 +1,81 @@
+#include "support/NativeRecorder.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+std::string Key(std::string_view nativeClass, std::string_view method) {
+  return fmt::format("{}.{}", nativeClass, method);
+}
+
+std::string Quoted(const std::string& text) { return fmt::format("\"{}\"", text); }
+
+std::string DescribeArgument(const base::Value& argument) {
+  if (argument.IsNull()) return "null";
+  if (argument.Is<std::string>()) return "t" + Quoted(argument.As<std::string>());
+  if (argument.Is<int32_t>()) return fmt::format("i{}", argument.As<int32_t>());
+  if (argument.Is<int64_t>()) return fmt::format("l{}", argument.As<int64_t>());
+  if (argument.Is<bool>()) return argument.As<bool>() ? "btrue" : "bfalse";
+  if (argument.Is<float>()) return fmt::format("f{}", argument.As<float>());
+  if (argument.Is<std::vector<std::string>>()) {
+    std::vector<std::string> quoted;
+    for (const std::string& text : argument.As<std::vector<std::string>>()) quoted.push_back(Quoted(text));
+    return fmt::format("T[{}]", fmt::join(quoted, ","));
+  }
+  if (argument.Is<std::vector<int32_t>>())
+    return fmt::format("I[{}]", fmt::join(argument.As<std::vector<int32_t>>(), ","));
+  return "?" + argument.ToString();
+}
+
+}  // namespace
+
+base::Shared<NativeRecorder> NativeRecorder::Install() {
+  auto recorder = base::MakeShared<NativeRecorder>();
+  engine::JavaRuntime::Current() = recorder;
+  return recorder;
+}
+
+std::vector<NativeCall> NativeRecorder::CallsOf(std::string_view nativeClass, std::string_view method) const {
+  std::vector<NativeCall> found;
+  for (const NativeCall& call : calls) {
+    if (call.nativeClass == nativeClass && call.method == method) found.push_back(call);
+  }
+  return found;
+}
+
+void NativeRecorder::AnswerWith(std::string nativeClass, std::string method, std::string object,
+                                std::string message, std::string text) {
+  answers.Set(Key(nativeClass, method), Answer{std::move(object), std::move(message), std::move(text)});
+  if (!listening) {
+    engine::World::Current().On(engine::FrameStep::Loads).Add({this, &NativeRecorder::DeliverDue});
+    listening = true;
+  }
+}
+
+base::Value NativeRecorder::CallStatic(std::string_view nativeClass, std::string_view method,
+                                       const engine::JavaArguments& arguments) {
+  calls.push_back({std::string(nativeClass), std::string(method), arguments});
+  if (const Answer* answer = answers.Find(Key(nativeClass, method))) due.push_back(*answer);
+  return {};
+}
+
+void NativeRecorder::DeliverDue() {
+  const std::vector<Answer> delivering = std::move(due);
+  due.clear();
+  for (const Answer& answer : delivering) {
+    const base::Ref<engine::GameObject> receiver = engine::GameObject::Find(answer.object);
+    if (!receiver)
+      throw base::Error(fmt::format("a canned native answer went to {}, which is not active", answer.object));
+    receiver->SendMessage(answer.message, base::Value(answer.text));
+  }
+}
+
+std::string DescribeNativeArguments(const engine::JavaArguments& arguments) {
+  std::vector<std::string> described;
+  for (const base::Value& argument : arguments) described.push_back(DescribeArgument(argument));
+  return fmt::format("{}", fmt::join(described, " "));
+}
