@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/SeededRandom.h"
 #include "base/Type.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldState.h"
 #include "tween/TweenEngine.h"
@@ -44,7 +45,161 @@ void SetKind(ArgumentTable& table, std::string_view kind, std::string_view metho
   table.Set(TextMethod, std::string(method));
 }
 
+// A to-call given a transform takes its position, angles and scale.
+void ConvertTransform(ArgumentTable& table, std::string_view key) {
+  if (!table.Contains(key)) return;
+  const auto transform = table.Get(key).TryAs<base::Ref<engine::Transform>>();
+  if (!transform || !*transform || (*transform)->AsRect()) return;
+  const engine::Transform& given = **transform;
+  if (key == TextLookTarget) {
+    table.Set(TextPosition, given.Position());
+    table.Set(TextRotation, given.EulerAngles());
+    return;
+  }
+  table.Set(TextPosition, given.Position());
+  table.Set(TextRotation, given.EulerAngles());
+  table.Set(TextScale, given.LocalScale());
+}
+
+// The short form of a launch call: one value and a duration.
+ArgumentTable Pair(std::string_view key, base::Value value, float duration) {
+  ArgumentTable table;
+  table.Set(key, std::move(value));
+  table.Set(TextDuration, duration);
+  return table;
+}
+
 }  // namespace
+
+void TweenEngine::LaunchKind(GameObject& target, ArgumentTable& table, std::string_view kind,
+                             std::string_view method, std::string_view convertedKey, bool linearByDefault) {
+  const TablePtr t = table.Normalised();
+  if (!convertedKey.empty()) ConvertTransform(*t, convertedKey);
+  if (linearByDefault) DefaultToLinear(*t);
+  SetKind(*t, kind, method);
+  Launch(target, t);
+}
+
+void TweenEngine::LaunchPunch(GameObject& target, ArgumentTable& table, std::string_view method) {
+  const TablePtr t = table.Normalised();
+  t->Set(TextEase, EaseKind::Punch);
+  SetKind(*t, TextPunch, method);
+  Launch(target, t);
+}
+
+void TweenEngine::TweenPositionTo(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextMove, TextTo, TextPosition, false);
+}
+void TweenEngine::TweenPositionTo(GameObject& target, engine::Vector3 position, float duration) {
+  ArgumentTable table = Pair(TextPosition, position, duration);
+  TweenPositionTo(target, table);
+}
+void TweenEngine::TweenPositionAdd(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextMove, TextAdd, {}, false);
+}
+void TweenEngine::TweenPositionAdd(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenPositionAdd(target, table);
+}
+void TweenEngine::TweenPositionBy(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextMove, TextBy, {}, false);
+}
+void TweenEngine::TweenPositionBy(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenPositionBy(target, table);
+}
+void TweenEngine::ZeroMove(GameObject& target) { TweenPositionBy(target, engine::Vector3(), 0); }
+void TweenEngine::TweenScaleTo(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextScale, TextTo, TextScale, false);
+}
+void TweenEngine::TweenScaleTo(GameObject& target, engine::Vector3 scale, float duration) {
+  ArgumentTable table = Pair(TextScale, scale, duration);
+  TweenScaleTo(target, table);
+}
+void TweenEngine::TweenScaleAdd(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextScale, TextAdd, {}, false);
+}
+void TweenEngine::TweenScaleAdd(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenScaleAdd(target, table);
+}
+void TweenEngine::TweenScaleBy(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextScale, TextBy, {}, false);
+}
+void TweenEngine::TweenScaleBy(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenScaleBy(target, table);
+}
+void TweenEngine::TweenRotationTo(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextRotate, TextTo, TextRotation, false);
+}
+void TweenEngine::TweenRotationTo(GameObject& target, engine::Vector3 angles, float duration) {
+  ArgumentTable table = Pair(TextRotation, angles, duration);
+  TweenRotationTo(target, table);
+}
+void TweenEngine::TweenRotationAdd(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextRotate, TextAdd, {}, false);
+}
+void TweenEngine::TweenRotationAdd(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenRotationAdd(target, table);
+}
+void TweenEngine::TweenRotationBy(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextRotate, TextBy, {}, false);
+}
+void TweenEngine::TweenRotationBy(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenRotationBy(target, table);
+}
+void TweenEngine::TweenFacingTo(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextLook, TextTo, TextLookTarget, false);
+}
+void TweenEngine::TweenFacingTo(GameObject& target, engine::Vector3 point, float duration) {
+  ArgumentTable table = Pair(TextLookTarget, point, duration);
+  TweenFacingTo(target, table);
+}
+void TweenEngine::TweenShakePosition(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextShake, TextPosition, {}, false);
+}
+void TweenEngine::TweenShakePosition(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenShakePosition(target, table);
+}
+void TweenEngine::TweenShakeRotation(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextShake, TextRotation, {}, false);
+}
+void TweenEngine::TweenShakeRotation(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenShakeRotation(target, table);
+}
+void TweenEngine::TweenShakeScale(GameObject& target, ArgumentTable& table) {
+  LaunchKind(target, table, TextShake, TextScale, {}, false);
+}
+void TweenEngine::TweenShakeScale(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenShakeScale(target, table);
+}
+void TweenEngine::TweenPunchPosition(GameObject& target, ArgumentTable& table) {
+  LaunchPunch(target, table, TextPosition);
+}
+void TweenEngine::TweenPunchPosition(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenPunchPosition(target, table);
+}
+void TweenEngine::TweenPunchRotation(GameObject& target, ArgumentTable& table) {
+  LaunchPunch(target, table, TextRotation);
+}
+void TweenEngine::TweenPunchRotation(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenPunchRotation(target, table);
+}
+void TweenEngine::TweenPunchScale(GameObject& target, ArgumentTable& table) {
+  LaunchPunch(target, table, TextScale);
+}
+void TweenEngine::TweenPunchScale(GameObject& target, engine::Vector3 amount, float duration) {
+  ArgumentTable table = Pair(TextAmount, amount, duration);
+  TweenPunchScale(target, table);
+}
 
 std::string TweenEngine::NewTweenId() {
   return base::Guid::NewGuid(engine::WorldState<IdSource>().generator).ToString();

@@ -312,6 +312,22 @@ void TweenEngine::PrepareKind() {
       {TextValue, TextVector3, &TweenEngine::PrepareValueVector3, &TweenEngine::ApplyValueVector3},
       {TextValue, TextColor, &TweenEngine::PrepareValueColor, &TweenEngine::ApplyValueColor},
       {TextValue, TextRect, &TweenEngine::PrepareValueRect, &TweenEngine::ApplyValueRect},
+      {TextMove, TextTo, &TweenEngine::PrepareMoveTo, &TweenEngine::ApplyMoveTo},
+      {TextMove, TextBy, &TweenEngine::PrepareMoveBy, &TweenEngine::ApplyMoveBy},
+      {TextMove, TextAdd, &TweenEngine::PrepareMoveBy, &TweenEngine::ApplyMoveBy},
+      {TextRotate, TextTo, &TweenEngine::PrepareRotateTo, &TweenEngine::ApplyRotateTo},
+      {TextRotate, TextAdd, &TweenEngine::PrepareRotateAdd, &TweenEngine::ApplyRotateBy},
+      {TextRotate, TextBy, &TweenEngine::PrepareRotateBy, &TweenEngine::ApplyRotateBy},
+      {TextScale, TextTo, &TweenEngine::PrepareScaleTo, &TweenEngine::ApplyScale},
+      {TextScale, TextBy, &TweenEngine::PrepareScaleBy, &TweenEngine::ApplyScale},
+      {TextScale, TextAdd, &TweenEngine::PrepareScaleAdd, &TweenEngine::ApplyScale},
+      {TextLook, TextTo, &TweenEngine::PrepareLookTo, &TweenEngine::ApplyLookTo},
+      {TextPunch, TextPosition, &TweenEngine::PreparePunchPosition, &TweenEngine::ApplyPunchPosition},
+      {TextPunch, TextRotation, &TweenEngine::PreparePunchRotation, &TweenEngine::ApplyPunchRotation},
+      {TextPunch, TextScale, &TweenEngine::PreparePunchScale, &TweenEngine::ApplyPunchScale},
+      {TextShake, TextPosition, &TweenEngine::PrepareShakePosition, &TweenEngine::ApplyShakePosition},
+      {TextShake, TextRotation, &TweenEngine::PrepareShakeRotation, &TweenEngine::ApplyShakeRotation},
+      {TextShake, TextScale, &TweenEngine::PrepareShakeScale, &TweenEngine::ApplyShakeScale},
   };
   for (const Choice& choice : kChoices) {
     if (choice.kind != kindName || choice.method != methodName) continue;

@@ -66,6 +66,44 @@ class TweenEngine : public engine::Behaviour {
   // Needs `TextOnUpdate`, `TextFrom` and `TextTo`; the method follows the type of the from value.
   static void TweenValue(engine::GameObject& target, ArgumentTable& table);
 
+  // Moves, turns and scales. The to-calls take a vector or a transform under their own key; the add- and
+  // by-calls an amount (by-turns count whole turns, by-scales multiply). A short form takes the value and a
+  // duration in seconds.
+  static void TweenPositionTo(engine::GameObject& target, ArgumentTable& table);
+  static void TweenPositionTo(engine::GameObject& target, engine::Vector3 position, float duration);
+  static void TweenPositionAdd(engine::GameObject& target, ArgumentTable& table);
+  static void TweenPositionAdd(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenPositionBy(engine::GameObject& target, ArgumentTable& table);
+  static void TweenPositionBy(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenScaleTo(engine::GameObject& target, ArgumentTable& table);
+  static void TweenScaleTo(engine::GameObject& target, engine::Vector3 scale, float duration);
+  static void TweenScaleAdd(engine::GameObject& target, ArgumentTable& table);
+  static void TweenScaleAdd(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenScaleBy(engine::GameObject& target, ArgumentTable& table);
+  static void TweenScaleBy(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenRotationTo(engine::GameObject& target, ArgumentTable& table);
+  static void TweenRotationTo(engine::GameObject& target, engine::Vector3 angles, float duration);
+  static void TweenRotationAdd(engine::GameObject& target, ArgumentTable& table);
+  static void TweenRotationAdd(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenRotationBy(engine::GameObject& target, ArgumentTable& table);
+  static void TweenRotationBy(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenFacingTo(engine::GameObject& target, ArgumentTable& table);
+  static void TweenFacingTo(engine::GameObject& target, engine::Vector3 point, float duration);
+  static void TweenShakePosition(engine::GameObject& target, ArgumentTable& table);
+  static void TweenShakePosition(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenShakeRotation(engine::GameObject& target, ArgumentTable& table);
+  static void TweenShakeRotation(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenShakeScale(engine::GameObject& target, ArgumentTable& table);
+  static void TweenShakeScale(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenPunchPosition(engine::GameObject& target, ArgumentTable& table);
+  static void TweenPunchPosition(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenPunchRotation(engine::GameObject& target, ArgumentTable& table);
+  static void TweenPunchRotation(engine::GameObject& target, engine::Vector3 amount, float duration);
+  static void TweenPunchScale(engine::GameObject& target, ArgumentTable& table);
+  static void TweenPunchScale(engine::GameObject& target, engine::Vector3 amount, float duration);
+  // A relative move of nothing, at once.
+  static void ZeroMove(engine::GameObject& target);
+
   // Stopping, pausing, resuming and counting. A kind query matches the start of a tween's kind text followed
   // by its method text, in any case; a name matches exactly.
 
@@ -112,6 +150,9 @@ class TweenEngine : public engine::Behaviour {
   float Duration() const { return duration; }
   float Progress() const { return progress; }
   const TablePtr& Arguments() const { return arguments; }
+  // The pose before and after the latest step of a move or turn.
+  engine::Vector3 StepStart() const { return stepStart; }
+  engine::Vector3 StepEnd() const { return stepEnd; }
 
  private:
   using ApplyStep = void (TweenEngine::*)();
@@ -121,6 +162,11 @@ class TweenEngine : public engine::Behaviour {
   void Update() override;
   void FixedUpdate() override;
   void OnEnable() override;
+
+  // Normalises the caller's table, converts a transform under `convertedKey`, and launches the copy.
+  static void LaunchKind(engine::GameObject& target, ArgumentTable& table, std::string_view kind,
+                         std::string_view method, std::string_view convertedKey, bool linearByDefault);
+  static void LaunchPunch(engine::GameObject& target, ArgumentTable& table, std::string_view method);
 
   // Lifecycle.
   void ReadArguments();
@@ -165,6 +211,50 @@ class TweenEngine : public engine::Behaviour {
   void ApplyValueRect();
   // Sets the duration from a speed key, if there is one, for a value that changes by `distance`.
   void UseSpeed(float distance);
+  void UseVectorSpeed();
+  engine::Vector3 EasedVector(engine::Vector3 start, engine::Vector3 end) const;
+  // Adds the amount, or the per-axis keys, times `unit`.
+  void AddOffset(engine::Vector3& end, float unit) const;
+  void OrientTowardEnd();
+  // Records the step's pose before and after; a physics-driven tween puts the transform back and lets its
+  // body take the new pose in the next fixed step.
+  void HandOverPosition(engine::Vector3 before);
+  void HandOverRotation(engine::Vector3 before);
+  // Runs the move with the object turned to `angles` when the tween has a look target.
+  void GuardRotation(engine::Vector3 angles, void (TweenEngine::*move)());
+  void TranslateByDelta();
+  void TranslateByPunch();
+  void PunchOffsets();
+  void DrawShake();
+  void ShakePlace();
+  void PrepareTurnBy(float unit);
+  void PrepareMoveTo();
+  void ApplyMoveTo();
+  void PrepareMoveBy();
+  void ApplyMoveBy();
+  void PrepareRotateTo();
+  void ApplyRotateTo();
+  void PrepareRotateAdd();
+  void PrepareRotateBy();
+  void ApplyRotateBy();
+  void PrepareScaleTo();
+  void PrepareScaleBy();
+  void PrepareScaleAdd();
+  void ApplyScale();
+  void PrepareLookTo();
+  void ApplyLookTo();
+  void PreparePunchPosition();
+  void ApplyPunchPosition();
+  void PreparePunchRotation();
+  void ApplyPunchRotation();
+  void PreparePunchScale();
+  void ApplyPunchScale();
+  void PrepareShakePosition();
+  void ApplyShakePosition();
+  void PrepareShakeRotation();
+  void ApplyShakeRotation();
+  void PrepareShakeScale();
+  void ApplyShakeScale();
 
   std::string tweenId;
   std::string kindName;
@@ -203,6 +293,8 @@ class TweenEngine : public engine::Behaviour {
   // One row per material: start, end and current colour.
   std::vector<std::array<engine::Color, 3>> colors;
   ColorProperty colorProperty = ColorProperty::Color;
+  engine::Vector3 stepStart;
+  engine::Vector3 stepEnd;
   double lastRealTime = 0;
   bool useRealTime = false;
   base::Ref<engine::Transform> cachedTransform;
