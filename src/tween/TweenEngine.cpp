@@ -173,6 +173,7 @@ void TweenEngine::BeginTween() {
       return Refuse(fmt::format("its ease {} is no curve", static_cast<int>(easeKind)));
     }
   }
+  if (kindName == TextOneShot) PlayOneShot();
   running = true;
 }
 
@@ -312,6 +313,8 @@ void TweenEngine::PrepareKind() {
       {TextValue, TextVector3, &TweenEngine::PrepareValueVector3, &TweenEngine::ApplyValueVector3},
       {TextValue, TextColor, &TweenEngine::PrepareValueColor, &TweenEngine::ApplyValueColor},
       {TextValue, TextRect, &TweenEngine::PrepareValueRect, &TweenEngine::ApplyValueRect},
+      {TextColor, TextTo, &TweenEngine::PrepareColor, &TweenEngine::ApplyColor},
+      {TextAudio, TextTo, &TweenEngine::PrepareAudio, &TweenEngine::ApplyAudio},
       {TextMove, TextTo, &TweenEngine::PrepareMoveTo, &TweenEngine::ApplyMoveTo},
       {TextMove, TextBy, &TweenEngine::PrepareMoveBy, &TweenEngine::ApplyMoveBy},
       {TextMove, TextAdd, &TweenEngine::PrepareMoveBy, &TweenEngine::ApplyMoveBy},
@@ -329,6 +332,12 @@ void TweenEngine::PrepareKind() {
       {TextShake, TextRotation, &TweenEngine::PrepareShakeRotation, &TweenEngine::ApplyShakeRotation},
       {TextShake, TextScale, &TweenEngine::PrepareShakeScale, &TweenEngine::ApplyShakeScale},
   };
+  if (kindName == TextOneShot) {
+    // Any method: the clip plays at the start of each pass, and there is nothing to step.
+    PrepareOneShot();
+    if (!ended) applyStep = &TweenEngine::ApplyNothing;
+    return;
+  }
   for (const Choice& choice : kChoices) {
     if (choice.kind != kindName || choice.method != methodName) continue;
     (this->*choice.prepare)();

@@ -18,6 +18,7 @@
 #include "tween/ValueKinds.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Transform;
 }  // namespace engine
@@ -101,6 +102,25 @@ class TweenEngine : public engine::Behaviour {
   static void TweenPunchRotation(engine::GameObject& target, engine::Vector3 amount, float duration);
   static void TweenPunchScale(engine::GameObject& target, ArgumentTable& table);
   static void TweenPunchScale(engine::GameObject& target, engine::Vector3 amount, float duration);
+  // Colours of every material of the object's renderer, else of its light, and of every descendant's unless
+  // `TextIncludeChildren` is false. The from-calls set the given colour at once and tween back.
+  static void TweenColorTo(engine::GameObject& target, ArgumentTable& table);
+  static void TweenColorTo(engine::GameObject& target, engine::Color color, float duration);
+  static void TweenColorFrom(engine::GameObject& target, ArgumentTable& table);
+  static void TweenColorFrom(engine::GameObject& target, engine::Color color, float duration);
+  static void TweenAlphaTo(engine::GameObject& target, ArgumentTable& table);
+  static void TweenAlphaTo(engine::GameObject& target, float alpha, float duration);
+  static void TweenAlphaFrom(engine::GameObject& target, ArgumentTable& table);
+  static void TweenAlphaFrom(engine::GameObject& target, float alpha, float duration);
+  // Volume and pitch of the object's audio source, or of the one under `TextAudioSource`.
+  static void TweenAudioTo(engine::GameObject& target, ArgumentTable& table);
+  static void TweenAudioTo(engine::GameObject& target, float volume, float pitch, float duration);
+  static void TweenAudioFrom(engine::GameObject& target, ArgumentTable& table);
+  static void TweenAudioFrom(engine::GameObject& target, float volume, float pitch, float duration);
+  // Plays the clip once per pass; a pass lasts as long as the clip plays at the source's pitch.
+  static void PlayClipOnce(engine::GameObject& target, ArgumentTable& table);
+  static void PlayClipOnce(engine::GameObject& target, base::Ref<engine::AudioClip> clip, float delay);
+
   // A relative move of nothing, at once.
   static void ZeroMove(engine::GameObject& target);
 
@@ -166,6 +186,8 @@ class TweenEngine : public engine::Behaviour {
   // Normalises the caller's table, converts a transform under `convertedKey`, and launches the copy.
   static void LaunchKind(engine::GameObject& target, ArgumentTable& table, std::string_view kind,
                          std::string_view method, std::string_view convertedKey, bool linearByDefault);
+  static void LaunchColor(engine::GameObject& target, ArgumentTable& table, bool from);
+  static void LaunchColorOn(engine::GameObject& target, const TablePtr& table, bool from);
   static void LaunchPunch(engine::GameObject& target, ArgumentTable& table, std::string_view method);
 
   // Lifecycle.
@@ -228,6 +250,13 @@ class TweenEngine : public engine::Behaviour {
   void DrawShake();
   void ShakePlace();
   void PrepareTurnBy(float unit);
+  void PrepareColor();
+  void ApplyColor();
+  void PrepareAudio();
+  void ApplyAudio();
+  void PrepareOneShot();
+  void ApplyNothing();
+  void PlayOneShot();
   void PrepareMoveTo();
   void ApplyMoveTo();
   void PrepareMoveBy();
@@ -293,6 +322,7 @@ class TweenEngine : public engine::Behaviour {
   // One row per material: start, end and current colour.
   std::vector<std::array<engine::Color, 3>> colors;
   ColorProperty colorProperty = ColorProperty::Color;
+  base::Ref<engine::AudioSource> audioSource;
   engine::Vector3 stepStart;
   engine::Vector3 stepEnd;
   double lastRealTime = 0;
