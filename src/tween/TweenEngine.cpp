@@ -338,6 +338,11 @@ void TweenEngine::PrepareKind() {
     if (!ended) applyStep = &TweenEngine::ApplyNothing;
     return;
   }
+  if (kindName == TextMove && methodName == TextTo && arguments->Contains(TextPath)) {
+    PrepareMoveOnPath();
+    if (!ended) applyStep = &TweenEngine::ApplyMoveOnPath;
+    return;
+  }
   for (const Choice& choice : kChoices) {
     if (choice.kind != kindName || choice.method != methodName) continue;
     (this->*choice.prepare)();

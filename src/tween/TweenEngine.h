@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "tween/ArgumentTable.h"
 #include "tween/Ease.h"
+#include "tween/Paths.h"
 #include "tween/ValueKinds.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ class TweenEngine : public engine::Behaviour {
   // Moves, turns and scales. The to-calls take a vector or a transform under their own key; the add- and
   // by-calls an amount (by-turns count whole turns, by-scales multiply). A short form takes the value and a
   // duration in seconds.
+  // Along a path instead when the table has `TextPath`.
   static void TweenPositionTo(engine::GameObject& target, ArgumentTable& table);
   static void TweenPositionTo(engine::GameObject& target, engine::Vector3 position, float duration);
   static void TweenPositionAdd(engine::GameObject& target, ArgumentTable& table);
@@ -250,6 +252,8 @@ class TweenEngine : public engine::Behaviour {
   void DrawShake();
   void ShakePlace();
   void PrepareTurnBy(float unit);
+  void PrepareMoveOnPath();
+  void ApplyMoveOnPath();
   void PrepareColor();
   void ApplyColor();
   void PrepareAudio();
@@ -321,6 +325,7 @@ class TweenEngine : public engine::Behaviour {
   std::vector<engine::Rect> rects;
   // One row per material: start, end and current colour.
   std::vector<std::array<engine::Color, 3>> colors;
+  std::shared_ptr<PathSpline> path;
   ColorProperty colorProperty = ColorProperty::Color;
   base::Ref<engine::AudioSource> audioSource;
   engine::Vector3 stepStart;
