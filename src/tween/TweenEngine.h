@@ -123,6 +123,12 @@ class TweenEngine : public engine::Behaviour {
   static void PlayClipOnce(engine::GameObject& target, ArgumentTable& table);
   static void PlayClipOnce(engine::GameObject& target, base::Ref<engine::AudioClip> clip, float delay);
 
+  // The alpha of the screen-fade object (see `Fade::CreateFade`); logs an error when there is none.
+  static void TweenScreenFadeTo(ArgumentTable& table);
+  static void TweenScreenFadeTo(float amount, float duration);
+  static void TweenScreenFadeFrom(ArgumentTable& table);
+  static void TweenScreenFadeFrom(float amount, float duration);
+
   // A relative move of nothing, at once.
   static void ZeroMove(engine::GameObject& target);
 
