@@ -129,6 +129,25 @@ class TweenEngine : public engine::Behaviour {
   static void TweenScreenFadeFrom(ArgumentTable& table);
   static void TweenScreenFadeFrom(float amount, float duration);
 
+  // Immediate steps: called once a frame, each moves its property a frame's smoothing toward the target, over
+  // a smoothing time of the table's duration times the default update time.
+  static void SmoothColor(engine::GameObject& target, ArgumentTable& table);
+  static void SmoothColor(engine::GameObject& target, engine::Color color, float duration);
+  static void SmoothAlpha(engine::GameObject& target, ArgumentTable& table);
+  static void SmoothAlpha(engine::GameObject& target, float alpha, float duration);
+  static void SmoothAudio(engine::GameObject& target, ArgumentTable& table);
+  static void SmoothAudio(engine::GameObject& target, float volume, float pitch, float duration);
+  static void SmoothScale(engine::GameObject& target, ArgumentTable& table);
+  static void SmoothScale(engine::GameObject& target, engine::Vector3 scale, float duration);
+  // Without `TextRotation` the target is no turn at all.
+  static void SmoothRotation(engine::GameObject& target, ArgumentTable& table);
+  static void SmoothRotation(engine::GameObject& target, engine::Vector3 angles, float duration);
+  static void SmoothPosition(engine::GameObject& target, ArgumentTable& table);
+  static void SmoothPosition(engine::GameObject& target, engine::Vector3 position, float duration);
+  // Turns toward `TextLookTarget`, about `TextAxis` alone when it names one.
+  static void SmoothFacing(engine::GameObject& target, ArgumentTable& table);
+  static void SmoothFacing(engine::GameObject& target, engine::Vector3 point, float duration);
+
   // A relative move of nothing, at once.
   static void ZeroMove(engine::GameObject& target);
 
@@ -189,6 +208,8 @@ class TweenEngine : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  // Moving tweens with a look target keep turning toward it.
+  void LateUpdate() override;
   void OnEnable() override;
 
   // Normalises the caller's table, converts a transform under `convertedKey`, and launches the copy.
