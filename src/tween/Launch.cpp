@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldState.h"
+#include "tween/Paths.h"
+#include "tween/TweenDefaults.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenTexts.h"
 
@@ -199,6 +201,137 @@ void TweenEngine::TweenPunchScale(GameObject& target, ArgumentTable& table) {
 void TweenEngine::TweenPunchScale(GameObject& target, engine::Vector3 amount, float duration) {
   ArgumentTable table = Pair(TextAmount, amount, duration);
   TweenPunchScale(target, table);
+}
+
+namespace {
+
+float& Axis(engine::Vector3& vector, int axis) {
+  return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
+}
+
+// The start of a from-call: a transform's value, a vector, or the per-axis keys over `saved`. Throws
+// `NullError` for a null value under the key.
+template <class Pick>
+engine::Vector3 StartFrom(const ArgumentTable& table, std::string_view key, engine::Vector3 saved,
+                          Pick pick) {
+  constexpr std::string_view axes[] = {TextX, TextY, TextZ};
+  if (table.Contains(key)) {
+    const base::Value& value = table.Get(key);
+    if (value.IsNull()) throw base::NullError(fmt::format("The tween setting \"{}\" has no value", key));
+    if (const auto transform = value.TryAs<base::Ref<engine::Transform>>(); transform && *transform) {
+      return pick(**transform);
+    }
+    return value.Is<engine::Vector3>() ? value.As<engine::Vector3>() : saved;
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    if (table.Contains(axes[axis])) Axis(saved, axis) = table.Get(axes[axis]).As<float>();
+  }
+  return saved;
+}
+
+}  // namespace
+
+void TweenEngine::TweenPositionFrom(GameObject& target, ArgumentTable& table) {
+  const TablePtr t = table.Normalised();
+  engine::Transform& transform = target.GetTransform();
+  const bool local = t->GetOr<bool>(TextLocal, TweenDefaults::Defaults().useLocal);
+  const auto place = [&](engine::Vector3 at) {
+    local ? transform.SetLocalPosition(at) : transform.SetPosition(at);
+  };
+  const engine::Vector3 saved = local ? transform.LocalPosition() : transform.Position();
+  if (t->Contains(TextPath)) {
+    const base::Value& given = t->Get(TextPath);
+    std::vector<engine::Vector3> points =
+        given.Is<std::vector<engine::Vector3>>()
+            ? given.As<std::vector<engine::Vector3>>()
+            : Paths::PositionsOf(given.As<std::vector<base::Ref<engine::Transform>>>());
+    if (points.empty()) throw base::RangeError("A path needs points");
+    // A path that ends where the object stands runs as it is; any other gains the object's place as its end.
+    if ((points.back() - transform.Position()).SqrMagnitude() >= 9.9999994e-11f) points.push_back(saved);
+    place(points.front());
+    t->Set(TextPath, points);
+  } else {
+    place(
+        StartFrom(*t, TextPosition, saved, [](const engine::Transform& other) { return other.Position(); }));
+    t->Set(TextPosition, saved);
+  }
+  SetKind(*t, TextMove, TextTo);
+  Launch(target, t);
+}
+
+void TweenEngine::TweenPositionFrom(GameObject& target, engine::Vector3 position, float duration) {
+  ArgumentTable table = Pair(TextPosition, position, duration);
+  TweenPositionFrom(target, table);
+}
+
+void TweenEngine::TweenRotationFrom(GameObject& target, ArgumentTable& table) {
+  const TablePtr t = table.Normalised();
+  engine::Transform& transform = target.GetTransform();
+  const bool local = t->GetOr<bool>(TextLocal, TweenDefaults::Defaults().useLocal);
+  const engine::Vector3 saved = local ? transform.LocalEulerAngles() : transform.EulerAngles();
+  const engine::Vector3 from =
+      StartFrom(*t, TextRotation, saved, [](const engine::Transform& other) { return other.EulerAngles(); });
+  local ? transform.SetLocalEulerAngles(from) : transform.SetEulerAngles(from);
+  t->Set(TextRotation, saved);
+  SetKind(*t, TextRotate, TextTo);
+  Launch(target, t);
+}
+
+void TweenEngine::TweenRotationFrom(GameObject& target, engine::Vector3 angles, float duration) {
+  ArgumentTable table = Pair(TextRotation, angles, duration);
+  TweenRotationFrom(target, table);
+}
+
+void TweenEngine::TweenScaleFrom(GameObject& target, ArgumentTable& table) {
+  const TablePtr t = table.Normalised();
+  engine::Transform& transform = target.GetTransform();
+  const engine::Vector3 saved = transform.LocalScale();
+  transform.SetLocalScale(
+      StartFrom(*t, TextScale, saved, [](const engine::Transform& other) { return other.LocalScale(); }));
+  t->Set(TextScale, saved);
+  SetKind(*t, TextScale, TextTo);
+  Launch(target, t);
+}
+
+void TweenEngine::TweenScaleFrom(GameObject& target, engine::Vector3 scale, float duration) {
+  ArgumentTable table = Pair(TextScale, scale, duration);
+  TweenScaleFrom(target, table);
+}
+
+void TweenEngine::TweenFacingFrom(GameObject& target, ArgumentTable& table) {
+  const TablePtr t = table.Normalised();
+  engine::Transform& transform = target.GetTransform();
+  const engine::Vector3 saved = transform.EulerAngles();
+  if (!t->Contains(TextLookTarget) || t->Get(TextLookTarget).IsNull()) {
+    throw base::NullError("A facing tween needs a look target");
+  }
+  const engine::Vector3 up = t->GetOr<engine::Vector3>(TextUp, TweenDefaults::Defaults().up);
+  const base::Value& toward = t->Get(TextLookTarget);
+  if (const auto other = toward.TryAs<base::Ref<engine::Transform>>(); other && *other) {
+    transform.LookAt((*other)->Position(), up);
+  } else if (toward.Is<engine::Vector3>()) {
+    transform.LookAt(toward.As<engine::Vector3>(), up);
+  }
+  if (t->Contains(TextAxis)) {
+    const auto axis = t->Get(TextAxis).As<std::string>();
+    engine::Vector3 turned = transform.EulerAngles(), unturned = saved;
+    constexpr std::string_view axes[] = {TextX, TextY, TextZ};
+    for (int kept = 0; kept < 3; ++kept) {
+      if (axis != axes[kept]) continue;
+      for (int other = 0; other < 3; ++other) {
+        if (other != kept) Axis(turned, other) = Axis(unturned, other);
+      }
+    }
+    transform.SetEulerAngles(turned);
+  }
+  t->Set(TextRotation, saved);
+  SetKind(*t, TextRotate, TextTo);
+  Launch(target, t);
+}
+
+void TweenEngine::TweenFacingFrom(GameObject& target, engine::Vector3 point, float duration) {
+  ArgumentTable table = Pair(TextLookTarget, point, duration);
+  TweenFacingFrom(target, table);
 }
 
 std::string TweenEngine::NewTweenId() {

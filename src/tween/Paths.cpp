@@ -150,6 +150,14 @@ void DrawCurve(Transforms points) { DrawCurve(points, DrawColor()); }
 void DrawCurve(Transforms points, engine::Color color) {
   if (!points.empty()) DrawCurve(PositionsOf(points), color);
 }
+void DrawPolylineGizmo(std::span<const Vector3> points) { DrawPolyline(points); }
+void DrawPolylineGizmo(std::span<const Vector3> points, engine::Color color) { DrawPolyline(points, color); }
+void DrawPolylineGizmo(Transforms points) { DrawPolyline(points); }
+void DrawPolylineGizmo(Transforms points, engine::Color color) { DrawPolyline(points, color); }
+void DrawCurveGizmo(std::span<const Vector3> points) { DrawCurve(points); }
+void DrawCurveGizmo(std::span<const Vector3> points, engine::Color color) { DrawCurve(points, color); }
+void DrawCurveGizmo(Transforms points) { DrawCurve(points); }
+void DrawCurveGizmo(Transforms points, engine::Color color) { DrawCurve(points, color); }
 void DrawPolylineAlt(std::span<const Vector3> points) { DrawPolylineAlt(points, DrawColor()); }
 void DrawPolylineAlt(std::span<const Vector3> points, engine::Color color) {
   DrawPolylineWithMode(points, color, DrawMode::Alt);

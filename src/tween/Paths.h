@@ -66,6 +66,15 @@ void DrawCurve(std::span<const engine::Vector3> points);
 void DrawCurve(std::span<const engine::Vector3> points, engine::Color color);
 void DrawCurve(std::span<const base::Ref<engine::Transform>> points);
 void DrawCurve(std::span<const base::Ref<engine::Transform>> points, engine::Color color);
+// The same as `DrawPolyline` and `DrawCurve`, by the names that gizmo code uses.
+void DrawPolylineGizmo(std::span<const engine::Vector3> points);
+void DrawPolylineGizmo(std::span<const engine::Vector3> points, engine::Color color);
+void DrawPolylineGizmo(std::span<const base::Ref<engine::Transform>> points);
+void DrawPolylineGizmo(std::span<const base::Ref<engine::Transform>> points, engine::Color color);
+void DrawCurveGizmo(std::span<const engine::Vector3> points);
+void DrawCurveGizmo(std::span<const engine::Vector3> points, engine::Color color);
+void DrawCurveGizmo(std::span<const base::Ref<engine::Transform>> points);
+void DrawCurveGizmo(std::span<const base::Ref<engine::Transform>> points, engine::Color color);
 // The same outside gizmo drawing, where nothing can be drawn: each segment or chord logs an error.
 void DrawPolylineAlt(std::span<const engine::Vector3> points);
 void DrawPolylineAlt(std::span<const engine::Vector3> points, engine::Color color);

@@ -148,6 +148,18 @@ class TweenEngine : public engine::Behaviour {
   static void SmoothFacing(engine::GameObject& target, ArgumentTable& table);
   static void SmoothFacing(engine::GameObject& target, engine::Vector3 point, float duration);
 
+  // The from-calls put the object at the given value at once and tween it back to where it was. A path
+  // from-call runs the path and then on to the object's place, unless the path ends there.
+  static void TweenPositionFrom(engine::GameObject& target, ArgumentTable& table);
+  static void TweenPositionFrom(engine::GameObject& target, engine::Vector3 position, float duration);
+  static void TweenRotationFrom(engine::GameObject& target, ArgumentTable& table);
+  static void TweenRotationFrom(engine::GameObject& target, engine::Vector3 angles, float duration);
+  static void TweenScaleFrom(engine::GameObject& target, ArgumentTable& table);
+  static void TweenScaleFrom(engine::GameObject& target, engine::Vector3 scale, float duration);
+  // Turns the object to face the look target at once, and back to its bearing over the tween.
+  static void TweenFacingFrom(engine::GameObject& target, ArgumentTable& table);
+  static void TweenFacingFrom(engine::GameObject& target, engine::Vector3 point, float duration);
+
   // A relative move of nothing, at once.
   static void ZeroMove(engine::GameObject& target);
 

@@ -194,3 +194,47 @@ TEST_F(TransformKindsTest, APhysicsDrivenTweenWhoseBodyIsGoneMovesTheTransformIt
 
 }  // namespace
 }  // namespace tween
+
+namespace tween {
+namespace {
+
+TEST_F(TransformKindsTest, APositionFromWithOneAxisJumpsThereAndComesBack) {
+  transform.SetPosition({1, 2, 3});
+  ArgumentTable table = Linear(TextY, 8.0f, 0.5f);
+  TweenEngine::TweenPositionFrom(object, table);
+  ExpectNear(transform.Position(), {1, 8, 3}, 0);
+  Frames(4);
+  ExpectNear(transform.Position(), {1, 2, 3});
+}
+
+TEST_F(TransformKindsTest, APathFromGainsTheObjectsPlaceUnlessItEndsThere) {
+  transform.SetPosition({5, 0, 0});
+  ArgumentTable table = Linear(TextPath, std::vector<Vector3>{{0, 0, 0}, {0, 4, 0}}, 0.5f);
+  TweenEngine::TweenPositionFrom(object, table);
+  ExpectNear(transform.Position(), {0, 0, 0}, 0);
+  EXPECT_EQ(object.GetComponent<TweenEngine>()->Arguments()->Get(TextPath).As<std::vector<Vector3>>().size(),
+            3u);
+  Frames(4);
+  ExpectNear(transform.Position(), {5, 0, 0});
+  ArgumentTable ending = Linear(TextPath, std::vector<Vector3>{{0, 0, 0}, {5, 0, 0}}, 0.5f);
+  TweenEngine::TweenPositionFrom(object, ending);
+  EXPECT_EQ(object.GetComponent<TweenEngine>()->Arguments()->Get(TextPath).As<std::vector<Vector3>>().size(),
+            2u);
+}
+
+TEST_F(TransformKindsTest, ScaleAndFacingFromsSetAtOnceAndTweenBack) {
+  TweenEngine::TweenScaleFrom(object, Vector3(3, 3, 3), 0.5f);
+  ExpectNear(transform.LocalScale(), {3, 3, 3}, 0);
+  Frames(4);
+  ExpectNear(transform.LocalScale(), {1, 1, 1});
+  ArgumentTable facing = Linear(TextLookTarget, Vector3(3, 3, 3), 0.5f);
+  facing.Set(TextAxis, std::string(TextY));
+  TweenEngine::TweenFacingFrom(object, facing);
+  EXPECT_NEAR(transform.EulerAngles().y, 45, 1e-3);
+  EXPECT_NEAR(transform.EulerAngles().x, 0, 1e-3);
+  Frames(4);
+  EXPECT_NEAR(transform.EulerAngles().y, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace tween
