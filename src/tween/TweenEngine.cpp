@@ -166,7 +166,12 @@ void TweenEngine::BeginTween() {
   if (!targetsReady) {
     ResolveConflicts();
     if (ended) return;
-    PrepareKind();
+    try {
+      PrepareKind();
+    } catch (const base::Error& failure) {
+      // A setting of the wrong type: the tween ends rather than stay registered with nothing to run.
+      return Refuse(failure.what());
+    }
     if (ended) return;
     if (!applyStep) return Refuse("its kind and method select nothing");
     if (!easeFunction && kindName != TextPunch && kindName != TextOneShot) {

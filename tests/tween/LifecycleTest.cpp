@@ -125,6 +125,17 @@ TEST_F(LifecycleTest, SettingsOfTheWrongTypeOrAnEndlessDurationLaunchNothing) {
   EXPECT_EQ(TweenEngine::Count(object), 0);
 }
 
+TEST_F(LifecycleTest, AKindSettingOfTheWrongTypeLogsOnceAndEndsTheTween) {
+  ExpectedError error("cannot run");
+  ArgumentTable table = ValueTable(0, 10, 1);
+  TweenEngine::TweenValue(object, table);
+  object.GetComponent<TweenEngine>()->Arguments()->Set(TextTo, std::string("ten"));
+  Frames(2);
+  EXPECT_EQ(error.Count(), 1);
+  EXPECT_EQ(TweenEngine::CountAll(), 0);
+  EXPECT_EQ(TweenEngine::Count(object), 0);
+}
+
 TEST_F(LifecycleTest, ACallbackThatIsNoTextRemovesTheTweenButLeavesItsTable) {
   ExpectedError error("must name a method");
   ArgumentTable table = ValueTable(0, 10, 1);
