@@ -256,7 +256,13 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
       .Field("mass", &Rigidbody::mass);
 }
 
+void Rigidbody::ApplyPendingPose() {
+  if (pendingPosition) GetTransform().SetPosition(*std::exchange(pendingPosition, std::nullopt));
+  if (pendingRotation) GetTransform().SetRotation(*std::exchange(pendingRotation, std::nullopt));
+}
+
 void Rigidbody::Integrate(float seconds) {
+  ApplyPendingPose();
   if (isKinematic) return;
   if (useGravity) velocity += Physics::Gravity() * seconds;
   if (velocity != Vector3::Zero()) GetTransform().SetPosition(Position() + velocity * seconds);

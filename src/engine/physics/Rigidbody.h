@@ -20,7 +20,11 @@ class Rigidbody : public Behaviour {
 
   /// The object's place, which is where the body is.
   Vector3 Position() const { return GetTransform().Position(); }
-  void MovePosition(Vector3 position) { GetTransform().SetPosition(position); }
+  /// Where the next fixed step puts the object.
+  void MovePosition(Vector3 position) { pendingPosition = position; }
+  /// How the next fixed step turns the object, in the world.
+  void MoveRotation(Quaternion rotation) { pendingRotation = rotation; }
+  std::optional<Vector3> PendingPosition() const { return pendingPosition; }
   /// A change of velocity now, in units a second.
   void AddVelocity(Vector3 change) { velocity += change; }
 
@@ -30,6 +34,12 @@ class Rigidbody : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void ApplyPendingPose();
+
+  std::optional<Vector3> pendingPosition;
+  std::optional<Quaternion> pendingRotation;
 };
 
 /// The same in the world's xy plane.

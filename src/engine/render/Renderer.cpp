@@ -62,6 +62,20 @@ void Renderer::SetMaterial(Ref<Material> value) {
   (Contains(copies, value) ? ownMaterial : material) = value;
 }
 
+std::vector<Ref<Material>> Renderer::GetMaterials() {
+  std::vector<Ref<Material>> list{GetMaterial()};
+  for (Ref<Material>& more : moreMaterials) {
+    if (more && !Contains(copies, more)) more = copies.emplace_back(Material::Copy(*more));
+    list.push_back(more);
+  }
+  return list;
+}
+
+void Renderer::SetMaterials(std::vector<Ref<Material>> list) {
+  SetMaterial(list.empty() ? nullptr : list.front());
+  moreMaterials.assign(list.size() > 1 ? list.begin() + 1 : list.end(), list.end());
+}
+
 std::optional<DrawOrder> Renderer::OrderIn(const Camera* camera) {
   if (!camera || !Enabled() || !camera->Sees(GetGameObject().Layer())) return std::nullopt;
   return DrawOrder{sortingLayerId, sortingOrder, GetTransform().Position()};

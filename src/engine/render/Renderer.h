@@ -39,6 +39,10 @@ class Renderer : public Behaviour, public Drawable {
   /// A material that only this renderer uses: the first call swaps the shared one for a copy.
   Material& GetMaterial();
   void SetMaterial(Ref<Material> value);
+  /// Every material it has, each one that only this renderer uses; the first is `GetMaterial`.
+  std::vector<Ref<Material>> GetMaterials();
+  /// The first becomes the material, the others follow it.
+  void SetMaterials(std::vector<Ref<Material>> list);
 
   /// The box around what it shows, in the world; just its position when it shows nothing.
   virtual Bounds GetBounds() { return {GetTransform().Position(), {}}; }
@@ -57,6 +61,8 @@ class Renderer : public Behaviour, public Drawable {
   Ref<Material> ownMaterial;
   /// All the copies made so far; a caller may swap one out and bring it back.
   std::vector<Ref<Material>> copies;
+  /// The materials after the first.
+  std::vector<Ref<Material>> moreMaterials;
 };
 
 }  // namespace engine

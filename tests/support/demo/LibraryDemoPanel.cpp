@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/demo/TweenDemoPanel.h"
 #include "util/callbacks/ObservableValue.h"
 #include "util/callbacks/WeakEvent.h"
 #include "util/collections/RingBuffer.h"
@@ -187,6 +188,9 @@ void LibraryDemoPanel::Observable() {
        fmt::format("Observable: {} writes of 1 2 2 3 3 fired {} times", writes.size(), fired));
 }
 
-void RegisterDemoTypes() { RegisterTypes<LibraryDemoPanel>(); }
+void RegisterDemoTypes() {
+  RegisterTypes<LibraryDemoPanel>();
+  tween::RegisterTweenDemoTypes();
+}
 
 }  // namespace util

@@ -1,0 +1,87 @@
+#include "tween/ArgumentTable.h"
+
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "base/Text.h"
+
+namespace tween {
+namespace {
+
+const base::Value kNull;
+
+void RefuseNull(std::string_view key, const base::Value& value) {
+  if (value.IsNull()) throw base::ArgumentError(fmt::format("The tween setting \"{}\" has no value", key));
+}
+
+}  // namespace
+
+TablePtr ArgumentTable::Hash(std::span<const base::Value> items) {
+  if (items.size() % 2 != 0) {
+    base::Log::Error("A tween's settings come in pairs of key and value, but {} items were given",
+                     items.size());
+    return nullptr;
+  }
+  auto table = std::make_shared<ArgumentTable>(items.size() / 2);
+  for (size_t i = 0; i + 1 < items.size(); i += 2) {
+    if (!items[i].Is<std::string>()) throw base::ArgumentError("A tween setting's key must be a text");
+    const auto key = items[i].As<std::string>();
+    RefuseNull(key, items[i + 1]);
+    table->Add(key, items[i + 1]);
+  }
+  return table;
+}
+
+const base::Value& ArgumentTable::Get(std::string_view key) const {
+  const base::Value* value = Find(key);
+  return value ? *value : kNull;
+}
+
+void ArgumentTable::Set(std::string_view key, base::Value value) {
+  if (base::Value* present = Find(key)) {
+    *present = std::move(value);
+  } else {
+    entries.emplace_back(std::string(key), std::move(value));
+  }
+}
+
+void ArgumentTable::Add(std::string key, base::Value value) {
+  if (Find(key)) throw base::ArgumentError(fmt::format("The tween setting \"{}\" is given twice", key));
+  entries.emplace_back(std::move(key), std::move(value));
+}
+
+bool ArgumentTable::Remove(std::string_view key) {
+  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+    if (entry->first == key) {
+      entries.erase(entry);
+      return true;
+    }
+  }
+  return false;
+}
+
+TablePtr ArgumentTable::Normalised() {
+  for (auto& [key, value] : entries) {
+    RefuseNull(key, value);
+    if (value.Is<int>()) {
+      value = static_cast<float>(value.As<int>());
+    } else if (value.Is<double>()) {
+      value = static_cast<float>(value.As<double>());
+    }
+  }
+  auto copy = std::make_shared<ArgumentTable>(entries.size());
+  for (const auto& [key, value] : entries) copy->Add(base::ToLower(key), value);
+  return copy;
+}
+
+const base::Value* ArgumentTable::Find(std::string_view key) const {
+  for (const auto& [name, value] : entries) {
+    if (name == key) return &value;
+  }
+  return nullptr;
+}
+
+base::Value* ArgumentTable::Find(std::string_view key) {
+  return const_cast<base::Value*>(std::as_const(*this).Find(key));
+}
+
+}  // namespace tween

@@ -1,0 +1,364 @@
+#include "tween/TweenEngine.h"
+
+#include <cmath>
+
+#include "base/Describe.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/WorldState.h"
+#include "tween/TweenDefaults.h"
+#include "tween/TweenTexts.h"
+#include "tween/ValueKinds.h"
+
+namespace tween {
+
+using namespace TweenTexts;
+using engine::GameObject;
+
+namespace {
+
+constexpr std::string_view kWaitDelay = "WaitDelay";
+constexpr std::string_view kRestartAfterDelay = "RestartAfterDelay";
+
+// A setting given as a member of its enumeration, or as a member name in any case. Anything else is warned
+// about and gives `failed`.
+template <class Enumeration>
+Enumeration ReadEnumeration(const ArgumentTable& table, std::string_view key, Enumeration absent,
+                            Enumeration failed, int count, const char* (*name)(Enumeration),
+                            std::string_view what) {
+  const base::Value& value = table.Get(key);
+  if (value.IsNull()) return absent;
+  if (value.Is<Enumeration>()) return value.As<Enumeration>();
+  if (value.Is<std::string>()) {
+    const std::string given = base::ToLower(value.As<std::string>());
+    for (int member = 0; member < count; ++member) {
+      if (base::ToLower(name(static_cast<Enumeration>(member))) == given)
+        return static_cast<Enumeration>(member);
+    }
+  }
+  base::Log::Warning("A tween's {} \"{}\" is not one that it knows; it uses the default", what,
+                     value.ToString());
+  return failed;
+}
+
+const char* LoopKindName(LoopKind kind) {
+  constexpr const char* kNames[] = {"None", "Restart", "BackAndForth"};
+  const int value = static_cast<int>(kind);
+  return value >= 0 && value < 3 ? kNames[value] : "";
+}
+
+const char* SpaceName(engine::Space value) {
+  return value == engine::Space::World ? "World" : value == engine::Space::Self ? "Self" : "";
+}
+
+}  // namespace
+
+TweenRegistry& TweenRegistry::Current() { return engine::WorldState<TweenRegistry>(); }
+
+void TweenEngine::Describe(engine::TypeBuilder<TweenEngine>& type) { type.Base<engine::Behaviour>(); }
+
+void TweenEngine::Awake() {
+  cachedTransform = GetTransform();
+  ReadArguments();
+  lastRealTime = engine::Time::RealtimeSinceStartup();
+}
+
+void TweenEngine::ReadArguments() {
+  for (const TablePtr& table : TweenRegistry::Current().tables) {
+    const auto owner = table->Get(TextTarget).TryAs<base::Ref<GameObject>>();
+    if (owner && *owner && &**owner == &GetGameObject()) {
+      arguments = table;
+      break;
+    }
+  }
+  if (!arguments) {
+    base::Log::Error("The tween on {} finds no settings of its own and removes itself",
+                     GetGameObject().Path());
+    ended = true;
+    engine::Destroy(this);
+    return;
+  }
+  const ArgumentTable& table = *arguments;
+  const TweenDefaults& defaults = TweenDefaults::Defaults();
+  tweenId = table.GetOr<std::string>(TextId, "");
+  kindName = table.GetOr<std::string>(TextKind, "");
+  hasName = table.Contains(TextName);
+  tweenName = table.GetOr<std::string>(TextName, "");
+  methodName = table.GetOr<std::string>(TextMethod, "");
+  duration = table.GetOr<float>(TextDuration, defaults.duration);
+  physicsDriven = static_cast<bool>(GetGameObject().GetComponent<engine::Rigidbody>());
+  delay = table.GetOr<float>(TextDelay, defaults.delay);
+  colorProperty =
+      ReadEnumeration(table, TextColorProperty, static_cast<ColorProperty>(defaults.colorProperty),
+                      ColorProperty::Color, kColorPropertyCount, ColorPropertyName, "colour property");
+  loopKind = ReadEnumeration(table, TextLoop, LoopKind::None, LoopKind::None, 3, LoopKindName, "loop");
+  const auto defaultEase = static_cast<EaseKind>(defaults.easeKind);
+  easeKind =
+      ReadEnumeration(table, TextEase, defaultEase, defaultEase, kEaseKindCount, Ease::EaseKindName, "ease");
+  const auto defaultSpace = static_cast<engine::Space>(defaults.space);
+  space = ReadEnumeration(table, TextSpace, defaultSpace, defaultSpace, 2, SpaceName, "space");
+  useLocal = table.GetOr<bool>(TextLocal, defaults.useLocal);
+  useRealTime = table.GetOr<bool>(TextRealTime, defaults.useRealTime);
+  SelectEase();
+}
+
+void TweenEngine::Start() {
+  if (!ended) StartCoroutine(StartRoutine());
+}
+
+engine::Routine TweenEngine::StartRoutine() {
+  if (delay > 0) {
+    // The wait begins the tween itself, so that a pause can stop it and the resume start what is left of it.
+    delayLeft = delay;
+    resumeAfterDelay = true;
+    StartDelayWait();
+    co_return;
+  }
+  BeginTween();
+}
+
+engine::Routine TweenEngine::WaitDelay() {
+  delayStartTime = engine::Time::Now();
+  co_await engine::WaitForSeconds(delayLeft);
+  delayLeft = 0;
+  if (resumeAfterDelay) {
+    resumeAfterDelay = false;
+    BeginTween();
+  }
+}
+
+engine::Routine TweenEngine::RestartAfterDelay() {
+  if (delay > 0) {
+    delayStartTime = engine::Time::Now();
+    co_await engine::WaitForSeconds(delay);
+  }
+  targetsReady = true;
+  BeginTween();
+}
+
+void TweenEngine::StartRoutineNamed(std::string_view name) {
+  if (name == kWaitDelay) {
+    delayWait = StartCoroutine(WaitDelay());
+  } else if (name == kRestartAfterDelay) {
+    StartCoroutine(RestartAfterDelay());
+  }
+}
+
+void TweenEngine::StartDelayWait() { StartRoutineNamed(kWaitDelay); }
+
+void TweenEngine::OnEnable() {
+  if (!paused) return;
+  paused = false;
+  if (delayInterrupted && delayLeft > 0) {
+    delayInterrupted = false;
+    resumeAfterDelay = true;
+    StartDelayWait();
+  }
+}
+
+void TweenEngine::BeginTween() {
+  if (ended) return;
+  RaiseCallback(TextOnStart);
+  if (!targetsReady) {
+    ResolveConflicts();
+    if (ended) return;
+    try {
+      PrepareKind();
+    } catch (const base::Error& failure) {
+      // A setting of the wrong type: the tween ends rather than stay registered with nothing to run.
+      return Refuse(failure.what());
+    }
+    if (ended) return;
+    if (!applyStep) return Refuse("its kind and method select nothing");
+    if (!easeFunction && kindName != TextPunch && kindName != TextOneShot) {
+      return Refuse(fmt::format("its ease {} is no curve", static_cast<int>(easeKind)));
+    }
+  }
+  if (kindName == TextOneShot) PlayOneShot();
+  running = true;
+}
+
+void TweenEngine::Update() {
+  if (!physicsDriven) Step();
+}
+
+void TweenEngine::FixedUpdate() {
+  if (physicsDriven) Step();
+}
+
+void TweenEngine::Step() {
+  if (!running || ended) return;
+  if (duration <= 0) {
+    progress = reversed ? 0.0f : 1.0f;
+    CompleteTween();
+  } else if (!PassFinished()) {
+    StepTween();
+  } else {
+    CompleteTween();
+  }
+}
+
+void TweenEngine::StepTween() {
+  (this->*applyStep)();
+  RaiseCallback(TextOnUpdate);
+  AdvanceProgress();
+}
+
+void TweenEngine::AdvanceProgress() {
+  const double now = engine::Time::RealtimeSinceStartup();
+  elapsed += useRealTime ? static_cast<float>(now - lastRealTime) : engine::Time::DeltaTime();
+  progress = elapsed / duration;
+  if (reversed) progress = 1 - progress;
+  lastRealTime = now;
+}
+
+void TweenEngine::CompleteTween() {
+  running = false;
+  progress = progress > 0.5f ? 1.0f : 0.0f;
+  (this->*applyStep)();
+  if (kindName == TextValue) RaiseCallback(TextOnUpdate);
+  if (loopKind == LoopKind::None) {
+    EndTween();
+    RaiseCallback(TextOnComplete);
+  } else {
+    // Reported before the next pass can begin, which it does at once when there is no delay.
+    RaiseCallback(TextOnComplete);
+    if (!ended) RestartLoop();
+  }
+}
+
+void TweenEngine::RestartLoop() {
+  switch (loopKind) {
+    case LoopKind::Restart:
+      elapsed = 0;
+      progress = 0;
+      (this->*applyStep)();
+      StartRoutineNamed(kRestartAfterDelay);
+      break;
+    case LoopKind::BackAndForth:
+      reversed = !reversed;
+      elapsed = 0;
+      StartRoutineNamed(kRestartAfterDelay);
+      break;
+    case LoopKind::None: break;
+  }
+}
+
+void TweenEngine::ResolveConflicts() {
+  for (const base::Ref<TweenEngine>& other : GetGameObject().GetComponents<TweenEngine>()) {
+    if (other->kindName == TextValue) return;
+    if (!other->running || other->ended || other->kindName != kindName) continue;
+    if (other->methodName != methodName) return;
+    if (!other->arguments || !SameSettings(*other->arguments)) {
+      other->EndTween();
+      return;
+    }
+    EndTween();
+  }
+}
+
+bool TweenEngine::SameSettings(const ArgumentTable& other) const {
+  if (other.Count() != arguments->Count()) return false;
+  for (const auto& [key, value] : arguments->Entries()) {
+    if (!other.Contains(key)) return false;
+    if (key != TextId && !(other.Get(key) == value)) return false;
+  }
+  return true;
+}
+
+void TweenEngine::RaiseCallback(std::string_view callbackKey) {
+  if (!arguments || !arguments->Contains(callbackKey) || arguments->Contains(TextChildTween)) return;
+  const std::string receiverKey = std::string(callbackKey) + std::string(TextTarget);
+  base::Ref<GameObject> receiver = GetGameObject();
+  if (arguments->Contains(receiverKey)) {
+    const auto given = arguments->Get(receiverKey).TryAs<base::Ref<GameObject>>();
+    if (!given || !*given) return;
+    receiver = *given;
+  }
+  const base::Value& method = arguments->Get(callbackKey);
+  if (!method.Is<std::string>()) {
+    base::Log::Error("The tween callback \"{}\" on {} must name a method; the tween removes itself",
+                     callbackKey, GetGameObject().Path());
+    ended = true;
+    running = false;
+    engine::Destroy(this);
+    return;
+  }
+  const base::Value parameter = arguments->Get(std::string(callbackKey) + std::string(TextParamsSuffix));
+  receiver->SendMessage(method.As<std::string>(), parameter, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void TweenEngine::EndTween() {
+  ended = true;
+  running = false;
+  auto& tables = TweenRegistry::Current().tables;
+  for (auto table = tables.begin(); table != tables.end(); ++table) {
+    if ((*table)->GetOr<std::string>(TextId, "") == tweenId) {
+      tables.erase(table);
+      break;
+    }
+  }
+  engine::Destroy(this);
+}
+
+void TweenEngine::PrepareKind() {
+  struct Choice {
+    std::string_view kind;
+    std::string_view method;
+    void (TweenEngine::*prepare)();
+    ApplyStep apply;
+  };
+  static const Choice kChoices[] = {
+      {TextValue, TextFloat, &TweenEngine::PrepareValueFloat, &TweenEngine::ApplyValueFloat},
+      {TextValue, TextVector2, &TweenEngine::PrepareValueVector2, &TweenEngine::ApplyValueVector2},
+      {TextValue, TextVector3, &TweenEngine::PrepareValueVector3, &TweenEngine::ApplyValueVector3},
+      {TextValue, TextColor, &TweenEngine::PrepareValueColor, &TweenEngine::ApplyValueColor},
+      {TextValue, TextRect, &TweenEngine::PrepareValueRect, &TweenEngine::ApplyValueRect},
+      {TextColor, TextTo, &TweenEngine::PrepareColor, &TweenEngine::ApplyColor},
+      {TextAudio, TextTo, &TweenEngine::PrepareAudio, &TweenEngine::ApplyAudio},
+      {TextMove, TextTo, &TweenEngine::PrepareMoveTo, &TweenEngine::ApplyMoveTo},
+      {TextMove, TextBy, &TweenEngine::PrepareMoveBy, &TweenEngine::ApplyMoveBy},
+      {TextMove, TextAdd, &TweenEngine::PrepareMoveBy, &TweenEngine::ApplyMoveBy},
+      {TextRotate, TextTo, &TweenEngine::PrepareRotateTo, &TweenEngine::ApplyRotateTo},
+      {TextRotate, TextAdd, &TweenEngine::PrepareRotateAdd, &TweenEngine::ApplyRotateBy},
+      {TextRotate, TextBy, &TweenEngine::PrepareRotateBy, &TweenEngine::ApplyRotateBy},
+      {TextScale, TextTo, &TweenEngine::PrepareScaleTo, &TweenEngine::ApplyScale},
+      {TextScale, TextBy, &TweenEngine::PrepareScaleBy, &TweenEngine::ApplyScale},
+      {TextScale, TextAdd, &TweenEngine::PrepareScaleAdd, &TweenEngine::ApplyScale},
+      {TextLook, TextTo, &TweenEngine::PrepareLookTo, &TweenEngine::ApplyLookTo},
+      {TextPunch, TextPosition, &TweenEngine::PreparePunchPosition, &TweenEngine::ApplyPunchPosition},
+      {TextPunch, TextRotation, &TweenEngine::PreparePunchRotation, &TweenEngine::ApplyPunchRotation},
+      {TextPunch, TextScale, &TweenEngine::PreparePunchScale, &TweenEngine::ApplyPunchScale},
+      {TextShake, TextPosition, &TweenEngine::PrepareShakePosition, &TweenEngine::ApplyShakePosition},
+      {TextShake, TextRotation, &TweenEngine::PrepareShakeRotation, &TweenEngine::ApplyShakeRotation},
+      {TextShake, TextScale, &TweenEngine::PrepareShakeScale, &TweenEngine::ApplyShakeScale},
+  };
+  if (kindName == TextOneShot) {
+    // Any method: the clip plays at the start of each pass, and there is nothing to step.
+    PrepareOneShot();
+    if (!ended) applyStep = &TweenEngine::ApplyNothing;
+    return;
+  }
+  if (kindName == TextMove && methodName == TextTo && arguments->Contains(TextPath)) {
+    PrepareMoveOnPath();
+    if (!ended) applyStep = &TweenEngine::ApplyMoveOnPath;
+    return;
+  }
+  for (const Choice& choice : kChoices) {
+    if (choice.kind != kindName || choice.method != methodName) continue;
+    (this->*choice.prepare)();
+    if (!ended) applyStep = choice.apply;
+    return;
+  }
+}
+
+void TweenEngine::Refuse(std::string_view why) {
+  base::Log::Error("The {} tween on {} cannot run: {}", kindName, GetGameObject().Path(), why);
+  EndTween();
+}
+
+}  // namespace tween
