@@ -256,18 +256,22 @@ void RewardPassScroll(benchmark::State& state) {
   const std::string setUp(kSetUp);
   for (auto _ : state) {
     std::vector<std::string> lines = ToHub();
-    AddRange(lines, std::vector<std::string>{"answer push " + pass.string(), "open RewardPassPanel",
-                                             "wait panel RewardPassPanel", "frames 120", setUp + "pass-start",
-                                             "frames 10", std::string(kMark), setUp + "pass-scroll", frames,
-                                             std::string(kMark), setUp + "pass-end", setUp + "peer",
-                                             "frames 10", std::string(kMark), setUp + "peer-scroll", frames,
-                                             std::string(kMark), setUp + "peer-end"});
+    AddRange(lines,
+             std::vector<std::string>{
+                 "answer push " + pass.string(), "open RewardPassPanel", "wait panel RewardPassPanel",
+                 "frames 120",
+                 // Once over, so that what a cell shows is loaded.
+                 setUp + "pass-start", setUp + "pass-scroll", frames, setUp + "pass-start", "frames 10",
+                 std::string(kMark), setUp + "pass-scroll", frames, std::string(kMark), setUp + "pass-end",
+                 setUp + "peer", setUp + "peer-scroll", frames, setUp + "peer-start", "frames 10",
+                 std::string(kMark), setUp + "peer-scroll", frames, std::string(kMark), setUp + "peer-end"});
     const std::vector<double> spans =
         Play(state, lines,
              {{"pass-start", [] { ToFirstCell(kTrack); }},
               {"pass-scroll", [] { ScrollToLast(kTrack); }},
               {"pass-end", [] { CheckAtEnd(kTrack); }},
               {"peer", MakePeer},
+              {"peer-start", [] { ToFirstCell(std::string("RewardPassPanel/") + kPeer); }},
               {"peer-scroll", [] { ScrollToLast(std::string("RewardPassPanel/") + kPeer); }},
               {"peer-end", [] { CheckAtEnd(std::string("RewardPassPanel/") + kPeer); }}});
     if (spans.size() < 2) continue;
