@@ -1,19 +1,30 @@
-// What the screens of the events cost a frame, against the hub's.
+// What the screens of the events and the league cost, against the hub's and the shop's.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <istream>
+#include <map>
+#include <stdexcept>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 #include "Figures.h"
 #include "app/App.h"
 #include "app/Options.h"
+#include "app/SceneQueries.h"
 #include "app/ScriptDriver.h"
 #include "base/Collections.h"
 #include "base/Files.h"
+#include "data/ConfigTables.h"
+#include "data/rows/ItemRows.h"
+#include "engine/assets/Instantiate.h"
+#include "model/PlayerDataCache.h"
+#include "ui/widgets/scroll/RecyclingScrollView.h"
 
 namespace app {
 namespace {
@@ -29,11 +40,15 @@ double ProcessorSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+constexpr std::string_view kSetUp = "# set up ";
+
 /// Hands a script to the player's conversation a line at a time, and notes the processor time at each mark,
-/// once the lines before it have been carried out.
+/// once the lines before it have been carried out. A set-up line runs its step in the game, between frames.
 class MarkingFeed : public std::streambuf {
  public:
-  explicit MarkingFeed(std::vector<std::string> lines) : lines(std::move(lines)) {}
+  explicit MarkingFeed(std::vector<std::string> lines,
+                       std::map<std::string, std::function<void()>> steps = {})
+      : lines(std::move(lines)), steps(std::move(steps)) {}
 
   std::vector<double> marks;
 
@@ -42,6 +57,7 @@ class MarkingFeed : public std::streambuf {
     if (next == lines.size()) return traits_type::eof();
     current = lines[next++];
     if (current.starts_with(kMark)) marks.push_back(ProcessorSeconds());
+    if (current.starts_with(kSetUp)) steps.at(current.substr(kSetUp.size()))();
     current += '\n';
     setg(current.data(), current.data(), current.data() + current.size());
     return traits_type::to_int_type(current.front());
@@ -49,6 +65,7 @@ class MarkingFeed : public std::streambuf {
 
  private:
   std::vector<std::string> lines;
+  std::map<std::string, std::function<void()>> steps;
   size_t next = 0;
   std::string current;
 };
@@ -57,10 +74,11 @@ fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path()
 
 /// Plays the lines on a new data folder, and answers the processor time between each two marks; nothing when
 /// the script failed, which `state` is told.
-std::vector<double> Play(benchmark::State& state, std::vector<std::string> lines) {
+std::vector<double> Play(benchmark::State& state, std::vector<std::string> lines,
+                         std::map<std::string, std::function<void()>> steps = {}) {
   const fs::path data = BuildFolder() / fmt::format("bench-screens-{}", getpid());
   RemoveFolder(data);
-  MarkingFeed feed(std::move(lines));
+  MarkingFeed feed(std::move(lines), std::move(steps));
   std::istream script(&feed);
   const std::string content = (BuildFolder() / "content").string();
   const char* arguments[] = {"tactics", "--headless", "--script",  "-",
@@ -104,6 +122,167 @@ void ActivityTrackFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(ActivityTrackFrame)->Iterations(1);
+
+constexpr int kEntries = 1000;
+
+fs::path PlayAnswers() { return fs::path(BENCH_FOLDER).parent_path() / "tests" / "play" / "answers"; }
+
+/// A league group of `kEntries` players, written as a canned answer.
+fs::path WriteLeagueGroup() {
+  const fs::path file = BuildFolder() / fmt::format("bench-league-{}.json", getpid());
+  std::ofstream out(file);
+  out << "{\"leagueEntries\": [";
+  for (int rank = 1; rank <= kEntries; ++rank) {
+    out << (rank > 1 ? "," : "")
+        << fmt::format(
+               "{{\"key\": {0}, \"value\": {{\"playerId\": \"watcher-{1}\", \"name\": \"Watcher {1}\", "
+               "\"tier\": 2, \"rank\": {1}, \"avatarId\": 18100007, \"value1\": 10, \"value2\": 12, "
+               "\"value3\": {2}}}}}",
+               1000 + rank, rank, 20000 - rank);
+  }
+  out << "]}\n";
+  return file;
+}
+
+/// Every shop of the player sells `kEntries` more goods, copies of its first with rows of their own. The
+/// rules know nothing of them: the shop is only opened.
+void StockTheShops() {
+  game::ConfigDataStore& store = game::ConfigTables::Store();
+  const auto table = store.TryGetTable<game::ShopEntryRow>();
+  std::vector<base::Shared<game::ShopEntryRow>> rows(table.begin(), table.end());
+  if (rows.empty()) throw std::runtime_error("The content has no goods to copy");
+  const game::ShopEntryRow model = *rows.front();
+  for (int n = 0; n < kEntries; ++n) {
+    rows.push_back(base::MakeShared<game::ShopEntryRow>(model));
+    rows.back()->id = 57900000 + n;
+    rows.back()->sortOrder = model.sortOrder + 1 + n;
+  }
+  store.AddTable(rows, game::DataTableName::StoreDataH);
+  for (auto& [id, record] : game::PlayerDataCache::Instance()->shopRecords) {
+    for (int n = 0; n < kEntries; ++n) record.boughtById.Set(57900000 + n, 0);
+  }
+}
+
+/// The shop must have made a cell for each of the goods, or it measured something else.
+void CountTheGoods() {
+  if (!FindByPath(fmt::format("ShopPanel/ShopGoodsCell[{}]", kEntries)))
+    throw std::runtime_error(fmt::format("The shop shows fewer than {} goods", kEntries + 1));
+}
+
+void LeagueRankingAgainstShop(benchmark::State& state) {
+  const fs::path group = WriteLeagueGroup();
+  for (auto _ : state) {
+    std::vector<std::string> lines = ToHub();
+    AddRange(lines,
+             std::vector<std::string>{"answer GetStronghold " + (PlayAnswers() / "stronghold.json").string(),
+                                      "answer GetLeagueGroup " + group.string(),
+                                      "open StrongholdPanel",
+                                      "wait panel StrongholdPanel",
+                                      "frames 30",
+                                      std::string(kMark),
+                                      "click StrongholdPanel/QueryButton",
+                                      "wait panel LeagueRankingPanel",
+                                      "wait shown LeagueRankingPanel/LeagueGroupCell[5]",
+                                      std::string(kMark),
+                                      "open HubPanel",
+                                      "wait panel HubPanel",
+                                      "frames 30",
+                                      std::string(kSetUp) + "goods",
+                                      std::string(kMark),
+                                      "open ShopPanel",
+                                      "wait panel ShopPanel",
+                                      "wait shown ShopPanel/ShopGoodsCell[5]",
+                                      std::string(kMark),
+                                      std::string(kSetUp) + "count"});
+    const std::vector<double> spans =
+        Play(state, lines, {{"goods", StockTheShops}, {"count", CountTheGoods}});
+    if (spans.size() < 2) continue;
+    bench::Report(
+        {.name = "Opening and filling the league ranking of 1,000 players, against the shop with 1,000 goods",
+         .unit = "x",
+         .value = spans[0] / spans[1],
+         .limit = 1.5});
+  }
+  fs::remove(group);
+}
+BENCHMARK(LeagueRankingAgainstShop)->Iterations(1);
+
+constexpr int kLevels = 30;
+constexpr float kScrollSpeed = 2000;
+constexpr int kScrollFrames = 240;
+constexpr char kTrack[] = "RewardPassPanel/Track";
+constexpr char kPeer[] = "BenchTrack";
+
+game::RecyclingScrollView& ListAt(std::string_view path) {
+  const base::Ref<engine::GameObject> object = FindByPath(path);
+  const auto list = object ? object->GetComponent<game::RecyclingScrollView>() : nullptr;
+  if (!list) throw std::runtime_error(fmt::format("There is no scrolling list at {}", path));
+  return *list;
+}
+
+void ToFirstCell(std::string_view path) {
+  game::RecyclingScrollView& list = ListAt(path);
+  list.StopMovement();
+  list.RefillFrom(0);
+}
+
+void ScrollToLast(std::string_view path) { ListAt(path).ScrollToIndex(kLevels - 1, kScrollSpeed); }
+
+/// It must have come to the last cells, or it measured something else.
+void CheckAtEnd(std::string_view path) {
+  game::RecyclingScrollView& list = ListAt(path);
+  if (list.EndIndex() < kLevels)
+    throw std::runtime_error(fmt::format("{} stopped at cell {} of {}", path, list.EndIndex(), kLevels));
+}
+
+/// A bare list of the pass's own shape and cells, beside the panels: a copy of its track, with cells that are
+/// only counted. Nothing fills them.
+void MakePeer() {
+  game::RecyclingScrollView& track = ListAt(kTrack);
+  engine::GameObject& copy =
+      engine::Instantiate(track.GetGameObject(), track.GetTransform().Parent()->Parent());
+  copy.SetName(kPeer);
+  game::RecyclingScrollView& peer = *copy.GetComponent<game::RecyclingScrollView>();
+  peer.ReleaseAllCells();
+  peer.SetDataSource(nullptr);
+  peer.cellPool.prefabKey = "PassLevelCell";
+  peer.cellCount = kLevels;
+  peer.RefillFrom(0);
+}
+
+void RewardPassScroll(benchmark::State& state) {
+  const fs::path pass = PlayAnswers() / "reward-pass.json";
+  const std::string frames = fmt::format("frames {}", kScrollFrames);
+  const std::string setUp(kSetUp);
+  for (auto _ : state) {
+    std::vector<std::string> lines = ToHub();
+    AddRange(lines,
+             std::vector<std::string>{
+                 "answer push " + pass.string(), "open RewardPassPanel", "wait panel RewardPassPanel",
+                 "frames 120",
+                 // Once over, so that what a cell shows is loaded.
+                 setUp + "pass-start", setUp + "pass-scroll", frames, setUp + "pass-start", "frames 10",
+                 std::string(kMark), setUp + "pass-scroll", frames, std::string(kMark), setUp + "pass-end",
+                 setUp + "peer", setUp + "peer-scroll", frames, setUp + "peer-start", "frames 10",
+                 std::string(kMark), setUp + "peer-scroll", frames, std::string(kMark), setUp + "peer-end"});
+    const std::vector<double> spans =
+        Play(state, lines,
+             {{"pass-start", [] { ToFirstCell(kTrack); }},
+              {"pass-scroll", [] { ScrollToLast(kTrack); }},
+              {"pass-end", [] { CheckAtEnd(kTrack); }},
+              {"peer", MakePeer},
+              {"peer-start", [] { ToFirstCell(std::string("RewardPassPanel/") + kPeer); }},
+              {"peer-scroll", [] { ScrollToLast(std::string("RewardPassPanel/") + kPeer); }},
+              {"peer-end", [] { CheckAtEnd(std::string("RewardPassPanel/") + kPeer); }}});
+    if (spans.size() < 2) continue;
+    bench::Report(
+        {.name = "Scrolling the reward pass over 30 levels, against a bare scrolling list of 30 cells",
+         .unit = "x",
+         .value = spans[0] / spans[1],
+         .limit = 1.3});
+  }
+}
+BENCHMARK(RewardPassScroll)->Iterations(1);
 
 }  // namespace
 }  // namespace app

@@ -1,5 +1,11 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SceneName.h"
 #include "data/UnitTemplate.h"
 #include "data/rows/CharacterRows.h"
+#include "engine/assets/SceneManager.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/league/StrongholdBattleIntroPanel.h"
@@ -51,11 +57,24 @@ namespace {
 
 class StrongholdBattleIntro : public AtHubTest {};
 
-TEST_F(StrongholdBattleIntro, FeaturesTheOnlyMemberAndLoadsTheBattleOnceHoweverOftenItsScreenShows) {
+TEST_F(StrongholdBattleIntro, FeaturesTheOnlyMemberAndLoadsTheBattleOnceWhileItsScreenReopens) {
   UiState& state = GameBehaviour::GetUiState();
   state.unitSlotsA = {};
   state.unitSlotsA[2] = GameBehaviour::GetPlayerRecord(10000001);
   state.unitSlotsB = {};
+
+  // The loading scene takes ten seconds to come: its load is held back until the test lets it go.
+  struct Loads {
+    std::vector<std::string> requested;
+    AsyncOperation* held = nullptr;
+  };
+  const auto loads = std::make_shared<Loads>();
+  SceneManager::SceneRequested() += ValuesOnly([loads](const std::string& name, AsyncOperation& operation) {
+    loads->requested.push_back(name);
+    operation.allowSceneActivation = false;
+    loads->held = &operation;
+  });
+
   UIPanelManager::OpenPanel(PanelKey::StrongholdBattleIntro);
   AwaitPanel(PanelKey::StrongholdBattleIntro);
   StrongholdBattleIntroPanel& intro = *UIPanelManager::Find<StrongholdBattleIntroPanel>();
@@ -64,11 +83,20 @@ TEST_F(StrongholdBattleIntro, FeaturesTheOnlyMemberAndLoadsTheBattleOnceHoweverO
   EXPECT_FALSE(intro.FeaturedDefender());
   EXPECT_EQ(intro.TransitionsOpened(), 0);
 
-  // The battle screen shows a second and a third time, as it does while a slow load holds the first.
-  intro.OnTransitionOpened();
-  intro.OnTransitionOpened();
-  intro.OnTransitionOpened();
+  // The battle screen opens after 2 s, and again at 5 s and 8 s while the load holds.
+  RunSeconds(10);
+  EXPECT_EQ(intro.TransitionsOpened(), 3);
   EXPECT_EQ(intro.BattleLoads(), 1);
+  EXPECT_EQ(loads->requested, std::vector<std::string>{SceneName::RecordScene});
+  ASSERT_TRUE(loads->held);
+  EXPECT_FALSE(loads->held->IsDone());
+  EXPECT_NE(SceneManager::GetActiveScene().name, SceneName::RecordScene);
+
+  // Shown anew while the load holds, the battle screen starts no second load.
+  intro.OnTransitionOpened();
+  RunFrames(2);
+  EXPECT_EQ(intro.BattleLoads(), 1);
+  EXPECT_EQ(loads->requested.size(), 1u);
 }
 
 }  // namespace

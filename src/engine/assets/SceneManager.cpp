@@ -80,6 +80,7 @@ struct Scenes {
   std::vector<Request> additions;
   std::vector<Shared<AsyncOperation>> abandoned;
   Event<const Scene&> loaded;
+  Event<const std::string&, AsyncOperation&> requested;
 };
 
 }  // namespace
@@ -89,13 +90,15 @@ void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
 
 Shared<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode) {
   Scenes& scenes = WorldState<Scenes>();
+  const Shared<AsyncOperation> operation = MakeShared<AsyncOperation>();
   if (mode == LoadSceneMode::Additive) {
-    scenes.additions.push_back({std::move(name), Time::FrameCount(), MakeShared<AsyncOperation>()});
-    return scenes.additions.back().operation;
+    scenes.additions.push_back({name, Time::FrameCount(), operation});
+  } else {
+    if (scenes.request) scenes.abandoned.push_back(scenes.request->operation);
+    scenes.request = {name, Time::FrameCount(), operation};
   }
-  if (scenes.request) scenes.abandoned.push_back(scenes.request->operation);
-  scenes.request = {std::move(name), Time::FrameCount(), MakeShared<AsyncOperation>()};
-  return scenes.request->operation;
+  RaiseGuarded(scenes.requested, name, *operation);
+  return operation;
 }
 
 Shared<AsyncOperation> LoadSceneAsync(int buildIndex) {
@@ -109,6 +112,8 @@ Shared<AsyncOperation> LoadSceneAsync(int buildIndex) {
 Scene GetActiveScene() { return WorldState<Scenes>().active; }
 
 Event<const Scene&>& SceneLoaded() { return WorldState<Scenes>().loaded; }
+
+Event<const std::string&, AsyncOperation&>& SceneRequested() { return WorldState<Scenes>().requested; }
 
 }  // namespace SceneManager
 }  // namespace engine

@@ -46,6 +46,10 @@ constexpr int SceneCount() { return 1; }
 
 /// Raised after the new scene's `Awake` and `OnEnable`, and before its `Start`.
 Event<const Scene&>& SceneLoaded();
+/// Raised when a scene is asked for, with its name and the operation that will load it. Whoever must keep
+/// the present scene a while (a test that plays a slow load) clears `allowSceneActivation`, and sets it
+/// again.
+Event<const std::string&, AsyncOperation&>& SceneRequested();
 
 }  // namespace SceneManager
 }  // namespace engine

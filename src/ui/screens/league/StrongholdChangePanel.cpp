@@ -1,5 +1,7 @@
 #include "ui/screens/league/StrongholdChangePanel.h"
 
+#include "engine/ui/Canvas.h"
+
 #include "base/Collections.h"
 #include "base/Format.h"
 #include "core/ObjectNames.h"
@@ -127,6 +129,9 @@ void StrongholdChangePanel::Play() {
 }
 
 void StrongholdChangePanel::SetupDefenderModel() {
+  // The window lies under the defender, who stands in front of it.
+  if (const Ref<Canvas> foreground = View().Foreground()->GetComponent<Canvas>())
+    foreground->SetSortingOrder(SortingOrderBase() - 2);
   if (!defenderModelRow) return;
   View().Defender()->SetActive(true);
   const Ref<GameObject> model =
