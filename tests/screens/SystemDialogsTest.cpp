@@ -394,13 +394,13 @@ TEST_F(SystemDialogs, TheNoticeFeedFollowsNewNoticesInModeOneAndShowsEachKind) {
   UIPanelManager::Open(Calling(&NoticeFeedPanel::SetMode, NoticeFeedPanel::kLiveMode));
   AwaitPanel(kNoticeFeed);
   NoticeFeedPanel& panel = *UIPanelManager::Find<NoticeFeedPanel>();
-  MailRecord text;
+  rules::MailRecord text;
   text.kind = 1;
   text.extraText = "Supplies arrived";
   text.receivedAt = DateTime(2026, 3, 4, 12, 0, 0, DateTimeKind::Utc);
-  MailRecord second;
+  rules::MailRecord second;
   second.kind = 2;
-  MailRecord third;
+  rules::MailRecord third;
   third.kind = 3;
   panel.records = {text, second, third, text, text};
   Fire(EventName::NewFeedRecordEvent);

@@ -6,6 +6,7 @@
 #include "model/PlayerDataCache.h"
 #include "model/PlayerProfile.h"
 #include "model/PlayerRequests.h"
+#include "protocol/RequestKind.h"
 #include "ui/screens/title/TitlePanel.h"
 #include "views/NameEntryPanelPrefabView.h"
 

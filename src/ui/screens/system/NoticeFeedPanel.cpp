@@ -44,7 +44,7 @@ void NoticeFeedPanel::RefreshList() {
   }
 }
 
-void NoticeFeedPanel::FillEntry(GameObject& entry, const MailRecord& record) {
+void NoticeFeedPanel::FillEntry(GameObject& entry, const rules::MailRecord& record) {
   NoticeEntryPrefabView& view = entry.GetOrAddComponent<NoticeEntry>().View();
   switch (record.kind) {
     case NoticeKind::Text:

@@ -24,11 +24,11 @@ class NoticeFeedPanel : public PanelOf<class NoticeFeedPanelPrefabView> {
   void RefreshList();
   void OnSendClicked();
 
-  std::vector<MailRecord> records;
+  std::vector<rules::MailRecord> records;
 
  private:
   void OnNewRecord();
-  void FillEntry(GameObject& entry, const MailRecord& record);
+  void FillEntry(GameObject& entry, const rules::MailRecord& record);
 };
 
 /// One notice of the feed.

@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "model/PlatformService.h"
 #include "model/PlayerRequests.h"
+#include "protocol/RequestKind.h"
 #include "views/QuitPanelPrefabView.h"
 
 namespace game {
