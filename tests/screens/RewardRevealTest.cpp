@@ -1,5 +1,7 @@
 #include "data/rows/ConfigRow.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "protocol/GameMessage.h"
+#include "protocol/RequestKind.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/rewards/RewardRevealPanel.h"
 

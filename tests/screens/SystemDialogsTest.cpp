@@ -10,6 +10,8 @@
 #include "engine/ui/InputField.h"
 #include "model/PlayerProfile.h"
 #include "model/RequestChannel.h"
+#include "protocol/GameMessage.h"
+#include "protocol/RequestKind.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/system/LinkPromptPanel.h"
 #include "ui/screens/system/NameEntryPanel.h"

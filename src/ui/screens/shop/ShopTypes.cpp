@@ -3,9 +3,13 @@
 #include "base/Describe.h"
 #include "ui/screens/shop/PurchaseQuantityPanel.h"
 #include "ui/screens/shop/ShopPanel.h"
+#include "ui/screens/shop/ShowcasePoolPanel.h"
 
 namespace game {
 
-void RegisterShopTypes() { RegisterTypes<PurchaseQuantityPanel, ShopPanel>(); }
+void RegisterShopTypes() {
+  RegisterTypes<PurchaseQuantityPanel, ShopPanel>();
+  RegisterTypes<ShowcasePoolPanel, ShowcasePoolLine>();
+}
 
 }  // namespace game
