@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "base/Parse.h"
 #include "base/Text.h"
 #include "core/ObjectValueTags.h"
 #include "core/ui/UiUtilCells.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Parse.h"
 #include "base/Text.h"
 #include "core/ListText.h"
 #include "core/ui/UiUtil.h"
