@@ -18,13 +18,14 @@
 #include "ui/framework/parts/ScrollingText.h"
 #include "ui/framework/parts/SmallBehaviours.h"
 #include "ui/framework/parts/SnapList.h"
+#include "ui/framework/parts/TextBlockView.h"
 #include "ui/framework/parts/WorldAnchoredWidget.h"
 
 namespace game {
 
 void RegisterFrameworkTypes() {
   RegisterTypes<UIPanelManager, UIPanel, UIPanelBase, InputBlockerPanel, PopupQueue>();
-  RegisterTypes<AreaCellPicker, AreaGridEditor>();
+  RegisterTypes<AreaCellPicker, AreaGridEditor, TextBlockView>();
   RegisterTypes<ViewRegistry, ClickListener, BattlefieldPointerRelay, TmpOutlineEffect, ItemCell, ItemList>();
   RegisterTypes<PagedSelector, SnapList, ScrollingText, PanelDragHandle, PanelResizeHandle, HoleMaskGraphic,
                 LineLetterSpacing, RenderOrderKeeper, WorldAnchoredWidget>();
