@@ -5,6 +5,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "model/RequestChannel.h"
+#include "protocol/AnswerFlag.h"
+#include "protocol/GameMessage.h"
+#include "protocol/RequestKind.h"
+#include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/ranking/VotePanel.h"
 
