@@ -27,6 +27,13 @@ Ref<RenderTexture> TargetOf(const Ref<RawImage>& image) {
   return image->GetTexture().As<RenderTexture>();
 }
 
+void EnsureTarget(const Ref<RawImage>& image) {
+  if (!image || TargetOf(image)) return;
+  const Vector2 size = image->GetRectTransform().GetRect().Size();
+  image->SetTexture(
+      &RenderTexture::Create(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))));
+}
+
 void Release() {
   const Ref<GameObject> instance = Slot().instance;
   Slot().instance = nullptr;

@@ -21,6 +21,8 @@ void Play(GameObject& instance, const Ref<RawImage>& target);
 void Release();
 /// The instance that is previewed now, or null.
 Ref<GameObject> Current();
+/// Prefabs cannot hold a render texture, so an image that shows previews is given one of its own size.
+void EnsureTarget(const Ref<RawImage>& image);
 /// The image's texture when it is a render texture, else null.
 Ref<RenderTexture> TargetOf(const Ref<RawImage>& image);
 

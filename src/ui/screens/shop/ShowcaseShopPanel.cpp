@@ -52,7 +52,7 @@ void ShowcaseShopPanel::OnInitPanel() {
   AddResponseListener(RequestKind::RedeemItemContents, {this, &ShowcaseShopPanel::OnListChangedAnswer});
   AddEventListener(EventName::ScrollCellBoundEvent, {this, &ShowcaseShopPanel::OnScrollCellBound});
   recordSpawner = View().Records()->GetComponent<util::PooledSpawner>();
-  GiveThePreviewATexture();
+  CutscenePreview::EnsureTarget(View().Preview()->GetComponent<RawImage>());
   BindClick(View().PoolButton(), &ShowcaseShopPanel::OnPoolClicked);
   const bool explained = GameRoot::IsSettingsValueB(kInfoPlatform);
   UiUtil::SetActiveIfChanged(View().InfoButtonA()->GetGameObject(), explained);
@@ -287,15 +287,6 @@ void ShowcaseShopPanel::OnScrollCellBound(const EventArgs& args) {
 }
 
 // The preview
-
-// The prefab cannot hold a render texture, so the preview image gets one of its own size.
-void ShowcaseShopPanel::GiveThePreviewATexture() {
-  const Ref<RawImage> image = View().Preview()->GetComponent<RawImage>();
-  if (!image || CutscenePreview::TargetOf(image)) return;
-  const Vector2 size = View().Preview()->GetRectTransform()->GetRect().Size();
-  image->SetTexture(
-      &RenderTexture::Create(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))));
-}
 
 Ref<RenderTexture> ShowcaseShopPanel::GetPreviewTexture() const {
   return CutscenePreview::TargetOf(View().Preview()->GetComponent<RawImage>());

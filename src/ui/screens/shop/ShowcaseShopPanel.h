@@ -64,7 +64,6 @@ class ShowcaseShopPanel : public PanelOf<class ShowcaseShopPanelPrefabView> {
   Ref<GameObject> GetSelectedCell() const;
   void ShowDetails(GameObject& cell);
   void ShowGoods(const rules::ShopRecord& record, const ShopTabRow& row);
-  void GiveThePreviewATexture();
   void LoadPreview(std::string_view path);
   void PlayPreview(GameObject& instance);
   Routine HideStillImage();

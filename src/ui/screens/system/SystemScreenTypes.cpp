@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "ui/screens/system/CounterRefillPanel.h"
+#include "ui/screens/system/CutscenePreviewPanel.h"
 #include "ui/screens/system/ItemSourceBox.h"
 #include "ui/screens/system/ItemTipPanel.h"
 #include "ui/screens/system/LinkPromptPanel.h"
@@ -27,7 +28,7 @@ void RegisterSystemScreenTypes() {
                 EquipmentTipBox, ToastPanel>();
   RegisterTypes<LinkPromptPanel, QuitPanel, NameEntryPanel, TypedConfirmDialog, TextInputDialog,
                 StubMenuPanel, OptionSelectPanel, KeyedOptionSelectPanel, WebNoticePanel, NoticeFeedPanel,
-                NoticeEntry>();
+                NoticeEntry, CutscenePreviewPanel>();
 }
 
 }  // namespace game
