@@ -37,22 +37,6 @@ bool Heard(std::string_view text) {
                              [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
-/// What Python's own JSON reader finds under the key in the preferences file, or "missing".
-std::string ReadPreference(const std::string& key) {
-  const std::filesystem::path file = World::Current().Settings().dataFolder / PlayerPrefs::kFileName;
-  const std::string command = fmt::format(
-      "python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2], \"missing\"))' '{}' "
-      "'{}'",
-      file.string(), key);
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return std::string(Trim(output));
-}
-
 class SystemDialogs : public AtHubTest {
  protected:
   void SetUp() override {

@@ -19,22 +19,6 @@ constexpr auto kVote = PanelKey::Vote;
 constexpr int kBram = 52000001;
 constexpr int kWren = 52000002;
 
-/// What Python's own JSON reader finds under the key in the preferences file, or "missing".
-std::string ReadPreference(const std::string& key) {
-  const std::filesystem::path file = World::Current().Settings().dataFolder / PlayerPrefs::kFileName;
-  const std::string command = fmt::format(
-      "python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2], \"missing\"))' '{}' "
-      "'{}'",
-      file.string(), key);
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return std::string(Trim(output));
-}
-
 struct Log : Tracked {
   void Hear(const ResponseEnvelope& answer) { kinds.push_back(answer.message.kind); }
   std::vector<RequestKind> kinds;
