@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/RowIds.h"
 #include "core/UiState.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -18,6 +22,22 @@
 #include "ui/framework/Panel.h"
 
 namespace game {
+
+/// What Python's own JSON reader finds under the key in the preferences file, or "missing".
+inline std::string ReadPreference(const std::string& key) {
+  const std::filesystem::path file = World::Current().Settings().dataFolder / PlayerPrefs::kFileName;
+  const std::string command = fmt::format(
+      "python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2], \"missing\"))' '{}' "
+      "'{}'",
+      file.string(), key);
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+  }
+  return std::string(Trim(output));
+}
 
 /// The game shows its title. Objects are named by their panel's key and their own name.
 class AtTitleTest : public LaunchTest {

@@ -1,4 +1,5 @@
 #include "app/CannedAnswers.h"
+#include "protocol/GameMessage.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/quests/OfferGroupPanel.h"
 #include "views/OfferSubCellPrefabView.h"

@@ -5,6 +5,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "model/RequestChannel.h"
+#include "protocol/AnswerFlag.h"
+#include "protocol/GameMessage.h"
+#include "protocol/RequestKind.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/ranking/VotePanel.h"
@@ -15,22 +18,6 @@ namespace {
 constexpr auto kVote = PanelKey::Vote;
 constexpr int kBram = 52000001;
 constexpr int kWren = 52000002;
-
-/// What Python's own JSON reader finds under the key in the preferences file, or "missing".
-std::string ReadPreference(const std::string& key) {
-  const std::filesystem::path file = World::Current().Settings().dataFolder / PlayerPrefs::kFileName;
-  const std::string command = fmt::format(
-      "python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2], \"missing\"))' '{}' "
-      "'{}'",
-      file.string(), key);
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return std::string(Trim(output));
-}
 
 struct Log : Tracked {
   void Hear(const ResponseEnvelope& answer) { kinds.push_back(answer.message.kind); }

@@ -7,6 +7,7 @@
 #include "ui/framework/Panel.h"
 #include "ui/framework/PopupQueue.h"
 #include "ui/framework/TmpOutlineEffect.h"
+#include "ui/framework/parts/AreaCellEditors.h"
 #include "ui/framework/parts/DeveloperHelpers.h"
 #include "ui/framework/parts/HoleMaskGraphic.h"
 #include "ui/framework/parts/LineLetterSpacing.h"
@@ -17,12 +18,14 @@
 #include "ui/framework/parts/ScrollingText.h"
 #include "ui/framework/parts/SmallBehaviours.h"
 #include "ui/framework/parts/SnapList.h"
+#include "ui/framework/parts/TextBlockView.h"
 #include "ui/framework/parts/WorldAnchoredWidget.h"
 
 namespace game {
 
 void RegisterFrameworkTypes() {
   RegisterTypes<UIPanelManager, UIPanel, UIPanelBase, InputBlockerPanel, PopupQueue>();
+  RegisterTypes<AreaCellPicker, AreaGridEditor, TextBlockView>();
   RegisterTypes<ViewRegistry, ClickListener, BattlefieldPointerRelay, TmpOutlineEffect, ItemCell, ItemList>();
   RegisterTypes<PagedSelector, SnapList, ScrollingText, PanelDragHandle, PanelResizeHandle, HoleMaskGraphic,
                 LineLetterSpacing, RenderOrderKeeper, WorldAnchoredWidget>();

@@ -5,6 +5,7 @@
 #include "ui/widgets/RenderHelpers.h"
 #include "ui/widgets/SceneWidgets.h"
 #include "ui/widgets/ScreenScalers.h"
+#include "ui/widgets/ScreenShaderEffect.h"
 #include "ui/widgets/WebViewBridge.h"
 #include "ui/widgets/effects/GradientEffects.h"
 #include "ui/widgets/effects/MaterialEffects.h"
@@ -33,6 +34,7 @@ void RegisterWidgetTypes() {
                 StandaloneInlineRichText, AppendingImageText>();
   RegisterTypes<ScreenWidthScaler, ScreenHeightScaler, WebViewBridge, SmoothNormalBaker, DepthTextureEnabler,
                 DeferredSkinApplier, EventLight>();
+  RegisterTypes<ScreenShaderEffect>();
   RegisterTypes<BlankTopPanel, InitLoggingPanel, ShowLoggingPanel, NoticePanel, DebugPanelButtons,
                 TextSetting, AddressSetting, VersionSetting>();
 }

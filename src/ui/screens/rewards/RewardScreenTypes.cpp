@@ -10,6 +10,7 @@
 #include "ui/screens/rewards/RewardGridPanel.h"
 #include "ui/screens/rewards/RewardNoticePanel.h"
 #include "ui/screens/rewards/RewardRevealCard.h"
+#include "ui/screens/rewards/RewardRevealPanel.h"
 #include "ui/screens/rewards/RewardSequencePanel.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterRewardScreenTypes() {
   RegisterTypes<ChestOpenPanel, RewardNoticePanel, RewardGridPanel, EquipmentRevealPanel, NewUnitPanel,
                 LevelUpPanel>();
   RegisterTypes<ItemUsePanel, RewardSequencePanel, RewardRevealCard, LevelledItemReveal, CurveHolder>();
+  RegisterTypes<RewardRevealPanel>();
 }
 
 }  // namespace game
