@@ -5,6 +5,7 @@
 #include "util/components/FreeCameraController.h"
 #include "util/components/ValueHolders.h"
 #include "util/diagnostics/LogConsole.h"
+#include "util/display/ScreenFitting.h"
 #include "util/math/ValueRange.h"
 #include "util/pools/GameObjectPool.h"
 #include "util/pools/PoolGroup.h"
@@ -30,6 +31,7 @@ void RegisterUtilTypes() {
   RegisterTypes<CoroutineRunner, CoroutineScheduler, MainThreadQueue>();
   RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
   RegisterTypes<RequestHost, WebFileLoader>();
+  RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
 }
 
 }  // namespace util
