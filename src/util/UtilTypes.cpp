@@ -6,6 +6,7 @@
 #include "util/components/ValueHolders.h"
 #include "util/diagnostics/LogConsole.h"
 #include "util/display/ScreenFitting.h"
+#include "util/files/ProtectionSettings.h"
 #include "util/math/ValueRange.h"
 #include "util/pools/GameObjectPool.h"
 #include "util/pools/PoolGroup.h"
@@ -32,6 +33,7 @@ void RegisterUtilTypes() {
   RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
   RegisterTypes<RequestHost, WebFileLoader>();
   RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
+  RegisterTypes<ProtectionSettings>();
 }
 
 }  // namespace util
