@@ -17,6 +17,7 @@
 #include "util/routines/MainThreadQueue.h"
 #include "util/scene/CameraViewUtil.h"
 #include "util/ui/FilterList.h"
+#include "util/ui/InputWidthLimiter.h"
 #include "util/ui/SpriteFrameAnimator.h"
 #include "util/web/HttpRequest.h"
 #include "util/web/WebFileLoader.h"
@@ -33,7 +34,7 @@ void RegisterUtilTypes() {
   RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
   RegisterTypes<RequestHost, WebFileLoader>();
   RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
-  RegisterTypes<ProtectionSettings>();
+  RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter>();
 }
 
 }  // namespace util
