@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
+#include "util/components/OrbitCameraController.h"
 #include "util/components/ValueHolders.h"
 #include "util/diagnostics/LogConsole.h"
 #include "util/display/ScreenFitting.h"
@@ -34,7 +35,7 @@ void RegisterUtilTypes() {
   RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
   RegisterTypes<RequestHost, WebFileLoader>();
   RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
-  RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter>();
+  RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter, OrbitCameraController>();
 }
 
 }  // namespace util
