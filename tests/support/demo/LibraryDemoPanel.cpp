@@ -1,5 +1,7 @@
 #include "support/demo/LibraryDemoPanel.h"
 
+#include "support/demo/HelperPanels.h"
+
 #include "base/Describe.h"
 #include "base/Text.h"
 #include "engine/math/AnimationCurve.h"
@@ -187,6 +189,6 @@ void LibraryDemoPanel::Observable() {
        fmt::format("Observable: {} writes of 1 2 2 3 3 fired {} times", writes.size(), fired));
 }
 
-void RegisterDemoTypes() { RegisterTypes<LibraryDemoPanel>(); }
+void RegisterDemoTypes() { RegisterTypes<LibraryDemoPanel, HelperPanels>(); }
 
 }  // namespace util
