@@ -22,6 +22,7 @@
 #include "util/ui/SpriteFrameAnimator.h"
 #include "util/web/HttpRequest.h"
 #include "util/web/WebFileLoader.h"
+#include "util/web/WebImageLoader.h"
 
 namespace util {
 
@@ -33,7 +34,7 @@ void RegisterUtilTypes() {
   RegisterTypes<PooledObject, PooledSpawner, PoolGroup, PrefabSpawner, PrePlacedInstance>();
   RegisterTypes<CoroutineRunner, CoroutineScheduler, MainThreadQueue>();
   RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
-  RegisterTypes<RequestHost, WebFileLoader>();
+  RegisterTypes<RequestHost, WebFileLoader, WebImageLoader>();
   RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
   RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter, OrbitCameraController>();
 }
