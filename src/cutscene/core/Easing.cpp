@@ -16,9 +16,7 @@ T EaseParts(EaseType type, T from, T to, float t) {
 
 }  // namespace
 
-EaseFunction GetEaseFunction(EaseType type) {
-  return util::Easing::GetFunction(static_cast<util::EaseType>(ToUnderlying(type)));
-}
+EaseFunction GetEaseFunction(EaseType type) { return util::Easing::GetFunction(type); }
 
 float Ease(EaseType type, float from, float to, float t) {
   if (t <= 0) return from;
@@ -64,11 +62,5 @@ float BackIn(float from, float to, float t) { return util::Easing::BackIn(from, 
 float BackOut(float from, float to, float t) { return util::Easing::BackOut(from, to, t); }
 float BackInOut(float from, float to, float t) { return util::Easing::BackInOut(from, to, t); }
 }  // namespace Easing
-
-void Describe(TypeBuilder<EaseType>& type) {
-  for (int kind = 0; kind < util::Easing::kKindCount; ++kind) {
-    type.Enumerator(util::Easing::KindName(static_cast<util::EaseType>(kind)), static_cast<EaseType>(kind));
-  }
-}
 
 }  // namespace cutscene
