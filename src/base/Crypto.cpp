@@ -1,11 +1,17 @@
 #include "base/Crypto.h"
 
 #include <fmt/format.h>
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/param_build.h>
 #include <openssl/rand.h>
+#include <openssl/rsa.h>
 
 #include <memory>
+#include <string>
 
 #include "base/Errors.h"
 
@@ -76,7 +82,57 @@ Bytes RunCipher(const EVP_CIPHER* cipher, Direction direction, BytesView key, By
   return output;
 }
 
+template <class T, void (*Free)(T*)>
+struct Freeing {
+  void operator()(T* pointer) const { Free(pointer); }
+};
+template <class T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, Freeing<T, Free>>;
+
+using OwnedNumber = Owned<BIGNUM, BN_free>;
+using OwnedKey = Owned<EVP_PKEY, EVP_PKEY_free>;
+using OwnedKeyContext = Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free>;
+
+OwnedNumber Number(BytesView bigEndian) {
+  return OwnedNumber(BN_bin2bn(Raw(bigEndian), static_cast<int>(bigEndian.size()), nullptr));
+}
+
+OwnedKey MakeRsaKey(const RsaPublicKey& key) {
+  const OwnedNumber modulus = Number(key.modulus);
+  const OwnedNumber exponent = Number(key.exponent);
+  const Owned<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free> builder(OSSL_PARAM_BLD_new());
+  if (!modulus || !exponent || !builder ||
+      !OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get()) ||
+      !OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get())) {
+    return nullptr;
+  }
+  const Owned<OSSL_PARAM, OSSL_PARAM_free> params(OSSL_PARAM_BLD_to_param(builder.get()));
+  const OwnedKeyContext context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+  EVP_PKEY* made = nullptr;
+  if (!params || !context || EVP_PKEY_fromdata_init(context.get()) != 1 ||
+      EVP_PKEY_fromdata(context.get(), &made, EVP_PKEY_PUBLIC_KEY, params.get()) != 1) {
+    return nullptr;
+  }
+  return OwnedKey(made);
+}
+
 }  // namespace
+
+bool VerifyRsaPkcs1(const RsaPublicKey& key, std::string_view hashName, BytesView digest,
+                    BytesView signature) {
+  const EVP_MD* hash = EVP_get_digestbyname(std::string(hashName).c_str());
+  if (!hash || digest.size() != static_cast<std::size_t>(EVP_MD_get_size(hash))) return false;
+  const OwnedKey rsa = MakeRsaKey(key);
+  const OwnedKeyContext context(rsa ? EVP_PKEY_CTX_new(rsa.get(), nullptr) : nullptr);
+  const bool verified =
+      context && EVP_PKEY_verify_init(context.get()) == 1 &&
+      EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) == 1 &&
+      EVP_PKEY_CTX_set_signature_md(context.get(), hash) == 1 &&
+      EVP_PKEY_verify(context.get(), Raw(signature), signature.size(), Raw(digest), digest.size()) == 1;
+  // A refused key or signature leaves its reasons queued; they belong to no later call.
+  ERR_clear_error();
+  return verified;
+}
 
 Bytes Md5(BytesView data) { return Digest(EVP_md5(), data); }
 Bytes Sha1(BytesView data) { return Digest(EVP_sha1(), data); }

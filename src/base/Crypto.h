@@ -28,4 +28,15 @@ Bytes DecryptAesCbc(BytesView key, BytesView iv, BytesView cipher, Padding paddi
 Bytes EncryptTripleDesEcb(BytesView key, BytesView plain);
 Bytes DecryptTripleDesEcb(BytesView key, BytesView cipher);
 
+/// An RSA public key: modulus and exponent, big-endian, without sign bytes.
+struct RsaPublicKey {
+  Bytes modulus;
+  Bytes exponent;
+};
+
+/// Checks a PKCS #1 version 1.5 signature of a digest made with the hash named `hashName` ("SHA256"). False
+/// for a wrong signature, a key that the library refuses, an unknown hash or a digest of the wrong size.
+bool VerifyRsaPkcs1(const RsaPublicKey& key, std::string_view hashName, BytesView digest,
+                    BytesView signature);
+
 }  // namespace base

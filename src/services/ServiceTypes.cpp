@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "services/AudioManager.h"
 #include "services/BackKeyHandler.h"
+#include "services/EventDispatcherProbe.h"
 #include "services/PlatformSingletonA.h"
 #include "services/SelectionGroup.h"
 #include "services/android/ExitConfirmDialog.h"
@@ -14,6 +15,7 @@ namespace game {
 void RegisterServiceTypes() {
   RegisterTypes<AudioManager, BackKeyHandler, PlatformSingletonA, SelectionGroup, SelectionMember,
                 ExitConfirmDialog, NativeSdkReceiver, SdkResultBoard>();
+  RegisterTypes<EventDispatcherProbe>();
 }
 
 }  // namespace game

@@ -3,8 +3,11 @@
 #include "base/Describe.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
+#include "util/components/OrbitCameraController.h"
 #include "util/components/ValueHolders.h"
 #include "util/diagnostics/LogConsole.h"
+#include "util/display/ScreenFitting.h"
+#include "util/files/ProtectionSettings.h"
 #include "util/math/ValueRange.h"
 #include "util/pools/GameObjectPool.h"
 #include "util/pools/PoolGroup.h"
@@ -15,9 +18,11 @@
 #include "util/routines/MainThreadQueue.h"
 #include "util/scene/CameraViewUtil.h"
 #include "util/ui/FilterList.h"
+#include "util/ui/InputWidthLimiter.h"
 #include "util/ui/SpriteFrameAnimator.h"
 #include "util/web/HttpRequest.h"
 #include "util/web/WebFileLoader.h"
+#include "util/web/WebImageLoader.h"
 
 namespace util {
 
@@ -29,7 +34,9 @@ void RegisterUtilTypes() {
   RegisterTypes<PooledObject, PooledSpawner, PoolGroup, PrefabSpawner, PrePlacedInstance>();
   RegisterTypes<CoroutineRunner, CoroutineScheduler, MainThreadQueue>();
   RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
-  RegisterTypes<RequestHost, WebFileLoader>();
+  RegisterTypes<RequestHost, WebFileLoader, WebImageLoader>();
+  RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
+  RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter, OrbitCameraController>();
 }
 
 }  // namespace util

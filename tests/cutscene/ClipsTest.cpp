@@ -1,3 +1,6 @@
+#include <bit>
+#include <cstdint>
+
 #include "cutscene/CutsceneTest.h"
 #include "cutscene/camera/CutsceneOverlay.h"
 #include "cutscene/clips/EventClips.h"
@@ -8,11 +11,24 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "util/math/Easing.h"
 
 namespace cutscene {
 namespace {
 
 using ClipsTest = CutsceneTest;
+
+TEST(EasingTest, TheSequencersKindsAreTheLibrarysBitForBit) {
+  for (int kind = 0; kind < util::Easing::kKindCount; ++kind) {
+    const auto ours = Easing::GetEaseFunction(static_cast<EaseType>(kind));
+    const auto library = util::Easing::GetFunction(static_cast<util::EaseType>(kind));
+    for (int step = 0; step <= 1000; ++step) {
+      const float t = static_cast<float>(step) / 1000;
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(ours(-2, 7, t)), std::bit_cast<std::uint32_t>(library(-2, 7, t)))
+          << kind << " at " << t;
+    }
+  }
+}
 
 TEST(EasingTest, CurvesHaveTheirKnownValues) {
   const std::tuple<EaseType, float, float> cases[] = {

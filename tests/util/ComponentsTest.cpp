@@ -4,6 +4,7 @@
 #include "util/UtilTest.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
+#include "util/components/OrbitCameraController.h"
 #include "util/components/SpineSkinSwitcher.h"
 
 namespace util {
@@ -61,6 +62,34 @@ TEST_F(ComponentsTest, TheFreeCameraTurnsAndZoomsWithTheMouse) {
   InputQueue::Scroll({0, 2});
   RunFrames(2);
   EXPECT_THAT(camera.Position(), IsNear(2, 0, 0));
+}
+
+TEST_F(ComponentsTest, TheOrbitCameraCirclesItsTargetAndStopsAtTheTop) {
+  OrbitCameraController& orbit = Spawn<OrbitCameraController>();
+  Transform& camera = orbit.GetTransform();
+  camera.SetPosition({0, 0, -10});
+  RunFrames();
+  ASSERT_TRUE(orbit.target);
+  EXPECT_EQ(orbit.target->Name(), OrbitCameraController::kTargetName);
+  EXPECT_TRUE(camera.Parent() == &orbit.target->GetTransform());
+
+  orbit.Zoom(0.1f);
+  EXPECT_THAT(camera.Position(), IsNear(0, 0, -11));
+  orbit.Zoom(-0.9995f);
+  EXPECT_THAT(camera.Position(), IsNear(0, 0, -11));
+
+  // A quarter turn about the world's up takes the camera from behind the target to its left.
+  orbit.Orbit({0, 90});
+  EXPECT_THAT(camera.Position(), IsNear(-11, 0, 0));
+  EXPECT_THAT(camera.Forward(), IsNear(1, 0, 0));
+  // Up over the top is refused; the camera stays where it was.
+  orbit.Orbit({60, 0});
+  const Vector3 high = camera.Position();
+  orbit.Orbit({60, 0});
+  EXPECT_THAT(camera.Position(), IsNear(high.x, high.y, high.z));
+
+  orbit.Pan({2, 0});
+  EXPECT_NEAR((orbit.target->GetTransform().Position() - Vector3::Zero()).Magnitude(), 2, 1e-4f);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "base/Text.h"
 
 #include "util/UtilTest.h"
@@ -66,6 +68,35 @@ TEST_F(TextTest, TimesAndDurations) {
   EXPECT_EQ(TimeZoneUtil::ToUnixSeconds(DateTime::UnixEpoch().AddSeconds(-0.5)), 0);
   EXPECT_EQ(TimeZoneUtil::FromSeconds(86400.0004), DateTime(1970, 1, 2));
   EXPECT_FALSE(TimeZoneUtil::IsSet(DateTime::UnixEpoch()));
+}
+
+TEST_F(TextTest, LinesListsPatternsAndDates) {
+  for (const auto& [a, b, distance] : {std::tuple{"flaw", "lawn", 2},
+                                       {"", "abc", 3},
+                                       {"abc", "", 3},
+                                       {"same", "same", 0},
+                                       {"kitten", "sitting", 3},
+                                       {"水夜", "夜", 1}}) {
+    EXPECT_EQ(StringUtil::LevenshteinDistance(a, b), distance) << a << " " << b;
+    EXPECT_EQ(StringUtil::LevenshteinDistance(b, a), distance) << b << " " << a;
+  }
+  const std::string text = "  head \n one // note\r\n#skip\n two\n\n three";
+  EXPECT_EQ(StringUtil::TakeLines(text, 1, 99), "one // note\n#skip\ntwo\n\nthree");
+  EXPECT_EQ(StringUtil::TakeLines(text, -3, 2), "head\none // note");
+  EXPECT_EQ(StringUtil::TakeLinesFiltered(text, "#", 1, 2), "one \ntwo");
+  const std::vector<std::string> parts = {"a", "", "  ", " b "};
+  EXPECT_EQ(StringUtil::JoinNonEmpty(parts), "a, , b");
+  EXPECT_EQ(StringUtil::SplitCommaList("a, ,b"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(StringUtil::SplitCommaList("a,,b"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(StringUtil::StripPatterns("<b>Lamp</b> [i]oil[/i]"), "Lamp oil");
+  EXPECT_EQ(StringUtil::ReplacePatternWithName("Guard: Halt! ", "Ayla"), "Ayla: Halt!");
+  EXPECT_TRUE(StringUtil::MatchesPattern("Lamp_Oil_2"));
+  EXPECT_FALSE(StringUtil::MatchesPattern("lamp oil"));
+  const DateTime date = StringUtil::ParseDate("2024-03-09 15:04:05");
+  EXPECT_EQ(date, DateTime(2024, 3, 9, 15, 4, 5));
+  for (const char* bad : {"2024-3-9 15:04:05", "2024-13-09 15:04:05", "2024-03-09T15:04:05", ""}) {
+    EXPECT_THROW(StringUtil::ParseDate(bad), FormatError) << bad;
+  }
 }
 
 }  // namespace

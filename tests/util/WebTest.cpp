@@ -3,11 +3,16 @@
 #include "base/Files.h"
 #include "engine/application/Application.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/web/MediaDownloadHandlers.h"
+#include "net/OutsideTool.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+#include "util/ModelCheck.h"
 #include "util/UtilTest.h"
 #include "util/web/HttpRequest.h"
 #include "util/web/WebFileLoader.h"
+#include "util/web/WebImageLoader.h"
 
 namespace util {
 namespace {
@@ -157,6 +162,41 @@ TEST_F(WebTest, AFailedOrAbandonedFileIsNotCached) {
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(loader.Status(), LoadStatus::Failed);
   EXPECT_FALSE(loader.IsCacheValid());
+}
+
+// Python writes the picture and reads its size back from the IHDR chunk, so neither side is ours.
+TEST_F(WebTest, AWebImageShowsOnlyWhatLoadedAndDecoded) {
+  const TempFolder folder;
+  const auto file = folder.Path() / "lamp.png";
+  const std::vector<std::string> size = Split(
+      Trim(RunOutsideTool("python3 " + (UtilTestFiles() / "web_image.py").string() + " " + file.string())),
+      ' ');
+  ASSERT_EQ(size.size(), 2u);
+  const std::string png = base::ReadFile(file);
+  server.Serve("/lamp.png", {.body = png});
+  server.Serve("/cut.png", {.body = png.substr(0, png.size() / 2)});
+
+  RawImage& image = Spawn<RawImage>();
+  WebImageLoader& web = image.GetGameObject().AddComponent<WebImageLoader>();
+  web.targetImage = &image;
+  web.imageUrl = server.Url("/lamp.png");
+  Coroutine routine = web.StartCoroutine(web.LoadRoutine());
+  Await([&] { return !routine.IsRunning(); });
+  const Ref<Texture> shown = image.GetTexture();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(std::to_string(shown->Width()), size[0]);
+  EXPECT_EQ(std::to_string(shown->Height()), size[1]);
+
+  for (const std::string path : {"/missing", "/cut.png"}) {
+    std::optional<ExpectedError> refused;
+    if (path == "/missing") refused.emplace("404");
+    web.imageUrl = server.Url(path);
+    warnings.clear();
+    routine = web.StartCoroutine(web.LoadRoutine());
+    Await([&] { return !routine.IsRunning(); });
+    EXPECT_TRUE(image.GetTexture() == shown) << path;
+    EXPECT_EQ(warnings.size(), 1u) << path;
+  }
 }
 
 }  // namespace

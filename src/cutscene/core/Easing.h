@@ -1,43 +1,12 @@
 #pragma once
 
 #include "cutscene/Cutscene.h"
+#include "util/math/Easing.h"
 
 namespace cutscene {
 
-enum class EaseType {
-  Linear,
-  QuadIn,
-  QuadOut,
-  QuadInOut,
-  QuartIn,
-  QuartOut,
-  QuartInOut,
-  QuintIn,
-  QuintOut,
-  QuintInOut,
-  CubicIn,
-  CubicOut,
-  CubicInOut,
-  ExpoIn,
-  ExpoOut,
-  ExpoInOut,
-  CircIn,
-  CircOut,
-  CircInOut,
-  SineIn,
-  SineOut,
-  SineInOut,
-  ElasticIn,
-  ElasticOut,
-  ElasticInOut,
-  BounceIn,
-  BounceOut,
-  BounceInOut,
-  BackIn,
-  BackOut,
-  BackInOut,
-};
-void Describe(TypeBuilder<EaseType>& type);
+/// The library's kinds, numbered as stored data keeps them.
+using util::EaseType;
 
 namespace Easing {
 

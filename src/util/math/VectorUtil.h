@@ -133,4 +133,22 @@ inline Vector3 SmoothLerp(Vector3 a, Vector3 b, float t) {
   return Vector3::LerpUnclamped(a, b, engine::Mathf::SmoothStep(0, 1, t));
 }
 
+/// The full projective transform, divided by the resulting w.
+inline Vector3 TransformPoint(Vector3 v, const engine::Matrix4x4& m) { return m.MultiplyPoint(v); }
+inline Vector3 InverseTransformPoint(Vector3 v, const engine::Matrix4x4& m) {
+  return m.Inverse().MultiplyPoint(v);
+}
+/// The upper left 3 x 3 part only.
+inline Vector3 TransformDirection(Vector3 v, const engine::Matrix4x4& m) { return m.MultiplyVector(v); }
+inline Vector3 InverseTransformDirection(Vector3 v, const engine::Matrix4x4& m) {
+  return m.Inverse().MultiplyVector(v);
+}
+/// Negates the component of a unit axis; any other axis leaves the vector as it is.
+constexpr Vector3 Mirror(Vector3 v, Vector3 axis) {
+  if (axis == Vector3::Right()) v.x = -v.x;
+  if (axis == Vector3::Up()) v.y = -v.y;
+  if (axis == Vector3::Forward()) v.z = -v.z;
+  return v;
+}
+
 }  // namespace util::VectorUtil

@@ -1,5 +1,7 @@
 #include "support/demo/LibraryDemoPanel.h"
 
+#include "support/demo/HelperPanels.h"
+
 #include "base/Describe.h"
 #include "base/Text.h"
 #include "engine/math/AnimationCurve.h"
@@ -189,7 +191,7 @@ void LibraryDemoPanel::Observable() {
 }
 
 void RegisterDemoTypes() {
-  RegisterTypes<LibraryDemoPanel>();
+  RegisterTypes<LibraryDemoPanel, HelperPanels>();
   tween::RegisterTweenDemoTypes();
 }
 
