@@ -76,6 +76,23 @@ TEST_F(DisplayTest, AnInstanceTakesTheSlotsPlace) {
   EXPECT_TRUE(keeping.instance == instance);
 }
 
+TEST_F(DisplayTest, AnInstancesComponentIsFoundOnTheInstanceAndNeedsOne) {
+  GameObject& prefab = GameObject::Create("Lantern");
+  prefab.SetActive(false);
+  prefab.AddComponent<AlphaPulse>();
+  PrefabSlot& slot = Node("Slot").GetGameObject().AddComponent<PrefabSlot>();
+  slot.prefab = &prefab;
+  slot.keepSlot = true;
+
+  const Ref<AlphaPulse> pulse = slot.GetInstanceComponent<AlphaPulse>();
+  ASSERT_TRUE(pulse);
+  EXPECT_TRUE(&pulse->GetGameObject() == slot.instance.Get());
+  EXPECT_FALSE(slot.GetInstanceComponent<PrefabSlot>());
+
+  PrefabSlot& empty = Node("EmptySlot").GetGameObject().AddComponent<PrefabSlot>();
+  EXPECT_THROW(empty.GetInstanceComponent<AlphaPulse>(), NullError);
+}
+
 TEST_F(DisplayTest, AGraphicPulsesBetweenOpaqueAndClear) {
   Image& image = Spawn<Image>();
   image.GetGameObject().AddComponent<AlphaPulse>();

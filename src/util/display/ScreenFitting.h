@@ -84,6 +84,14 @@ class PrefabSlot : public Behaviour {
   Ref<GameObject> GetInstance();
   /// A further copy at the slot's world pose, as its child; `instance` does not change.
   Ref<GameObject> SpawnAtPose();
+  /// The instance's component of type T, spawning it first; null when the instance has none. Without a
+  /// prefab there is no instance, which is a `NullError`.
+  template <class T>
+  Ref<T> GetInstanceComponent() {
+    const Ref<GameObject> made = GetInstance();
+    if (!made) throw NullError("The prefab slot on " + GetGameObject().Name() + " has no instance");
+    return made->GetComponent<T>();
+  }
 
  protected:
   void Start() override;
