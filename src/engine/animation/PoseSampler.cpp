@@ -128,14 +128,14 @@ size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
     }
     // Bound in mid-sample: it starts where the others were reset to.
     pose.insert(pose.end(), rest.end() - kNumbers, rest.end());
+    channels.resize(pose.size());
     targets.push_back(std::move(made));
     targetPaths.push_back(curve.path);
   }
   targets[target].bound[static_cast<int>(curve.property)][curve.component] = true;
-  channels.push_back(
-      {static_cast<uint32_t>(target * kNumbers + static_cast<size_t>(curve.property) * 3 + curve.component)});
-  channelIndex.emplace(key, channels.size() - 1);
-  return channels.size() - 1;
+  const size_t number = target * kNumbers + static_cast<size_t>(curve.property) * 3 + curve.component;
+  channelIndex.emplace(key, number);
+  return number;
 }
 
 PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const AnimationClip& clip) {
@@ -151,10 +151,9 @@ PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const AnimationClip& 
     bound.clip = &clip;
     bound.curves.clear();
     bound.maskKnown = false;
-    for (const ClipCurve& curve : clip.curves) {
-      const size_t channel = Bind(root, curve);
-      bound.curves.push_back({static_cast<uint32_t>(channel), channels[channel].number});
-    }
+    for (const ClipCurve& curve : clip.curves)
+      bound.curves.push_back({static_cast<uint32_t>(Bind(root, curve))});
+    bound.startSegments.assign(clip.curves.size(), 0);
   }
   return bound;
 }
@@ -177,7 +176,12 @@ const std::vector<char>& PoseSampler::Masked(BoundClip& bound, std::span<const M
 void PoseSampler::Prefetch() const {
   constexpr size_t kLine = 64;
   for (const Target& target : targets) {
-    if (const Transform* transform = target.transform.Get()) __builtin_prefetch(transform, 1);
+    const auto* transform = reinterpret_cast<const char*>(target.transform.Get());
+    if (!transform) continue;
+    // Its local pose lies a line or two past its start.
+    for (size_t offset = 0; offset < sizeof(Transform) && offset < 3 * kLine; offset += kLine) {
+      __builtin_prefetch(transform + offset, 1);
+    }
   }
   for (const BoundClip& bound : clips) {
     const auto* bytes = reinterpret_cast<const char*>(bound.curves.data());
@@ -217,7 +221,7 @@ void PoseSampler::EvaluateClip(Transform& root, const PoseLayer& layer, const Cl
     if (inMask && !inMask[i]) continue;
     BoundCurve& curve = bound.curves[i];
     float value = evaluator.Evaluate(curves[i].curve, at, curve.segment);
-    if (layer.additive) value -= evaluator.Evaluate(curves[i].curve, sample.start, curve.startSegment);
+    if (layer.additive) value -= evaluator.Evaluate(curves[i].curve, sample.start, bound.startSegments[i]);
     use(curve, value);
   }
 }
@@ -238,20 +242,20 @@ void PoseSampler::SampleMixed(Transform& root, const PoseLayer& layer, SegmentEv
   for (const ClipSample& sample : layer.clips) {
     if (!Plays(sample)) continue;
     EvaluateClip(root, layer, sample, evaluator, [&](const BoundCurve& curve, float value) {
-      Channel& channel = channels[curve.channel];
+      Channel& channel = channels[curve.number];
       if (channel.layerStamp != stamp) {
         channel.layerStamp = stamp;
         channel.weight = 0;
         channel.sum = 0;
-        touched.push_back(curve.channel);
+        touched.push_back(curve.number);
       }
       channel.weight += sample.weight;
       channel.sum += sample.weight * value;
     });
   }
-  for (const size_t index : touched) {
-    const Channel& channel = channels[index];
-    Blend(pose[channel.number], layer, channel.weight, channel.sum);
+  for (const size_t number : touched) {
+    const Channel& channel = channels[number];
+    Blend(pose[number], layer, channel.weight, channel.sum);
   }
 }
 

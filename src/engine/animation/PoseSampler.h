@@ -75,27 +75,24 @@ class PoseSampler {
     float halfSin[3];
     bool turned = false;
   };
+  /// What the layer being sampled makes of one number of `pose`, at the same index.
   struct Channel {
-    /// In `pose`.
-    uint32_t number;
-    // What the layer being sampled makes of it.
     int layerStamp = -1;
     float weight = 0;
     float sum = 0;
   };
-  /// A curve of a clip, its channel, and where its last evaluations were found among its keys.
+  /// A curve of a clip: its number in `pose`, and where its time was last found among its keys.
   struct BoundCurve {
-    uint32_t channel;
-    /// The channel's number in `pose`, for layers that need no channel.
     uint32_t number;
     int segment = 0;
-    int startSegment = 0;
   };
   /// A clip's curves in order, and which of them the mask it was last sampled under lets through.
   struct BoundClip {
     const AnimationClip* clip = nullptr;
     int id = 0;
     std::vector<BoundCurve> curves;
+    /// Where each curve's start was last found, for additive layers.
+    std::vector<int> startSegments;
     bool maskKnown = false;
     std::vector<MaskEntry> mask;
     std::vector<char> inMask;
@@ -121,7 +118,7 @@ class PoseSampler {
   /// The same turn as `Quaternion::Euler` of `degrees`, the target's posed angles.
   static Quaternion Turn(Target& target, const float* degrees);
 
-  /// By (path, property × 3 + component).
+  /// Numbers in `pose`, by (path, property × 3 + component).
   std::map<std::pair<std::string, int>, size_t> channelIndex;
   std::vector<Channel> channels;
   std::vector<Target> targets;
@@ -132,6 +129,7 @@ class PoseSampler {
   std::vector<std::string> targetPaths;
   /// Few, so searched in order of binding.
   std::vector<BoundClip> clips;
+  /// The numbers that the layer being sampled has touched.
   std::vector<size_t> touched;
   int stamp = 0;
 };
