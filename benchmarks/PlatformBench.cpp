@@ -201,6 +201,10 @@ void AnimatorSampling(benchmark::State& state) {
     skeleton.State()->SetAnimation(0, "sway", true);
     skeletons.push_back(&skeleton);
   }
+  // Each side does what a frame does for it. The frame's animation step calls `Animator::Evaluate`, which is
+  // `Advance` by the frame's time: the state machine runs on and the children's transforms are written. For a
+  // skeleton the same step only moves its state on; drawing then poses its bones and works out their world
+  // transforms, which `GetSkeleton` does here.
   for (auto _ : state) {
     const auto [animated, skeletal] = BestOf(
         5,

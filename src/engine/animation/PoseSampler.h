@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
@@ -50,45 +51,85 @@ class PoseSampler {
   void Sample(Transform& root, std::span<const PoseLayer> layers);
   /// Forgets the transforms found so far, and their rest values.
   void Rebind() {
+    channelIndex.clear();
     channels.clear();
     targets.clear();
+    rest.clear();
+    pose.clear();
+    targetPaths.clear();
+    clips.clear();
   }
 
  private:
+  class SegmentEvaluator;
+  /// Position, Euler angles and scale: the numbers of a target, by property × 3 + component.
+  static constexpr size_t kNumbers = 9;
   struct Target {
     Ref<Transform> transform;
-    std::string path;
-    /// Position, Euler angles and scale, as first found, by property and component.
-    float rest[3][3];
-    float pose[3][3];
     /// Which numbers some clip plays, by property and component.
     bool bound[3][3];
+    /// The angles last turned, with the cosines and sines of their halves, so that an angle that stays put
+    /// costs nothing to turn again.
+    uint32_t turnedAngles[3];
+    float halfCos[3];
+    float halfSin[3];
+    bool turned = false;
   };
+  /// What the layer being sampled makes of one number of `pose`, at the same index.
   struct Channel {
-    size_t target;
-    int property;
-    int component;
-    // What the layer being sampled makes of it.
     int layerStamp = -1;
     float weight = 0;
     float sum = 0;
   };
-  /// A clip's channels, one for each of its curves.
+  /// A curve of a clip: its number in `pose`, and where its time was last found among its keys.
+  struct BoundCurve {
+    uint32_t number;
+    int segment = 0;
+  };
+  /// A clip's curves in order, and which of them the mask it was last sampled under lets through.
   struct BoundClip {
-    const AnimationClip* clip;
-    std::vector<size_t> channels;
+    const AnimationClip* clip = nullptr;
+    int id = 0;
+    std::vector<BoundCurve> curves;
+    /// Where each curve's start was last found, for additive layers.
+    std::vector<int> startSegments;
+    bool maskKnown = false;
+    std::vector<MaskEntry> mask;
+    std::vector<char> inMask;
   };
 
-  const BoundClip& Bind(Transform& root, const AnimationClip& clip);
+  BoundClip& Bind(Transform& root, const AnimationClip& clip);
   size_t Bind(Transform& root, const ClipCurve& curve);
   static bool InMask(const std::string& path, std::span<const MaskEntry> mask);
+  /// Whether each of the clip's curves lies in the mask, by curve.
+  static const std::vector<char>& Masked(BoundClip& bound, std::span<const MaskEntry> mask);
+  /// Hands `use` each curve of the clip that the layer's mask lets through, with its value.
+  template <class Use>
+  void EvaluateClip(Transform& root, const PoseLayer& layer, const ClipSample& sample,
+                    SegmentEvaluator& evaluator, Use use);
+  /// A layer with one clip playing, or with several.
+  void SampleAlone(Transform& root, const PoseLayer& layer, const ClipSample& sample,
+                   SegmentEvaluator& evaluator);
+  void SampleMixed(Transform& root, const PoseLayer& layer, SegmentEvaluator& evaluator);
+  /// Asks the memory for what this sample will read and write.
+  void Prefetch() const;
+  /// Writes a target's pose to its transform.
+  void Pose(size_t index);
+  /// The same turn as `Quaternion::Euler` of `degrees`, the target's posed angles.
+  static Quaternion Turn(Target& target, const float* degrees);
 
-  /// By (path, property × 3 + component).
+  /// Numbers in `pose`, by (path, property × 3 + component).
   std::map<std::pair<std::string, int>, size_t> channelIndex;
   std::vector<Channel> channels;
   std::vector<Target> targets;
-  /// By the clip's instance id.
-  std::map<int, BoundClip> clips;
+  /// Each target's numbers as first found, and as this sample makes them; `kNumbers` a target.
+  std::vector<float> rest;
+  std::vector<float> pose;
+  /// By target: kept apart, since only binding reads them.
+  std::vector<std::string> targetPaths;
+  /// Few, so searched in order of binding.
+  std::vector<BoundClip> clips;
+  /// The numbers that the layer being sampled has touched.
   std::vector<size_t> touched;
   int stamp = 0;
 };

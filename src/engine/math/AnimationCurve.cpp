@@ -55,6 +55,29 @@ float AnimationCurve::Evaluate(float time) const {
   return next == keys.end() ? keys.back().value : Hermite(next[-1], *next, time);
 }
 
+float AnimationCurve::Evaluate(float time, int& segment) const {
+  if (keys.empty()) return 0;
+  const float start = keys.front().time;
+  const float end = keys.back().time;
+  if (start == end) return keys.front().value;
+  if (time < start || time > end) time = Wrap(time, start, end, time < start ? preWrapMode : postWrapMode);
+  const int count = Length();
+  // The first key later than the time, as the search in `Evaluate` finds it: most often the one found last
+  // time, or the one after it.
+  const auto follows = [&](int next) {
+    return (next == count || time < keys[next].time) && (next == 0 || !(time < keys[next - 1].time));
+  };
+  int next = std::clamp(segment, 0, count);
+  if (!follows(next)) {
+    next = next < count && follows(next + 1)
+               ? next + 1
+               : static_cast<int>(std::ranges::upper_bound(keys, time, {}, &Keyframe::time) - keys.begin());
+  }
+  segment = next;
+  if (next == 0) return keys.front().value;
+  return next == count ? keys.back().value : Hermite(keys[next - 1], keys[next], time);
+}
+
 int AnimationCurve::AddKey(const Keyframe& key) {
   const auto place = std::ranges::lower_bound(keys, key.time, {}, &Keyframe::time);
   if (place != keys.end() && place->time == key.time) return -1;

@@ -30,6 +30,10 @@ struct AnimationCurve {
 
   /// 0 for a curve without keys.
   float Evaluate(float time) const;
+  /// The same value, for a caller that samples the curve again and again near the same time: `segment`
+  /// holds the index of the key after the time last asked for, where the search starts, and is left at the
+  /// one after `time`.
+  float Evaluate(float time, int& segment) const;
 
   int Length() const { return static_cast<int>(keys.size()); }
   /// Returns the key's index, or -1 when there already is a key at that time.

@@ -95,6 +95,25 @@ TEST_F(AnimatorTest, AngleCurvesTurnAsEulerAnglesDo) {
   EXPECT_NEAR(std::abs(Quaternion::Dot(arm.LocalRotation(), expected)), 1, 1e-5f);
 }
 
+TEST_F(AnimatorTest, TakingTheControllerInAnewFindsTheTransformsAgain) {
+  Clip("Reach", 1, Ramp("Arm", 4, 4));
+  Animator& animator =
+      AnimatorWith(Controller(R"({"layers": [{"states": [{"name": "Reach", "clip": "Reach"}]}]})"));
+  RunFrames();
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 4);
+
+  arm.SetLocalPosition({7, 0, 0});
+  animator.Rebind();
+  RunFrames();
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 4);
+
+  // A controller whose states play nothing leaves the arm where code puts it.
+  animator.SetController(Controller(R"({"layers": [{"states": [{"name": "Stand"}]}]})"));
+  arm.SetLocalPosition({7, 0, 0});
+  RunFrames();
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 7);
+}
+
 /// Writes down the hooks of the states it sits on.
 class StateLog : public StateMachineBehaviour {
  public:

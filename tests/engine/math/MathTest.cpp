@@ -76,6 +76,20 @@ TEST(Curves, InterpolateStepAndWrap) {
   EXPECT_EQ((AnimationCurve{{{0, 4, 0, Mathf::kInfinity}, {1, 8}}}.Evaluate(0.9f)), 4);
 }
 
+TEST(Curves, GiveTheSameValuesFromARememberedKeyWhereverTimeGoes) {
+  // A straight line of slope 10 through three keys, going round after its end.
+  AnimationCurve line{{{0, 0, 10, 10}, {1, 10, 10, 10}, {3, 30, 10, 10}}};
+  line.postWrapMode = WrapMode::Loop;
+  const std::pair<float, float> steps[] = {{0.5f, 5},  {0.75f, 7.5f}, {2, 20}, {2.5f, 25}, {0.25f, 2.5f},
+                                           {2.9f, 29}, {3.5f, 5},     {-1, 0}, {1, 10},    {3, 30}};
+  for (const int start : {0, 2, 99, -5}) {
+    int segment = start;
+    for (const auto& [time, value] : steps) {
+      EXPECT_NEAR(line.Evaluate(time, segment), value, 1e-4f) << "at " << time << " from key " << start;
+    }
+  }
+}
+
 TEST(Colors, ParseAndBlend) {
   EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800FF");
   EXPECT_EQ(Color::Parse("#10203040")->ToHex(), "10203040");
