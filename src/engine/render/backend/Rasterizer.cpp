@@ -1,5 +1,9 @@
 #include "engine/render/backend/Rasterizer.h"
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "engine/render/backend/TriangleFill.h"
 
 namespace engine {
@@ -16,11 +20,45 @@ void Desaturate(Bitmap& bitmap) {
 
 Bitmap Rasterizer::Paint(const Picture& picture, Color32 background) {
   Bitmap target(picture.width, picture.height, background);
-  for (const Picture::Batch& batch : picture.batches) {
-    if (batch.texture.IsSet() && !batch.texture) continue;
-    FillTriangles(target, picture.CornersOf(batch), TextureOf(batch), batch.blend, batch.clip);
-  }
+  Repaint(target, picture, background, picture.Area());
   return target;
+}
+
+void Rasterizer::Repaint(Bitmap& target, const Picture& picture, Color32 background, Rect area) {
+  area = area.Intersection(Rect(0, 0, target.width, target.height));
+  if (area.IsEmpty()) return;
+  const int left = RoundToInt(area.XMin());
+  const int right = RoundToInt(area.XMax());
+  const int bottom = RoundToInt(area.YMin());
+  const int top = RoundToInt(area.YMax());
+
+  // The textures are made ready first, so that bands of rows can be painted side by side: a pixel is painted
+  // by the same batches in the same order whichever band it is in.
+  std::vector<const Bitmap*> fills(picture.batches.size(), nullptr);
+  for (size_t i = 0; i < picture.batches.size(); ++i) {
+    const Picture::Batch& batch = picture.batches[i];
+    if ((batch.texture.IsSet() && !batch.texture) || !batch.clip.Overlaps(area)) continue;
+    fills[i] = &TextureOf(batch);
+  }
+  const auto paintRows = [&](int from, int to) {
+    for (int y = from; y < to; ++y)
+      std::fill(&target.At(left, y), &target.At(left, y) + (right - left), background);
+    const Rect band(left, from, right - left, to - from);
+    for (size_t i = 0; i < picture.batches.size(); ++i) {
+      const Picture::Batch& batch = picture.batches[i];
+      if (fills[i]) FillTriangles(target, picture.CornersOf(batch), *fills[i], batch.blend, batch.clip, band);
+    }
+  };
+
+  constexpr int kLeastPixelsPerBand = 32 * 1024;
+  const int most = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+  const int bands = std::clamp((right - left) * (top - bottom) / kLeastPixelsPerBand, 1, most);
+  std::vector<std::jthread> helpers;
+  for (int band = 1; band < bands; ++band) {
+    helpers.emplace_back(paintRows, bottom + (top - bottom) * band / bands,
+                         bottom + (top - bottom) * (band + 1) / bands);
+  }
+  paintRows(bottom, bottom + (top - bottom) / bands);
 }
 
 Bitmap Rasterizer::PixelsOf(const TextureVariant& variant) {

@@ -11,12 +11,17 @@ namespace engine {
 class Rasterizer {
  public:
   Bitmap Paint(const Picture& picture, Color32 background = {});
+  /// Paints the whole pixels of `area` anew, as `Paint` would, and leaves the others of `target` as they are.
+  void Repaint(Bitmap& target, const Picture& picture, Color32 background, Rect area);
   /// Not cached.
   Bitmap PixelsOf(const TextureVariant& variant);
   /// Lets go of textures that are no longer drawn.
   void EndFrame() { textures.EndFrame(); }
 
  private:
+  /// Bands of rows that a picture is painted in at once, each on a thread of its own.
+  static constexpr int kMostBands = 8;
+
   const Bitmap& TextureOf(const Picture::Batch& batch);
 
   const Bitmap white{1, 1, Color::White()};

@@ -29,6 +29,8 @@ class Edge {
   int64_t SideOfPixel(int x, int y) const {
     return Side(x * kSubpixels + kSubpixels / 2, y * kSubpixels + kSubpixels / 2);
   }
+  /// How `SideOfPixel` changes from a pixel to the next on its right.
+  int64_t StepAlongRow() const { return -dy * kSubpixels; }
 
   /// Narrows the pixels from `first` to before `end` of a row to those on the left. Of two triangles that
   /// share the edge, just one gets the pixels exactly on it.
@@ -52,17 +54,53 @@ class Edge {
 /// With alpha multiplied in, so that the colour of transparent pixels does not bleed into their neighbours.
 Color Premultiplied(Color color) { return (color * color.a).WithAlpha(color.a); }
 
+/// What `Premultiplied` makes of each byte, looked up rather than worked out for every pixel.
+class ByteTables {
+ public:
+  ByteTables() {
+    for (int alpha = 0; alpha < 256; ++alpha) {
+      for (int value = 0; value < 256; ++value) {
+        const Color premultiplied =
+            engine::Premultiplied(Color(Color32(static_cast<uint8_t>(value), static_cast<uint8_t>(value),
+                                                static_cast<uint8_t>(value), static_cast<uint8_t>(alpha))));
+        scaled[alpha][value] = premultiplied.r;
+        if (value == 0) unit[alpha] = premultiplied.a;
+      }
+    }
+  }
+
+  Color Of(Color32 color) const {
+    const float* const row = scaled[color.a];
+    return {row[color.r], row[color.g], row[color.b], unit[color.a]};
+  }
+
+ private:
+  float unit[256];
+  float scaled[256][256];
+};
+
+const ByteTables& Bytes() {
+  static const ByteTables tables;
+  return tables;
+}
+
+Color Premultiplied(Color32 color) { return Bytes().Of(color); }
+
 Color Sample(const Bitmap& texture, Vector2 uv) {
   const float x = Clamp(uv.x * texture.width - 0.5f, 0, texture.width - 1);
   const float y = Clamp(uv.y * texture.height - 0.5f, 0, texture.height - 1);
   const int left = static_cast<int>(x);
   const int bottom = static_cast<int>(y);
   const int right = std::min(left + 1, texture.width - 1);
-  const auto row = [&](int at) {
-    return Color::LerpUnclamped(Premultiplied(texture.At(left, at)), Premultiplied(texture.At(right, at)),
-                                x - left);
+  const int up = std::min(bottom + 1, texture.height - 1);
+  const Color32 lowLeft = texture.At(left, bottom), lowRight = texture.At(right, bottom);
+  const Color32 highLeft = texture.At(left, up), highRight = texture.At(right, up);
+  // Where all four are transparent, so is the mix; and a transparent colour paints nothing.
+  if ((lowLeft.a | lowRight.a | highLeft.a | highRight.a) == 0) return Color(0, 0, 0, 0);
+  const auto row = [&](Color32 from, Color32 to) {
+    return Color::LerpUnclamped(Premultiplied(from), Premultiplied(to), x - left);
   };
-  return Color::LerpUnclamped(row(bottom), row(std::min(bottom + 1, texture.height - 1)), y - bottom);
+  return Color::LerpUnclamped(row(lowLeft, lowRight), row(highLeft, highRight), y - bottom);
 }
 
 void Blend(Color32& pixel, Color premultiplied, BlendMode blend) {
@@ -73,8 +111,16 @@ void Blend(Color32& pixel, Color premultiplied, BlendMode blend) {
   pixel = (sum * (1 / alpha)).WithAlpha(alpha);
 }
 
+/// Whole pixels: from the first to before the last.
+struct PixelBox {
+  int left;
+  int right;
+  int bottom;
+  int top;
+};
+
 void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner& c, const Bitmap& texture,
-                  BlendMode blend, Rect clip) {
+                  BlendMode blend, const PixelBox& clip) {
   const GridPoint pointA(a.position), pointB(b.position), pointC(c.position);
   const Edge facingA(pointB, pointC), facingB(pointC, pointA), facingC(pointA, pointB);
   const int64_t area = facingC.Side(pointC.x, pointC.y);
@@ -82,18 +128,29 @@ void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner
   if (area <= 0) return;
 
   const Color colorA = a.color, towardsB = Color(b.color) - colorA, towardsC = Color(c.color) - colorA;
+  const int64_t stepB = facingB.StepAlongRow(), stepC = facingC.StepAlongRow();
+  // A texture of one pixel samples the same everywhere.
+  const bool plain = texture.width == 1 && texture.height == 1;
+  const Color plainTexel = Premultiplied(texture.pixels.front());
   const auto [lowest, highest] = std::minmax({a.position.y, b.position.y, c.position.y});
-  const int endRow = std::min(CeilToInt(highest), RoundToInt(clip.YMax()));
-  for (int y = std::max(FloorToInt(lowest), RoundToInt(clip.YMin())); y < endRow; ++y) {
-    int first = RoundToInt(clip.XMin());
-    int end = RoundToInt(clip.XMax());
+  const int endRow = std::min(CeilToInt(highest), clip.top);
+  for (int y = std::max(FloorToInt(lowest), clip.bottom); y < endRow; ++y) {
+    int first = clip.left;
+    int end = clip.right;
     for (const Edge* edge : {&facingA, &facingB, &facingC}) edge->Narrow(y, first, end);
-    for (int x = first; x < end; ++x) {
-      const float shareB = static_cast<float>(facingB.SideOfPixel(x, y)) / area;
-      const float shareC = static_cast<float>(facingC.SideOfPixel(x, y)) / area;
-      const Vector2 uv = a.uv + (b.uv - a.uv) * shareB + (c.uv - a.uv) * shareC;
+    if (first >= end) continue;
+    // The sides are whole numbers, so that stepping them along the row gives just what each pixel's own
+    // would.
+    int64_t sideB = facingB.SideOfPixel(first, y);
+    int64_t sideC = facingC.SideOfPixel(first, y);
+    Color32* pixel = &target.At(first, y);
+    for (int x = first; x < end; ++x, ++pixel, sideB += stepB, sideC += stepC) {
+      const float shareB = static_cast<float>(sideB) / area;
+      const float shareC = static_cast<float>(sideC) / area;
       const Color color = colorA + towardsB * shareB + towardsC * shareC;
-      Blend(target.At(x, y), Sample(texture, uv) * Premultiplied(color), blend);
+      const Color texel =
+          plain ? plainTexel : Sample(texture, a.uv + (b.uv - a.uv) * shareB + (c.uv - a.uv) * shareC);
+      Blend(*pixel, texel * Premultiplied(color), blend);
     }
   }
 }
@@ -105,11 +162,19 @@ bool IsFinite(const Corner& corner) {
 }  // namespace
 
 void FillTriangles(Bitmap& target, std::span<const Corner> corners, const Bitmap& texture, BlendMode blend,
-                   Rect clip) {
+                   Rect clip, Rect within) {
   if (texture.pixels.empty() || !std::ranges::all_of(corners, IsFinite)) return;
   clip = clip.Intersection(Rect(0, 0, target.width, target.height));
+  PixelBox bounds{RoundToInt(clip.XMin()), RoundToInt(clip.XMax()), RoundToInt(clip.YMin()),
+                  RoundToInt(clip.YMax())};
+  if (!within.IsEmpty()) {
+    bounds = {
+        std::max(bounds.left, RoundToInt(within.XMin())), std::min(bounds.right, RoundToInt(within.XMax())),
+        std::max(bounds.bottom, RoundToInt(within.YMin())), std::min(bounds.top, RoundToInt(within.YMax()))};
+  }
+  if (bounds.left >= bounds.right || bounds.bottom >= bounds.top) return;
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-    FillTriangle(target, corners[i], corners[i + 1], corners[i + 2], texture, blend, clip);
+    FillTriangle(target, corners[i], corners[i + 1], corners[i + 2], texture, blend, bounds);
   }
 }
 

@@ -78,10 +78,20 @@ void WindowPainter::Paint(const Picture& picture, Rect place) {
 }
 
 void WindowPainter::PaintWithoutCard(const Picture& picture, Rect place) {
-  CardTexture frame;
-  Upload(frame, rasterizer.Paint(picture, Color::Black()));
+  if (!frameTexture || frame.width != picture.width || frame.height != picture.height) {
+    frame = Bitmap(picture.width, picture.height, Color::Black());
+    frameTexture = NewTexture(picture.width, picture.height, SDL_TEXTUREACCESS_STREAMING);
+    changes.Forget();
+    if (!frameTexture) return;
+    SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
+  }
+  for (const Rect& changed : changes.Compare(picture)) {
+    rasterizer.Repaint(frame, picture, Color::Black(), changed);
+    const SDL_Rect rows = WholePixels(changed.Min(), changed.Max());
+    SDL_UpdateTexture(frameTexture.get(), &rows, &frame.At(rows.x, rows.y), frame.width * sizeof(Color32));
+  }
   const SDL_Rect area = WholePixels(place.Min(), place.Max());
-  SDL_RenderCopyEx(renderer.get(), frame.get(), nullptr, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+  SDL_RenderCopyEx(renderer.get(), frameTexture.get(), nullptr, &area, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 // Our textures lie upside down on the card, so that texture coordinates need no turning.

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
+#include "engine/render/backend/PictureChanges.h"
 #include "engine/render/backend/Rasterizer.h"
 #include "engine/render/backend/TextureCache.h"
 
@@ -20,7 +22,10 @@ class WindowPainter {
   /// In pixels.
   Vector2 OutputSize() const;
   /// For when the graphics card has lost its textures.
-  void ForgetTextures() { textures.Clear(); }
+  void ForgetTextures() {
+    textures.Clear();
+    frameTexture.reset();
+  }
 
  private:
   struct Deleter {
@@ -41,6 +46,10 @@ class WindowPainter {
   bool accelerated = true;
   TextureCache<CardTexture> textures;
   Rasterizer rasterizer;
+  /// Without a card, the picture as painted last, kept so that a frame repaints only what has changed.
+  Bitmap frame;
+  CardTexture frameTexture;
+  PictureChanges changes;
 };
 
 }  // namespace engine
