@@ -41,18 +41,21 @@ void ArgumentTable::Set(std::string_view key, base::Value value) {
     *present = std::move(value);
   } else {
     entries.emplace_back(std::string(key), std::move(value));
+    ++keysRevision;
   }
 }
 
 void ArgumentTable::Add(std::string key, base::Value value) {
   if (Find(key)) throw base::ArgumentError(fmt::format("The tween setting \"{}\" is given twice", key));
   entries.emplace_back(std::move(key), std::move(value));
+  ++keysRevision;
 }
 
 bool ArgumentTable::Remove(std::string_view key) {
   for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
     if (entry->first == key) {
       entries.erase(entry);
+      ++keysRevision;
       return true;
     }
   }
