@@ -13,6 +13,22 @@ void RefuseNull(std::string_view key, const base::Value& value) {
   if (value.IsNull()) throw base::ArgumentError(fmt::format("The tween setting \"{}\" has no value", key));
 }
 
+// Keys are nearly always plain lower-case letters already; only others go through the full case mapping.
+std::string LowerCase(const std::string& key) {
+  bool plain = true, lower = true;
+  for (const char c : key) {
+    plain = plain && static_cast<unsigned char>(c) < 0x80;
+    lower = lower && !(c >= 'A' && c <= 'Z');
+  }
+  if (!plain) return base::ToLower(key);
+  if (lower) return key;
+  std::string result = key;
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
 }  // namespace
 
 TablePtr ArgumentTable::Hash(std::span<const base::Value> items) {
@@ -41,18 +57,21 @@ void ArgumentTable::Set(std::string_view key, base::Value value) {
     *present = std::move(value);
   } else {
     entries.emplace_back(std::string(key), std::move(value));
+    ++keysRevision;
   }
 }
 
 void ArgumentTable::Add(std::string key, base::Value value) {
   if (Find(key)) throw base::ArgumentError(fmt::format("The tween setting \"{}\" is given twice", key));
   entries.emplace_back(std::move(key), std::move(value));
+  ++keysRevision;
 }
 
 bool ArgumentTable::Remove(std::string_view key) {
   for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
     if (entry->first == key) {
       entries.erase(entry);
+      ++keysRevision;
       return true;
     }
   }
@@ -68,8 +87,9 @@ TablePtr ArgumentTable::Normalised() {
       value = static_cast<float>(value.As<double>());
     }
   }
-  auto copy = std::make_shared<ArgumentTable>(entries.size());
-  for (const auto& [key, value] : entries) copy->Add(base::ToLower(key), value);
+  // Room for the id, owner, kind and method that a launch adds.
+  auto copy = std::make_shared<ArgumentTable>(entries.size() + 4);
+  for (const auto& [key, value] : entries) copy->Add(LowerCase(key), value);
   return copy;
 }
 

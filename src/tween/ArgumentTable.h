@@ -41,6 +41,9 @@ class ArgumentTable {
   void Add(std::string key, base::Value value);
   bool Remove(std::string_view key);
   const std::vector<Entry>& Entries() const { return entries; }
+  // Changes whenever a key is added or removed, so that a reader may keep what it learnt of the keys until
+  // then.
+  unsigned KeysRevision() const { return keysRevision; }
 
   // Turns the whole numbers and doubles of this table into floats in place, and gives a copy whose keys are
   // lower-case. Keys that become equal throw `ArgumentError`, and so does a null value.
@@ -51,6 +54,7 @@ class ArgumentTable {
   base::Value* Find(std::string_view key);
 
   std::vector<Entry> entries;
+  unsigned keysRevision = 0;
 };
 
 using TablePtr = std::shared_ptr<ArgumentTable>;

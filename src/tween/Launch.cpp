@@ -71,15 +71,29 @@ ArgumentTable Pair(std::string_view key, base::Value value, float duration) {
   return table;
 }
 
+// The same as a short form's table after normalising: its keys are lower-case and its numbers floats, so
+// it needs no normalised copy.
+TablePtr NormalisedPair(std::string_view key, base::Value value, float duration) {
+  // Room for the id, owner, kind and method that a launch adds.
+  auto table = std::make_shared<ArgumentTable>(6);
+  table->Set(key, std::move(value));
+  table->Set(TextDuration, duration);
+  return table;
+}
+
+void LaunchNormalised(GameObject& target, const TablePtr& table, std::string_view kind,
+                      std::string_view method, std::string_view convertedKey, bool linearByDefault) {
+  if (!convertedKey.empty()) ConvertTransform(*table, convertedKey);
+  if (linearByDefault) DefaultToLinear(*table);
+  SetKind(*table, kind, method);
+  TweenEngine::Launch(target, table);
+}
+
 }  // namespace
 
 void TweenEngine::LaunchKind(GameObject& target, ArgumentTable& table, std::string_view kind,
                              std::string_view method, std::string_view convertedKey, bool linearByDefault) {
-  const TablePtr t = table.Normalised();
-  if (!convertedKey.empty()) ConvertTransform(*t, convertedKey);
-  if (linearByDefault) DefaultToLinear(*t);
-  SetKind(*t, kind, method);
-  Launch(target, t);
+  LaunchNormalised(target, table.Normalised(), kind, method, convertedKey, linearByDefault);
 }
 
 void TweenEngine::LaunchPunch(GameObject& target, ArgumentTable& table, std::string_view method) {
@@ -93,93 +107,83 @@ void TweenEngine::TweenPositionTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextMove, TextTo, TextPosition, false);
 }
 void TweenEngine::TweenPositionTo(GameObject& target, engine::Vector3 position, float duration) {
-  ArgumentTable table = Pair(TextPosition, position, duration);
-  TweenPositionTo(target, table);
+  LaunchNormalised(target, NormalisedPair(TextPosition, position, duration), TextMove, TextTo, TextPosition,
+                   false);
 }
 void TweenEngine::TweenPositionAdd(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextMove, TextAdd, {}, false);
 }
 void TweenEngine::TweenPositionAdd(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenPositionAdd(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextMove, TextAdd, {}, false);
 }
 void TweenEngine::TweenPositionBy(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextMove, TextBy, {}, false);
 }
 void TweenEngine::TweenPositionBy(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenPositionBy(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextMove, TextBy, {}, false);
 }
 void TweenEngine::ZeroMove(GameObject& target) { TweenPositionBy(target, engine::Vector3(), 0); }
 void TweenEngine::TweenScaleTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextScale, TextTo, TextScale, false);
 }
 void TweenEngine::TweenScaleTo(GameObject& target, engine::Vector3 scale, float duration) {
-  ArgumentTable table = Pair(TextScale, scale, duration);
-  TweenScaleTo(target, table);
+  LaunchNormalised(target, NormalisedPair(TextScale, scale, duration), TextScale, TextTo, TextScale, false);
 }
 void TweenEngine::TweenScaleAdd(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextScale, TextAdd, {}, false);
 }
 void TweenEngine::TweenScaleAdd(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenScaleAdd(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextScale, TextAdd, {}, false);
 }
 void TweenEngine::TweenScaleBy(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextScale, TextBy, {}, false);
 }
 void TweenEngine::TweenScaleBy(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenScaleBy(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextScale, TextBy, {}, false);
 }
 void TweenEngine::TweenRotationTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextRotate, TextTo, TextRotation, false);
 }
 void TweenEngine::TweenRotationTo(GameObject& target, engine::Vector3 angles, float duration) {
-  ArgumentTable table = Pair(TextRotation, angles, duration);
-  TweenRotationTo(target, table);
+  LaunchNormalised(target, NormalisedPair(TextRotation, angles, duration), TextRotate, TextTo, TextRotation,
+                   false);
 }
 void TweenEngine::TweenRotationAdd(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextRotate, TextAdd, {}, false);
 }
 void TweenEngine::TweenRotationAdd(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenRotationAdd(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextRotate, TextAdd, {}, false);
 }
 void TweenEngine::TweenRotationBy(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextRotate, TextBy, {}, false);
 }
 void TweenEngine::TweenRotationBy(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenRotationBy(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextRotate, TextBy, {}, false);
 }
 void TweenEngine::TweenFacingTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextLook, TextTo, TextLookTarget, false);
 }
 void TweenEngine::TweenFacingTo(GameObject& target, engine::Vector3 point, float duration) {
-  ArgumentTable table = Pair(TextLookTarget, point, duration);
-  TweenFacingTo(target, table);
+  LaunchNormalised(target, NormalisedPair(TextLookTarget, point, duration), TextLook, TextTo, TextLookTarget,
+                   false);
 }
 void TweenEngine::TweenShakePosition(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextShake, TextPosition, {}, false);
 }
 void TweenEngine::TweenShakePosition(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenShakePosition(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextShake, TextPosition, {}, false);
 }
 void TweenEngine::TweenShakeRotation(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextShake, TextRotation, {}, false);
 }
 void TweenEngine::TweenShakeRotation(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenShakeRotation(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextShake, TextRotation, {}, false);
 }
 void TweenEngine::TweenShakeScale(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextShake, TextScale, {}, false);
 }
 void TweenEngine::TweenShakeScale(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
-  TweenShakeScale(target, table);
+  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextShake, TextScale, {}, false);
 }
 void TweenEngine::TweenPunchPosition(GameObject& target, ArgumentTable& table) {
   LaunchPunch(target, table, TextPosition);

@@ -264,7 +264,7 @@ void TweenEngine::SmoothFacing(GameObject& target, Vector3 point, float duration
 }
 
 void TweenEngine::LateUpdate() {
-  if (!running || ended || !arguments || !arguments->Contains(TextLookTarget)) return;
+  if (!running || ended || !arguments || !Facts().lookTarget) return;
   if (kindName == TextMove || kindName == TextShake || kindName == TextPunch)
     SmoothFacing(GetGameObject(), *arguments);
 }

@@ -162,7 +162,7 @@ void TweenEngine::OnEnable() {
 
 void TweenEngine::BeginTween() {
   if (ended) return;
-  RaiseCallback(TextOnStart);
+  RaiseCallback(Callback::Start);
   if (!targetsReady) {
     ResolveConflicts();
     if (ended) return;
@@ -204,7 +204,7 @@ void TweenEngine::Step() {
 
 void TweenEngine::StepTween() {
   (this->*applyStep)();
-  RaiseCallback(TextOnUpdate);
+  RaiseCallback(Callback::Update);
   AdvanceProgress();
 }
 
@@ -220,13 +220,13 @@ void TweenEngine::CompleteTween() {
   running = false;
   progress = progress > 0.5f ? 1.0f : 0.0f;
   (this->*applyStep)();
-  if (kindName == TextValue) RaiseCallback(TextOnUpdate);
+  if (kindName == TextValue) RaiseCallback(Callback::Update);
   if (loopKind == LoopKind::None) {
     EndTween();
-    RaiseCallback(TextOnComplete);
+    RaiseCallback(Callback::Complete);
   } else {
     // Reported before the next pass can begin, which it does at once when there is no delay.
-    RaiseCallback(TextOnComplete);
+    RaiseCallback(Callback::Complete);
     if (!ended) RestartLoop();
   }
 }
@@ -270,8 +270,30 @@ bool TweenEngine::SameSettings(const ArgumentTable& other) const {
   return true;
 }
 
-void TweenEngine::RaiseCallback(std::string_view callbackKey) {
-  if (!arguments || !arguments->Contains(callbackKey) || arguments->Contains(TextChildTween)) return;
+const TweenEngine::KeyFacts& TweenEngine::Facts() {
+  const ArgumentTable& table = *arguments;
+  if (factsTable != &table || factsRevision != table.KeysRevision()) {
+    keyFacts = {.onStart = table.Contains(TextOnStart),
+                .onUpdate = table.Contains(TextOnUpdate),
+                .onComplete = table.Contains(TextOnComplete),
+                .childTween = table.Contains(TextChildTween),
+                .lookTarget = table.Contains(TextLookTarget)};
+    factsTable = &table;
+    factsRevision = table.KeysRevision();
+  }
+  return keyFacts;
+}
+
+void TweenEngine::RaiseCallback(Callback callback) {
+  if (!arguments) return;
+  const KeyFacts& facts = Facts();
+  const bool named = callback == Callback::Start    ? facts.onStart
+                     : callback == Callback::Update ? facts.onUpdate
+                                                    : facts.onComplete;
+  if (!named || facts.childTween) return;
+  const std::string_view callbackKey = callback == Callback::Start    ? TextOnStart
+                                       : callback == Callback::Update ? TextOnUpdate
+                                                                      : TextOnComplete;
   const std::string receiverKey = std::string(callbackKey) + std::string(TextTarget);
   base::Ref<GameObject> receiver = GetGameObject();
   if (arguments->Contains(receiverKey)) {

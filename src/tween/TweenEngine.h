@@ -248,7 +248,17 @@ class TweenEngine : public engine::Behaviour {
   void RestartLoop();
   void ResolveConflicts();
   bool SameSettings(const ArgumentTable& other) const;
-  void RaiseCallback(std::string_view callbackKey);
+  enum class Callback { Start, Update, Complete };
+  void RaiseCallback(Callback callback);
+  // Which of the keys that every frame asks about the table has; read again only after its keys change.
+  struct KeyFacts {
+    bool onStart = false;
+    bool onUpdate = false;
+    bool onComplete = false;
+    bool childTween = false;
+    bool lookTarget = false;
+  };
+  const KeyFacts& Facts();
   void EndTween();
   // Logs the failure of a kind's preparation and ends the tween.
   void Refuse(std::string_view why);
@@ -355,6 +365,9 @@ class TweenEngine : public engine::Behaviour {
   bool delayInterrupted = false;
   bool physicsDriven = false;
   TablePtr arguments;
+  KeyFacts keyFacts;
+  const ArgumentTable* factsTable = nullptr;
+  unsigned factsRevision = 0;
   engine::Space space = engine::Space::Self;
   EaseFunction easeFunction = nullptr;
   ApplyStep applyStep = nullptr;
