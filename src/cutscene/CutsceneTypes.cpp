@@ -10,6 +10,7 @@
 #include "cutscene/clips/TransformClips.h"
 #include "cutscene/core/CutscenePlayer.h"
 #include "cutscene/tracks/AudioTrack.h"
+#include "cutscene/tracks/BezierPath.h"
 #include "cutscene/tracks/Groups.h"
 #include "cutscene/tracks/SimpleTracks.h"
 
@@ -27,6 +28,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<OverlayTextClip, SubtitleClip, OverlayImageClip, LetterboxClip, ScreenFadeClip>();
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
+  RegisterTypes<BezierPath>();
 }
 
 }  // namespace cutscene
