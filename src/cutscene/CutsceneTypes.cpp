@@ -4,6 +4,7 @@
 #include "cutscene/camera/CameraShotClip.h"
 #include "cutscene/camera/CameraTrack.h"
 #include "cutscene/clips/ControlClips.h"
+#include "cutscene/clips/EnvironmentClips.h"
 #include "cutscene/clips/EventClips.h"
 #include "cutscene/clips/MaterialClips.h"
 #include "cutscene/clips/OverlayClips.h"
@@ -29,6 +30,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
   RegisterTypes<BezierPath>();
+  RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip>();
 }
 
 }  // namespace cutscene
