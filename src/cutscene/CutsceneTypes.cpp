@@ -7,6 +7,7 @@
 #include "cutscene/clips/EnvironmentClips.h"
 #include "cutscene/clips/EventClips.h"
 #include "cutscene/clips/MaterialClips.h"
+#include "cutscene/clips/NestedClips.h"
 #include "cutscene/clips/OverlayClips.h"
 #include "cutscene/clips/TransformClips.h"
 #include "cutscene/core/CutscenePlayer.h"
@@ -29,7 +30,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<OverlayTextClip, SubtitleClip, OverlayImageClip, LetterboxClip, ScreenFadeClip>();
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
-  RegisterTypes<BezierPath>();
+  RegisterTypes<BezierPath, SubCutsceneClip>();
   RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip>();
 }
 

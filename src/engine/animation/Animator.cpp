@@ -440,8 +440,7 @@ void Animator::AddRootMotion(const AnimatorState* state, float before, float aft
 void Animator::MoveRoot() {
   deltaPosition = GetTransform().TransformDirection(deltaPosition);
   deltaRotation = Quaternion::AngleAxis(deltaYaw, Vector3::Up());
-  const bool taken =
-      GetGameObject().SendMessage("OnAnimatorMove", {}, SendMessageOptions::DontRequireReceiver);
+  const bool taken = GetGameObject().TrySendMessage("OnAnimatorMove");
   if (!taken && applyRootMotion) ApplyBuiltinRootMotion();
 }
 

@@ -175,8 +175,12 @@ void GameObject::Notify(void (Behaviour::*hook)()) {
   }
 }
 
-bool GameObject::SendMessage(std::string_view method, const Value& argument, SendMessageOptions options) {
-  return Send(*this, GetComponents<Component>(), method, argument, options);
+void GameObject::SendMessage(std::string_view method, const Value& argument, SendMessageOptions options) {
+  Send(*this, GetComponents<Component>(), method, argument, options);
+}
+
+bool GameObject::TrySendMessage(std::string_view method, const Value& argument) {
+  return Send(*this, GetComponents<Component>(), method, argument, SendMessageOptions::DontRequireReceiver);
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const Value& argument,

@@ -74,10 +74,11 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   std::span<Component* const> Components() const { return components; }
 
   /// Calls the described method of that name on every component of this object, if it is active. A method
-  /// without parameters ignores the argument; one that is a routine is started. True when some component
-  /// received it.
-  bool SendMessage(std::string_view method, const Value& argument = {},
+  /// without parameters ignores the argument; one that is a routine is started.
+  void SendMessage(std::string_view method, const Value& argument = {},
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  /// The same without requiring a receiver; true when some component received it.
+  bool TrySendMessage(std::string_view method, const Value& argument = {});
   /// Likewise, to this object and its active descendants.
   void BroadcastMessage(std::string_view method, const Value& argument = {},
                         SendMessageOptions options = SendMessageOptions::RequireReceiver);
