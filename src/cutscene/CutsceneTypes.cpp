@@ -11,6 +11,7 @@
 #include "cutscene/clips/OverlayClips.h"
 #include "cutscene/clips/TransformClips.h"
 #include "cutscene/core/CutscenePlayer.h"
+#include "cutscene/core/CutsceneTriggers.h"
 #include "cutscene/tracks/AudioTrack.h"
 #include "cutscene/tracks/BezierPath.h"
 #include "cutscene/tracks/Groups.h"
@@ -31,6 +32,8 @@ void RegisterCutsceneTypes() {
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
   RegisterTypes<BezierPath, SubCutsceneClip>();
+  RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
+                CutsceneStopTrigger, CutsceneEnterStopTrigger>();
   RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip>();
 }
 
