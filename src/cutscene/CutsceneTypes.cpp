@@ -9,6 +9,7 @@
 #include "cutscene/clips/MaterialClips.h"
 #include "cutscene/clips/NestedClips.h"
 #include "cutscene/clips/OverlayClips.h"
+#include "cutscene/clips/ParticleSystemClip.h"
 #include "cutscene/clips/TransformClips.h"
 #include "cutscene/core/CutscenePlayer.h"
 #include "cutscene/core/CutsceneTriggers.h"
@@ -31,7 +32,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<OverlayTextClip, SubtitleClip, OverlayImageClip, LetterboxClip, ScreenFadeClip>();
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
-  RegisterTypes<BezierPath, SubCutsceneClip>();
+  RegisterTypes<BezierPath, ParticleSystemClip, SubCutsceneClip>();
   RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
                 CutsceneStopTrigger, CutsceneEnterStopTrigger>();
   RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip>();
