@@ -1,0 +1,37 @@
+#include "CutsceneTest.h"
+#include "cutscene/core/SequencerUtil.h"
+#include "engine/render/Mesh.h"
+
+namespace cutscene {
+namespace {
+
+using FaceTest = CutsceneTest;
+
+TEST_F(FaceTest, BlendShapesAreFoundByNameAndBendTheDrawnMeshByTheirWeights) {
+  Mesh& mesh = CreateObject<Mesh>();
+  mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  mesh.triangles = {0, 1, 2};
+  mesh.blendShapes = {{"Smile", {{0, 0, 0}, {0, 2, 0}, {0, 0, 0}}},
+                      {"Blink", {{0, 0, 0}, {0, 0, 0}, {0, -1, 0}}},
+                      {"Smile", {{9, 9, 9}, {9, 9, 9}, {9, 9, 9}}}};
+  SkinnedMeshRenderer& face = Spawn<SkinnedMeshRenderer>("Face");
+  face.sharedMesh = mesh;
+
+  EXPECT_EQ(SequencerTransformUtil::GetBlendShapeNames(face),
+            (std::vector<std::string>{"Smile", "Blink", "Smile"}));
+  EXPECT_EQ(SequencerTransformUtil::GetBlendShapeIndex(face, "Smile"), 0);
+  EXPECT_EQ(SequencerTransformUtil::GetBlendShapeIndex(face, "Blink"), 1);
+  EXPECT_EQ(SequencerTransformUtil::GetBlendShapeIndex(face, "blink"), -1);
+  EXPECT_EQ(SequencerTransformUtil::GetBlendShapeIndex(nullptr, "Smile"), -1);
+  EXPECT_TRUE(SequencerTransformUtil::GetBlendShapeNames(nullptr).empty());
+
+  EXPECT_EQ(face.GetBlendShapeWeight(1), 0);
+  face.SetBlendShapeWeight(0, 50);
+  face.SetBlendShapeWeight(1, 100);
+  EXPECT_EQ(face.GetBlendShapeWeight(0), 50);
+  EXPECT_EQ(face.BlendedVertices(), (std::vector<Vector3>{{0, 0, 0}, {1, 1, 0}, {0, 0, 0}}));
+  EXPECT_EQ(mesh.vertices[1], Vector3(1, 0, 0));
+}
+
+}  // namespace
+}  // namespace cutscene
