@@ -35,7 +35,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<BezierPath, ParticleSystemClip, SubCutsceneClip>();
   RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
                 CutsceneStopTrigger, CutsceneEnterStopTrigger>();
-  RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip>();
+  RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip, MixerSnapshotClip>();
 }
 
 }  // namespace cutscene

@@ -1,4 +1,6 @@
 #include "cutscene/CutsceneTest.h"
+#include "cutscene/clips/EnvironmentClips.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Time.h"
@@ -60,6 +62,27 @@ TEST_F(EnvironmentTest, FogAndLightGoHalfwayAtHalfTheirBlend) {
   player.Seek(0);
   EXPECT_EQ(settings.fogEndDistance, 20);
   EXPECT_EQ(settings.ambientLight, Color::Black());
+}
+
+TEST_F(EnvironmentTest, AMixerGlidesToItsSnapshotOverTheClipAndARewindDoesNotUndoIt) {
+  AudioMixer& mixer = ReadAudioMixer("Mix", Json::Parse(R"({
+    "groups": [{ "name": "Master", "exposed": "Volume" }],
+    "snapshots": [{ "name": "Loud" }, { "name": "Quiet", "volumes": { "Master": -30 } }] })"));
+  CutscenePlayer& player =
+      MakeWithClips(R"("MixerSnapshotClip": { "startTime": 1, "snapshotName": "Quiet" })");
+  player.GetGameObject().GetComponentInChildren<MixerSnapshotClip>(true)->mixer = mixer;
+  const auto volume = [&] {
+    float decibels = 0;
+    EXPECT_TRUE(mixer.GetFloat("Volume", decibels));
+    return decibels;
+  };
+  player.Seek(1.5f);
+  EXPECT_EQ(volume(), 0);
+  RunSeconds(1.1f);
+  EXPECT_EQ(volume(), -30);
+  player.Seek(0);
+  RunSeconds(1.1f);
+  EXPECT_EQ(volume(), -30);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Time.h"
@@ -136,5 +137,17 @@ void SlowMotionClip::OnUpdate(float time) {
 }
 
 void SlowMotionClip::OnReverse() { Time::SetTimeScale(originalTimeScale); }
+
+void MixerSnapshotClip::Describe(TypeBuilder<MixerSnapshotClip>& type) {
+  type.Base<CutsceneClip>()
+      .Field("length", &MixerSnapshotClip::length)
+      .Field("mixer", &MixerSnapshotClip::mixer)
+      .Field("snapshotName", &MixerSnapshotClip::snapshotName);
+}
+
+void MixerSnapshotClip::Transition() {
+  const int snapshot = mixer->FindSnapshot(snapshotName);
+  if (snapshot >= 0) mixer->TransitionToSnapshot(snapshot, length);
+}
 
 }  // namespace cutscene

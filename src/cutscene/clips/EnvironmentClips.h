@@ -6,6 +6,10 @@
 #include "cutscene/core/CutsceneClip.h"
 #include "cutscene/core/Easing.h"
 
+namespace engine {
+class AudioMixer;
+}
+
 namespace cutscene {
 
 /// A clip of length 1 without blends unless told otherwise, whose targets start as the world's values.
@@ -110,6 +114,29 @@ class SlowMotionClip : public EnvironmentClip {
   void OnReverse() override;
 
   float originalTimeScale = 1;
+};
+
+/// Glides a mixer to a snapshot over the clip, entered from either side. Nothing is recorded, so going back
+/// does not undo it.
+class MixerSnapshotClip : public CutsceneClip {
+ public:
+  static void Describe(TypeBuilder<MixerSnapshotClip>& type);
+
+  float Length() const override { return length; }
+  void SetLength(float value) override { length = value; }
+  float BlendIn() const override { return length; }
+  bool IsValid() const override { return static_cast<bool>(mixer); }
+
+  Ref<AudioMixer> mixer;
+  /// A name the mixer lacks does nothing.
+  std::string snapshotName;
+
+ private:
+  void OnEnter() override { Transition(); }
+  void OnReverseEnter() override { Transition(); }
+  void Transition();
+
+  float length = 1;
 };
 
 }  // namespace cutscene
