@@ -11,6 +11,7 @@
 #include "cutscene/clips/OverlayClips.h"
 #include "cutscene/clips/ParticleSystemClip.h"
 #include "cutscene/clips/TransformClips.h"
+#include "cutscene/core/AnimatorIKForwarder.h"
 #include "cutscene/core/CutscenePlayer.h"
 #include "cutscene/core/CutsceneTriggers.h"
 #include "cutscene/tracks/AudioTrack.h"
@@ -32,7 +33,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<OverlayTextClip, SubtitleClip, OverlayImageClip, LetterboxClip, ScreenFadeClip>();
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
-  RegisterTypes<BezierPath, ParticleSystemClip, SubCutsceneClip>();
+  RegisterTypes<AnimatorIKForwarder, BezierPath, ParticleSystemClip, SubCutsceneClip>();
   RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
                 CutsceneStopTrigger, CutsceneEnterStopTrigger>();
   RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip, MixerSnapshotClip>();

@@ -1,5 +1,7 @@
 #include "CutsceneTest.h"
+#include "cutscene/core/AnimatorIKForwarder.h"
 #include "cutscene/core/SequencerUtil.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Mesh.h"
 
 namespace cutscene {
@@ -31,6 +33,30 @@ TEST_F(FaceTest, BlendShapesAreFoundByNameAndBendTheDrawnMeshByTheirWeights) {
   EXPECT_EQ(face.GetBlendShapeWeight(0), 50);
   EXPECT_EQ(face.BlendedVertices(), (std::vector<Vector3>{{0, 0, 0}, {1, 1, 0}, {0, 0, 0}}));
   EXPECT_EQ(mesh.vertices[1], Vector3(1, 0, 0));
+}
+
+/// Writes down the layers whose inverse-kinematics pass it hears.
+class IKListener : public Behaviour {
+ public:
+  void Hear(int layer) { heard.push_back(layer); }
+  std::vector<int> heard;
+};
+
+TEST_F(FaceTest, TheForwarderPassesOnTheAnimatorsIKPassUntilAHandlerLeaves) {
+  Animator& animator = Spawn<Animator>("Actor");
+  animator.SetController(ReadAnimatorController("IK", Json::Parse(R"({"layers": [
+      {"name": "Base", "states": [{"name": "Stand"}]},
+      {"name": "Arms", "ikPass": true, "states": [{"name": "Reach"}]}]})"),
+                                                [](std::string_view) { return Ref<AnimationClip>(); }));
+  auto& forwarder = SequencerTransformUtil::GetOrAddComponent<AnimatorIKForwarder>(animator);
+  auto& listener = animator.GetGameObject().AddComponent<IKListener>();
+  const Callback<int> hear = {listener, &IKListener::Hear};
+  EXPECT_EQ(forwarder.GetAnimator(), Ref<Animator>(animator));
+  forwarder.AddHandler(hear);
+  animator.Advance(0.1f);
+  forwarder.RemoveHandler(hear);
+  animator.Advance(0.1f);
+  EXPECT_EQ(listener.heard, std::vector<int>{1});
 }
 
 }  // namespace
