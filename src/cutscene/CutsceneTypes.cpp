@@ -14,6 +14,7 @@
 #include "cutscene/core/AnimatorIKForwarder.h"
 #include "cutscene/core/CutscenePlayer.h"
 #include "cutscene/core/CutsceneTriggers.h"
+#include "cutscene/tracks/AnimatorParametersTrack.h"
 #include "cutscene/tracks/AudioTrack.h"
 #include "cutscene/tracks/BezierPath.h"
 #include "cutscene/tracks/Groups.h"
@@ -33,7 +34,8 @@ void RegisterCutsceneTypes() {
   RegisterTypes<OverlayTextClip, SubtitleClip, OverlayImageClip, LetterboxClip, ScreenFadeClip>();
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
-  RegisterTypes<AnimatorIKForwarder, BezierPath, ParticleSystemClip, SubCutsceneClip>();
+  RegisterTypes<AnimatorIKForwarder, AnimatorParametersTrack, BezierPath, ParticleSystemClip,
+                SubCutsceneClip>();
   RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
                 CutsceneStopTrigger, CutsceneEnterStopTrigger>();
   RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip, MixerSnapshotClip>();

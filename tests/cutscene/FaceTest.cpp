@@ -59,5 +59,42 @@ TEST_F(FaceTest, TheForwarderPassesOnTheAnimatorsIKPassUntilAHandlerLeaves) {
   EXPECT_EQ(listener.heard, std::vector<int>{1});
 }
 
+TEST_F(FaceTest, AParametersTrackWithoutAnAnimatorOrItsControllerIsLeftOutWithItsClips) {
+  const std::string track = R"("AnimatorParametersTrack": {}, "ProbeClip": { "label": "a", "startTime": 1 })";
+  {
+    const ExpectedError error("the actor has no animator");
+    CutscenePlayer& player = Make({.hero = track});
+    player.Seek(1.5f);
+    EXPECT_EQ(ProbeClip::TakeTrace(), "");
+    EXPECT_EQ(error.Count(), 1);
+    DestroyImmediate(player.GetGameObject());
+  }
+  CutscenePlayer& player = Make({.hero = track});
+  hero->GetGameObject().AddComponent<Animator>();
+  hero->GetGameObject().AddComponent<AnimatorIKForwarder>();
+  std::vector<std::string> lines;
+  {
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    player.Seek(1.5f);
+  }
+  EXPECT_EQ(ProbeClip::TakeTrace(), "");
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("has no controller")));
+}
+
+TEST_F(FaceTest, AParametersTrackTakesTheForwarderAwayWhenTheCutsceneEnds) {
+  CutscenePlayer& player =
+      Make({.hero = R"("AnimatorParametersTrack": {}, "ProbeClip": { "label": "a", "startTime": 1 })"});
+  hero->GetGameObject().AddComponent<Animator>().SetController(ReadAnimatorController(
+      "Still", Json::Parse(R"({"layers": [{"name": "Base", "states": [{"name": "Stand"}]}]})"),
+      [](std::string_view) { return Ref<AnimationClip>(); }));
+  hero->GetGameObject().AddComponent<AnimatorIKForwarder>();
+  player.PlayAll({});
+  RunSeconds(1.5f);
+  EXPECT_EQ(ProbeClip::TakeTrace(), "a>");
+  EXPECT_TRUE(hero->GetGameObject().GetComponent<AnimatorIKForwarder>());
+  ASSERT_TRUE(RunUntil([&] { return !player.IsActive(); }, 12));
+  EXPECT_FALSE(hero->GetGameObject().GetComponent<AnimatorIKForwarder>());
+}
+
 }  // namespace
 }  // namespace cutscene
