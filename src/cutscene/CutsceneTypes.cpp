@@ -4,12 +4,19 @@
 #include "cutscene/camera/CameraShotClip.h"
 #include "cutscene/camera/CameraTrack.h"
 #include "cutscene/clips/ControlClips.h"
+#include "cutscene/clips/EnvironmentClips.h"
 #include "cutscene/clips/EventClips.h"
 #include "cutscene/clips/MaterialClips.h"
+#include "cutscene/clips/NestedClips.h"
 #include "cutscene/clips/OverlayClips.h"
+#include "cutscene/clips/ParticleSystemClip.h"
 #include "cutscene/clips/TransformClips.h"
+#include "cutscene/core/AnimatorIKForwarder.h"
 #include "cutscene/core/CutscenePlayer.h"
+#include "cutscene/core/CutsceneTriggers.h"
+#include "cutscene/tracks/AnimatorParametersTrack.h"
 #include "cutscene/tracks/AudioTrack.h"
+#include "cutscene/tracks/BezierPath.h"
 #include "cutscene/tracks/Groups.h"
 #include "cutscene/tracks/SimpleTracks.h"
 
@@ -27,6 +34,11 @@ void RegisterCutsceneTypes() {
   RegisterTypes<OverlayTextClip, SubtitleClip, OverlayImageClip, LetterboxClip, ScreenFadeClip>();
   RegisterTypes<EventClip, MessageClip, BoolMessageClip, FloatMessageClip, IntMessageClip, ObjectMessageClip,
                 StringMessageClip>();
+  RegisterTypes<AnimatorIKForwarder, AnimatorParametersTrack, BezierPath, ParticleSystemClip,
+                SubCutsceneClip>();
+  RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
+                CutsceneStopTrigger, CutsceneEnterStopTrigger>();
+  RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip, MixerSnapshotClip>();
 }
 
 }  // namespace cutscene

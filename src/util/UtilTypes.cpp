@@ -1,6 +1,7 @@
 #include "util/UtilTypes.h"
 
 #include "base/Describe.h"
+#include "util/components/AnimatorProbe.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
 #include "util/components/OrbitCameraController.h"
@@ -27,7 +28,7 @@
 namespace util {
 
 void RegisterUtilTypes() {
-  RegisterTypes<AudioFader, CameraSizeFitter, FreeCameraController>();
+  RegisterTypes<AnimatorProbe, AudioFader, CameraSizeFitter, FreeCameraController>();
   RegisterTypes<CaptionSettings, LogProbe, NoteSettings, SheetSettings, UnitValue>();
   RegisterTypes<SerializableQuaternion, TintSettings, FloatRange, IntRange, Vector2Range, Vector3Range>();
   RegisterTypes<FpsCounter, LogConsole>();

@@ -116,6 +116,22 @@ TEST_F(ActorTest, AnAnimationIsFollowedByItsLoopOrTheIdle) {
   EXPECT_EQ(Bram().GetHitEventCount("attack"), 1);
 }
 
+TEST_F(ActorTest, TheEventTableHasAListPerAnimationSortedByTimeWithEqualTimesInOrder) {
+  const auto namesOf = [](const std::vector<AnimationEvent>* events) {
+    std::vector<std::string> names;
+    for (const AnimationEvent& event : *events) names.push_back(event.name);
+    return names;
+  };
+  for (const Shared<const Animation>& animation : Bram().skeleton->State()->Data().animations) {
+    const std::vector<AnimationEvent>* events = Bram().GetAnimationEvents(animation->name);
+    ASSERT_NE(events, nullptr) << animation->name;
+    EXPECT_TRUE(std::ranges::is_sorted(*events, {}, &AnimationEvent::time)) << animation->name;
+  }
+  EXPECT_EQ(namesOf(Bram().GetAnimationEvents("stand")), std::vector<std::string>{});
+  EXPECT_EQ(namesOf(Bram().GetAnimationEvents("smash")), (std::vector<std::string>{"hit", "shake"}));
+  EXPECT_EQ(Bram().GetAnimationEvents("no such animation"), nullptr);
+}
+
 TEST_F(ActorTest, ALargeUnitShowsNoMarkerForACellWithoutAPart) {
   UnitActor& warden = *Unit(kWarden).view;
   const auto markersShown = [&] {

@@ -1,4 +1,5 @@
 #include "GraphTest.h"
+#include "engine/animation/Animator.h"
 #include "graph/reflection/ReadableNames.h"
 #include "graph/reflection/ReflectedMethodWrapper.h"
 #include "graph/serializer/GraphSerializer.h"
@@ -82,6 +83,44 @@ TEST_F(ServicesTest, AnEngineMessageStartsAListenersRoutine) {
   EXPECT_EQ(winch.turns, 0);
   RunFrames(2);
   EXPECT_EQ(winch.turns, 1);
+}
+
+/// An agent whose one state walks 2 units forward a second, as root motion.
+Animator& Walker(std::string name) {
+  AnimationClip& walk = ReadAnimationClip("Walk", Json::Parse(R"({"wrapMode": "Loop", "root": [
+      {"property": "z", "linear": true, "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 2}]}]})"));
+  Animator& animator = GameObject::Create(std::move(name)).AddComponent<Animator>();
+  animator.applyRootMotion = true;
+  animator.SetController(ReadAnimatorController(
+      "Walker",
+      Json::Parse(R"({"layers": [{"name": "Base", "states": [{"name": "Walk", "clip": "Walk"}]}]})"),
+      [&](std::string_view) { return Ref<AnimationClip>(walk); }));
+  return animator;
+}
+
+TEST_F(ServicesTest, ARouterKeepsTheBuiltInRootMotionUntilSomethingHasListenedForTheMove) {
+  RegisterTypes<Winch>();
+  Animator& alone = Walker("Alone");
+  auto& aloneRouter = alone.GetGameObject().AddComponent<EventRouter>();
+  Animator& heard = Walker("Heard");
+  auto& heardRouter = heard.GetGameObject().AddComponent<EventRouter>();
+  auto& winch = Spawn<Winch>();
+  heardRouter.AddListener("onanimatormove", winch);
+  heardRouter.UnsubscribeAll(winch);
+
+  alone.Advance(0.25f);
+  heard.Advance(0.25f);
+  EXPECT_NEAR(alone.GetTransform().Position().z, 0.5f, 1e-5f);
+  EXPECT_NEAR(heard.DeltaPosition().z, 0.5f, 1e-5f);
+  EXPECT_EQ(heard.GetTransform().Position().z, 0);
+  EXPECT_EQ(aloneRouter.GetAnimator(), Ref<Animator>(alone));
+}
+
+TEST_F(ServicesTest, ARouterRemembersThatItsObjectHadNoAnimator) {
+  auto& router = Spawn<EventRouter>();
+  EXPECT_FALSE(router.GetAnimator());
+  router.GetGameObject().AddComponent<Animator>();
+  EXPECT_FALSE(router.GetAnimator());
 }
 
 TEST_F(ServicesTest, ThereIsOneHostAndItBringsBackTheResultsOfThreads) {

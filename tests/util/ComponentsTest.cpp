@@ -1,7 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/skeleton/Skeleton.h"
 #include "util/UtilTest.h"
+#include "util/components/AnimatorProbe.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
 #include "util/components/OrbitCameraController.h"
@@ -33,6 +35,35 @@ TEST_F(ComponentsTest, MusicFadesInAndOutInScaledTime) {
   RunSeconds(0.6f);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(fader.state, FadeState::Idle);
+}
+
+TEST_F(ComponentsTest, TheAnimatorProbeLogsThreeValuesAndTheNextEvaluationTakesItsTrigger) {
+  constexpr std::string_view kController = R"({
+    "parameters": [{"name": "Speed", "type": "Float", "default": 2.5}, {"name": "Step", "type": "Int"},
+                   {"name": "Armed", "type": "Bool"}, {"name": "Go", "type": "Trigger"}],
+    "layers": [{"name": "Base", "states": [
+      {"name": "Wait", "transitions": [{"to": "Run", "conditions": [{"parameter": "Go"}], "duration": 0}]},
+      {"name": "Run"}]}]})";
+  Animator& animator = Spawn<Animator>("Actor");
+  animator.SetController(ReadAnimatorController("Probe", Json::Parse(kController),
+                                                [](std::string_view) { return Ref<AnimationClip>(); }));
+  animator.SetInteger("Step", 7);
+  animator.SetBool("Armed", true);
+  AnimatorProbe& probe = animator.GetGameObject().AddComponent<AnimatorProbe>();
+  probe.floatParameter = "Speed";
+  probe.intParameter = "Step";
+  probe.boolParameter = "Armed";
+  probe.triggerParameter = "Go";
+
+  std::vector<std::string> lines;
+  {
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    probe.Probe();
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"2.5", "7", "true"}));
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Wait"));
+  animator.Advance(0.1f);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Run"));
 }
 
 TEST_F(ComponentsTest, ANewSkinKeepsWhatItLacksWithoutChangingTheSharedOne) {

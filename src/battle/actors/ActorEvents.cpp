@@ -1,5 +1,6 @@
 // The commands that animators put into the names of animation events. docs/content.md lists them.
 
+#include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "battle/BattleSceneView.h"
@@ -57,9 +58,12 @@ Shared<BattleSkill> UnitActor::GetCurrentSkill() {
 
 void UnitActor::IndexAnimationEvents() {
   hitEventCounts.Clear();
+  animationEvents.Clear();
   for (const Shared<const Animation>& animation : skeleton->State()->Data().animations) {
+    std::vector<AnimationEvent>& events = animationEvents.GetOrAdd(animation->name);
     unit->SetNamedValue(animation->name, animation->duration);
     for (const AnimationEvent& event : animation->events) {
+      events.push_back(event);
       if (IsHitEvent(event.name)) {
         ++hitEventCounts.GetOrAdd(animation->name);
       } else if (ContainsText(event.name, kEffectCommand)) {
@@ -68,6 +72,13 @@ void UnitActor::IndexAnimationEvents() {
       }
     }
   }
+  for (auto& [name, events] : animationEvents) {
+    SortBy(events, &AnimationEvent::time);
+  }
+}
+
+const std::vector<AnimationEvent>* UnitActor::GetAnimationEvents(const std::string& animation) const {
+  return animationEvents.Find(animation);
 }
 
 std::vector<std::string> UnitActor::GetAnimationAssets(const std::string& animation) const {

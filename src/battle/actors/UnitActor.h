@@ -5,11 +5,11 @@
 
 #include "battle/Battle.h"
 #include "core/GameBehaviour.h"
+#include "engine/skeleton/Animation.h"
 
 namespace engine {
 class SkeletonAnimation;
 class TrackEntry;
-struct AnimationEvent;
 }  // namespace engine
 
 namespace game {
@@ -55,6 +55,8 @@ class UnitActor : public GameBehaviour {
   void StartPartSequence(Callback<> onDone);
   std::vector<std::string> GetAnimationAssets(const std::string& animation) const;
   int GetHitEventCount(const std::string& animation) const;
+  /// The events of an animation of the loaded skeleton, in order of time; null for an animation it lacks.
+  const std::vector<AnimationEvent>* GetAnimationEvents(const std::string& animation) const;
   void SetTimeScale(float scale);
   void TrySetTimeScale(float scale);
   bool SetSkin(const std::string& skinName);
@@ -237,6 +239,8 @@ class UnitActor : public GameBehaviour {
   FollowUp pendingFollowUp;
   /// By animation.
   OrderedMap<std::string, int> hitEventCounts;
+  /// Every animation of the skeleton has a list here, empty when it has no events.
+  OrderedMap<std::string, std::vector<AnimationEvent>> animationEvents;
   OrderedMap<std::string, std::vector<std::string>> eventAssets;
 
   // What it carries

@@ -30,6 +30,8 @@ class CutsceneTrack : public ChildDirectable {
   std::vector<Ref<IDirectable>> Children() const final;
   bool IsActive() const final { return parent && parent->IsActive() && isActive; }
   void SetActive(bool value);
+  /// Its own switch, whatever its group says.
+  bool ActiveSelf() const { return isActive; }
   bool IsLocked() const final { return parent && (parent->IsLocked() || isLocked); }
   void SetLocked(bool value) { isLocked = value; }
   float StartTime() const override { return parent ? parent->StartTime() : 0; }

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/application/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "util/math/RectUtil.h"
 
 namespace cutscene {
@@ -52,6 +53,17 @@ Transform& InsertParent(Transform& transform, std::string name) {
 Component& GetOrAddComponent(GameObject& object, const Type& type) {
   const Ref<Component> present = object.GetComponent(type);
   return present ? *present : object.AddComponent(type);
+}
+
+std::vector<std::string> GetBlendShapeNames(const Ref<SkinnedMeshRenderer>& renderer) {
+  std::vector<std::string> names;
+  if (!renderer || !renderer->sharedMesh) return names;
+  for (const BlendShape& shape : renderer->sharedMesh->blendShapes) names.push_back(shape.name);
+  return names;
+}
+
+int GetBlendShapeIndex(const Ref<SkinnedMeshRenderer>& renderer, std::string_view name) {
+  return renderer && renderer->sharedMesh ? renderer->sharedMesh->GetBlendShapeIndex(name) : -1;
 }
 
 }  // namespace SequencerTransformUtil

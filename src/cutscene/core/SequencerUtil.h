@@ -4,12 +4,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cutscene/Cutscene.h"
 
 namespace engine {
 class Camera;
-}
+class SkinnedMeshRenderer;
+}  // namespace engine
 
 namespace cutscene {
 
@@ -39,6 +41,11 @@ template <class T>
 T& GetOrAddComponent(const auto& holder) {
   return holder.GetGameObject().template GetOrAddComponent<T>();
 }
+
+/// The names of the blend shapes of the renderer's shared mesh, in index order; none without a renderer.
+std::vector<std::string> GetBlendShapeNames(const Ref<SkinnedMeshRenderer>& renderer);
+/// The first blend shape of exactly that name; -1 without a renderer, a mesh or such a shape.
+int GetBlendShapeIndex(const Ref<SkinnedMeshRenderer>& renderer, std::string_view name);
 
 }  // namespace SequencerTransformUtil
 

@@ -127,6 +127,29 @@ float AnimationClip::WrapTime(float time, WrapMode mode) const {
   return Mathf::Clamp(time, 0.0f, length);
 }
 
+namespace {
+
+/// The value of a root curve at a running time, with a looping clip's finished rounds added.
+float RootValueAt(const AnimationClip& clip, const AnimationCurve& curve, float time, WrapMode mode) {
+  if (!curve.Length()) return 0;
+  if (mode == WrapMode::Default) mode = clip.wrapMode;
+  const float value = curve.Evaluate(clip.WrapTime(time, mode));
+  if (mode != WrapMode::Loop || clip.length <= 0) return value;
+  const float rounds = std::floor(time / clip.length);
+  return value + rounds * (curve.Evaluate(clip.length) - curve.Evaluate(0));
+}
+
+}  // namespace
+
+Vector3 AnimationClip::RootPositionAt(float time, WrapMode mode) const {
+  return {RootValueAt(*this, rootMotion.x, time, mode), RootValueAt(*this, rootMotion.y, time, mode),
+          RootValueAt(*this, rootMotion.z, time, mode)};
+}
+
+float AnimationClip::RootYawAt(float time, WrapMode mode) const {
+  return RootValueAt(*this, rootMotion.yaw, time, mode);
+}
+
 void AnimationClip::SampleAnimation(GameObject& root, float time) const {
   const float at = WrapTime(time);
   for (const ClipCurve& curve : curves) {
@@ -166,7 +189,7 @@ std::string AnimationClip::PropertyName(ClipProperty property, int component) {
 }
 
 AnimationClip& ReadAnimationClip(std::string name, const Json& json) {
-  json.AllowOnly({"length", "frameRate", "wrapMode", "legacy", "curves", "events"});
+  json.AllowOnly({"length", "frameRate", "wrapMode", "legacy", "curves", "events", "root"});
   AnimationClip& clip = AnimationClip::Create(std::move(name));
   clip.frameRate = json.Get("frameRate", 60.0f);
   clip.legacy = json.Get("legacy", false);
@@ -186,6 +209,22 @@ AnimationClip& ReadAnimationClip(std::string name, const Json& json) {
       event.AllowOnly({"time", "function", "parameter"});
       clip.AddEvent({event.At("time").AsFloat(), event.At("function").AsText(),
                      ReadParameter(event.Find("parameter"))});
+    }
+  }
+  if (const Json* root = json.Find("root")) {
+    for (const Json& curve : root->Items()) {
+      curve.AllowOnly({"property", "keys", "linear"});
+      const Json& property = curve.At("property");
+      AnimationCurve* target = property.AsText() == "x"     ? &clip.rootMotion.x
+                               : property.AsText() == "y"   ? &clip.rootMotion.y
+                               : property.AsText() == "z"   ? &clip.rootMotion.z
+                               : property.AsText() == "yaw" ? &clip.rootMotion.yaw
+                                                            : nullptr;
+      if (!target)
+        property.Fail(
+            fmt::format("A root moves by \"x\", \"y\", \"z\" or \"yaw\", not \"{}\"", property.AsText()));
+      *target = ReadCurve(curve);
+      if (target->Length()) clip.length = std::max(clip.length, target->keys.back().time);
     }
   }
   if (const Json* length = json.Find("length")) {

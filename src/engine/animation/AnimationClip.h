@@ -31,6 +31,17 @@ struct AnimationClipEvent {
   Value parameter;
 };
 
+/// How the animated object itself travels while a clip plays, apart from its pose: an offset in the object's
+/// own space and a turn about its up axis, in degrees, over clip time. Curves without keys stand still.
+struct RootMotionCurves {
+  AnimationCurve x;
+  AnimationCurve y;
+  AnimationCurve z;
+  AnimationCurve yaw;
+
+  bool IsEmpty() const { return !x.Length() && !y.Length() && !z.Length() && !yaw.Length(); }
+};
+
 /// An asset of transform curves: what the animator's states and the legacy animation component play.
 class AnimationClip : public Object {
  public:
@@ -48,6 +59,8 @@ class AnimationClip : public Object {
   std::vector<ClipCurve> curves;
   /// In order of time.
   std::vector<AnimationClipEvent> events;
+  /// The root's own travel, which an animator hands out as a change of place each evaluation.
+  RootMotionCurves rootMotion;
 
   /// Adds or replaces a curve. `property` is "localPosition.x", "localEulerAngles.y", "localScale.z" and so
   /// on; another name is an `ArgumentError`. The length grows to the curve's last key.
@@ -58,6 +71,12 @@ class AnimationClip : public Object {
 
   /// Where in the clip a running time lies under a wrap mode (`Default` meaning the clip's own).
   float WrapTime(float time, WrapMode mode = WrapMode::Default) const;
+  bool HasRootMotion() const { return !rootMotion.IsEmpty(); }
+  /// How far the root has travelled, and turned, since running time 0. A looping clip adds one round's
+  /// travel for every round it has finished; a ping-pong or held clip goes where its wrapped time lies.
+  Vector3 RootPositionAt(float time, WrapMode mode = WrapMode::Default) const;
+  float RootYawAt(float time, WrapMode mode = WrapMode::Default) const;
+
   /// Puts the object's transforms in the clip's pose at `time`, at full weight.
   void SampleAnimation(GameObject& root, float time) const;
   /// The events whose time lies in (`from`, `to`], in clip time, with the wrap mode's rounds counted.
@@ -71,8 +90,10 @@ class AnimationClip : public Object {
 /// Reads the text of a `*.anim.json` file:
 /// `{ "length": 1, "frameRate": 30, "wrapMode": "Loop", "curves": [{ "path": "Arm", "property":
 /// "localPosition.x", "keys": [{ "time": 0, "value": 0, "inTangent": 0, "outTangent": 0 }], "linear": false
-/// }], "events": [{ "time": 0.5, "function": "Step", "parameter": 1 }] }`. Without "length", the last key's
-/// time. With "linear", the tangents are the slopes between the keys. Bad text fails at its place.
+/// }], "events": [{ "time": 0.5, "function": "Step", "parameter": 1 }], "root": [{ "property": "z",
+/// "keys": [...], "linear": true }] }`, the root's properties being "x", "y", "z" and "yaw". Without
+/// "length", the last key's time. With "linear", the tangents are the slopes between the keys. Bad text fails
+/// at its place.
 AnimationClip& ReadAnimationClip(std::string name, const Json& json);
 
 }  // namespace engine

@@ -345,8 +345,11 @@ void Animator::Evaluate() {
 void Animator::Advance(float seconds) {
   if (!initialized) return;
   const float step = seconds * speed;
+  deltaPosition = {};
+  deltaYaw = 0;
   for (int layer = 0; layer < LayerCount(); ++layer) AdvanceLayer(layer, step);
   SamplePose();
+  MoveRoot();
   for (int layer = 0; layer < LayerCount(); ++layer) {
     const LayerRun& run = layers[layer];
     Notify(layer, run.current.state, &StateMachineBehaviour::OnStateUpdate);
@@ -373,9 +376,16 @@ void Animator::AdvanceLayer(int layer, float seconds) {
     run.next.time += seconds * next->speed;
     FireEvents(*next, nextBefore, run.next.time);
     run.transitionElapsed += seconds;
+    if (layer == 0) {
+      const float blend =
+          run.transitionDuration > 0 ? Mathf::Clamp01(run.transitionElapsed / run.transitionDuration) : 1;
+      AddRootMotion(state, before, run.current.time, 1 - blend);
+      AddRootMotion(next, nextBefore, run.next.time, blend);
+    }
     if (run.transitionElapsed >= run.transitionDuration) FinishTransition(layer);
     return;
   }
+  if (layer == 0) AddRootMotion(state, before, run.current.time, 1);
 
   const float normalized = run.current.time / state->Length();
   for (const AnimatorStateTransition& transition : state->transitions) {
@@ -416,6 +426,38 @@ void Animator::SamplePose() {
     }
   }
   sampler.Sample(GetTransform(), poses);
+}
+
+void Animator::AddRootMotion(const AnimatorState* state, float before, float after, float weight) {
+  if (!state || !state->clip || weight <= 0) return;
+  const AnimationClip& clip = *state->clip;
+  if (!clip.HasRootMotion()) return;
+  deltaPosition += (clip.RootPositionAt(after) - clip.RootPositionAt(before)) * weight;
+  deltaYaw += (clip.RootYawAt(after) - clip.RootYawAt(before)) * weight;
+}
+
+/// Hands the root's motion to whoever takes it over, or applies it.
+void Animator::MoveRoot() {
+  deltaPosition = GetTransform().TransformDirection(deltaPosition);
+  deltaRotation = Quaternion::AngleAxis(deltaYaw, Vector3::Up());
+  const bool taken = GetGameObject().TrySendMessage("OnAnimatorMove");
+  if (!taken && applyRootMotion) ApplyBuiltinRootMotion();
+}
+
+bool Animator::HasRootMotion() const {
+  if (!initialized || layers.empty()) return false;
+  const LayerRun& run = layers[0];
+  const auto carries = [&](int state) {
+    const AnimatorState* found = StateAt(0, state);
+    return found && found->clip && found->clip->HasRootMotion();
+  };
+  return carries(run.current.state) || carries(run.next.state);
+}
+
+void Animator::ApplyBuiltinRootMotion() {
+  Transform& transform = GetTransform();
+  transform.SetPosition(transform.Position() + deltaPosition);
+  transform.SetRotation(deltaRotation * transform.Rotation());
 }
 
 void Animator::Notify(int layer, int state,

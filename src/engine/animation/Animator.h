@@ -44,8 +44,16 @@ class Animator : public Behaviour {
 
   /// A factor on every state's speed.
   float speed = 1;
-  /// Whether the root's motion moves the object; kept for whoever applies it.
+  /// Whether the root's motion moves the object. A component on the object that receives `OnAnimatorMove`
+  /// takes that over: it may call `ApplyBuiltinRootMotion`, or move the object its own way.
   bool applyRootMotion = false;
+  /// Whether the clips playing now on the first layer carry root motion.
+  bool HasRootMotion() const;
+  /// How far, in world space, and how much the root's motion moved in the last evaluation.
+  Vector3 DeltaPosition() const { return deltaPosition; }
+  Quaternion DeltaRotation() const { return deltaRotation; }
+  /// Moves and turns the object by the last evaluation's root motion.
+  void ApplyBuiltinRootMotion();
   AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
@@ -163,6 +171,8 @@ class Animator : public Behaviour {
   bool Holds(const AnimatorCondition& condition) const;
   void UseTriggers(const AnimatorStateTransition& transition);
   void SamplePose();
+  void AddRootMotion(const AnimatorState* state, float before, float after, float weight);
+  void MoveRoot();
   void Notify(int layer, int state,
               void (StateMachineBehaviour::*hook)(Behaviour&, const AnimatorStateInfo&, int));
   void FireEvents(const AnimatorState& state, float from, float to);
@@ -181,6 +191,11 @@ class Animator : public Behaviour {
   LookAtWeights lookAt;
   PoseSampler sampler;
   std::vector<PoseLayer> poses;
+  /// In the object's own space while the layers advance; world space once the evaluation is done.
+  Vector3 deltaPosition;
+  Quaternion deltaRotation;
+  /// Degrees about the up axis.
+  float deltaYaw = 0;
 };
 
 }  // namespace engine

@@ -110,7 +110,8 @@ void AudioSource::AddVoices(std::vector<Voice>& voices) const {
   if (paused || mute) return;
   const auto add = [&](const Playing& sound, bool repeats) {
     if (!sound.clip || sound.clip->Length() <= 0) return;
-    const float gain = volume * sound.volumeScale;
+    const float gain =
+        volume * sound.volumeScale * (outputAudioMixerGroup ? outputAudioMixerGroup->Gain() : 1.0f);
     voices.push_back({.id = sound.voiceId,
                       .score = sound.clip->GetScore(),
                       .time = sound.time,

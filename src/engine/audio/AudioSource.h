@@ -10,8 +10,20 @@ namespace engine {
 
 struct Voice;
 
-/// Names the group that a source belongs to. Nothing is mixed by group.
-class AudioMixerGroup : public ScriptableObject {};
+class AudioMixer;
+
+/// A group of a mixer that sources play into. One that no mixer holds leaves its sources as they are.
+class AudioMixerGroup : public ScriptableObject {
+ public:
+  static void Describe(TypeBuilder<AudioMixerGroup>& type);
+
+  /// Null for none.
+  Ref<AudioMixer> audioMixer;
+  Ref<AudioMixerGroup> parent;
+
+  /// The factor on its sources' volume: its own and its parents' decibels, as amplitude.
+  float Gain() const;
+};
 
 /// Marks where the player's ears are. Sounds are flat, so they are heard the same without one.
 class AudioListener : public Behaviour {};

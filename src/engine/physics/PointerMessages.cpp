@@ -44,7 +44,10 @@ class PointerMessages : public Tracked {
     }
     if (!pressed) return;
     if (Input::GetMouseButtonUp(kButton)) {
-      Tell(std::exchange(pressed, nullptr), "OnMouseUp");
+      const Ref<GameObject> released = std::exchange(pressed, nullptr);
+      Tell(released, "OnMouseUp");
+      // A click: let go over what was pressed.
+      if (released == hovered) Tell(released, "OnMouseUpAsButton");
     } else if (Input::GetMouseButton(kButton)) {
       Tell(pressed, "OnMouseDrag");
     }

@@ -13,11 +13,16 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("startDelay", &ParticleSystem::startDelay)
       .Field("loop", &ParticleSystem::loop)
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
-      .Field("emissionEnabled", &ParticleSystem::emissionEnabled);
+      .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
+      .Field("rateOverTime", &ParticleSystem::rateOverTime)
+      .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
+      .Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed)
+      .Field("randomSeed", &ParticleSystem::randomSeed);
 }
 
 void ParticleSystem::Play(bool withChildren) {
   for (const auto& system : Systems(withChildren)) {
+    system->paused = false;
     if (system->emitting || !system->IsActiveAndEnabled()) continue;
     system->emitting = true;
     system->time = -system->startDelay;
@@ -45,11 +50,35 @@ void ParticleSystem::OnDisable() {
   Clear(false);
 }
 
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedTimeStep) {
+  for (const auto& system : Systems(withChildren)) {
+    if (restart) {
+      system->emitting = true;
+      system->time = -system->startDelay;
+      system->lifeLeft = 0;
+    }
+    system->paused = true;
+    float left = seconds * system->simulationSpeed;
+    const float step = fixedTimeStep ? Time::FixedDeltaTime() : left;
+    while (left > 0 && step > 0) {
+      system->Advance(std::min(step, left));
+      left -= step;
+    }
+  }
+}
+
 void ParticleSystem::Update() {
-  lifeLeft = std::max(0.f, lifeLeft - Time::DeltaTime());
-  if (!emitting) return;
+  if (!paused) Advance(Time::DeltaTime() * simulationSpeed);
+}
+
+void ParticleSystem::Advance(float seconds) {
+  lifeLeft = std::max(0.f, lifeLeft - seconds);
+  if (!emitting) {
+    if (lifeLeft > 0) time += seconds;
+    return;
+  }
   if (emissionEnabled && time >= 0) lifeLeft = startLifetime;
-  time += Time::DeltaTime();
+  time += seconds;
   emitting = loop || time < duration;
 }
 

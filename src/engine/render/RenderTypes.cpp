@@ -13,7 +13,7 @@ namespace engine {
 
 void RegisterRenderTypes() {
   RegisterTypes<Texture, Texture2D, RenderTexture, Sprite, Shader, Material, ShaderVariantCollection, Mesh>();
-  RegisterTypes<Camera, Renderer, SpriteRenderer, MeshFilter, MeshRenderer>();
+  RegisterTypes<Camera, Renderer, SpriteRenderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
   RegisterTypes<Light, ParticleSystem, PlayableDirector>();
   RegisterRenderImporters();
 }

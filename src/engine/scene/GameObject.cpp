@@ -34,11 +34,13 @@ bool Deliver(const std::vector<Ref<Component>>& components, std::string_view nam
   return received;
 }
 
-void Send(const GameObject& target, const std::vector<Ref<Component>>& components, std::string_view method,
+bool Send(const GameObject& target, const std::vector<Ref<Component>>& components, std::string_view method,
           const Value& argument, SendMessageOptions options) {
-  if (!Deliver(components, method, argument) && options == SendMessageOptions::RequireReceiver) {
+  const bool received = Deliver(components, method, argument);
+  if (!received && options == SendMessageOptions::RequireReceiver) {
     Log::Error("{}: the message {} has no receiver", target.Path(), method);
   }
+  return received;
 }
 
 }  // namespace
@@ -175,6 +177,10 @@ void GameObject::Notify(void (Behaviour::*hook)()) {
 
 void GameObject::SendMessage(std::string_view method, const Value& argument, SendMessageOptions options) {
   Send(*this, GetComponents<Component>(), method, argument, options);
+}
+
+bool GameObject::TrySendMessage(std::string_view method, const Value& argument) {
+  return Send(*this, GetComponents<Component>(), method, argument, SendMessageOptions::DontRequireReceiver);
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const Value& argument,

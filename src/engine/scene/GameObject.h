@@ -77,6 +77,8 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   /// without parameters ignores the argument; one that is a routine is started.
   void SendMessage(std::string_view method, const Value& argument = {},
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  /// The same without requiring a receiver; true when some component received it.
+  bool TrySendMessage(std::string_view method, const Value& argument = {});
   /// Likewise, to this object and its active descendants.
   void BroadcastMessage(std::string_view method, const Value& argument = {},
                         SendMessageOptions options = SendMessageOptions::RequireReceiver);

@@ -4,6 +4,7 @@
 
 #include "base/Collections.h"
 #include "base/Text.h"
+#include "engine/animation/Animator.h"
 #include "graph/reflection/ReadableNames.h"
 #include "graph/services/UpdateLoopHost.h"
 
@@ -18,7 +19,6 @@ constexpr std::string_view kNamedMessages[] = {"OnDrop",
                                                "OnSubmit",
                                                "OnMove",
                                                "OnAnimatorIK",
-                                               "OnAnimatorMove",
                                                "OnBecameInvisible",
                                                "OnBecameVisible",
                                                "OnCollisionEnter",
@@ -77,6 +77,22 @@ void EventRouter::Describe(TypeBuilder<EventRouter>& type) {
   [&]<size_t... Index>(std::index_sequence<Index...>) {
     (type.Method(std::string(kNamedMessages[Index]), &EventRouter::ForwardNamed<Index>), ...);
   }(std::make_index_sequence<std::size(kNamedMessages)>());
+  type.Method("OnAnimatorMove", &EventRouter::OnAnimatorMove);
+}
+
+Ref<Animator> EventRouter::GetAnimator() {
+  if (!animatorLookedFor) {
+    cachedAnimator = GetComponent<Animator>();
+    animatorLookedFor = true;
+  }
+  return cachedAnimator;
+}
+
+/// Whoever has ever listened for the move takes over the root's motion, even after leaving.
+void EventRouter::OnAnimatorMove() {
+  if (Send("OnAnimatorMove")) return;
+  const Ref<Animator> animator = GetAnimator();
+  if (animator && animator->applyRootMotion) animator->ApplyBuiltinRootMotion();
 }
 
 Ref<EventRouter> EventRouter::Of(Ref<Component> agent) {

@@ -9,6 +9,10 @@
 #include "engine/ui/PointerEvents.h"
 #include "graph/services/GraphEvent.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace graph {
 
 /// Lets tasks and nodes hear the messages that only components get, and the events of graphs. A listener is
@@ -53,6 +57,9 @@ class EventRouter final : public Behaviour,
   bool Dispatch(std::string_view message, const Value& value, const Value& sender = {});
   bool Send(std::string_view message, const Value& sender = {}) { return Dispatch(message, {}, sender); }
 
+  /// The animator on the router's object, looked for once: one added later is not seen. Null for none.
+  Ref<Animator> GetAnimator();
+
  private:
   struct Listener {
     /// The listening object, or the callback's owner.
@@ -74,6 +81,7 @@ class EventRouter final : public Behaviour,
 
   template <size_t Index>
   void ForwardNamed(const Value& value);
+  void OnAnimatorMove();
   void OnEnable() override { Send("OnEnable"); }
   void OnDisable() override { Send("OnDisable"); }
   void OnDestroy() override { Send("OnDestroy"); }
@@ -90,6 +98,9 @@ class EventRouter final : public Behaviour,
   /// By the name in lower case. A list stays once it is made, so it may be walked while listeners come and
   /// go.
   std::map<std::string, std::vector<Listener>> listenersByMessage;
+  Ref<Animator> cachedAnimator;
+  /// Whether the look for the animator has been made, so that a miss is remembered.
+  bool animatorLookedFor = false;
 };
 
 }  // namespace graph

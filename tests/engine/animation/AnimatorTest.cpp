@@ -65,6 +65,34 @@ TEST_F(AnimatorTest, ACrossFadeBlendsForItsShareOfTheCurrentStatesLength) {
   EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Walk"));
 }
 
+TEST_F(AnimatorTest, RootMotionCarriesOnOverLoopsAndFollowsTheObjectsHeading) {
+  // One round: 1 s, 2 units forward and a quarter turn to the right.
+  Clip("Walk", 1, Ramp("Arm", 0, 1), R"(, "root": [
+      {"property": "z", "linear": true, "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 2}]},
+      {"property": "yaw", "linear": true, "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]}])");
+  Animator& animator =
+      AnimatorWith(Controller(R"({"layers": [{"states": [{"name": "Walk", "clip": "Walk"}]}]})"));
+  EXPECT_TRUE(animator.HasRootMotion());
+
+  // Kept, not applied.
+  animator.Advance(0.5f);
+  EXPECT_NEAR(animator.DeltaPosition().z, 1, 1e-5f);
+  EXPECT_EQ(body.GetTransform().Position(), Vector3());
+
+  // 1.5 rounds at once: 3 units along the heading, which is still straight ahead at the step's start.
+  body.GetTransform().SetEulerAngles({0, 90, 0});
+  animator.Advance(1.5f);
+  EXPECT_NEAR(animator.DeltaPosition().x, 3, 1e-4f);
+  EXPECT_NEAR(animator.DeltaPosition().z, 0, 1e-4f);
+  EXPECT_NEAR(Quaternion::Angle(animator.DeltaRotation(), Quaternion::Euler({0, 135, 0})), 0, 1e-2f);
+
+  animator.applyRootMotion = true;
+  body.GetTransform().SetEulerAngles({});
+  animator.Advance(0.25f);
+  EXPECT_NEAR(body.GetTransform().Position().z, 0.5f, 1e-5f);
+  EXPECT_NEAR(body.GetTransform().EulerAngles().y, 22.5f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, AMaskedLayerAtHalfWeightMovesOnlyItsChildAndByHalf) {
   Clip("Reach", 1, Ramp("Arm", 4, 4) + "," + Ramp("Leg", 4, 4));
   Animator& animator = AnimatorWith(Controller(R"({"layers": [

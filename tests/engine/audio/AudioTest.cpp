@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "base/ScopeGuard.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "support/Near.h"
@@ -109,6 +110,38 @@ TEST_F(AudioSourceTest, BeginsAtASetTimeAndGoesOnAfterAPause) {
   EXPECT_NEAR(source.PlaybackTime(), 0.75f, 1e-4f);
   source.Play();
   EXPECT_EQ(source.PlaybackTime(), 0);
+}
+
+TEST_F(AudioSourceTest, AMixerGroupScalesItsSourcesBySnapshotsAndExposedDecibels) {
+  AudioMixer& mixer = ReadAudioMixer("Mix", Json::Parse(R"({
+    "groups": [{ "name": "Master", "exposed": "MasterVolume" }, { "name": "Music", "parent": "Master", "exposed": "MusicVolume" }],
+    "snapshots": [{ "name": "Loud" }, { "name": "Quiet", "volumes": { "Music": -20 } }] })"));
+  source.SetOutputAudioMixerGroup(mixer.FindGroup("Music"));
+  source.SetLoop(true);
+  source.Play();
+  RunFrames(2);
+  const auto gain = [] { return AudioSystem::Current().Voices().at(0).leftGain; };
+  EXPECT_FLOAT_EQ(gain(), 1);
+
+  // Linear in decibels over a second of unscaled time: -10 dB halfway, a factor of 10 at -20 dB.
+  Time::SetTimeScale(0.5f);
+  mixer.TransitionToSnapshot(mixer.FindSnapshot("Quiet"), 1);
+  RunSeconds(0.5f);
+  float decibels = 0;
+  EXPECT_TRUE(mixer.GetFloat("MusicVolume", decibels));
+  EXPECT_NEAR(decibels, -10, 0.05f);
+  RunSeconds(0.6f);
+  EXPECT_NEAR(gain(), 0.1f, 1e-5f);
+
+  // Set over the snapshot, and with the master's -6 dB on top; cleared, back to the snapshot.
+  EXPECT_TRUE(mixer.SetFloat("MusicVolume", 0));
+  EXPECT_TRUE(mixer.SetFloat("MasterVolume", -6));
+  EXPECT_NEAR(gain(), 0.501187f, 1e-5f);
+  EXPECT_TRUE(mixer.ClearFloat("MusicVolume"));
+  EXPECT_NEAR(gain(), 0.0501187f, 1e-6f);
+  EXPECT_FALSE(mixer.SetFloat("Nothing", 0));
+  EXPECT_FALSE(mixer.GetFloat("Nothing", decibels));
+  EXPECT_EQ(mixer.FindSnapshot("Nothing"), -1);
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapAtTheirShareOfTheVolume) {
