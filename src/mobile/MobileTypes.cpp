@@ -1,6 +1,8 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/hubs/SdkEventHubC.h"
+#include "mobile/hubs/SdkReceivers.h"
 #include "mobile/native/PersistentNativeFacade.h"
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoPayload.h"
@@ -14,6 +16,7 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
+  base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,

@@ -9,4 +9,8 @@ void PairMatchReport(int32_t matched) {
                            NativeArgumentsOf(Pack::Int(matched)));
 }
 
+void ReceiverCall() { NativeBridge::CallStatic("tactics.mobile.Utility", "ReceiverCall", {}); }
+
+void HubCNotify() { NativeBridge::CallStatic("tactics.mobile.Utility", "HubCNotify", {}); }
+
 }  // namespace mobile::SdkNativeCalls

@@ -8,5 +8,9 @@ namespace mobile::SdkNativeCalls {
 
 /// 0 when a hub's pair matched, 1 when not.
 void PairMatchReport(int32_t matched);
+/// The text receiver's call; no arguments.
+void ReceiverCall();
+/// Tells the native side that hub C's watcher stops a ready service; no arguments.
+void HubCNotify();
 
 }  // namespace mobile::SdkNativeCalls
