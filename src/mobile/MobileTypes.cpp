@@ -1,6 +1,7 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/SdkEventHubC.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/native/PersistentNativeFacade.h"
@@ -16,6 +17,7 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
+  base::RegisterTypes<BannerRegistry, NativeViewService>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
