@@ -2,6 +2,8 @@
 
 #include "base/Describe.h"
 #include "mobile/hubs/BannerViews.h"
+#include "mobile/hubs/ScreenshotSender.h"
+#include "mobile/hubs/SdkEventHubA.h"
 #include "mobile/hubs/SdkEventHubC.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/native/PersistentNativeFacade.h"
@@ -17,7 +19,7 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
-  base::RegisterTypes<BannerRegistry, NativeViewService>();
+  base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
