@@ -4,6 +4,7 @@
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/ScreenshotSender.h"
 #include "mobile/hubs/SdkEventHubA.h"
+#include "mobile/hubs/SdkEventHubB.h"
 #include "mobile/hubs/SdkEventHubC.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/native/PersistentNativeFacade.h"
@@ -19,7 +20,8 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
-  base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA>();
+  base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA,
+                      SdkEventHubB>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
