@@ -7,6 +7,7 @@
 #include "mobile/hubs/SdkEventHubB.h"
 #include "mobile/hubs/SdkEventHubC.h"
 #include "mobile/hubs/SdkReceivers.h"
+#include "mobile/hubs/SdkRecordListHub.h"
 #include "mobile/native/PersistentNativeFacade.h"
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoPayload.h"
@@ -20,8 +21,8 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
-  base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA,
-                      SdkEventHubB>();
+  base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
+                      SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();

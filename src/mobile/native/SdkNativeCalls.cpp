@@ -79,4 +79,9 @@ void ServiceSendNumberUnchecked(int32_t number) {
   Invoke("ServiceSendNumberUnchecked", NativeArgumentsOf(Pack::IntText(number)));
 }
 
+void RecordListRequest() { Invoke("RecordListRequest"); }
+void CallWithStringInt(NativeText text, int32_t number) {
+  Invoke("CallWithStringInt", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::IntText(number)));
+}
+
 }  // namespace mobile::SdkNativeCalls

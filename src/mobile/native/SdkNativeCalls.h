@@ -51,4 +51,9 @@ void GetValue();
 void ServiceCallE();
 void ServiceSendNumberUnchecked(int32_t number);
 
+/// Asks for the record list.
+void RecordListRequest();
+/// Asks for the records of a text, the number sent as decimal text.
+void CallWithStringInt(NativeText text, int32_t number);
+
 }  // namespace mobile::SdkNativeCalls
