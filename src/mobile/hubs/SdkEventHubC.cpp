@@ -5,6 +5,7 @@
 #include "engine/application/Debug.h"
 #include "engine/scene/Object.h"
 #include "mobile/hubs/MessageGuard.h"
+#include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/native/MainNativeCalls.h"
 #include "mobile/records/RecordText.h"
 #include "mobile/records/StatusResults.h"
@@ -113,6 +114,7 @@ void SdkEventHubC::SendOptions() {
 
 void SdkEventHubC::Awake() {
   engine::DontDestroyOnLoad(GetGameObject());
+  SdkEventHubE::Instance()->Prepare();
   SendOptions();
 }
 

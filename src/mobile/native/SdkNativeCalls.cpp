@@ -84,4 +84,19 @@ void CallWithStringInt(NativeText text, int32_t number) {
   Invoke("CallWithStringInt", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::IntText(number)));
 }
 
+void BoardTextIntA(NativeText text, int32_t number) {
+  Invoke("BoardTextIntA", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::IntText(number)));
+}
+void BoardTextIntB(NativeText text, int32_t number) {
+  Invoke("BoardTextIntB", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::IntText(number)));
+}
+void BoardTextIntC(NativeText text, int32_t number) {
+  Invoke("BoardTextIntC", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::IntText(number)));
+}
+void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, NativeText c) {
+  Invoke("BoardPicture",
+         NativeArgumentsOf(Pack::Text(std::move(a)), Pack::Text(std::move(d)), Pack::Text(std::move(b)),
+                           Pack::Text(std::move(picture)), Pack::Text(std::move(c))));
+}
+
 }  // namespace mobile::SdkNativeCalls

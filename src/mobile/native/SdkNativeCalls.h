@@ -56,4 +56,10 @@ void RecordListRequest();
 /// Asks for the records of a text, the number sent as decimal text.
 void CallWithStringInt(NativeText text, int32_t number);
 
+// The board hub's calls that no call class carries; numbers go as decimal texts.
+void BoardTextIntA(NativeText text, int32_t number);
+void BoardTextIntB(NativeText text, int32_t number);
+void BoardTextIntC(NativeText text, int32_t number);
+void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, NativeText c);
+
 }  // namespace mobile::SdkNativeCalls
