@@ -6,6 +6,7 @@
 #include "mobile/hubs/SdkEventHubA.h"
 #include "mobile/hubs/SdkEventHubB.h"
 #include "mobile/hubs/SdkEventHubC.h"
+#include "mobile/hubs/SdkEventHubD.h"
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
@@ -25,7 +26,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
-  base::RegisterTypes<SdkCompanionHub, SdkEventHubE>();
+  base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
