@@ -10,6 +10,7 @@
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
+#include "mobile/hubs/SdkRequestCallbackHub.h"
 #include "mobile/native/PersistentNativeFacade.h"
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoPayload.h"
@@ -26,7 +27,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
-  base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE>();
+  base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkRequestCallbackHub>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
