@@ -226,7 +226,7 @@ void SdkEventHubE::RequestG() {
   if (Gate()) MainNativeCallsA::Call0K();
 }
 void SdkEventHubE::RequestH() {
-  if (Gate()) MainNativeCallsA::Call0L();
+  if (Gate()) SdkNativeCalls::BoardCallH();
 }
 void SdkEventHubE::RequestTextC(std::optional<std::string> text) {
   if (Gate()) MainNativeCallsA::CallWithStringE(std::move(text));
@@ -278,7 +278,7 @@ void SdkEventHubE::RequestTextsA(const std::vector<std::string>& list) {
 }
 void SdkEventHubE::RequestTextsB(const std::vector<std::string>& list) {
   if (!Gate() || list.empty()) return;
-  MainNativeCallsA::CallWithStringM(JoinTexts(list, "SdkEventHubE.RequestTextsB"));
+  SdkNativeCalls::BoardTextsB(JoinTexts(list, "SdkEventHubE.RequestTextsB"));
 }
 
 bool SdkEventHubE::RequestOwnEntries(SdkBoard& board) {
@@ -291,7 +291,7 @@ bool SdkEventHubE::RequestOwnEntries(SdkBoard& board) {
 
 void SdkEventHubE::RemoveBoard(std::string_view key) {
   if (!Gate()) return;
-  MainNativeCallsA::CallWithStringN(std::string(key));
+  SdkNativeCalls::BoardRemove(std::string(key));
   std::vector<base::Shared<SdkBoard>>& boards = GetBoards();
   for (auto board = boards.begin(); board != boards.end(); ++board) {
     if ((*board)->Key == key) {

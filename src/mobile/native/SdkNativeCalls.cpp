@@ -93,6 +93,11 @@ void BoardTextIntB(NativeText text, int32_t number) {
 void BoardTextIntC(NativeText text, int32_t number) {
   Invoke("BoardTextIntC", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::IntText(number)));
 }
+void BoardCallH() { Invoke("BoardCallH"); }
+void BoardTextsB(NativeText joined) {
+  Invoke("BoardTextsB", NativeArgumentsOf(Pack::Text(std::move(joined))));
+}
+void BoardRemove(NativeText key) { Invoke("BoardRemove", NativeArgumentsOf(Pack::Text(std::move(key)))); }
 void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, NativeText c) {
   Invoke("BoardPicture",
          NativeArgumentsOf(Pack::Text(std::move(a)), Pack::Text(std::move(d)), Pack::Text(std::move(b)),

@@ -60,6 +60,9 @@ void CallWithStringInt(NativeText text, int32_t number);
 void BoardTextIntA(NativeText text, int32_t number);
 void BoardTextIntB(NativeText text, int32_t number);
 void BoardTextIntC(NativeText text, int32_t number);
+void BoardCallH();
+void BoardTextsB(NativeText joined);
+void BoardRemove(NativeText key);
 void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, NativeText c);
 
 }  // namespace mobile::SdkNativeCalls

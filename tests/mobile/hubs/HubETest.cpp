@@ -61,11 +61,11 @@ TEST_F(HubE, GatedRequestsGoOutOnlyInStateThree) {
   SdkEventHubC::SetState(3);
   requests();
   const std::string sep(kFieldSeparator);
-  EXPECT_EQ(CallList(), (std::vector<std::string>{
-                            "mainACall0F ", "mainACall0L ", R"(mainACallWithStringE t"c")",
-                            R"(BoardTextIntA t"n" t"-5")", R"(mainACallWith4B t"i" t"1" t"2" t"3")",
-                            R"(mainACallWith3 t"a" t"-9223372036854775808" t"b")",
-                            "mainACallWithStringM t\"x" + sep + "y\"", R"(mainACallWithStringN t"gone")"}));
+  EXPECT_EQ(CallList(),
+            (std::vector<std::string>{"mainACall0F ", "BoardCallH ", R"(mainACallWithStringE t"c")",
+                                      R"(BoardTextIntA t"n" t"-5")", R"(mainACallWith4B t"i" t"1" t"2" t"3")",
+                                      R"(mainACallWith3 t"a" t"-9223372036854775808" t"b")",
+                                      "BoardTextsB t\"x" + sep + "y\"", R"(BoardRemove t"gone")"}));
   EXPECT_TRUE(SdkEventHubE::GetBoards().empty());
   EXPECT_THROW(hub.RequestTextsA({"a" + sep}), base::ArgumentError);
   EXPECT_TRUE(hub.IsNativeAvailable());
