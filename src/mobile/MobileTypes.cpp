@@ -9,6 +9,7 @@
 #include "mobile/hubs/SdkEventHubD.h"
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/hubs/SdkEventHubG.h"
+#include "mobile/hubs/SdkEventHubH.h"
 #include "mobile/hubs/SdkItemReceiver.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
@@ -29,8 +30,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
-  base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkEventHubG, SdkItemReceiver,
-                      SdkRequestCallbackHub>();
+  base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkEventHubG, SdkEventHubH,
+                      SdkItemReceiver, SdkRequestCallbackHub>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
