@@ -18,6 +18,7 @@
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoPayload.h"
 #include "mobile/promo/PromoRequestBridges.h"
+#include "mobile/receivers/SdkDialogs.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
@@ -30,6 +31,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
+  base::RegisterTypes<SdkDialogBase, SdkMessageDialog, SdkTwoButtonDialog, SdkThreeButtonDialog>();
   base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkEventHubG, SdkEventHubH,
                       SdkItemReceiver, SdkRequestCallbackHub>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();

@@ -14,6 +14,7 @@
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
 #include "mobile/hubs/SdkRequestCallbackHub.h"
+#include "mobile/receivers/SdkDialogs.h"
 
 namespace mobile {
 namespace {
@@ -235,6 +236,16 @@ const std::vector<MessageMethod>& MessageMethods() {
        []() -> engine::GameObject& { return SdkEventHubH::Instance()->GetGameObject(); }},
       {"SdkEventHubH", "OnPair",
        []() -> engine::GameObject& { return SdkEventHubH::Instance()->GetGameObject(); }},
+      {"SdkTwoButtonDialog", "OnButton",
+       []() -> engine::GameObject& { return Spawned<SdkTwoButtonDialog>(); }},
+      {"SdkThreeButtonDialog", "OnButton",
+       []() -> engine::GameObject& { return Spawned<SdkThreeButtonDialog>(); }},
+      {"SdkTwoButtonDialog", "OnClosed",
+       []() -> engine::GameObject& { return Spawned<SdkTwoButtonDialog>(); }},
+      {"SdkThreeButtonDialog", "OnClosed",
+       []() -> engine::GameObject& { return Spawned<SdkThreeButtonDialog>(); }},
+      {"SdkMessageDialog", "OnButton", []() -> engine::GameObject& { return Spawned<SdkMessageDialog>(); }},
+      {"SdkMessageDialog", "OnClosed", []() -> engine::GameObject& { return Spawned<SdkMessageDialog>(); }},
   };
   return kMethods;
 }

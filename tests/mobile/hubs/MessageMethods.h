@@ -16,7 +16,7 @@ struct MessageMethod {
   std::function<engine::GameObject&()> object;
 };
 
-/// Every message method of the hubs and receivers that takes a text.
+/// Every message method of the hubs and receivers; those without a parameter ignore the text.
 const std::vector<MessageMethod>& MessageMethods();
 
 }  // namespace mobile

@@ -43,7 +43,7 @@ TEST_F(MessageMethodTable, ListsEveryMessageMethodOfEachReceiver) {
     }
     EXPECT_TRUE(found) << row.receiver << "." << row.method;
   }
-  EXPECT_EQ(listed.size(), 15u);
+  EXPECT_EQ(listed.size(), 18u);
 }
 
 TEST_F(MessageMethodTable, ArbitraryTextsAreHandledOrRefusedWithOneWarning) {
