@@ -1,10 +1,24 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/hubs/BannerViews.h"
+#include "mobile/hubs/ScreenshotSender.h"
+#include "mobile/hubs/SdkEventHubA.h"
+#include "mobile/hubs/SdkEventHubB.h"
+#include "mobile/hubs/SdkEventHubC.h"
+#include "mobile/hubs/SdkEventHubD.h"
+#include "mobile/hubs/SdkEventHubE.h"
+#include "mobile/hubs/SdkEventHubG.h"
+#include "mobile/hubs/SdkEventHubH.h"
+#include "mobile/hubs/SdkItemReceiver.h"
+#include "mobile/hubs/SdkReceivers.h"
+#include "mobile/hubs/SdkRecordListHub.h"
+#include "mobile/hubs/SdkRequestCallbackHub.h"
 #include "mobile/native/PersistentNativeFacade.h"
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoPayload.h"
 #include "mobile/promo/PromoRequestBridges.h"
+#include "mobile/receivers/SdkDialogs.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
@@ -14,6 +28,12 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
+  base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
+                      SdkRecordListHub>();
+  base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
+  base::RegisterTypes<SdkDialogBase, SdkMessageDialog, SdkTwoButtonDialog, SdkThreeButtonDialog>();
+  base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkEventHubG, SdkEventHubH,
+                      SdkItemReceiver, SdkRequestCallbackHub>();
   base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,

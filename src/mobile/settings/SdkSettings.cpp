@@ -18,6 +18,7 @@ void SdkSettingsAsset::Describe(base::TypeBuilder<SdkSettingsAsset>& type) {
       .Field("AutoLoadPictureB", &SdkSettingsAsset::AutoLoadPictureB)
       .Field("AutoLoadRecordPictures", &SdkSettingsAsset::AutoLoadRecordPictures)
       .Field("AutoRequestOwnEntries", &SdkSettingsAsset::AutoRequestOwnEntries)
+      .Field("DialogStyle", &SdkSettingsAsset::DialogStyle)
       .Field("HubAPanelFlag1", &SdkSettingsAsset::HubAPanelFlag1)
       .Field("HubAPanelFlag2", &SdkSettingsAsset::HubAPanelFlag2)
       .Field("HubAPanelFlag3", &SdkSettingsAsset::HubAPanelFlag3)

@@ -45,6 +45,8 @@ class SdkSettingsAsset : public SettingsAsset<SdkSettingsAsset> {
   bool AutoLoadRecordPictures = true;
   /// Whether a board message asks for the own entries first.
   bool AutoRequestOwnEntries = false;
+  /// The style of the native dialogs when their caller names none.
+  int DialogStyle = 0;
 };
 
 /// The social web service's settings. The client key and secret are configured in the shipped asset; they go

@@ -49,6 +49,15 @@ with open(path, encoding="utf-8") as source:
 if mode == "base64":
     for line in text.splitlines():
         print(json.dumps(base64.b64decode(line, validate=True).decode("utf-8")))
+elif mode == "utf16le-hex":
+    for line in text.split("\n")[:-1]:
+        print(line.encode("utf-16-le").hex())
+elif mode == "base64-hex":
+    for line in text.splitlines():
+        print(base64.b64decode(line, validate=True).hex())
+elif mode == "base64-png":
+    for line in text.splitlines():
+        print("%dx%d" % png_size(base64.b64decode(line, validate=True)))
 elif mode == "json":
     print(json.dumps(json.loads(text), sort_keys=True, ensure_ascii=True, separators=(",", ":")))
 else:
