@@ -219,6 +219,8 @@ TEST_F(StorageTest, TheBattleLogKeepsTheNewestHundredAndThisWeeksReplies) {
   ASSERT_EQ(log.messages.size(), 100u);
   EXPECT_EQ(log.messages[0].parties[0].status, ReplyStatus::Declined);
   EXPECT_EQ(log.messages[0].parties[0].value, 8);
+  // The replier's log is saved before the other side's status is set.
+  EXPECT_EQ(log.messages[0].parties[1].status, ReplyStatus::None);
   EXPECT_EQ(log.repliesSent, 1);
   const MessageLog& rival = *server->OwnerRecords().GetHistory("rival");
   EXPECT_EQ(rival.messages.at(0).parties[1].status, ReplyStatus::DeclinedByOther);

@@ -62,25 +62,29 @@ void OwnerRecordStore::RecordReply(const UniqueId& messageId, LoggedMessage mess
       FindIf(ownLog->messages, [&](const LoggedMessage& logged) { return logged.messageId == messageId; });
   if (!entry) return;
 
-  MessageParty* other =
-      FindIf(message.parties, [&](const MessageParty& party) { return party.partyKey != replier; });
   own->value = value;
   own->status = accept ? ReplyStatus::Accepted : ReplyStatus::Declined;
-  if (other) other->status = accept ? ReplyStatus::AcceptedByOther : ReplyStatus::DeclinedByOther;
   message.time = dates.UtcNow();
-
   entry->time = message.time;
   entry->parties = message.parties;
   ++ownLog->repliesSent;
   if (accept) ++ownLog->repliesAccepted;
   histories.Save(replier, *ownLog);
 
-  MessageLog* otherLog = other ? GetOrCreateHistory(other->partyKey) : nullptr;
-  if (!otherLog) return;
-  ++otherLog->repliesReceived;
-  if (!accept) ++otherLog->repliesDeclined;
-  otherLog->messages.push_back(message);
-  histories.Save(other->partyKey, *otherLog);
+  MessageParty* other =
+      FindIf(message.parties, [&](const MessageParty& party) { return party.partyKey != replier; });
+  if (!other) return;
+  // A log that exists but cannot be read is left alone rather than replaced. One that does not exist yet is
+  // made for this reply and saved, and the cache learns of it when it is next read.
+  const auto [cached, failed] = histories.Find(other->partyKey);
+  if (failed) return;
+  MessageLog fresh{.ownerKey = other->partyKey, .weekIndex = dates.WeekIndex()};
+  MessageLog& otherLog = cached ? *cached : fresh;
+  other->status = accept ? ReplyStatus::AcceptedByOther : ReplyStatus::DeclinedByOther;
+  ++otherLog.repliesReceived;
+  if (!accept) ++otherLog.repliesDeclined;
+  otherLog.messages.push_back(std::move(message));
+  histories.Save(otherLog.ownerKey, otherLog);
 }
 
 MessageLog* OwnerRecordStore::GetOrCreateHistory(const std::string& owner) {
