@@ -135,6 +135,20 @@ TEST_F(FormulaTest, ValuesFollowTheFormulas) {
   }
 }
 
+TEST_F(FormulaTest, CellFactorsMustAllBeNumbers) {
+  const SkillRow& row = AddFormulaSkill(PhysicalDamage, "1*0");
+  BattleSkill& skill = *Giver().GetOrCreateSkill(row.id);
+  for (const char* text : {"1||0.5", "1|", "|1", "1|half"}) {
+    FormulaOf(row).cellFactorText = text;
+    EXPECT_THROW(SkillHitContext(FormulaOf(row).id, Taker(), Giver(), 1, skill, 2, PhysicalDamage), FormatError)
+        << text;
+  }
+  // Two covered cells take the second factor.
+  FormulaOf(row).cellFactorText = "1|0.5";
+  SkillHitContext hit(FormulaOf(row).id, Taker(), Giver(), 1, skill, 2, PhysicalDamage);
+  EXPECT_EQ(hit.CoveredCellFactor(), 0.5f);
+}
+
 TEST_F(FormulaTest, CriticalHitsGrowRarerAtHighRatesAndCanBeResisted) {
   struct Case {
     float rate, roll, bonus, resistance;

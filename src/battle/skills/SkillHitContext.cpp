@@ -2,13 +2,14 @@
 
 #include "base/Numbers.h"
 #include "base/Parse.h"
+#include "base/Text.h"
 #include "battle/BattleSceneView.h"
 #include "battle/GameplayModel.h"
 #include "battle/field/TimelinePlayer.h"
 #include "battle/skills/BattleSkill.h"
 #include "battle/units/UnitModel.h"
 #include "data/ConfigTables.h"
-#include "data/TextListParser.h"
+#include "core/ListText.h"
 #include "data/rows/SkillRows.h"
 
 namespace game {
@@ -40,7 +41,9 @@ SkillHitContext::SkillHitContext(int effectId, Ref<UnitModel> target, Ref<UnitMo
       skill(skill),
       targetCount(targetCount),
       coveredCells(std::max(coveredCells, 1)),
-      cellFactors(Select(TextListParser::SplitNonEmpty(effect->cellFactorText), ParseFloat)) {}
+      cellFactors(effect->cellFactorText.empty()
+                      ? std::vector<float>{}
+                      : Select(base::Split(effect->cellFactorText, ListText::ItemSeparator), ParseFloat)) {}
 
 float SkillHitContext::HpOf(Ref<UnitModel> unit) {
   return unit ? static_cast<float>(unit->GetHitPoints()) : 0;
