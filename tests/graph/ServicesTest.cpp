@@ -1,4 +1,5 @@
 #include "GraphTest.h"
+#include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "graph/reflection/ReadableNames.h"
 #include "graph/reflection/ReflectedMethodWrapper.h"
@@ -161,6 +162,21 @@ TEST_F(ServicesTest, TextsAreMadeReadableAndSearchable) {
   EXPECT_FALSE(SearchMatches("field cam", "Field Of View", "Camera"));
   EXPECT_TRUE(SearchMatches("*", "×"));
   EXPECT_FLOAT_EQ(SearchScore("move", "Move Unit"), 0.5f / 8);
+}
+
+TEST_F(ServicesTest, DelimitedTokensAreFilledInOncePerTokenAndAgainInWhatWasPutIn) {
+  using FrameworkText::ReplaceDelimited;
+  std::vector<std::string> asked;
+  const auto fill = [&](const std::string& inside) {
+    asked.push_back(inside);
+    if (inside == "outer") return std::string("<[inner]>");
+    if (inside == "self") return std::string("[self][self]");
+    return ToUpper(inside);
+  };
+  EXPECT_EQ(ReplaceDelimited("[a] and [a], [b] [outer] [open", '[', ']', fill), "A and A, B <INNER> [open");
+  EXPECT_THAT(asked, testing::ElementsAre("a", "b", "outer", "inner"));
+  // A value that brings its own token back ends, with a warning, instead of growing for ever.
+  EXPECT_THAT(ReplaceDelimited("[self]", '[', ']', fill), testing::StartsWith("[self]"));
 }
 
 TEST_F(ServicesTest, CodesCompareAndOperate) {

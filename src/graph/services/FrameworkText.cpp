@@ -1,8 +1,11 @@
 #include "graph/services/FrameworkText.h"
 
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Collections.h"
+#include "base/Log.h"
 #include "base/Regex.h"
 #include "base/Text.h"
 #include "graph/reflection/Attributes.h"
@@ -15,6 +18,9 @@ constexpr std::string_view kEllipsis = "...";
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr float kFirstWordBonus = 0.25f;
 constexpr float kLastWordBonus = 0.5f;
+/// What is put in is searched again, so a value that holds its own token would grow without end.
+constexpr int kMostDelimitedTokens = 10'000;
+constexpr size_t kMostFilledBytes = 1 << 20;
 
 /// A capital after a small letter starts a word, and so does the last capital of an abbreviation: "UIPanel".
 bool StartsWord(std::u32string_view text, size_t index) {
@@ -40,6 +46,14 @@ std::vector<std::string> WordsOf(std::string_view query) {
 }  // namespace
 
 std::string ReadableIdentifier(std::string_view identifier) {
+  if (identifier.empty()) return {};
+  // Labels ask for these on every draw, and the same few names come back again and again.
+  static std::mutex guard;
+  static std::unordered_map<std::string, std::string> cache;
+  const std::scoped_lock lock(guard);
+  auto [slot, added] = cache.try_emplace(std::string(identifier));
+  if (!added) return slot->second;
+
   identifier.remove_prefix(identifier.find('_') + 1);
   const std::u32string characters = DecodeUtf8(identifier);
   std::u32string words;
@@ -47,7 +61,7 @@ std::string ReadableIdentifier(std::string_view identifier) {
     if (StartsWord(characters, i)) words += U' ';
     words += characters[i];
   }
-  return Trim(CapitalizeFirst(EncodeUtf8(words)));
+  return slot->second = Trim(CapitalizeFirst(EncodeUtf8(words)));
 }
 
 std::string CapitalizeFirst(std::string_view text) {
@@ -80,15 +94,18 @@ std::string TextBetween(std::string_view text, std::string_view start, std::stri
 
 std::string ReplaceDelimited(std::string_view text, char opening, char closing,
                              const std::function<std::string(const std::string&)>& replace) {
-  std::string result;
-  while (true) {
-    const size_t start = text.find(opening);
-    const size_t end = start == text.npos ? text.npos : text.find(closing, start + 1);
-    if (end == text.npos) return result.append(text);
-    result.append(text.substr(0, start))
-        .append(replace(std::string(text.substr(start + 1, end - start - 1))));
-    text.remove_prefix(end + 1);
+  std::string result(text);
+  size_t position = 0;
+  for (int replaced = 0; replaced < kMostDelimitedTokens && result.size() <= kMostFilledBytes; ++replaced) {
+    const size_t start = result.find(opening, position);
+    const size_t end = start == result.npos ? result.npos : result.find(closing, start + 1);
+    if (end == result.npos) return result;
+    const std::string token = result.substr(start, end - start + 1);
+    result = Replace(result, token, replace(token.substr(1, token.size() - 2)));
+    position = start + 1;
   }
+  Log::Warning("Gave up filling in \"{}\": a replacement keeps bringing tokens back", text);
+  return result;
 }
 
 std::string PlainText(const Value& value) {
