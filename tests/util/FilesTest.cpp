@@ -115,6 +115,9 @@ TEST_F(FilesTest, FoldersAreTidied) {
 }
 
 TEST_F(FilesTest, PersistentFilesStayInTheDataFolder) {
+  const auto& folders = PersistentFiles::SearchFolders();
+  EXPECT_THAT(folders, ElementsAre(std::filesystem::absolute(dataFolder.Path())));
+  EXPECT_EQ(&PersistentFiles::SearchFolders(), &folders) << "made once";
   EXPECT_FALSE(PersistentFiles::FindFile(""));
   EXPECT_TRUE(PersistentFiles::WriteFile("notes/a", "first"));
   EXPECT_TRUE(PersistentFiles::WriteFile("notes/a", "second"));

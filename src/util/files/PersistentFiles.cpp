@@ -5,12 +5,18 @@
 #include "base/Guid.h"
 #include "base/Log.h"
 #include "engine/application/Application.h"
+#include "engine/scene/WorldState.h"
 
 namespace util::PersistentFiles {
 
 using namespace base;
 
 namespace {
+
+/// Made once for the game's life: the folders do not move while it runs.
+struct SearchFolderList {
+  std::optional<std::vector<Path>> folders;
+};
 
 void CreateIfMissing(const Path& folder) {
   if (FolderExists(folder)) return;
@@ -20,13 +26,17 @@ void CreateIfMissing(const Path& folder) {
 
 }  // namespace
 
-std::vector<Path> SearchFolders() {
-  return Distinct(Where(std::vector{DataFolder(), ExternalFolder().value_or("")}, std::not_fn(&Path::empty)),
-                  [](const Path& folder) { return folder.string(); });
+const std::vector<Path>& SearchFolders() {
+  std::optional<std::vector<Path>>& folders = engine::WorldState<SearchFolderList>().folders;
+  if (!folders) {
+    folders = Distinct(Where(std::vector{DataFolder(), ExternalFolder().value_or("")}, std::not_fn(&Path::empty)),
+                       [](const Path& folder) { return folder.string(); });
+  }
+  return *folders;
 }
 
 std::optional<Path> PrimaryFolder() {
-  const std::vector<Path> folders = SearchFolders();
+  const std::vector<Path>& folders = SearchFolders();
   return folders.empty() ? std::nullopt : std::optional(folders.front());
 }
 
@@ -48,7 +58,7 @@ bool WriteFile(std::string_view name, BytesView bytes) {
 }
 
 bool WriteToFolder(std::string_view name, BytesView bytes, int folderIndex) {
-  const std::vector<Path> folders = SearchFolders();
+  const std::vector<Path>& folders = SearchFolders();
   if (!HasIndex(folders, folderIndex)) {
     Log::Warning("There is no folder to write {} to", name);
     return false;

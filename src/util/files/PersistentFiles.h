@@ -15,7 +15,7 @@ namespace util::PersistentFiles {
 using Path = std::filesystem::path;
 
 /// Where such files may lie, the preferred place first. On a desktop there is only the data folder.
-std::vector<Path> SearchFolders();
+const std::vector<Path>& SearchFolders();
 std::optional<Path> PrimaryFolder();
 Path DataFolder();
 inline std::optional<Path> ExternalFolder() { return std::nullopt; }
