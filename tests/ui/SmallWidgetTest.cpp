@@ -72,12 +72,29 @@ TEST_F(SmallWidgetTest, ALightAndItsFigureFollowTheirEvents) {
 TEST_F(SmallWidgetTest, AWebViewPassesOnMessagesUnescaped) {
   const ExpectedError error{std::string(WebViewBridge::kSetupErrorText)};
   auto& web = Spawn<WebViewBridge>();
-  WebViewBridge::Handlers handlers;
-  handlers.handlerA = {web, [&web](const std::string& text) { web.SetName(text); }};
-  web.Setup(handlers);
+  std::vector<std::string> heard;
+  const auto hear = [&](std::string_view handler) {
+    return WebViewBridge::Handler(web, [&heard, handler](const std::string& text) {
+      heard.push_back(fmt::format("{} {}", handler, text));
+    });
+  };
+  // The handlers stand at places 1, 4, 5, 6, 8 and 9 of the set-up.
+  web.Setup(hear("message"), true, "agent", hear("error"), hear("refused"), hear("loaded"), false, hear("started"),
+            hear("watched"));
   web.RaiseHandlerA("close%20the+page");
+  web.RaiseHandlerB("b+%20");
+  web.RaiseHandlerC("c");
+  web.RaiseHandlerD("d");
+  web.RaiseHandlerE("e");
+  web.RaiseHandlerF("to%2Fhere");
+  EXPECT_THAT(heard, testing::ElementsAre("message close the page", "error b+%20", "refused c", "started d",
+                                          "loaded e", "watched to/here"));
+
+  web.Setup(hear("only"), false, "", {}, {}, {}, false, {}, {});
   web.RaiseHandlerB("nobody listens");
-  EXPECT_EQ(web.Name(), "close the page");
+  web.OpenUrl("https://127.0.0.1/");
+  EXPECT_EQ(heard.size(), 6u);
+  EXPECT_FALSE(web.visible);
 }
 
 TEST(Records, ReadInTheLogAndSortByNumber) {

@@ -4,8 +4,15 @@
 
 namespace game {
 
-void WebViewBridge::Setup(Handlers newHandlers) {
-  handlers = std::move(newHandlers);
+void WebViewBridge::Setup(Handler onMessage, bool /*firstFlag*/, std::string_view /*text*/, Handler onError,
+                          Handler onRefused, Handler onLoaded, bool /*secondFlag*/, Handler onStarted,
+                          Handler onWatched) {
+  handlerA = std::move(onMessage);
+  handlerB = std::move(onError);
+  handlerC = std::move(onRefused);
+  handlerE = std::move(onLoaded);
+  handlerD = std::move(onStarted);
+  handlerF = std::move(onWatched);
   Log::Error("{}", kSetupErrorText);
 }
 
@@ -16,8 +23,8 @@ void WebViewBridge::SetEdgeInsets(int left, int top, int right, int bottom) {
   marginBottom = bottom;
 }
 
-void WebViewBridge::RaiseHandlerA(const std::string& text) const { handlers.handlerA(UnescapeUrlForm(text)); }
+void WebViewBridge::RaiseHandlerA(const std::string& text) const { handlerA(UnescapeUrlForm(text)); }
 
-void WebViewBridge::RaiseHandlerF(const std::string& text) const { handlers.handlerF(UnescapeUrlForm(text)); }
+void WebViewBridge::RaiseHandlerF(const std::string& text) const { handlerF(UnescapeUrlForm(text)); }
 
 }  // namespace game

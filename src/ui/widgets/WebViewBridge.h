@@ -13,15 +13,6 @@ class WebViewBridge : public Behaviour {
  public:
   using Handler = Callback<const std::string&>;
 
-  struct Handlers {
-    Handler handlerA;  ///< The page sent a message.
-    Handler handlerB;  ///< It could not be loaded.
-    Handler handlerC;  ///< Its server refused it.
-    Handler handlerD;  ///< It began to load.
-    Handler handlerE;  ///< It has loaded.
-    Handler handlerF;  ///< It went to an address that is watched for.
-  };
-
   static constexpr std::string_view kSetupErrorText = "There is no web view on this platform";
 
   static bool AnyEmpty(std::string_view first, std::string_view second) {
@@ -29,20 +20,41 @@ class WebViewBridge : public Behaviour {
   }
   static std::string DefaultText() { return "about:blank"; }
 
-  /// Replaces all handlers, and logs `kSetupErrorText` as an error.
-  void Setup(Handlers newHandlers);
+  /// Replaces all six handlers, and logs `kSetupErrorText` as an error. `onMessage` hears what the page sends,
+  /// `onError` that it could not be loaded, `onRefused` that its server refused it, `onLoaded` that it has
+  /// loaded, `onStarted` that it began to load and `onWatched` that it went to an address that is watched for.
+  /// The two flags and the text are for a platform with a web view, which reads them when it makes one.
+  void Setup(Handler onMessage, bool firstFlag, std::string_view text, Handler onError, Handler onRefused,
+             Handler onLoaded, bool secondFlag, Handler onStarted, Handler onWatched);
   /// In screen pixels.
   void SetEdgeInsets(int left, int top, int right, int bottom);
+
+  // What a page would do. Without a web view none of it has an effect, and every question has the answer of
+  // a view that shows nothing.
   void OpenUrl(std::string_view /*address*/) {}
   void AddRequestHeader(std::string_view /*name*/, std::string_view /*value*/) {}
   void RunScript(std::string_view /*script*/) {}
+  void SetUserAgent(std::string_view /*agent*/) {}
+  void Reload() {}
+  void StopLoading() {}
+  void GoBack() {}
+  void GoForward() {}
+  void ClearCache() {}
+  void ClearCookies() {}
+  bool CanGoBack() const { return false; }
+  bool CanGoForward() const { return false; }
+  bool IsLoading() const { return false; }
+  float LoadProgress() const { return 0; }
+  int ContentHeight() const { return 0; }
+  int ScrollPosition() const { return 0; }
+  bool IsBlank() const { return true; }
 
   /// The texts of A and F come URL-escaped.
   void RaiseHandlerA(const std::string& text) const;
-  void RaiseHandlerB(const std::string& text) const { handlers.handlerB(text); }
-  void RaiseHandlerC(const std::string& text) const { handlers.handlerC(text); }
-  void RaiseHandlerD(const std::string& text) const { handlers.handlerD(text); }
-  void RaiseHandlerE(const std::string& text) const { handlers.handlerE(text); }
+  void RaiseHandlerB(const std::string& text) const { handlerB(text); }
+  void RaiseHandlerC(const std::string& text) const { handlerC(text); }
+  void RaiseHandlerD(const std::string& text) const { handlerD(text); }
+  void RaiseHandlerE(const std::string& text) const { handlerE(text); }
   void RaiseHandlerF(const std::string& text) const;
 
   bool visible = false;
@@ -54,7 +66,12 @@ class WebViewBridge : public Behaviour {
   int marginBottom = 0;
 
  private:
-  Handlers handlers;
+  Handler handlerA;
+  Handler handlerB;
+  Handler handlerC;
+  Handler handlerD;
+  Handler handlerE;
+  Handler handlerF;
 };
 
 }  // namespace game

@@ -68,12 +68,9 @@ void WebNoticePanel::SetUpWebView() {
   webView = View().Frame()->GetGameObject()->GetOrAddComponent<WebViewBridge>();
   webView->optionA = false;
   webView->optionB = true;
-  webView->Setup({.handlerA = {this, &WebNoticePanel::OnWebMessage},
-                  .handlerB = {this, &WebNoticePanel::OnWebError},
-                  .handlerD = {this, &WebNoticePanel::OnWebStarted},
-                  .handlerE = {this, &WebNoticePanel::OnWebLoaded}});
+  webView->Setup({this, &WebNoticePanel::OnWebMessage}, false, kUserAgent, {this, &WebNoticePanel::OnWebError},
+                 {}, {this, &WebNoticePanel::OnWebLoaded}, true, {this, &WebNoticePanel::OnWebStarted}, {});
   for (const HeaderPair& header : kHeaders) webView->AddRequestHeader(header.name, header.value);
-  webView->AddRequestHeader("User-Agent", kUserAgent);
 }
 
 void WebNoticePanel::OnShowBegin() {
