@@ -38,6 +38,10 @@ constexpr char kOutfitTabPrefab[] = "ShowcaseOutfitTab";
 constexpr char kAttributeTabPrefab[] = "ShowcaseAttributeTab";
 constexpr char kOutfitEntryPrefab[] = "OutfitEntry";
 constexpr char kDecorationPrefab[] = "ShowcaseDecoration";
+// Loaded with the panel for its tabs and its prefab, which instantiate them.
+constexpr char kSharedCellPrefab[] = "SkillCell";
+constexpr char kTabButtonPrefab[] = "ShowcaseTab";
+constexpr char kAttributeLinePrefab[] = "AttributeLine";
 constexpr char kEffectPrefab[] = "ShowcaseBurst";
 constexpr char kBurstAnimation[] = "burst";
 
@@ -64,8 +68,8 @@ int UnitShowcasePanel::HeaderMode() const { return RosterText::ShowcaseTitle; }
 std::string UnitShowcasePanel::BackdropSpriteName() const { return kBackdrop; }
 
 std::vector<std::string> UnitShowcasePanel::PreloadAssetPaths() {
-  return {kSkillTabPrefab,  kDecorationPrefab,   kOutfitEntryPrefab,
-          kOutfitTabPrefab, kAttributeTabPrefab, kEffectPrefab};
+  return {kSkillTabPrefab,  kDecorationPrefab, kSharedCellPrefab,   kOutfitEntryPrefab, kOutfitTabPrefab,
+          kTabButtonPrefab, kAttributeTabPrefab, kAttributeLinePrefab, kEffectPrefab};
 }
 
 Shared<UnitTemplate> UnitShowcasePanel::CurrentRecord() const {
@@ -77,7 +81,7 @@ void UnitShowcasePanel::Initialise() {
   const auto units = PlayerDataCache::Instance()->GetUnitsSorted();
   if (state.selectedListId == 0 && !units.empty()) state.selectedListId = units.front()->unitId;
 
-  BindClick(View().ModelHitArea(), &UnitShowcasePanel::NextPose, /*scaleOnPress=*/false);
+  BindClick(View().ModelHitArea(), &UnitShowcasePanel::NextPose);
   BindClickWithUnlock(View().RecordButton(), ConstantId::UnitOptionsRule, &UnitShowcasePanel::OpenRecord);
   BindClick(View().ProfileButton(), &UnitShowcasePanel::OpenProfile);
   const std::array tabs = {View().Tab0(), View().Tab1(), View().Tab2(),
@@ -97,6 +101,7 @@ void UnitShowcasePanel::Initialise() {
   models.arrived = {this, &UnitShowcasePanel::OnModelLoaded};
   models.shown = {this, &UnitShowcasePanel::ShowModel};
   AddEventListener(EventName::UnitSelected, {this, &UnitShowcasePanel::Refresh});
+  // Redrawn, not handed to the empty redraw hook: the wardrobe and the level must follow the new records.
   AddEventListener(EventName::UnitRecordsChanged, {this, &UnitShowcasePanel::Refresh});
 }
 
@@ -212,7 +217,11 @@ void UnitShowcasePanel::RefreshUnit() {
     ShowMaxLevel();
   } else {
     UiUtil::SetTextById(View().HintText()->GetText(), characterRow->titleTextId);
-    LayoutRebuilder::ForceRebuildLayoutImmediate(*View().HintText()->GetRectTransform());
+    RectTransform& hint = *View().HintText()->GetRectTransform();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(hint);
+    const Ref<Transform> parent = hint.Parent();
+    if (const Ref<RectTransform> parentRect = parent ? parent->AsRect() : nullptr)
+      LayoutRebuilder::ForceRebuildLayoutImmediate(*parentRect);
   }
   Root().ClearTrackedObjects();
 }
