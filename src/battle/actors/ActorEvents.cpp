@@ -57,6 +57,7 @@ Shared<BattleSkill> UnitActor::GetCurrentSkill() {
 }
 
 void UnitActor::IndexAnimationEvents() {
+  if (!unit) return;
   hitEventCounts.Clear();
   animationEvents.Clear();
   for (const Shared<const Animation>& animation : skeleton->State()->Data().animations) {
@@ -67,8 +68,10 @@ void UnitActor::IndexAnimationEvents() {
       if (IsHitEvent(event.name)) {
         ++hitEventCounts.GetOrAdd(animation->name);
       } else if (ContainsText(event.name, kEffectCommand)) {
+        // Kept from earlier skeletons too: the list only grows.
+        std::vector<std::string>& assets = eventAssets.GetOrAdd(animation->name);
         const auto row = ConfigTables::FindRow<EffectRow>(ParseInt(At(Split(event.name, '_'), 1)));
-        if (row) AddUnique(eventAssets.GetOrAdd(animation->name), row->prefabPath);
+        if (row) assets.push_back(row->prefabPath);
       }
     }
   }
