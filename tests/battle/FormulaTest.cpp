@@ -140,7 +140,8 @@ TEST_F(FormulaTest, CellFactorsMustAllBeNumbers) {
   BattleSkill& skill = *Giver().GetOrCreateSkill(row.id);
   for (const char* text : {"1||0.5", "1|", "|1", "1|half"}) {
     FormulaOf(row).cellFactorText = text;
-    EXPECT_THROW(SkillHitContext(FormulaOf(row).id, Taker(), Giver(), 1, skill, 2, PhysicalDamage), FormatError)
+    EXPECT_THROW(SkillHitContext(FormulaOf(row).id, Taker(), Giver(), 1, skill, 2, PhysicalDamage),
+                 FormatError)
         << text;
   }
   // Two covered cells take the second factor.

@@ -100,5 +100,74 @@ TEST_F(ContentDelivery, AnErrorWithoutAMessageStillFailsTheStartUp) {
   EXPECT_FALSE(ServiceBootstrap::Instance()->Succeeded());
 }
 
+TEST_F(ContentDelivery, ALocalCopyKeepsTheContentVersionItWasWrittenUnder) {
+  const ContentDescriptor copy = ServedFile("copy");
+  const ContentDescriptor resource = ContentDescriptor::ForResource("Notes/copy", TypeOf<Object>(), 2);
+  EXPECT_EQ(VersionManager::ReadLocalVersion(copy), "0.0.0.0") << "none written yet";
+
+  VersionManager::SetCurrentVersion(Version::Parse("1.2.3.4"));
+  VersionManager::WriteLocalCopy("first", copy);
+  VersionManager::SetCurrentVersion(Version::Parse("1.3.0.0"));
+  VersionManager::WriteLocalCopy("second", copy);
+  EXPECT_EQ(ReadFile(copy.GetLocalPath()), "second");
+  EXPECT_EQ(VersionManager::ReadLocalVersion(copy), "1.3.0.0");
+  EXPECT_EQ(VersionManager::ReadLocalVersion(resource), "0.0.0.0") << "only local files have copies";
+  EXPECT_FALSE(VersionManager::IsLocalCopyOutdated(copy));
+  VersionManager::SetCurrentVersion(Version::Parse("1.10.0.0"));
+  EXPECT_TRUE(VersionManager::IsLocalCopyOutdated(copy)) << "10 is above 3, whatever the texts say";
+
+  VersionManager::DeleteLocalCopy(copy);
+  EXPECT_FALSE(FileExists(copy.GetLocalPath()));
+  EXPECT_EQ(VersionManager::ReadLocalVersion(copy), "0.0.0.0");
+}
+
+/// What a manifest's download would leave.
+class LoadedManifest final : public ContentTask {
+ public:
+  explicit LoadedManifest(Ref<Object> manifest) { asset = std::move(manifest); }
+  Routine LoadRoutine(Shared<LoadRequest> /*request*/) override { co_return; }
+  void LoadNow(const ContentDescriptor& /*descriptor*/) override {}
+};
+
+TEST_F(ContentDelivery, TheManifestCheckFetchesWhatIsMissingOrOldAndTellsWhetherAllAreThere) {
+  StartUp();
+  VersionManager& versions = VersionManager::Instance();
+  EXPECT_FALSE(versions.UpdateAll(Record()));
+  EXPECT_THAT(outcomes, ElementsAre(false)) << "no entries";
+
+  outcomes.clear();
+  versions.SetEntries({{"alpha", 2}, {"beta", 1}});
+  {
+    // Nothing here downloads manifests, so both fetches fail.
+    const ExpectedError noManifests("");
+    const auto requests = versions.UpdateAll(Record());
+    ASSERT_TRUE(requests);
+    EXPECT_EQ(requests->size(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }));
+  }
+  EXPECT_THAT(outcomes, ElementsAre(false));
+
+  std::vector<std::string> changed;
+  versions.manifestChanged.Add(ValuesOnly(
+      [&](const std::string& key, const Shared<VersionManifest>& old, const Shared<VersionManifest>& now) {
+        changed.push_back(fmt::format("{} {} {}", key, old ? "old" : "none", now ? "new" : "none"));
+      }));
+  for (const VersionEntry& entry : {VersionEntry{"alpha", 2}, VersionEntry{"beta", 1}}) {
+    auto& asset = ScriptableObject::CreateInstance<VersionManifestAsset>();
+    asset.manifest = MakeShared<VersionManifest>();
+    LoadedManifest task(asset);
+    EXPECT_TRUE(versions.TakeManifest(entry, task));
+    EXPECT_EQ(task.LoadCount(), 0) << "its load is given back";
+  }
+  EXPECT_THAT(changed, ElementsAre("alpha none new", "beta none new"));
+  EXPECT_EQ(VersionManager::GetEntryMark({"alpha", 0}), 2);
+
+  outcomes.clear();
+  const auto none = versions.UpdateAll(Record());
+  EXPECT_THAT(outcomes, ElementsAre(true)) << "told before it returns";
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
+}
+
 }  // namespace
 }  // namespace game

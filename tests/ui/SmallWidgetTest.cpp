@@ -79,8 +79,8 @@ TEST_F(SmallWidgetTest, AWebViewPassesOnMessagesUnescaped) {
     });
   };
   // The handlers stand at places 1, 4, 5, 6, 8 and 9 of the set-up.
-  web.Setup(hear("message"), true, "agent", hear("error"), hear("refused"), hear("loaded"), false, hear("started"),
-            hear("watched"));
+  web.Setup(hear("message"), true, "agent", hear("error"), hear("refused"), hear("loaded"), false,
+            hear("started"), hear("watched"));
   web.RaiseHandlerA("close%20the+page");
   web.RaiseHandlerB("b+%20");
   web.RaiseHandlerC("c");

@@ -8,8 +8,8 @@
 #include "battle/field/TimelinePlayer.h"
 #include "battle/skills/BattleSkill.h"
 #include "battle/units/UnitModel.h"
-#include "data/ConfigTables.h"
 #include "core/ListText.h"
+#include "data/ConfigTables.h"
 #include "data/rows/SkillRows.h"
 
 namespace game {

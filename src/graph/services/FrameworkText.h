@@ -22,8 +22,8 @@ std::string UpperCaseInitials(std::string_view text);
 std::optional<std::string> AlphabetLetter(int index);
 /// `start` and `end` are pieces of a regular expression. Empty when they do not occur.
 std::string TextBetween(std::string_view text, std::string_view start, std::string_view end);
-/// Replaces each token, delimiters included, by what `replace` makes of its inside: `replace` is asked once for
-/// all places of one token. The search goes on just after the token's opening character, so tokens that a
+/// Replaces each token, delimiters included, by what `replace` makes of its inside: `replace` is asked once
+/// for all places of one token. The search goes on just after the token's opening character, so tokens that a
 /// replacement brings are filled in too. An opening character that is never closed stays.
 std::string ReplaceDelimited(std::string_view text, char opening, char closing,
                              const std::function<std::string(const std::string&)>& replace);

@@ -20,10 +20,10 @@ class WebViewBridge : public Behaviour {
   }
   static std::string DefaultText() { return "about:blank"; }
 
-  /// Replaces all six handlers, and logs `kSetupErrorText` as an error. `onMessage` hears what the page sends,
-  /// `onError` that it could not be loaded, `onRefused` that its server refused it, `onLoaded` that it has
-  /// loaded, `onStarted` that it began to load and `onWatched` that it went to an address that is watched for.
-  /// The two flags and the text are for a platform with a web view, which reads them when it makes one.
+  /// Replaces all six handlers, and logs `kSetupErrorText` as an error. `onMessage` hears what the page
+  /// sends, `onError` that it could not be loaded, `onRefused` that its server refused it, `onLoaded` that it
+  /// has loaded, `onStarted` that it began to load and `onWatched` that it went to an address that is watched
+  /// for. The two flags and the text are for a platform with a web view, which reads them when it makes one.
   void Setup(Handler onMessage, bool firstFlag, std::string_view text, Handler onError, Handler onRefused,
              Handler onLoaded, bool secondFlag, Handler onStarted, Handler onWatched);
   /// In screen pixels.

@@ -29,8 +29,9 @@ void CreateIfMissing(const Path& folder) {
 const std::vector<Path>& SearchFolders() {
   std::optional<std::vector<Path>>& folders = engine::WorldState<SearchFolderList>().folders;
   if (!folders) {
-    folders = Distinct(Where(std::vector{DataFolder(), ExternalFolder().value_or("")}, std::not_fn(&Path::empty)),
-                       [](const Path& folder) { return folder.string(); });
+    folders =
+        Distinct(Where(std::vector{DataFolder(), ExternalFolder().value_or("")}, std::not_fn(&Path::empty)),
+                 [](const Path& folder) { return folder.string(); });
   }
   return *folders;
 }

@@ -68,7 +68,7 @@ int UnitShowcasePanel::HeaderMode() const { return RosterText::ShowcaseTitle; }
 std::string UnitShowcasePanel::BackdropSpriteName() const { return kBackdrop; }
 
 std::vector<std::string> UnitShowcasePanel::PreloadAssetPaths() {
-  return {kSkillTabPrefab,  kDecorationPrefab, kSharedCellPrefab,   kOutfitEntryPrefab, kOutfitTabPrefab,
+  return {kSkillTabPrefab,  kDecorationPrefab,   kSharedCellPrefab,    kOutfitEntryPrefab, kOutfitTabPrefab,
           kTabButtonPrefab, kAttributeTabPrefab, kAttributeLinePrefab, kEffectPrefab};
 }
 

@@ -68,8 +68,9 @@ void WebNoticePanel::SetUpWebView() {
   webView = View().Frame()->GetGameObject()->GetOrAddComponent<WebViewBridge>();
   webView->optionA = false;
   webView->optionB = true;
-  webView->Setup({this, &WebNoticePanel::OnWebMessage}, false, kUserAgent, {this, &WebNoticePanel::OnWebError},
-                 {}, {this, &WebNoticePanel::OnWebLoaded}, true, {this, &WebNoticePanel::OnWebStarted}, {});
+  webView->Setup({this, &WebNoticePanel::OnWebMessage}, false, kUserAgent,
+                 {this, &WebNoticePanel::OnWebError}, {}, {this, &WebNoticePanel::OnWebLoaded}, true,
+                 {this, &WebNoticePanel::OnWebStarted}, {});
   for (const HeaderPair& header : kHeaders) webView->AddRequestHeader(header.name, header.value);
 }
 
