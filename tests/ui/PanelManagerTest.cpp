@@ -88,6 +88,43 @@ TEST_F(Panels, ACoveringPanelHidesThoseBelowUntilItCloses) {
                                        "C.OnDeactivated", "C.OnClosed"));
 }
 
+TEST_F(Panels, ATransitionTakesItsTimeAndTheStateAndFlagsFollowEachStep) {
+  std::vector<std::string> seen;
+  const auto note = [&seen](std::string_view step) {
+    return ValuesOnly([&seen, step](UIPanel& panel) {
+      seen.push_back(fmt::format("{} {}{}{}", step, static_cast<int>(panel.GetState()),
+                                 panel.IsOpenFlag() ? " open" : "",
+                                 panel.IsTransitioning() ? " moving" : ""));
+    });
+  };
+  UIPanelManager::Open<TimedProbePanel>(ValuesOnly([&](TimedProbePanel& panel) {
+    panel.showBegan.Add(note("show"));
+    panel.activated.Add(note("activated"));
+    panel.showEnded.Add(note("shown"));
+    panel.closeBegan.Add(note("close"));
+    panel.closeEnded.Add(note("closed"));
+    panel.deactivated.Add(note("deactivated"));
+  }));
+  ASSERT_TRUE(RunUntil([&] { return !seen.empty(); }));
+  const Ref<TimedProbePanel> panel = UIPanelManager::Find<TimedProbePanel>();
+  RunSeconds(0.4f);
+  EXPECT_EQ(panel->GetState(), PanelState::Showing) << "still coming";
+  EXPECT_TRUE(panel->IsTransitioning());
+  RunSeconds(0.2f);
+  EXPECT_EQ(panel->GetState(), PanelState::Shown);
+  EXPECT_THAT(seen, ElementsAre("show 3 open moving", "activated 3 open moving", "shown 4 open"));
+
+  seen.clear();
+  panel->CloseSelf();
+  RunFrames(3);
+  EXPECT_EQ(panel->GetState(), PanelState::Closing);
+  EXPECT_THAT(seen, ElementsAre("close 5 moving"));
+  RunSeconds(0.3f);
+  EXPECT_THAT(seen, ElementsAre("close 5 moving", "closed 6", "deactivated 6"));
+  RunFrames(3);
+  EXPECT_FALSE(panel);
+}
+
 TEST_F(Panels, AMissingPrefabLeavesTheQueueAndTheInputWorking) {
   const EventLog started(EventName::PanelLoadStartedEvent), ended(EventName::PanelLoadedEvent);
   const ExpectedError error("NoSuchPanel");

@@ -78,6 +78,14 @@ class CoveringProbePanel : public ProbePanel {
   std::string Letter() const override { return "C"; }
 };
 
+/// Takes its time to come and to go.
+class TimedProbePanel : public ProbePanel {
+ public:
+  std::string Letter() const override { return "T"; }
+  float ShowDuration() const override { return 0.5f; }
+  float CloseDuration() const override { return 0.25f; }
+};
+
 /// A signed-in game with no panel open.
 class PanelTest : public SignedInTest {
  protected:
