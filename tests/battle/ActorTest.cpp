@@ -1,9 +1,12 @@
+#include "battle/GameplayModel.h"
 #include "battle/actors/HitNumberPopup.h"
 #include "battle/actors/UnitActor.h"
 #include "battle/effects/EffectsManager.h"
 #include "battle/skills/BattleHelpers.h"
+#include "core/ui/UiUtilRows.h"
 #include "data/rows/Rows.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "support/BattleTest.h"
@@ -114,6 +117,32 @@ TEST_F(ActorTest, AnAnimationIsFollowedByItsLoopOrTheIdle) {
   RunSeconds(2);
   EXPECT_EQ(Bram().skeleton->AnimationName(), "stand");
   EXPECT_EQ(Bram().GetHitEventCount("attack"), 1);
+}
+
+TEST_F(ActorTest, TheIdleFollowsTheClockAndThePhaseAndIsNotRestarted) {
+  using Kind = CharacterAnimationKind;
+  GameplayModel& model = GameplayModel::Instance();
+  const std::string idle = Unit(kBram).GetLookText(Kind::Idle), stand = Unit(kBram).GetLookText(Kind::Stand);
+  ASSERT_NE(idle, stand);
+  const auto idleAt = [&](float clock) {
+    model.clock = clock;
+    Bram().PlayIdle();
+    return Bram().skeleton->AnimationName();
+  };
+  EXPECT_EQ(idleAt(0.5f), idle) << "before the first turn";
+  EXPECT_EQ(idleAt(1.5f), idle) << "the foes' phase";
+  EXPECT_EQ(idleAt(2), stand) << "the heroes' own phase";
+
+  RunSeconds(0.25f);
+  const float time = Bram().skeleton->State()->GetCurrent(0)->TrackTime();
+  EXPECT_GT(time, 0.2f);
+  EXPECT_EQ(idleAt(3), stand);
+  EXPECT_EQ(Bram().skeleton->State()->GetCurrent(0)->TrackTime(), time) << "the same idle goes on";
+
+  Bram().PlayHurt();
+  EXPECT_EQ(Bram().skeleton->AnimationName(), Unit(kBram).GetLookText(Kind::Hurt));
+  RunSeconds(2);
+  EXPECT_EQ(Bram().skeleton->AnimationName(), stand) << "a hurt ends in the idle of the moment";
 }
 
 TEST_F(ActorTest, TheEventTableHasAListPerAnimationSortedByTimeWithEqualTimesInOrder) {
