@@ -42,7 +42,8 @@ MessageLog* OwnerRecordStore::GetHistory(const std::string& owner) {
 }
 
 void OwnerRecordStore::AddHistoryEntry(LoggedMessage entry, const std::string& owner) {
-  MessageLog* log = entry.parties.empty() ? nullptr : GetOrCreateHistory(owner);
+  MessageLog fresh;
+  MessageLog* log = entry.parties.empty() ? nullptr : FindOrMakeHistory(owner, fresh);
   if (!log) return;
   entry.time = dates.UtcNow();
   log->messages.push_back(std::move(entry));
@@ -74,22 +75,21 @@ void OwnerRecordStore::RecordReply(const UniqueId& messageId, LoggedMessage mess
   MessageParty* other =
       FindIf(message.parties, [&](const MessageParty& party) { return party.partyKey != replier; });
   if (!other) return;
-  // A log that exists but cannot be read is left alone rather than replaced. One that does not exist yet is
-  // made for this reply and saved, and the cache learns of it when it is next read.
-  const auto [cached, failed] = histories.Find(other->partyKey);
-  if (failed) return;
-  MessageLog fresh{.ownerKey = other->partyKey, .weekIndex = dates.WeekIndex()};
-  MessageLog& otherLog = cached ? *cached : fresh;
+  MessageLog fresh;
+  MessageLog* otherLog = FindOrMakeHistory(other->partyKey, fresh);
+  if (!otherLog) return;
   other->status = accept ? ReplyStatus::AcceptedByOther : ReplyStatus::DeclinedByOther;
-  ++otherLog.repliesReceived;
-  if (!accept) ++otherLog.repliesDeclined;
-  otherLog.messages.push_back(std::move(message));
-  histories.Save(otherLog.ownerKey, otherLog);
+  ++otherLog->repliesReceived;
+  if (!accept) ++otherLog->repliesDeclined;
+  otherLog->messages.push_back(std::move(message));
+  histories.Save(other->partyKey, *otherLog);
 }
 
-MessageLog* OwnerRecordStore::GetOrCreateHistory(const std::string& owner) {
-  const auto [log, failed] = histories.Find(owner);
-  return log || failed ? log : &histories.Put(owner, {.ownerKey = owner, .weekIndex = dates.WeekIndex()});
+MessageLog* OwnerRecordStore::FindOrMakeHistory(const std::string& owner, MessageLog& fresh) {
+  const auto [cached, failed] = histories.Find(owner);
+  if (cached || failed) return cached;
+  fresh = {.ownerKey = owner, .weekIndex = dates.WeekIndex()};
+  return &fresh;
 }
 
 void OwnerRecordStore::ResetOutdatedWeek(MessageLog& log) const {

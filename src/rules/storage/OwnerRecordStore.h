@@ -35,8 +35,9 @@ class OwnerRecordStore {
                    bool accept);
 
  private:
-  /// Null when a stored log cannot be read.
-  MessageLog* GetOrCreateHistory(const std::string& owner);
+  /// The cached or stored log, else `fresh` made a new one for the owner, which the cache learns of when it
+  /// is next read. Null when a stored log cannot be read: it is left alone rather than replaced.
+  MessageLog* FindOrMakeHistory(const std::string& owner, MessageLog& fresh);
   void ResetOutdatedWeek(MessageLog& log) const;
 
   const DateTimeUtil& dates;
