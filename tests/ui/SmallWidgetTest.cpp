@@ -51,6 +51,11 @@ TEST_F(SmallWidgetTest, ASkinIsAppliedInTheTenthFrame) {
   EXPECT_EQ(figure.GetSkeleton()->GetSkin(), before);
   RunFrames();
   EXPECT_NE(figure.GetSkeleton()->GetSkin(), before);
+
+  auto& bare = Spawn<DeferredSkinApplier>();
+  bare.skinNames = {"Wren"};
+  const ExpectedError noSkeleton("no skeleton");
+  EXPECT_EQ(bare.ApplyNow(), 0);
 }
 
 TEST_F(SmallWidgetTest, ALightAndItsFigureFollowTheirEvents) {

@@ -87,6 +87,10 @@ void DeferredSkinApplier::Update() {
 
 int DeferredSkinApplier::ApplyNow() {
   const auto holder = GetComponent<SkeletonHolder>();
+  if (!holder || !holder->GetSkeleton()) {
+    Log::Error("{} has skins to apply but no skeleton", Name());
+    return 0;
+  }
   for (const std::string& skin : skinNames) SpineSkinSwitcher::SetSkin(*holder->GetSkeleton(), skin);
   if (const auto player = holder.As<SkeletonPlayer>()) player->Advance(0);
   return Count(skinNames);
