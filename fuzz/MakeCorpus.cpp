@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <map>
 
+#include "base/BinaryStream.h"
 #include "base/ContentFormat.h"
+#include "base/Errors.h"
 #include "base/Files.h"
 #include "core/AssetPath.h"
 #include "data/config/ConfigStore.h"
@@ -16,11 +18,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/NetInputs.h"
 #include "fuzz/RulesRequests.h"
 #include "fuzz/StoredRows.h"
 #include "protocol/GameMessage.h"
 #include "rules/RulesServer.h"
+#include "rules/net/ReliableSession.h"
 #include "rules/storage/PlayerDatabase.h"
+#include "util/json/JsonNodeTree.h"
 
 namespace {
 
@@ -116,6 +121,46 @@ void WriteRows(const fs::path& content, const fs::path& out) {
   base::WriteFile(out / "rows" / "played", fuzz::WriteStoredRows(rows));
 }
 
+/// What the game server would send: over UDP a handshake answer and a message in the session's segments,
+/// over TCP the same in frames.
+void WriteNetInputs(const fs::path& out) {
+  namespace Wire = rules::WireFormat;
+  const Wire::KeyPairPublics publics{0x1111, 0x2222};
+  const base::Bytes payload = fuzz::SamplePayload();
+
+  base::Bytes datagrams;
+  fuzz::AppendDatagram(datagrams, Wire::UdpHandshakeAnswer(fuzz::kConversation, publics));
+  rules::ReliableSession sender(fuzz::kConversation, [&](const char* bytes, int count) {
+    fuzz::AppendDatagram(datagrams, base::BytesView(bytes, static_cast<std::size_t>(count)));
+  });
+  sender.SetNoDelay(1, 10, 2, 1);
+  sender.Send(payload, 0, static_cast<int>(payload.size()));
+  sender.Update(0);
+  sender.Update(100);
+  base::WriteFile(out / "net_datagrams" / "answer-and-message", datagrams);
+
+  base::Bytes stream = Wire::TcpHandshakeAnswer(7, publics);
+  Wire::AppendFrameHeader(stream, 7, static_cast<int32_t>(payload.size()));
+  stream += payload;
+  base::WriteFile(out / "net_frames" / "answer-and-message", stream);
+}
+
+/// The binary form of the document tree, from the JSON seeds.
+void WriteJsonBinaries(const fs::path& out) {
+  for (const auto& entry : fs::directory_iterator(out / "json_texts")) {
+    util::JsonNode node;
+    try {
+      node = util::JsonNodeTree::Parse(base::ReadTextFile(entry.path()));
+    } catch (const base::FormatError&) {
+      continue;  // A seed of what the tree refuses.
+    }
+    if (!node) continue;
+    base::BinaryWriter writer;
+    node->Serialize(writer);
+    base::WriteFile(out / "json_binary" / entry.path().stem(), writer.Buffer());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,7 +172,8 @@ int main(int argc, char** argv) {
     const fs::path content = argv[1];
     const fs::path out = argv[3];
     fs::remove_all(out);
-    for (const char* target : {"config", "rows", "prefs", "bundles", "prefabs", "graphs"})
+    for (const char* target : {"config", "rows", "prefs", "bundles", "prefabs", "graphs", "json_binary",
+                               "net_datagrams", "net_frames"})
       fs::create_directories(out / target);
     fs::copy(argv[2], out, fs::copy_options::recursive);
     fs::copy_file(content / engine::ContentLayout::StreamingAssetsFolder / rules::RulesServer::kConfigFile,
@@ -135,6 +181,8 @@ int main(int argc, char** argv) {
     CopyBundles(content, out);
     WritePreferences(out);
     WriteRows(content, out);
+    WriteNetInputs(out);
+    WriteJsonBinaries(out);
     fs::remove_all(fuzz::OwnFolder());
     return 0;
   } catch (const std::exception& failure) {

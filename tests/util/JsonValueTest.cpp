@@ -31,6 +31,8 @@ TEST(JsonValueTest, ReadsNumbersStringsAndTheirFaults) {
   EXPECT_EQ(JsonValue::Parse(R"("a\/b\q")").As<std::string>(), "a/b");
   EXPECT_TRUE(JsonValue::Parse(R"({"a" 1})").IsNull());
   EXPECT_TRUE(JsonValue::Parse("[1, 2").IsNull());
+  EXPECT_TRUE(JsonValue::Parse("[1, :2]").IsNull()) << "ends, and the array is not valid";
+  EXPECT_TRUE(JsonValue::Parse(R"({"a": [:]})").IsNull());
   const JsonDictionary repeated = JsonValue::Parse(R"({"k":1,"j":2,"k":3})").As<JsonDictionary>();
   EXPECT_EQ(JsonValue::Stringify(Value(repeated)), R"({"k":3,"j":2})");
   EXPECT_EQ(JsonValue::Stringify(Value(JsonList{Value('x'), Value(2.5f), Value(3.0), Value(7)})),

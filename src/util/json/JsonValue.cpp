@@ -222,7 +222,8 @@ base::Value JsonValueReader::ReadArray() {
   Read();
   for (;;) {
     const JsonToken token = NextToken();
-    if (token == JsonToken::None) return {};
+    // A colon has no place in an array; left unread, it would be met again for ever.
+    if (token == JsonToken::None || token == JsonToken::Colon) return {};
     if (token == JsonToken::ArrayEnd) break;
     if (token == JsonToken::Comma) continue;
     list.push_back(ValueFor(token));
