@@ -20,6 +20,7 @@
 #include "util/scene/CameraViewUtil.h"
 #include "util/ui/FilterList.h"
 #include "util/ui/InputWidthLimiter.h"
+#include "util/ui/ScreenScalers.h"
 #include "util/ui/SpriteFrameAnimator.h"
 #include "util/web/HttpRequest.h"
 #include "util/web/WebFileLoader.h"
@@ -34,7 +35,7 @@ void RegisterUtilTypes() {
   RegisterTypes<FpsCounter, LogConsole>();
   RegisterTypes<PooledObject, PooledSpawner, PoolGroup, PrefabSpawner, PrePlacedInstance>();
   RegisterTypes<CoroutineRunner, CoroutineScheduler, MainThreadQueue>();
-  RegisterTypes<FilterList, FilterListItem, SpriteFrameAnimator>();
+  RegisterTypes<FilterList, FilterListItem, ScreenHeightScaler, ScreenWidthScaler, SpriteFrameAnimator>();
   RegisterTypes<RequestHost, WebFileLoader, WebImageLoader>();
   RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
   RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter, OrbitCameraController>();

@@ -8,11 +8,11 @@
 #include "support/GameTest.h"
 #include "ui/widgets/RenderHelpers.h"
 #include "ui/widgets/SceneWidgets.h"
-#include "ui/widgets/ScreenScalers.h"
 #include "ui/widgets/WebViewBridge.h"
 #include "ui/widgets/records/BridgeRecords.h"
 #include "ui/widgets/records/ReadOnlyDictionaryView.h"
 #include "ui/widgets/records/UnitStatHelpers.h"
+#include "util/ui/ScreenScalers.h"
 
 namespace game {
 namespace {

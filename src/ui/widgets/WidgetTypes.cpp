@@ -4,7 +4,6 @@
 #include "ui/widgets/DeveloperPanels.h"
 #include "ui/widgets/RenderHelpers.h"
 #include "ui/widgets/SceneWidgets.h"
-#include "ui/widgets/ScreenScalers.h"
 #include "ui/widgets/ScreenShaderEffect.h"
 #include "ui/widgets/WebViewBridge.h"
 #include "ui/widgets/effects/GradientEffects.h"
@@ -32,8 +31,7 @@ void RegisterWidgetTypes() {
   RegisterTypes<DualColorMaterialEffect, TintMaterialEffect, TextureMaterialEffect, RectTextureMaskEffect>();
   RegisterTypes<InlineSpriteSheet, InlineImageGraphic, InlineImageManager, InlineRichText,
                 StandaloneInlineRichText, AppendingImageText>();
-  RegisterTypes<ScreenWidthScaler, ScreenHeightScaler, WebViewBridge, SmoothNormalBaker, DepthTextureEnabler,
-                DeferredSkinApplier, EventLight>();
+  RegisterTypes<WebViewBridge, SmoothNormalBaker, DepthTextureEnabler, DeferredSkinApplier, EventLight>();
   RegisterTypes<ScreenShaderEffect>();
   RegisterTypes<BlankTopPanel, InitLoggingPanel, ShowLoggingPanel, NoticePanel, DebugPanelButtons,
                 TextSetting, AddressSetting, VersionSetting>();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Game.h"
+#include "util/Util.h"
 
-namespace game {
+namespace util {
 
 /// Keeps its rectangle at the share of the screen, and in the shape, that it was laid out with.
 class ScreenScaler : public Behaviour {
@@ -48,4 +48,4 @@ class ScreenHeightScaler : public ScreenScaler {
   ScreenHeightScaler() : ScreenScaler(1) {}
 };
 
-}  // namespace game
+}  // namespace util

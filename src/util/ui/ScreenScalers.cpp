@@ -1,10 +1,10 @@
-#include "ui/widgets/ScreenScalers.h"
+#include "util/ui/ScreenScalers.h"
 
 #include "base/Describe.h"
 #include "engine/application/Application.h"
 #include "engine/render/Screen.h"
 
-namespace game {
+namespace util {
 namespace {
 
 constexpr HideFlags kNotEditable{8};
@@ -49,4 +49,4 @@ void ScreenScaler::Record() {
 
 void ScreenScaler::ReleaseLock() { GetRectTransform().hideFlags = HideFlags::None; }
 
-}  // namespace game
+}  // namespace util
