@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Frustum.h"
 #include "engine/math/Random.h"
 #include "support/Near.h"
 #include "support/WorldTest.h"
@@ -49,6 +50,37 @@ TEST(Matrices, ScaleThenTurnThenMoveAndInvert) {
   EXPECT_THAT(pose.MultiplyPoint({1, 1, 1}), IsNear(7, 2, 1));
   EXPECT_THAT(pose.Inverse().MultiplyPoint({7, 2, 1}), IsNear(1, 1, 1));
   EXPECT_THAT(Matrix4x4::Scale({0, 1, 1}).Inverse().MultiplyPoint({1, 2, 3}), IsNear(0, 0, 0));
+}
+
+TEST(Frustums, KeepWhatTheCameraSeesAndNothingBehindBesideOrBeyond) {
+  // Looking along +z with a quarter turn of view: the sides are the planes x = ±z and y = ±z.
+  const auto planes = ExtractFrustumPlanes(Matrix4x4::Perspective(90, 1, 1, 100));
+  const float half = std::sqrt(0.5f);
+  EXPECT_THAT(planes[0].normal, IsNear(half, 0, half)) << "the left side faces right and forward";
+  EXPECT_NEAR(planes[0].distance, 0, 1e-5f);
+  EXPECT_THAT(planes[4].normal, IsNear(0, 0, 1));
+  EXPECT_NEAR(planes[4].distance, -1, 1e-4f) << "the near plane lies at z = 1";
+  EXPECT_NEAR(planes[5].distance, 100, 1e-2f) << "and the far one at z = 100";
+
+  const struct {
+    Vector3 center, size;
+    bool seen;
+  } cases[] = {
+      {{0, 0, 10}, {1, 1, 1}, true},      {{0, 0, -10}, {1, 1, 1}, false},            // behind
+      {{14, 0, 10}, {2, 2, 2}, false},    {{0, -14, 10}, {2, 2, 2}, false},           // beside, below
+      {{10.5f, 0, 10}, {2, 2, 2}, true},                                              // across the right side
+      {{0, 0, 0.5f}, {2, 2, 2}, true},    {{0, 0, 0.2f}, {0.2f, 0.2f, 0.2f}, false},  // the near plane
+      {{0, 0, 150}, {10, 10, 10}, false}, {{0, 0, 99}, {10, 10, 10}, true},           // the far plane
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(TestPlanesBox(planes, Bounds(test.center, test.size)), test.seen)
+        << test.center.x << ", " << test.center.y << ", " << test.center.z;
+  }
+  // Turned a quarter to the right and moved back, the camera sees what lies along +x instead.
+  const Matrix4x4 turned = Matrix4x4::Trs({-5, 0, 0}, Quaternion::Euler(0, 90, 0), Vector3::One());
+  const auto turnedPlanes = ExtractFrustumPlanes(Matrix4x4::Perspective(90, 1, 1, 100) * turned.Inverse());
+  EXPECT_TRUE(TestPlanesBox(turnedPlanes, Bounds({10, 0, 0}, Vector3::One())));
+  EXPECT_FALSE(TestPlanesBox(turnedPlanes, Bounds({-5, 0, 10}, Vector3::One())));
 }
 
 TEST(SmoothDamp, ArrivesWithoutOvershootingOrSpeeding) {
