@@ -8,12 +8,13 @@
 #include "engine/render/PlayableDirector.h"
 #include "engine/render/RenderImporters.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 
 namespace engine {
 
 void RegisterRenderTypes() {
   RegisterTypes<Texture, Texture2D, RenderTexture, Sprite, Shader, Material, ShaderVariantCollection, Mesh>();
-  RegisterTypes<Camera, Renderer, SpriteRenderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
+  RegisterTypes<Camera, Renderer, SpriteRenderer, TextMesh, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
   RegisterTypes<Light, ParticleSystem, PlayableDirector>();
   RegisterRenderImporters();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 #include "support/Near.h"
 #include "support/WorldTest.h"
 
@@ -57,6 +58,46 @@ TEST_F(DrawingTest, VectorArtIsUprightAndSharpWhenEnlarged) {
 
   flag.SetFlipX(true);
   EXPECT_THAT(TakeScreenshot().At(30, 30), IsPixel(0, 0, 255));
+}
+
+TEST_F(DrawingTest, AWorldTextStandsAtItsAnchorInItsSizeAndColour) {
+  auto& label = Spawn<TextMesh>();
+  label.SetText("HHH");
+  label.SetFontSize(20);
+  label.SetCharacterSize(TextMesh::kFontSizePerUnit);  // a pixel for each unit of the font size
+  label.SetColor(Color(1, 0.5f, 0));
+  const auto litIn = [](const Bitmap& shot, int left, int bottom, int right, int top) {
+    int lit = 0;
+    for (int y = bottom; y < top; ++y) {
+      for (int x = left; x < right; ++x) lit += shot.At(x, y).r > 128 ? 1 : 0;
+    }
+    return lit;
+  };
+
+  // From the top left corner, the text runs right and down from the middle of the screen.
+  Bitmap shot = TakeScreenshot();
+  EXPECT_GT(litIn(shot, 50, 30, 100, 50), 40);
+  EXPECT_EQ(litIn(shot, 0, 0, 50, 100) + litIn(shot, 50, 50, 100, 100), 0);
+  const Bounds box = label.GetBounds();
+  EXPECT_GE(box.Min().x, -0.01f);
+  EXPECT_LE(box.Max().y, 0.01f);
+  EXPECT_NEAR(box.Size().y, 20, 6) << "one line of the font size";
+
+  label.SetAnchor(TextAnchor::MiddleCenter);
+  shot = TakeScreenshot();
+  EXPECT_GT(litIn(shot, 35, 40, 50, 60), 20) << "on both sides of the middle";
+  EXPECT_GT(litIn(shot, 50, 40, 65, 60), 20);
+  const Color32 ink = [&] {
+    for (int x = 30; x < 70; ++x) {
+      if (shot.At(x, 50).r == 255) return shot.At(x, 50);
+    }
+    return Color32{};
+  }();
+  EXPECT_THAT(ink, IsPixel(255, 128, 0)) << "the colour of the text where a glyph is solid";
+
+  const float height = label.GetBounds().Size().y;
+  label.SetCharacterSize(TextMesh::kFontSizePerUnit / 2);
+  EXPECT_NEAR(label.GetBounds().Size().y, height / 2, 0.5f);
 }
 
 TEST_F(DrawingTest, GradientsSpanTheirShapeOrTheGivenPoints) {
