@@ -10,6 +10,8 @@
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/hubs/SdkEventHubG.h"
 #include "mobile/hubs/SdkEventHubH.h"
+#include "mobile/hubs/SdkEventHubI.h"
+#include "mobile/hubs/SdkEventHubK.h"
 #include "mobile/hubs/SdkItemReceiver.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
@@ -18,7 +20,11 @@
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoPayload.h"
 #include "mobile/promo/PromoRequestBridges.h"
+#include "mobile/receivers/CodedCallbackRegistry.h"
+#include "mobile/receivers/DatePickers.h"
 #include "mobile/receivers/SdkDialogs.h"
+#include "mobile/receivers/SdkNativeMessageHub.h"
+#include "mobile/receivers/SdkSmallReceivers.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
@@ -38,6 +44,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
                       PromoRequestBridgeC, PromoRequestBridgeD>();
+  base::RegisterTypes<CodedCallbackRegistry, DatePickerReceiver, SdkDetailReceiver, SdkEventHubI,
+                      SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

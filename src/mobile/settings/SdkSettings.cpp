@@ -19,6 +19,7 @@ void SdkSettingsAsset::Describe(base::TypeBuilder<SdkSettingsAsset>& type) {
       .Field("AutoLoadRecordPictures", &SdkSettingsAsset::AutoLoadRecordPictures)
       .Field("AutoRequestOwnEntries", &SdkSettingsAsset::AutoRequestOwnEntries)
       .Field("DialogStyle", &SdkSettingsAsset::DialogStyle)
+      .Field("StateQueryValue", &SdkSettingsAsset::StateQueryValue)
       .Field("HubAPanelFlag1", &SdkSettingsAsset::HubAPanelFlag1)
       .Field("HubAPanelFlag2", &SdkSettingsAsset::HubAPanelFlag2)
       .Field("HubAPanelFlag3", &SdkSettingsAsset::HubAPanelFlag3)

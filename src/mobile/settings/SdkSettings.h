@@ -47,6 +47,8 @@ class SdkSettingsAsset : public SettingsAsset<SdkSettingsAsset> {
   bool AutoRequestOwnEntries = false;
   /// The style of the native dialogs when their caller names none.
   int DialogStyle = 0;
+  /// What the state query asks the native side for when its caller names nothing.
+  int StateQueryValue = 0;
 };
 
 /// The social web service's settings. The client key and secret are configured in the shipped asset; they go
