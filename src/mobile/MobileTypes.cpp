@@ -22,7 +22,9 @@
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
+#include "mobile/receivers/SdkLineParser.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
 #include "mobile/services/NotificationScheduler.h"
@@ -46,6 +48,7 @@ void RegisterMobileTypes() {
                       PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<CodedCallbackRegistry, DatePickerReceiver, SdkDetailReceiver, SdkEventHubI,
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
+  base::RegisterTypes<LinkEventReceiver, OverlayEventReceiver, SdkLineParser>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

@@ -18,7 +18,9 @@
 #include "mobile/hubs/SdkRequestCallbackHub.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
+#include "mobile/receivers/SdkLineParser.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
 
@@ -176,6 +178,18 @@ const std::vector<MessageMethod>& MessageMethods() {
       {"DatePickerReceiver", "OnDateA", Single<DatePickerReceiver>},
       {"DatePickerReceiver", "OnDateB", Single<DatePickerReceiver>},
       {"DatePickerReceiver", "OnDateBSecond", Single<DatePickerReceiver>},
+      {"SdkLineParser", "OnListText", Single<SdkLineParser>},
+      {"LinkEventReceiver", "OnNoticeA", Single<LinkEventReceiver>},
+      {"LinkEventReceiver", "OnNoticeB", Single<LinkEventReceiver>},
+      {"LinkEventReceiver", "OnNoticeC", Single<LinkEventReceiver>},
+      {"LinkEventReceiver", "OnNoticeD", Single<LinkEventReceiver>},
+      {"LinkEventReceiver", "OnNoticeE", Single<LinkEventReceiver>},
+      {"LinkEventReceiver", "OnLink", Single<LinkEventReceiver>},
+      {"LinkEventReceiver", "OnLinkWithText", Single<LinkEventReceiver>},
+      {"OverlayEventReceiver", "OnShown", Single<OverlayEventReceiver>},
+      {"OverlayEventReceiver", "OnHidden", Single<OverlayEventReceiver>},
+      {"OverlayEventReceiver", "OnSizeChanged", Single<OverlayEventReceiver>},
+      {"OverlayEventReceiver", "OnTextChanged", Single<OverlayEventReceiver>},
   };
   return kMethods;
 }
