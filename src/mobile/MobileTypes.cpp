@@ -22,6 +22,7 @@
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/LocalNotifications.h"
 #include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
 #include "mobile/receivers/SdkLineParser.h"
@@ -48,7 +49,7 @@ void RegisterMobileTypes() {
                       PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<CodedCallbackRegistry, DatePickerReceiver, SdkDetailReceiver, SdkEventHubI,
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
-  base::RegisterTypes<LinkEventReceiver, OverlayEventReceiver, SdkLineParser>();
+  base::RegisterTypes<LinkEventReceiver, LocalNotificationService, OverlayEventReceiver, SdkLineParser>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

@@ -49,6 +49,13 @@ class SdkSettingsAsset : public SettingsAsset<SdkSettingsAsset> {
   int DialogStyle = 0;
   /// What the state query asks the native side for when its caller names nothing.
   int StateQueryValue = 0;
+  /// What local notifications pass on to the native side: only the objects' names go.
+  base::Ref<engine::Object> NotificationObjectA;
+  base::Ref<engine::Object> NotificationObjectB;
+  base::Ref<engine::Object> NotificationObjectC;
+  bool NotificationFlagA = false;
+  bool NotificationFlagB = true;
+  int NotificationNumber = 10000;
 };
 
 /// The social web service's settings. The client key and secret are configured in the shipped asset; they go

@@ -18,6 +18,7 @@
 #include "mobile/hubs/SdkRequestCallbackHub.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/LocalNotifications.h"
 #include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
 #include "mobile/receivers/SdkLineParser.h"
@@ -190,6 +191,7 @@ const std::vector<MessageMethod>& MessageMethods() {
       {"OverlayEventReceiver", "OnHidden", Single<OverlayEventReceiver>},
       {"OverlayEventReceiver", "OnSizeChanged", Single<OverlayEventReceiver>},
       {"OverlayEventReceiver", "OnTextChanged", Single<OverlayEventReceiver>},
+      {"LocalNotificationService", "OnOpened", Single<LocalNotificationService>},
   };
   return kMethods;
 }
