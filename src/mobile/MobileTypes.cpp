@@ -27,6 +27,8 @@
 #include "mobile/receivers/SdkDialogs.h"
 #include "mobile/receivers/SdkLineParser.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
+#include "mobile/receivers/SdkPictureService.h"
+#include "mobile/receivers/SdkShareBridge.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
@@ -49,7 +51,8 @@ void RegisterMobileTypes() {
                       PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<CodedCallbackRegistry, DatePickerReceiver, SdkDetailReceiver, SdkEventHubI,
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
-  base::RegisterTypes<LinkEventReceiver, LocalNotificationService, OverlayEventReceiver, SdkLineParser>();
+  base::RegisterTypes<LinkEventReceiver, LocalNotificationService, OverlayEventReceiver, SdkLineParser,
+                      SdkPictureService, SdkShareBridge>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

@@ -56,6 +56,13 @@ class SdkSettingsAsset : public SettingsAsset<SdkSettingsAsset> {
   bool NotificationFlagA = false;
   bool NotificationFlagB = true;
   int NotificationNumber = 10000;
+  /// What the native picture component starts with; the third number and the flag travel with every
+  /// picture share too.
+  std::string PictureInitText;
+  int PictureInitA = 0;
+  int PictureInitB = 0;
+  int PictureInitC = 0;
+  bool PictureFlag = false;
 };
 
 /// The social web service's settings. The client key and secret are configured in the shipped asset; they go

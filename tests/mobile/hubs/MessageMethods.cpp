@@ -23,6 +23,8 @@
 #include "mobile/receivers/SdkDialogs.h"
 #include "mobile/receivers/SdkLineParser.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
+#include "mobile/receivers/SdkPictureService.h"
+#include "mobile/receivers/SdkShareBridge.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
 
 namespace mobile {
@@ -192,6 +194,13 @@ const std::vector<MessageMethod>& MessageMethods() {
       {"OverlayEventReceiver", "OnSizeChanged", Single<OverlayEventReceiver>},
       {"OverlayEventReceiver", "OnTextChanged", Single<OverlayEventReceiver>},
       {"LocalNotificationService", "OnOpened", Single<LocalNotificationService>},
+      {"SdkPictureService", "OnPictureResult", Single<SdkPictureService>},
+      {"SdkPictureService", "OnPictureSet", Single<SdkPictureService>},
+      {"SdkPictureService", "OnPrepareResult", Single<SdkPictureService>},
+      {"SdkPictureService", "OnTextResult", Single<SdkPictureService>},
+      {"SdkPictureService", "OnTextFailed", Single<SdkPictureService>},
+      {"SdkShareBridge", "OnShareResult",
+       []() -> engine::GameObject& { return SdkShareBridge::EnsureReceiver().GetGameObject(); }},
   };
   return kMethods;
 }
