@@ -22,6 +22,7 @@
 #include "mobile/promo/PromoRequestBridges.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/ItemListService.h"
 #include "mobile/receivers/LocalNotifications.h"
 #include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
@@ -51,8 +52,8 @@ void RegisterMobileTypes() {
                       PromoRequestBridgeC, PromoRequestBridgeD>();
   base::RegisterTypes<CodedCallbackRegistry, DatePickerReceiver, SdkDetailReceiver, SdkEventHubI,
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
-  base::RegisterTypes<LinkEventReceiver, LocalNotificationService, OverlayEventReceiver, SdkLineParser,
-                      SdkPictureService, SdkShareBridge>();
+  base::RegisterTypes<ItemListService, LinkEventReceiver, LocalNotificationService, OverlayEventReceiver,
+                      SdkLineParser, SdkPictureService, SdkShareBridge>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

@@ -18,6 +18,7 @@
 #include "mobile/hubs/SdkRequestCallbackHub.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/ItemListService.h"
 #include "mobile/receivers/LocalNotifications.h"
 #include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
@@ -201,6 +202,10 @@ const std::vector<MessageMethod>& MessageMethods() {
       {"SdkPictureService", "OnTextFailed", Single<SdkPictureService>},
       {"SdkShareBridge", "OnShareResult",
        []() -> engine::GameObject& { return SdkShareBridge::EnsureReceiver().GetGameObject(); }},
+      {"ItemListService", "OnFirstItems", Single<ItemListService>},
+      {"ItemListService", "OnFirstError", Single<ItemListService>},
+      {"ItemListService", "OnSecondItems", Single<ItemListService>},
+      {"ItemListService", "OnSecondCancelled", Single<ItemListService>},
   };
   return kMethods;
 }

@@ -7,6 +7,7 @@
 #include "mobile/native/Separators.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/ItemListService.h"
 #include "mobile/receivers/SdkPermission.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
 #include "mobile/services/NotificationScheduler.h"
@@ -199,6 +200,57 @@ TEST_F(SmallReceivers, DatePickersHandTheParsedDateToTheirTargets) {
   DatePickerB::Secondary().Clear();
   Send(receiver, "OnDateBSecond", std::string("2026-03-06"));
   EXPECT_EQ(warnings.size(), 3u);
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+class ItemLists : public HubsTest {};
+
+TEST_F(ItemLists, EachReplyReachesTheWaitingCallbacksOnce) {
+  ItemListService& service = *ItemListService::Instance();
+  std::vector<std::string> heard;
+  auto listen = [&](std::string tag) {
+    return base::Callback<const ItemListResult&>(base::ValuesOnly([&heard, tag](const ItemListResult& r) {
+      std::string text =
+          tag +
+          (r.Error() ? " error " + std::to_string(r.Error()->Code()) + " " + r.Error()->Message() : " items");
+      for (const ServiceItem& item : r.Items()) {
+        text += " [" + item.primaryText + "/" + item.secondaryText + " " + std::to_string(item.values.size());
+        for (const TextPair& pair : item.pairs) text += " " + pair.key + "=" + pair.value;
+        text += "]";
+      }
+      heard.push_back(text);
+    }));
+  };
+  service.RequestFirst(listen("one"));
+  service.RequestFirst(listen("two"));
+  const std::string sep(ItemListService::kItemSeparator);
+  const std::string end(kListEnd);
+  Send(service, "OnFirstItems", std::string("a|b|v1,v2|k1,k2|x,y,z|ignored") + sep + "c|d|||" + sep + end);
+  Send(service, "OnFirstItems", end);
+  EXPECT_EQ(heard, (std::vector<std::string>{"one items [a/b 2 k1=x k2=y] [c/d 1 =]",
+                                             "two items [a/b 2 k1=x k2=y] [c/d 1 =]"}));
+
+  heard.clear();
+  service.RequestFirst(listen("three"));
+  for (const std::string& bad : {std::string(), std::string("a|b|c|d"), std::string("a|b|c|k1,k2|x")}) {
+    Send(service, "OnFirstItems", bad);
+  }
+  Send(service, "OnFirstError", std::string("no bar"));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(warnings.size(), 4u);
+  Send(service, "OnFirstError", std::string("7|broken"));
+  service.RequestSecond(listen("four"));
+  Send(service, "OnSecondCancelled", base::Value());
+  service.RequestSecond(listen("five"));
+  Send(service, "OnSecondItems", end);
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       "three error 7 broken",
+                       "four error 0 " + std::string(ItemListService::kCancelledMessage), "five items"}));
 }
 
 }  // namespace
