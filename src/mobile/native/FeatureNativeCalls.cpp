@@ -6,9 +6,7 @@ namespace mobile {
 
 namespace RequestNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Request", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Request"};
 }  // namespace
 
 void CallWithIdString(int32_t number1, NativeText text2) {
@@ -44,9 +42,7 @@ void CallWithBoolValue(bool flag1) {
 
 namespace HubANativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.HubA", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.HubA"};
 }  // namespace
 
 void CallWith7(NativeText text1, NativeText text2, NativeText text3, bool flag4, bool flag5, bool flag6,
@@ -67,9 +63,7 @@ void Call0C() { Invoke("hubACall0C"); }
 
 namespace ShareTextNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.ShareText", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.ShareText"};
 }  // namespace
 
 void CallWith4(NativeText text1, NativeText text2, NativeText text3, NativeText text4) {
@@ -81,9 +75,7 @@ void CallWith4(NativeText text1, NativeText text2, NativeText text3, NativeText 
 
 namespace CoreNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Core", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Core"};
 }  // namespace
 
 void CallWithString(NativeText text1) {
@@ -149,9 +141,7 @@ void CallWithIntH(int32_t number1) { Invoke("coreCallWithIntH", NativeArgumentsO
 
 namespace HelperCNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.HelperC", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.HelperC"};
 }  // namespace
 
 void Call0() { Invoke("helperCCall0"); }
@@ -160,9 +150,7 @@ void Call0() { Invoke("helperCCall0"); }
 
 namespace AuxNativeCallsA {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.AuxA", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.AuxA"};
 }  // namespace
 
 void Call0() { Invoke("auxACall0"); }
@@ -171,9 +159,7 @@ void Call0() { Invoke("auxACall0"); }
 
 namespace AuxNativeCallsB {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.AuxB", method, arguments);
-}
+constexpr NativeClass Invoke = kAuxBClass;
 }  // namespace
 
 void CallWithString(NativeText text1) {
@@ -184,9 +170,7 @@ void CallWithString(NativeText text1) {
 
 namespace BannerViewNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.BannerView", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.BannerView"};
 }  // namespace
 
 void Create(int32_t number1, NativeText text2, int32_t number3, int32_t number4) {
@@ -207,9 +191,7 @@ void CallWithIdB(int32_t number1) { Invoke("bannerCallWithIdB", NativeArgumentsO
 
 namespace DialogNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Dialog", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Dialog"};
 }  // namespace
 
 void CallWith5Default(NativeText text1, NativeText text2, int32_t number3) {

@@ -10,9 +10,7 @@ constexpr std::string_view kMainClass = "tactics.mobile.Main";
 
 namespace MainNativeCallsA {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic(kMainClass, method, arguments);
-}
+constexpr NativeClass Invoke{kMainClass};
 }  // namespace
 
 void Call0() { Invoke("mainACall0"); }
@@ -125,9 +123,7 @@ void CallWithStringN(NativeText text1) {
 
 namespace MainNativeCallsB {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic(kMainClass, method, arguments);
-}
+constexpr NativeClass Invoke{kMainClass};
 }  // namespace
 
 void CallWith5(int32_t number1, NativeText text2, int32_t number3, NativeText text4, NativeText text5) {
@@ -149,9 +145,7 @@ void Call0C() { Invoke("mainBCall0C"); }
 
 namespace MainNativeCallsC {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic(kMainClass, method, arguments);
-}
+constexpr NativeClass Invoke{kMainClass};
 }  // namespace
 
 void CallWithStringInt(NativeText text1, int32_t number2) {
@@ -172,9 +166,7 @@ void CallWithStringIntB(NativeText text1, int32_t number2) {
 
 namespace MainNativeCallsD {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic(kMainClass, method, arguments);
-}
+constexpr NativeClass Invoke{kMainClass};
 }  // namespace
 
 void CallWithList(const std::vector<std::string>& texts) {
@@ -283,9 +275,7 @@ void CallWithIntValueE(int32_t number1) {
 
 namespace HubDNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.HubD", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.HubD"};
 }  // namespace
 
 void Call0() { Invoke("hubDCall0"); }

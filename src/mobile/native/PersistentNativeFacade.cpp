@@ -7,9 +7,7 @@ namespace mobile {
 
 namespace PersistentNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Persistent", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Persistent"};
 }  // namespace
 
 void Call0() { Invoke("persistentCall0"); }

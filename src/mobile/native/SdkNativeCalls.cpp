@@ -5,15 +5,12 @@
 namespace mobile::SdkNativeCalls {
 namespace {
 
-void Invoke(std::string_view method, const NativeArguments& arguments = {}) {
-  NativeBridge::CallStatic("tactics.mobile.Utility", method, arguments);
-}
+constexpr NativeClass Invoke = kUtilityClass;
 
 }  // namespace
 
 void PairMatchReport(int32_t matched) {
-  NativeBridge::CallStatic("tactics.mobile.Utility", "PairMatchReport",
-                           NativeArgumentsOf(Pack::Int(matched)));
+  kUtilityClass("PairMatchReport", NativeArgumentsOf(Pack::Int(matched)));
 }
 
 void ReceiverCall() { Invoke("ReceiverCall"); }

@@ -6,12 +6,8 @@ namespace mobile {
 
 namespace UtilityNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Utility", method, arguments);
-}
-void InvokeAlt(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.UtilityAlt", method, arguments);
-}
+constexpr NativeClass Invoke = kUtilityClass;
+constexpr NativeClass InvokeAlt = kUtilityAltClass;
 }  // namespace
 
 void CallWith2Strings(NativeText text1, NativeText text2) {

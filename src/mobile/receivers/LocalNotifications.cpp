@@ -77,9 +77,7 @@ StoredNotification StoredNotification::Decode(std::string_view text) {
 
 namespace LocalNotificationNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Notification", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Notification"};
 }  // namespace
 
 void CallWithStringInt(std::optional<std::string> text, int32_t number) {

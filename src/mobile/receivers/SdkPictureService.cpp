@@ -32,9 +32,7 @@ base::Ref<engine::Texture2D> DecodePicture(std::string_view base64, std::string_
   }
 }
 
-void InvokePicture(std::string_view method, const NativeArguments& arguments) {
-  NativeBridge::CallStatic("tactics.mobile.Utility", method, arguments);
-}
+constexpr NativeClass InvokePicture = kUtilityClass;
 
 }  // namespace
 

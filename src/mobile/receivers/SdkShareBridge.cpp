@@ -36,9 +36,7 @@ int32_t PictureNumber() { return SdkSettingsAsset::Instance().PictureInitC; }
 
 namespace ShareNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Share", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Share"};
 NativeArguments Four(NativeText a, NativeText b, NativeText c, NativeText d) {
   return NativeArgumentsOf(Pack::Text(std::move(a)), Pack::Text(std::move(b)), Pack::Text(std::move(c)),
                            Pack::Text(std::move(d)));
