@@ -53,12 +53,6 @@ void SdkItemRecord::FetchSecondPicture() {
       SecondPictureUrl, {this, [this](base::Ref<engine::Texture2D> texture) { SecondPicture = texture; }});
 }
 
-void SdkPictureEntry::FetchPicture() {
-  if (Picture) return;
-  ServiceRunner::EnsureAndSubscribe(
-      PictureUrl, {this, [this](base::Ref<engine::Texture2D> texture) { Picture = texture; }});
-}
-
 void SdkItemReceiver::Describe(base::TypeBuilder<SdkItemReceiver>& type) {
   type.Base<util::SingletonBehaviour>()
       .Method("OnItemResultA", &SdkItemReceiver::OnItemResultA)

@@ -6,18 +6,12 @@ namespace mobile {
 namespace MessageHubNativeCalls {
 
 void Configure(NativeText keyA, NativeText keyB) {
-  kUtilityClass("messageHubConfigure",
-                NativeArgumentsOf(Pack::Text(std::move(keyA)), Pack::Text(std::move(keyB))));
+  kUtilityClass("messageHubConfigure", TextArgumentsOf(std::move(keyA), std::move(keyB)));
 }
-void RequestA1(NativeText text) {
-  kUtilityClass("messageHubRequestA1", NativeArgumentsOf(Pack::Text(std::move(text))));
-}
-void RequestA2(NativeText text) {
-  kUtilityClass("messageHubRequestA2", NativeArgumentsOf(Pack::Text(std::move(text))));
-}
+void RequestA1(NativeText text) { kUtilityClass("messageHubRequestA1", TextArgumentsOf(std::move(text))); }
+void RequestA2(NativeText text) { kUtilityClass("messageHubRequestA2", TextArgumentsOf(std::move(text))); }
 void SendPairs(NativeText name, NativeText pairs) {
-  kUtilityAltClass("messageHubSendPairs",
-                   NativeArgumentsOf(Pack::Text(std::move(name)), Pack::Text(std::move(pairs))));
+  kUtilityAltClass("messageHubSendPairs", TextArgumentsOf(std::move(name), std::move(pairs)));
 }
 
 }  // namespace MessageHubNativeCalls
@@ -40,7 +34,7 @@ void Request(int32_t value) { kAuxBClass("auxBStateRequest", NativeArgumentsOf(P
 namespace PermissionNativeCalls {
 
 void Request(NativeText joinedNames) {
-  kUtilityClass("permissionRequest", NativeArgumentsOf(Pack::Text(std::move(joinedNames))));
+  kUtilityClass("permissionRequest", TextArgumentsOf(std::move(joinedNames)));
 }
 
 }  // namespace PermissionNativeCalls

@@ -38,8 +38,7 @@ namespace ShareNativeCalls {
 namespace {
 constexpr NativeClass Invoke{"tactics.mobile.Share"};
 NativeArguments Four(NativeText a, NativeText b, NativeText c, NativeText d) {
-  return NativeArgumentsOf(Pack::Text(std::move(a)), Pack::Text(std::move(b)), Pack::Text(std::move(c)),
-                           Pack::Text(std::move(d)));
+  return TextArgumentsOf(std::move(a), std::move(b), std::move(c), std::move(d));
 }
 NativeArguments Seven(NativeText a, NativeText b, NativeText c, NativeText d, NativeText e, int32_t number,
                       bool flag) {
@@ -47,9 +46,7 @@ NativeArguments Seven(NativeText a, NativeText b, NativeText c, NativeText d, Na
                            Pack::Text(std::move(d)), Pack::Text(std::move(e)), Pack::Bool(flag),
                            Pack::Int(number));
 }
-NativeArguments Two(NativeText a, NativeText b) {
-  return NativeArgumentsOf(Pack::Text(std::move(a)), Pack::Text(std::move(b)));
-}
+NativeArguments Two(NativeText a, NativeText b) { return TextArgumentsOf(std::move(a), std::move(b)); }
 }  // namespace
 
 void Open() { Invoke("shareOpen"); }
