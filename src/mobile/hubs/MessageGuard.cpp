@@ -1,6 +1,8 @@
 #include "mobile/hubs/MessageGuard.h"
 
+#include "base/Text.h"
 #include "engine/application/Debug.h"
+#include "mobile/native/Separators.h"
 
 namespace mobile {
 
@@ -11,6 +13,10 @@ void WarnMalformed(std::string_view where, std::string_view why) {
 const std::string& RequireText(const std::optional<std::string>& message, std::string_view where) {
   if (!message) throw base::FormatError(std::string(where) + ": the message holds no text");
   return *message;
+}
+
+std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
+  return base::Split(RequireText(message, where), kFieldSeparator[0]);
 }
 
 }  // namespace mobile

@@ -35,10 +35,6 @@ SdkItemRecord ReadItem(const std::vector<std::string>& fields, size_t i, std::st
   return item;
 }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 }  // namespace
 
 void SdkItemRecord::FetchFirstPicture() {

@@ -33,10 +33,6 @@ struct MessageHubStatics {
 
 MessageHubStatics& Statics() { return engine::WorldState<MessageHubStatics>(); }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 // The plain messages carry their text as it is; an absent one is refused like any other malformed message.
 void Forward(const std::optional<std::string>& message, base::Event<const std::string&>& event,
              std::string_view where) {

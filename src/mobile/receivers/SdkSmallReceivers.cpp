@@ -46,10 +46,6 @@ struct SmallReceiverStatics {
 
 SmallReceiverStatics& Statics() { return engine::WorldState<SmallReceiverStatics>(); }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 }  // namespace
 
 std::string StateKindName(SdkStateKind kind) { return MemberName(kKindNames, static_cast<int32_t>(kind)); }
