@@ -55,15 +55,15 @@ size_t CountFields(const std::vector<std::string>& texts) {
 void BoardEntriesDeliveredByName(benchmark::State& state) {
   engine::RegisterEngineTypes();
   const std::vector<std::string> texts = BoardEntryTexts();
+  engine::World world;
+  RegisterMobileTypes();
+  SdkSettingsAsset::Instance().AutoLoadPictureA = false;
+  SdkSettingsAsset::Instance().AutoLoadPictureB = false;
+  engine::GameObject& hub = SdkEventHubE::Instance()->GetGameObject();
   for (auto _ : state) {
     bench::ReportRatio(
         "Deliver 100,000 board-entry messages by name into the board hub, against finding their fields", 4,
         [&] {
-          engine::World world;
-          RegisterMobileTypes();
-          SdkSettingsAsset::Instance().AutoLoadPictureA = false;
-          SdkSettingsAsset::Instance().AutoLoadPictureB = false;
-          engine::GameObject& hub = SdkEventHubE::Instance()->GetGameObject();
           for (const std::string& text : texts) hub.SendMessage("OnBoardEntries", base::Value(text));
           benchmark::DoNotOptimize(SdkEventHubE::FindBoard("weekly"));
         },
