@@ -31,6 +31,7 @@
 #include "mobile/receivers/SdkPictureService.h"
 #include "mobile/receivers/SdkShareBridge.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
+#include "mobile/services/ImagePrefsCache.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
@@ -46,7 +47,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<SdkDialogBase, SdkMessageDialog, SdkTwoButtonDialog, SdkThreeButtonDialog>();
   base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkEventHubG, SdkEventHubH,
                       SdkItemReceiver, SdkRequestCallbackHub>();
-  base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
+  base::RegisterTypes<ImagePrefsCache, NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
                       PromoRequestBridgeC, PromoRequestBridgeD>();

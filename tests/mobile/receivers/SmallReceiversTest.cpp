@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/application/Application.h"
+#include "engine/render/Bitmap.h"
+#include "mobile/MobileCheck.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/hubs/SdkEventHubI.h"
 #include "mobile/hubs/SdkEventHubK.h"
@@ -10,6 +12,7 @@
 #include "mobile/receivers/ItemListService.h"
 #include "mobile/receivers/SdkPermission.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
+#include "mobile/services/ImagePrefsCache.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/settings/SdkSettings.h"
 
@@ -251,6 +254,40 @@ TEST_F(ItemLists, EachReplyReachesTheWaitingCallbacksOnce) {
   EXPECT_EQ(heard, (std::vector<std::string>{
                        "three error 7 broken",
                        "four error 0 " + std::string(ItemListService::kCancelledMessage), "five items"}));
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+class ImageCache : public HubsTest {};
+
+TEST_F(ImageCache, TexturesGoAsPngTextAndTheCacheObjectIsMadeOnTheFirstHandOver) {
+  EXPECT_FALSE(ImagePrefsCache::Instance());
+  EXPECT_EQ(ImagePrefsCache::TextA(), "");
+  EXPECT_EQ(ImagePrefsCache::TextB(), "");
+  int changes = 0;
+  ImagePrefsCache::Changed() += base::ValuesOnly([&](const std::string&) { ++changes; });
+  ImagePrefsCache::Changed().Invoke("x");
+  EXPECT_EQ(changes, 1);
+
+  SdkSettingsAsset::Instance().PictureFlag = true;
+  SdkSettingsAsset::Instance().PictureInitC = 4;
+  engine::Texture2D& texture = engine::Texture2D::Create(engine::Bitmap(6, 2, {1, 2, 3, 255}));
+  ImagePrefsCache::SaveTexture("group", "key", texture, "extra");
+  EXPECT_TRUE(ImagePrefsCache::Instance());
+  ImagePrefsCache::SaveTextures("a", "b", "c", "d", nullptr);
+  ImagePrefsCache::SendTexture("k", nullptr);
+  const std::vector<std::string> calls = CallList();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_TRUE(calls[0].starts_with(R"(imageCacheSaveTexture t"group" t"key" t"png" t")")) << calls[0];
+  EXPECT_TRUE(calls[0].ends_with(R"(" t"extra" btrue i4)")) << calls[0];
+  EXPECT_EQ(calls[1], R"(imageCacheSaveTexts t"a" t"b" t"c" t"d")");
+  EXPECT_EQ(calls[2], R"(imageCacheSendTexture t"k" t"")");
+  const std::string picture = recorder->Calls()[0].arguments[3].As<std::string>();
+  EXPECT_EQ(PythonDecode("base64-png", picture + "\n"), "6x2\n");
 }
 
 }  // namespace
