@@ -37,38 +37,40 @@ int32_t PictureNumber() { return SdkSettingsAsset::Instance().PictureInitC; }
 namespace ShareNativeCalls {
 namespace {
 constexpr NativeClass Invoke{"tactics.mobile.Share"};
-NativeArguments Four(NativeText a, NativeText b, NativeText c, NativeText d) {
-  return TextArgumentsOf(std::move(a), std::move(b), std::move(c), std::move(d));
-}
 NativeArguments Seven(NativeText a, NativeText b, NativeText c, NativeText d, NativeText e, int32_t number,
                       bool flag) {
   return NativeArgumentsOf(Pack::Text(std::move(a)), Pack::Text(std::move(b)), Pack::Text(std::move(c)),
                            Pack::Text(std::move(d)), Pack::Text(std::move(e)), Pack::Bool(flag),
                            Pack::Int(number));
 }
-NativeArguments Two(NativeText a, NativeText b) { return TextArgumentsOf(std::move(a), std::move(b)); }
 }  // namespace
 
 void Open() { Invoke("shareOpen"); }
 void SendCapture(NativeText text, const std::vector<std::string>& texts) {
   Invoke("shareSendCapture", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::TextList(texts)));
 }
-void SendTexts(NativeText a, NativeText b) { Invoke("shareSendTexts", Two(std::move(a), std::move(b))); }
-void SendPair(NativeText a, NativeText b) { Invoke("shareSendPair", Two(std::move(a), std::move(b))); }
-void ShareTwo(NativeText a, NativeText b) { Invoke("shareTwo", Two(std::move(a), std::move(b))); }
+void SendTexts(NativeText a, NativeText b) {
+  Invoke("shareSendTexts", TextArgumentsOf(std::move(a), std::move(b)));
+}
+void SendPair(NativeText a, NativeText b) {
+  Invoke("shareSendPair", TextArgumentsOf(std::move(a), std::move(b)));
+}
+void ShareTwo(NativeText a, NativeText b) { Invoke("shareTwo", TextArgumentsOf(std::move(a), std::move(b))); }
 void ShareFour(NativeText a, NativeText b, NativeText c, NativeText d) {
-  Invoke("shareFour", Four(std::move(a), std::move(b), std::move(c), std::move(d)));
+  Invoke("shareFour", TextArgumentsOf(std::move(a), std::move(b), std::move(c), std::move(d)));
 }
 void ShareLinkFour(NativeText a, NativeText b, NativeText c, NativeText d) {
-  Invoke("shareLinkFour", Four(std::move(a), std::move(b), std::move(c), std::move(d)));
+  Invoke("shareLinkFour", TextArgumentsOf(std::move(a), std::move(b), std::move(c), std::move(d)));
 }
 void SendFour(NativeText a, NativeText b, NativeText c, NativeText d) {
-  Invoke("shareSendFour", Four(std::move(a), std::move(b), std::move(c), std::move(d)));
+  Invoke("shareSendFour", TextArgumentsOf(std::move(a), std::move(b), std::move(c), std::move(d)));
 }
 void SendFourPlain(NativeText a, NativeText b, NativeText c, NativeText d) {
-  Invoke("shareSendFourPlain", Four(std::move(a), std::move(b), std::move(c), std::move(d)));
+  Invoke("shareSendFourPlain", TextArgumentsOf(std::move(a), std::move(b), std::move(c), std::move(d)));
 }
-void SendList(NativeText a, NativeText b) { Invoke("shareSendList", Two(std::move(a), std::move(b))); }
+void SendList(NativeText a, NativeText b) {
+  Invoke("shareSendList", TextArgumentsOf(std::move(a), std::move(b)));
+}
 void SharePictureSeven(NativeText a, NativeText b, NativeText c, NativeText d, NativeText e, int32_t number,
                        bool flag) {
   Invoke("sharePictureSeven",
