@@ -2,6 +2,8 @@
 
 #include "engine/application/Application.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Capture.h"
+#include "engine/scene/Object.h"
 #include "mobile/MobileCheck.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/hubs/SdkEventHubI.h"
@@ -14,6 +16,7 @@
 #include "mobile/receivers/SdkSmallReceivers.h"
 #include "mobile/services/ImagePrefsCache.h"
 #include "mobile/services/NotificationScheduler.h"
+#include "mobile/services/ScreenCaptures.h"
 #include "mobile/settings/SdkSettings.h"
 
 namespace mobile {
@@ -288,6 +291,29 @@ TEST_F(ImageCache, TexturesGoAsPngTextAndTheCacheObjectIsMadeOnTheFirstHandOver)
   EXPECT_EQ(calls[2], R"(imageCacheSendTexture t"k" t"")");
   const std::string picture = recorder->Calls()[0].arguments[3].As<std::string>();
   EXPECT_EQ(PythonDecode("base64-png", picture + "\n"), "6x2\n");
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+TEST_F(ImageCache, ScreenCapturesHandTheScreenToTheCacheWithTheirOwnExtraText) {
+  engine::Behaviour& owner = engine::GameObject::Create("owner").AddComponent<engine::Behaviour>();
+  owner.StartCoroutine(ScreenCaptures::CaptureToCache2(owner));
+  owner.StartCoroutine(ScreenCaptures::CaptureToCache5(owner));
+  EXPECT_TRUE(recorder->Calls().empty());
+  RunFrames(2);
+  const auto calls = recorder->CallsOf("tactics.mobile.ImageCache", "imageCacheSaveTexture");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].arguments[0].As<std::string>(), ScreenCaptures::kCacheGroup);
+  EXPECT_EQ(calls[0].arguments[1].As<std::string>(), ScreenCaptures::kImageKey);
+  EXPECT_EQ(calls[0].arguments[4].As<std::string>(), ScreenCaptures::kExtraE2);
+  EXPECT_EQ(calls[1].arguments[4].As<std::string>(), ScreenCaptures::kExtraE1);
+  const engine::Bitmap screen = engine::TakeScreenshot();
+  EXPECT_EQ(PythonDecode("base64-png", calls[0].arguments[3].As<std::string>() + "\n"),
+            std::to_string(screen.width) + "x" + std::to_string(screen.height) + "\n");
 }
 
 }  // namespace
