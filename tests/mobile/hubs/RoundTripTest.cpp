@@ -145,6 +145,36 @@ class RoundTrip : public HubsTest {
     EXPECT_EQ(hubE.FindProfile(id)->FlagB, flagB) << text;
   }
 
+  // Six own-entry texts make one request's own entries; each is one of the texts counted.
+  void OwnEntries(int serial) {
+    const std::string key = "own" + std::to_string(serial);
+    const base::Shared<SdkBoard> board = hubE.GetOrCreateBoard(key);
+    board->AddPendingRequest(serial);
+    struct Expected {
+      int32_t span, scope, position;
+      int64_t value;
+      std::string extra;
+    };
+    std::vector<Expected> expected;
+    for (int part = 0; part < SdkOwnEntryRequest::kParts; ++part) {
+      const Expected entry{encoder.Int(), encoder.Int(), encoder.Int(), encoder.Long(), encoder.Text()};
+      expected.push_back(entry);
+      Send(hubE, "OnOwnEntry",
+           Encoder::Join({"0", key, std::to_string(serial), std::to_string(entry.span),
+                          std::to_string(entry.scope), std::to_string(entry.value),
+                          std::to_string(entry.position), entry.extra}));
+    }
+    ASSERT_EQ(board->OwnEntries.size(), expected.size()) << key;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const SdkBoardEntry& entry = *board->OwnEntries[i];
+      EXPECT_EQ(entry.Span, expected[i].span) << key;
+      EXPECT_EQ(entry.Scope, expected[i].scope) << key;
+      EXPECT_EQ(entry.Position, expected[i].position) << key;
+      EXPECT_EQ(entry.Value, expected[i].value) << key;
+      EXPECT_EQ(entry.Extra, expected[i].extra) << key;
+    }
+  }
+
   void Profile(int serial) {
     const std::string id = encoder.Id(serial), name = encoder.Text(), urlA = encoder.Text(),
                       urlB = encoder.Text();
@@ -309,15 +339,21 @@ class RoundTrip : public HubsTest {
 
 TEST_F(RoundTrip, TenThousandEncodedTextsComeBackFieldForField) {
   constexpr int kTexts = 10'000;
-  for (int serial = 0; serial < kTexts && !HasFailure(); ++serial) {
-    switch (serial % 6) {
+  int texts = 0;
+  for (int serial = 0; texts < kTexts && !HasFailure(); ++serial) {
+    switch (serial % 7) {
       case 0: BoardEntry(serial); break;
       case 1: Profile(serial); break;
       case 2: Entry(serial); break;
       case 3: Item(serial); break;
       case 4: Blob(); break;
-      default: Record(serial); break;
+      case 5: Record(serial); break;
+      default:
+        OwnEntries(serial);
+        texts += SdkOwnEntryRequest::kParts - 1;
+        break;
     }
+    ++texts;
   }
   EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
