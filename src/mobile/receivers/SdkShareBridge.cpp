@@ -20,7 +20,6 @@ struct ShareStatics {
   base::Event<bool, const std::string&> shareFinished;
   std::string pendingTitle;
   std::string pendingLink;
-  bool grantPending = false;
 };
 
 ShareStatics& Statics() { return engine::WorldState<ShareStatics>(); }
@@ -174,10 +173,9 @@ void SdkShareBridge::ShareAfterPrepare(std::string title, std::string link) {
   statics.pendingLink = std::move(link);
   const base::Ref<SdkPictureService> service = SdkPictureService::Instance();
   if (!service) return;
-  if (!statics.grantPending) {
-    service->PrepareResultReceived += &SdkShareBridge::OnPrepared;
-    statics.grantPending = true;
-  }
+  // Taken out first, so that however often the player asks before the grant comes, it shares once.
+  service->PrepareResultReceived -= &SdkShareBridge::OnPrepared;
+  service->PrepareResultReceived += &SdkShareBridge::OnPrepared;
   service->RequestPrepare();
 }
 
@@ -185,8 +183,7 @@ void SdkShareBridge::OnPrepared(const PrepareResult& result) {
   const base::Ref<SdkPictureService> service = SdkPictureService::Instance();
   if (!service) return;
   service->PrepareResultReceived -= &SdkShareBridge::OnPrepared;
-  ShareStatics& statics = Statics();
-  statics.grantPending = false;
+  const ShareStatics& statics = Statics();
   if (result.First() != static_cast<int32_t>(SdkEnumG::Granted)) {
     engine::Debug::Log(std::string(kRefusedPrefix) + GrantCodeName(result.First()));
     return;
