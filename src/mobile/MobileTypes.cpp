@@ -10,6 +10,8 @@
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/hubs/SdkEventHubG.h"
 #include "mobile/hubs/SdkEventHubH.h"
+#include "mobile/hubs/SdkEventHubI.h"
+#include "mobile/hubs/SdkEventHubK.h"
 #include "mobile/hubs/SdkItemReceiver.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
@@ -18,7 +20,18 @@
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoPayload.h"
 #include "mobile/promo/PromoRequestBridges.h"
+#include "mobile/receivers/CodedCallbackRegistry.h"
+#include "mobile/receivers/DatePickers.h"
+#include "mobile/receivers/ItemListService.h"
+#include "mobile/receivers/LocalNotifications.h"
+#include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
+#include "mobile/receivers/SdkLineParser.h"
+#include "mobile/receivers/SdkNativeMessageHub.h"
+#include "mobile/receivers/SdkPictureService.h"
+#include "mobile/receivers/SdkShareBridge.h"
+#include "mobile/receivers/SdkSmallReceivers.h"
+#include "mobile/services/ImagePrefsCache.h"
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
@@ -34,10 +47,14 @@ void RegisterMobileTypes() {
   base::RegisterTypes<SdkDialogBase, SdkMessageDialog, SdkTwoButtonDialog, SdkThreeButtonDialog>();
   base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkEventHubG, SdkEventHubH,
                       SdkItemReceiver, SdkRequestCallbackHub>();
-  base::RegisterTypes<NotificationScheduler, PersistentNativeFacade, ServiceLog>();
+  base::RegisterTypes<ImagePrefsCache, NotificationScheduler, PersistentNativeFacade, ServiceLog>();
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
                       PromoRequestBridgeC, PromoRequestBridgeD>();
+  base::RegisterTypes<CodedCallbackRegistry, DatePickerReceiver, SdkDetailReceiver, SdkEventHubI,
+                      SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
+  base::RegisterTypes<ItemListService, LinkEventReceiver, LocalNotificationService, OverlayEventReceiver,
+                      SdkLineParser, SdkPictureService, SdkShareBridge>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

@@ -1,6 +1,9 @@
 #include "mobile/hubs/MessageGuard.h"
 
+#include <algorithm>
+
 #include "engine/application/Debug.h"
+#include "mobile/native/Separators.h"
 
 namespace mobile {
 
@@ -11,6 +14,20 @@ void WarnMalformed(std::string_view where, std::string_view why) {
 const std::string& RequireText(const std::optional<std::string>& message, std::string_view where) {
   if (!message) throw base::FormatError(std::string(where) + ": the message holds no text");
   return *message;
+}
+
+// Counted first, so that a long answer fills its list without growing it.
+std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
+  const std::string_view text = RequireText(message, where);
+  std::vector<std::string> fields;
+  fields.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), kFieldSeparator[0])) + 1);
+  for (size_t start = 0;;) {
+    const size_t end = text.find(kFieldSeparator[0], start);
+    fields.emplace_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return fields;
+    start = end + 1;
+  }
 }
 
 }  // namespace mobile

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Errors.h"
 
@@ -26,5 +27,8 @@ auto ReadMessage(std::string_view where, Read read) -> std::optional<decltype(re
 
 /// The message's text; throws `FormatError` naming `where` when the native side sent none.
 const std::string& RequireText(const std::optional<std::string>& message, std::string_view where);
+
+/// The message's fields, cut at the field separator, empty ones kept; throws as `RequireText` does.
+std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where);
 
 }  // namespace mobile

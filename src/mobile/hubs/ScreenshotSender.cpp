@@ -38,8 +38,7 @@ void ScreenshotSender::Send() {
     pictures.push_back(base::ToBase64(image->Pixels().EncodePng()));
   }
   Images.clear();
-  NativeBridge::CallStatic("tactics.mobile.Utility", "SendScreenshots",
-                           NativeArgumentsOf(Pack::Text(Text), Pack::TextList(pictures)));
+  kUtilityClass("SendScreenshots", NativeArgumentsOf(Pack::Text(Text), Pack::TextList(pictures)));
 }
 
 void ScreenshotSender::OnReply(const CodeMessageResultList& result, const std::string& replyObject) {

@@ -44,10 +44,6 @@ HubEStatics& Statics() { return engine::WorldState<HubEStatics>(); }
 
 bool Gate() { return SdkEventHubC::IsReadyStatic(); }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 // The six fields of a profile, checked to be present.
 struct ProfileFields {
   std::string id, name, urlA, urlB, flagA, flagB;

@@ -25,10 +25,6 @@ struct HubGStatics {
 
 HubGStatics& Statics() { return engine::WorldState<HubGStatics>(); }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 SdkBlobInfo ReadInfo(const std::vector<std::string>& fields, size_t i, std::string_view where) {
   SdkBlobInfo info;
   info.TextA = Piece(fields, i, where);

@@ -35,10 +35,6 @@ struct HubHStatics {
 
 HubHStatics& Statics() { return engine::WorldState<HubHStatics>(); }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 struct DetailArrays {
   std::vector<std::string> texts;
   std::vector<int32_t> seconds, firsts, thirds;

@@ -35,10 +35,6 @@ SdkItemRecord ReadItem(const std::vector<std::string>& fields, size_t i, std::st
   return item;
 }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 }  // namespace
 
 void SdkItemRecord::FetchFirstPicture() {
@@ -51,12 +47,6 @@ void SdkItemRecord::FetchSecondPicture() {
   if (SecondPicture) return;
   ServiceRunner::EnsureAndSubscribe(
       SecondPictureUrl, {this, [this](base::Ref<engine::Texture2D> texture) { SecondPicture = texture; }});
-}
-
-void SdkPictureEntry::FetchPicture() {
-  if (Picture) return;
-  ServiceRunner::EnsureAndSubscribe(
-      PictureUrl, {this, [this](base::Ref<engine::Texture2D> texture) { Picture = texture; }});
 }
 
 void SdkItemReceiver::Describe(base::TypeBuilder<SdkItemReceiver>& type) {

@@ -13,6 +13,7 @@
 #include "base/Shared.h"
 #include "base/Text.h"
 #include "engine/render/Texture.h"
+#include "mobile/hubs/SdkPictureRecord.h"
 #include "mobile/records/StatusResults.h"
 #include "util/Singletons.h"
 
@@ -61,23 +62,10 @@ class SdkItemResult : public SdkStatusResult {
 };
 
 /// A small record of a list answer whose third text is a picture address.
-class SdkPictureEntry : public base::SharedObject {
+class SdkPictureEntry : public SdkPictureRecord {
  public:
-  SdkPictureEntry(std::string textA, std::string textB, std::string pictureUrl, std::string textD,
-                  int64_t value)
-      : TextA(std::move(textA)),
-        TextB(std::move(textB)),
-        PictureUrl(std::move(pictureUrl)),
-        TextD(std::move(textD)),
-        Value(value) {}
-  void FetchPicture();
-
-  std::string TextA;
-  std::string TextB;
-  std::string PictureUrl;
-  std::string TextD;
-  int64_t Value;
-  base::Ref<engine::Texture2D> Picture;
+  using SdkPictureRecord::SdkPictureRecord;
+  void FetchPicture() { LoadPicture(); }
 };
 
 /// Asks the native service for items by kind while hub C is ready, keeps every item it describes by id, and

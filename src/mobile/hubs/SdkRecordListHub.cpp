@@ -12,12 +12,6 @@
 
 namespace mobile {
 
-void SdkListRecord::LoadPicture() {
-  if (Picture) return;
-  ServiceRunner::EnsureAndSubscribe(
-      PictureUrl, {this, [this](base::Ref<engine::Texture2D> texture) { Picture = texture; }});
-}
-
 void SdkRecordListHub::Describe(base::TypeBuilder<SdkRecordListHub>& type) {
   type.Base<util::SingletonBehaviour>().Method("OnRecords", &SdkRecordListHub::OnRecords);
 }

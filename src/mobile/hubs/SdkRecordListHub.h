@@ -10,31 +10,16 @@
 #include "base/Describe.h"
 #include "base/Shared.h"
 #include "engine/render/Texture.h"
+#include "mobile/hubs/SdkPictureRecord.h"
 #include "mobile/records/StatusResults.h"
 #include "util/Singletons.h"
 
 namespace mobile {
 
 /// One record of the native service's list: four texts, one of them a picture address, and a number.
-class SdkListRecord : public base::SharedObject {
+class SdkListRecord : public SdkPictureRecord {
  public:
-  SdkListRecord(std::string textA, std::string textB, std::string pictureUrl, std::string textD,
-                int64_t value)
-      : TextA(std::move(textA)),
-        TextB(std::move(textB)),
-        PictureUrl(std::move(pictureUrl)),
-        TextD(std::move(textD)),
-        Value(value) {}
-
-  /// Fetches the picture unless it is present; it arrives later, or never for an address that fails.
-  void LoadPicture();
-
-  std::string TextA;
-  std::string TextB;
-  std::string PictureUrl;
-  std::string TextD;
-  int64_t Value;
-  base::Ref<engine::Texture2D> Picture;
+  using SdkPictureRecord::SdkPictureRecord;
 };
 
 /// Asks the native service for its record list while hub C is ready, and collects the answers.

@@ -34,10 +34,6 @@ struct CallbackStatics {
 
 CallbackStatics& Statics() { return engine::WorldState<CallbackStatics>(); }
 
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  return base::Split(RequireText(message, where), kFieldSeparator[0]);
-}
-
 void LogMessage(std::string_view where, const std::optional<std::string>& message) {
   engine::Debug::Log(std::string(where) + ": " + message.value_or(""));
 }

@@ -6,9 +6,7 @@ namespace mobile {
 
 namespace RequestNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Request", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Request"};
 }  // namespace
 
 void CallWithIdString(int32_t number1, NativeText text2) {
@@ -44,9 +42,7 @@ void CallWithBoolValue(bool flag1) {
 
 namespace HubANativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.HubA", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.HubA"};
 }  // namespace
 
 void CallWith7(NativeText text1, NativeText text2, NativeText text3, bool flag4, bool flag5, bool flag6,
@@ -56,9 +52,7 @@ void CallWith7(NativeText text1, NativeText text2, NativeText text3, bool flag4,
                            Pack::Text(std::move(text3)), Pack::TrueFalse(flag4), Pack::TrueFalse(flag5),
                            Pack::TrueFalse(flag6), Pack::Text(std::move(text7))));
 }
-void CallWithString(NativeText text1) {
-  Invoke("hubACallWithString", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
+void CallWithString(NativeText text1) { Invoke("hubACallWithString", TextArgumentsOf(std::move(text1))); }
 void Call0() { Invoke("hubACall0"); }
 void Call0B() { Invoke("hubACall0B"); }
 void Call0C() { Invoke("hubACall0C"); }
@@ -67,37 +61,25 @@ void Call0C() { Invoke("hubACall0C"); }
 
 namespace ShareTextNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.ShareText", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.ShareText"};
 }  // namespace
 
 void CallWith4(NativeText text1, NativeText text2, NativeText text3, NativeText text4) {
-  Invoke("shareTextCallWith4", NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),
-                                                 Pack::Text(std::move(text3)), Pack::Text(std::move(text4))));
+  Invoke("shareTextCallWith4",
+         TextArgumentsOf(std::move(text1), std::move(text2), std::move(text3), std::move(text4)));
 }
 
 }  // namespace ShareTextNativeCalls
 
 namespace CoreNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Core", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Core"};
 }  // namespace
 
-void CallWithString(NativeText text1) {
-  Invoke("coreCallWithString", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
-void CallWithStringB(NativeText text1) {
-  Invoke("coreCallWithStringB", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
-void CallWithStringC(NativeText text1) {
-  Invoke("coreCallWithStringC", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
-void CallWithStringD(NativeText text1) {
-  Invoke("coreCallWithStringD", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
+void CallWithString(NativeText text1) { Invoke("coreCallWithString", TextArgumentsOf(std::move(text1))); }
+void CallWithStringB(NativeText text1) { Invoke("coreCallWithStringB", TextArgumentsOf(std::move(text1))); }
+void CallWithStringC(NativeText text1) { Invoke("coreCallWithStringC", TextArgumentsOf(std::move(text1))); }
+void CallWithStringD(NativeText text1) { Invoke("coreCallWithStringD", TextArgumentsOf(std::move(text1))); }
 void CallWith3(int32_t number1, int32_t number2, int32_t number3) {
   Invoke("coreCallWith3",
          NativeArgumentsOf(Pack::IntText(number1), Pack::IntText(number2), Pack::IntText(number3)));
@@ -125,23 +107,16 @@ void Call0C() { Invoke("coreCall0C"); }
 void Call0D() { Invoke("coreCall0D"); }
 void Call0E() { Invoke("coreCall0E"); }
 void CallWithIntG(int32_t number1) { Invoke("coreCallWithIntG", NativeArgumentsOf(Pack::IntText(number1))); }
-void CallWithStringE(NativeText text1) {
-  Invoke("coreCallWithStringE", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
+void CallWithStringE(NativeText text1) { Invoke("coreCallWithStringE", TextArgumentsOf(std::move(text1))); }
 void CallWith3C(int32_t number1, int32_t number2, int32_t number3) {
   Invoke("coreCallWith3C",
          NativeArgumentsOf(Pack::IntText(number1), Pack::IntText(number2), Pack::IntText(number3)));
 }
 void CallWithBoolDigit(bool flag1) { Invoke("coreCallWithBoolDigit", NativeArgumentsOf(Pack::Digit(flag1))); }
-void CallWithStringF(NativeText text1) {
-  Invoke("coreCallWithStringF", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
-void CallWithStringG(NativeText text1) {
-  Invoke("coreCallWithStringG", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
+void CallWithStringF(NativeText text1) { Invoke("coreCallWithStringF", TextArgumentsOf(std::move(text1))); }
+void CallWithStringG(NativeText text1) { Invoke("coreCallWithStringG", TextArgumentsOf(std::move(text1))); }
 void CallWith2Strings(NativeText text1, NativeText text2) {
-  Invoke("coreCallWith2Strings",
-         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
+  Invoke("coreCallWith2Strings", TextArgumentsOf(std::move(text1), std::move(text2)));
 }
 void CallWithIntH(int32_t number1) { Invoke("coreCallWithIntH", NativeArgumentsOf(Pack::IntText(number1))); }
 
@@ -149,9 +124,7 @@ void CallWithIntH(int32_t number1) { Invoke("coreCallWithIntH", NativeArgumentsO
 
 namespace HelperCNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.HelperC", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.HelperC"};
 }  // namespace
 
 void Call0() { Invoke("helperCCall0"); }
@@ -160,9 +133,7 @@ void Call0() { Invoke("helperCCall0"); }
 
 namespace AuxNativeCallsA {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.AuxA", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.AuxA"};
 }  // namespace
 
 void Call0() { Invoke("auxACall0"); }
@@ -171,22 +142,16 @@ void Call0() { Invoke("auxACall0"); }
 
 namespace AuxNativeCallsB {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.AuxB", method, arguments);
-}
+constexpr NativeClass Invoke = kAuxBClass;
 }  // namespace
 
-void CallWithString(NativeText text1) {
-  Invoke("auxBCallWithString", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
+void CallWithString(NativeText text1) { Invoke("auxBCallWithString", TextArgumentsOf(std::move(text1))); }
 
 }  // namespace AuxNativeCallsB
 
 namespace BannerViewNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.BannerView", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.BannerView"};
 }  // namespace
 
 void Create(int32_t number1, NativeText text2, int32_t number3, int32_t number4) {
@@ -207,9 +172,7 @@ void CallWithIdB(int32_t number1) { Invoke("bannerCallWithIdB", NativeArgumentsO
 
 namespace DialogNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Dialog", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Dialog"};
 }  // namespace
 
 void CallWith5Default(NativeText text1, NativeText text2, int32_t number3) {
@@ -230,9 +193,7 @@ void CallWith4(NativeText text1, NativeText text2, NativeText text3, int32_t num
   Invoke("dialogCallWith4", NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),
                                               Pack::Text(std::move(text3)), Pack::Int(number4)));
 }
-void CallWithString(NativeText text1) {
-  Invoke("dialogCallWithString", NativeArgumentsOf(Pack::Text(std::move(text1))));
-}
+void CallWithString(NativeText text1) { Invoke("dialogCallWithString", TextArgumentsOf(std::move(text1))); }
 void CallWith6(NativeText text1, NativeText text2, NativeText text3, NativeText text4, NativeText text5,
                int32_t number6) {
   Invoke("dialogCallWith6", NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),

@@ -63,4 +63,11 @@ inline NativeArgument TrueFalse(bool flag) { return NativeArgument(TrueFalseText
 inline NativeArgument Digit(bool flag) { return NativeArgument(std::string(flag ? "1" : "0")); }
 
 }  // namespace Pack
+
+/// A list of texts only, in order; an omitted text stays null.
+template <class... Texts>
+NativeArguments TextArgumentsOf(Texts&&... texts) {
+  return NativeArgumentsOf(Pack::Text(NativeText(std::forward<Texts>(texts)))...);
+}
+
 }  // namespace mobile

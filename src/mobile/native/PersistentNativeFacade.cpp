@@ -7,65 +7,55 @@ namespace mobile {
 
 namespace PersistentNativeCalls {
 namespace {
-void Invoke(std::string_view method, const NativeArguments& arguments = NoNativeArguments()) {
-  NativeBridge::CallStatic("tactics.mobile.Persistent", method, arguments);
-}
+constexpr NativeClass Invoke{"tactics.mobile.Persistent"};
 }  // namespace
 
 void Call0() { Invoke("persistentCall0"); }
 void CallWithString(NativeText text1) {
-  Invoke("persistentCallWithString", NativeArgumentsOf(Pack::Text(std::move(text1))));
+  Invoke("persistentCallWithString", TextArgumentsOf(std::move(text1)));
 }
 void Call0B() { Invoke("persistentCallWithStringB"); }
 void CallWithStringB(NativeText text1) {
-  Invoke("persistentCallWithStringB", NativeArgumentsOf(Pack::Text(std::move(text1))));
+  Invoke("persistentCallWithStringB", TextArgumentsOf(std::move(text1)));
 }
 void CallWith4(NativeText text1, NativeText text2, NativeText text3, NativeText text4) {
   Invoke("persistentCallWith4",
-         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),
-                           Pack::Text(std::move(text3)), Pack::Text(std::move(text4))));
+         TextArgumentsOf(std::move(text1), std::move(text2), std::move(text3), std::move(text4)));
 }
 void CallWith6(NativeText text1, NativeText text2, NativeText text3, NativeText text4, NativeText text5,
                NativeText text6) {
-  Invoke("persistentCallWith4",
-         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),
-                           Pack::Text(std::move(text3)), Pack::Text(std::move(text4)),
-                           Pack::Text(std::move(text5)), Pack::Text(std::move(text6))));
+  Invoke("persistentCallWith4", TextArgumentsOf(std::move(text1), std::move(text2), std::move(text3),
+                                                std::move(text4), std::move(text5), std::move(text6)));
 }
 void CallWith4B(NativeText text1, NativeText text2, NativeText text3, NativeText text4) {
   Invoke("persistentCallWith4B",
-         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),
-                           Pack::Text(std::move(text3)), Pack::Text(std::move(text4))));
+         TextArgumentsOf(std::move(text1), std::move(text2), std::move(text3), std::move(text4)));
 }
 void CallWith6B(NativeText text1, NativeText text2, NativeText text3, NativeText text4, NativeText text5,
                 NativeText text6) {
-  Invoke("persistentCallWith6B",
-         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),
-                           Pack::Text(std::move(text3)), Pack::Text(std::move(text4)),
-                           Pack::Text(std::move(text5)), Pack::Text(std::move(text6))));
+  Invoke("persistentCallWith6B", TextArgumentsOf(std::move(text1), std::move(text2), std::move(text3),
+                                                 std::move(text4), std::move(text5), std::move(text6)));
 }
 void CallWith7(NativeText text1, NativeText text2, NativeText text3, NativeText text4, NativeText text5,
                NativeText text6, NativeText text7) {
-  Invoke("persistentCallWith7", NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2)),
-                                                  Pack::Text(std::move(text3)), Pack::Text(std::move(text4)),
-                                                  Pack::Text(std::move(text5)), Pack::Text(std::move(text6)),
-                                                  Pack::Text(std::move(text7))));
+  Invoke("persistentCallWith7",
+         TextArgumentsOf(std::move(text1), std::move(text2), std::move(text3), std::move(text4),
+                         std::move(text5), std::move(text6), std::move(text7)));
 }
 void CallWith2Strings(NativeText text1, NativeText text2) {
-  Invoke("persistentCallWith2Strings",
-         NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
+  Invoke("persistentCallWith2Strings", TextArgumentsOf(std::move(text1), std::move(text2)));
 }
 void CallWithStringC(NativeText text1) {
-  Invoke("persistentCallWithStringC", NativeArgumentsOf(Pack::Text(std::move(text1))));
+  Invoke("persistentCallWithStringC", TextArgumentsOf(std::move(text1)));
 }
 void CallWithInt(int32_t number1) {
   Invoke("persistentCallWithInt", NativeArgumentsOf(Pack::IntText(number1)));
 }
 void CallWithStringD(NativeText text1) {
-  Invoke("persistentCallWithStringD", NativeArgumentsOf(Pack::Text(std::move(text1))));
+  Invoke("persistentCallWithStringD", TextArgumentsOf(std::move(text1)));
 }
 void CallWithStringE(NativeText text1) {
-  Invoke("persistentCallWithStringE", NativeArgumentsOf(Pack::Text(std::move(text1))));
+  Invoke("persistentCallWithStringE", TextArgumentsOf(std::move(text1)));
 }
 
 }  // namespace PersistentNativeCalls

@@ -5,15 +5,12 @@
 namespace mobile::SdkNativeCalls {
 namespace {
 
-void Invoke(std::string_view method, const NativeArguments& arguments = {}) {
-  NativeBridge::CallStatic("tactics.mobile.Utility", method, arguments);
-}
+constexpr NativeClass Invoke = kUtilityClass;
 
 }  // namespace
 
 void PairMatchReport(int32_t matched) {
-  NativeBridge::CallStatic("tactics.mobile.Utility", "PairMatchReport",
-                           NativeArgumentsOf(Pack::Int(matched)));
+  kUtilityClass("PairMatchReport", NativeArgumentsOf(Pack::Int(matched)));
 }
 
 void ReceiverCall() { Invoke("ReceiverCall"); }
@@ -39,26 +36,14 @@ void ViewSetPosition(int32_t gravity, int32_t id) {
 void ViewMoveTo(int32_t x, int32_t y, int32_t id) {
   Invoke("ViewSetPosition", NativeArgumentsOf(Pack::IntText(x), Pack::IntText(y), Pack::IntText(id)));
 }
-void CallWithStringB(NativeText key) {
-  Invoke("CallWithStringB", NativeArgumentsOf(Pack::Text(std::move(key))));
-}
-void CallWithStringC(NativeText text) {
-  Invoke("CallWithStringC", NativeArgumentsOf(Pack::Text(std::move(text))));
-}
-void ServiceSetText1(NativeText text) {
-  Invoke("ServiceSetText1", NativeArgumentsOf(Pack::Text(std::move(text))));
-}
-void ServiceSetText3(NativeText text) {
-  Invoke("ServiceSetText3", NativeArgumentsOf(Pack::Text(std::move(text))));
-}
-void ServiceSendTextA(NativeText text) {
-  Invoke("ServiceSendTextA", NativeArgumentsOf(Pack::Text(std::move(text))));
-}
-void ServiceSendTextB(NativeText text) {
-  Invoke("ServiceSendTextB", NativeArgumentsOf(Pack::Text(std::move(text))));
-}
+void CallWithStringB(NativeText key) { Invoke("CallWithStringB", TextArgumentsOf(std::move(key))); }
+void CallWithStringC(NativeText text) { Invoke("CallWithStringC", TextArgumentsOf(std::move(text))); }
+void ServiceSetText1(NativeText text) { Invoke("ServiceSetText1", TextArgumentsOf(std::move(text))); }
+void ServiceSetText3(NativeText text) { Invoke("ServiceSetText3", TextArgumentsOf(std::move(text))); }
+void ServiceSendTextA(NativeText text) { Invoke("ServiceSendTextA", TextArgumentsOf(std::move(text))); }
+void ServiceSendTextB(NativeText text) { Invoke("ServiceSendTextB", TextArgumentsOf(std::move(text))); }
 void ServiceSendTextList(NativeText joined) {
-  Invoke("ServiceSendTextList", NativeArgumentsOf(Pack::Text(std::move(joined))));
+  Invoke("ServiceSendTextList", TextArgumentsOf(std::move(joined)));
 }
 void ServiceSendNumbers(int32_t number1, int32_t number2, int32_t number3) {
   Invoke("ServiceSendNumbers",
@@ -94,14 +79,11 @@ void BoardTextIntC(NativeText text, int32_t number) {
   Invoke("BoardTextIntC", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::IntText(number)));
 }
 void BoardCallH() { Invoke("BoardCallH"); }
-void BoardTextsB(NativeText joined) {
-  Invoke("BoardTextsB", NativeArgumentsOf(Pack::Text(std::move(joined))));
-}
-void BoardRemove(NativeText key) { Invoke("BoardRemove", NativeArgumentsOf(Pack::Text(std::move(key)))); }
+void BoardTextsB(NativeText joined) { Invoke("BoardTextsB", TextArgumentsOf(std::move(joined))); }
+void BoardRemove(NativeText key) { Invoke("BoardRemove", TextArgumentsOf(std::move(key))); }
 void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, NativeText c) {
   Invoke("BoardPicture",
-         NativeArgumentsOf(Pack::Text(std::move(a)), Pack::Text(std::move(d)), Pack::Text(std::move(b)),
-                           Pack::Text(std::move(picture)), Pack::Text(std::move(c))));
+         TextArgumentsOf(std::move(a), std::move(d), std::move(b), std::move(picture), std::move(c)));
 }
 
 }  // namespace mobile::SdkNativeCalls

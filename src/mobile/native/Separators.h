@@ -15,6 +15,8 @@ namespace mobile {
 inline constexpr std::string_view kFieldSeparator = "|";
 /// Between the records of a list answer, and between the pieces of a stored record. Split as a whole text.
 inline constexpr std::string_view kRecordSeparator = "^^";
+/// Between the items of a list inside one field.
+inline constexpr std::string_view kListSeparator = ",";
 /// The field that closes a list of records or pairs.
 inline constexpr std::string_view kListEnd = "#end";
 /// The text of a flag field that is set.

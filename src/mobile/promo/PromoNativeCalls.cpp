@@ -13,14 +13,14 @@ void Call(std::string_view method, const NativeArguments& arguments) {
   NativeBridge::CallStatic("tactics.promo.Requests", method, arguments);
 }
 
-void CallD(NativeText request) { Call("requestD", NativeArgumentsOf(Pack::Text(std::move(request)))); }
-void CallC(NativeText request) { Call("requestC", NativeArgumentsOf(Pack::Text(std::move(request)))); }
-void CallE(NativeText request) { Call("requestE", NativeArgumentsOf(Pack::Text(std::move(request)))); }
-void CallF(NativeText request) { Call("requestF", NativeArgumentsOf(Pack::Text(std::move(request)))); }
-void CallG(NativeText request) { Call("requestG", NativeArgumentsOf(Pack::Text(std::move(request)))); }
-void CallH(NativeText request) { Call("requestH", NativeArgumentsOf(Pack::Text(std::move(request)))); }
-void CallJ(NativeText request) { Call("requestJ", NativeArgumentsOf(Pack::Text(std::move(request)))); }
-void CallK(NativeText request) { Call("requestK", NativeArgumentsOf(Pack::Text(std::move(request)))); }
+void CallD(NativeText request) { Call("requestD", TextArgumentsOf(std::move(request))); }
+void CallC(NativeText request) { Call("requestC", TextArgumentsOf(std::move(request))); }
+void CallE(NativeText request) { Call("requestE", TextArgumentsOf(std::move(request))); }
+void CallF(NativeText request) { Call("requestF", TextArgumentsOf(std::move(request))); }
+void CallG(NativeText request) { Call("requestG", TextArgumentsOf(std::move(request))); }
+void CallH(NativeText request) { Call("requestH", TextArgumentsOf(std::move(request))); }
+void CallJ(NativeText request) { Call("requestJ", TextArgumentsOf(std::move(request))); }
+void CallK(NativeText request) { Call("requestK", TextArgumentsOf(std::move(request))); }
 void CallA1(const NativeArgument& value) { Call("a1", NativeArgumentsOf(value)); }
 void CallA2(const NativeArgument& value) { Call("a2", NativeArgumentsOf(value)); }
 void CallA3(const NativeArgument& value) { Call("a3", NativeArgumentsOf(value)); }
@@ -43,12 +43,12 @@ void CallB0() { Call("b0", NoNativeArguments()); }
 void CallB1(bool flag) { Call("b1", NativeArgumentsOf(Pack::Bool(flag))); }
 void CallB2(int64_t number) { Call("b2", NativeArgumentsOf(Pack::Long(number))); }
 void CallB3(int64_t number) { Call("b3", NativeArgumentsOf(Pack::Long(number))); }
-void CallB4(NativeText text) { Call("b4", NativeArgumentsOf(Pack::Text(std::move(text)))); }
+void CallB4(NativeText text) { Call("b4", TextArgumentsOf(std::move(text))); }
 void CallB5(NativeText text1, NativeText text2) {
-  Call("b5", NativeArgumentsOf(Pack::Text(std::move(text1)), Pack::Text(std::move(text2))));
+  Call("b5", TextArgumentsOf(std::move(text1), std::move(text2)));
 }
 void CallB6(NativeText text, NativeText options) {
-  Call("b6", NativeArgumentsOf(Pack::Text(std::move(text)), Pack::Text(std::move(options))));
+  Call("b6", TextArgumentsOf(std::move(text), std::move(options)));
 }
 
 NativeText OptionText(const base::OrderedMap<std::string, base::Value>* options) {
@@ -77,7 +77,7 @@ void Call(std::string_view method, const NativeArguments& arguments) {
   NativeBridge::CallStatic("tactics.promo.Payload", method, arguments);
 }
 
-void CallPayload(NativeText payload) { Call("payload", NativeArgumentsOf(Pack::Text(std::move(payload)))); }
+void CallPayload(NativeText payload) { Call("payload", TextArgumentsOf(std::move(payload))); }
 
 }  // namespace PromoNativeCallsC
 

@@ -80,12 +80,16 @@ PromoResultB PromoRequestB::ParseReply(const std::vector<std::string>& parts) co
   const std::string& message = RecordText::Piece(parts, 2, kWhere);
   if (code != 0) return PromoResultB(RequestId, code, message);
   PromoResultB result(RequestId, HasSecondEntry);
+  if (HasSecondEntry) {
+    ParseBucketReply(parts, result);
+  } else {
+    ParseGroupReply(parts, result);
+  }
+  return result;
+}
+
+void PromoRequestB::ParseBucketReply(const std::vector<std::string>& parts, PromoResultB& result) const {
   for (size_t i = 3; i < parts.size(); ++i) {
-    if (!HasSecondEntry) {
-      result.Groups.push_back(
-          ReadGroup(parts[i], kPromoListSeparator, kPromoGroupSeparator, kPromoItemSeparator));
-      continue;
-    }
     const std::vector<std::string> pieces = base::Split(parts[i], kPromoListSeparator);
     RecordText::Piece(pieces, 2, "PromoBucket");
     auto bucket = base::MakeShared<PromoBucket>(RecordText::Int(pieces[0], "PromoBucket"));
@@ -95,7 +99,13 @@ PromoResultB PromoRequestB::ParseReply(const std::vector<std::string>& parts) co
           ReadGroup(pieces[j], kPromoGroupSeparator, kPromoItemSeparator, kPromoKeyValueSeparator));
     result.Buckets.push_back(std::move(bucket));
   }
-  return result;
+}
+
+void PromoRequestB::ParseGroupReply(const std::vector<std::string>& parts, PromoResultB& result) const {
+  for (size_t i = 3; i < parts.size(); ++i) {
+    result.Groups.push_back(
+        ReadGroup(parts[i], kPromoListSeparator, kPromoGroupSeparator, kPromoItemSeparator));
+  }
 }
 
 PromoResultC PromoRequestC::ParseReply(const std::vector<std::string>& parts) const {

@@ -146,8 +146,13 @@ class PromoRequestB : public PromoRequest<PromoResultB> {
   PromoEnumA RangeSecond = PromoEnumA::Hour;
   int32_t RangeMode = 1;
 
-  /// Throws `RangeError` or `FormatError` for a reply that does not read.
+  /// Throws `RangeError` or `FormatError` for a reply that does not read. A grouped request's reply is read
+  /// as buckets, any other as groups.
   PromoResultB ParseReply(const std::vector<std::string>& parts) const;
+  /// Each part from the fourth on is a bucket: a kind, two times and its series.
+  void ParseBucketReply(const std::vector<std::string>& parts, PromoResultB& result) const;
+  /// Each part from the fourth on is a series.
+  void ParseGroupReply(const std::vector<std::string>& parts, PromoResultB& result) const;
 };
 
 /// A query of records over a span; its id comes last among its fields.

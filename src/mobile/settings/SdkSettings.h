@@ -47,6 +47,22 @@ class SdkSettingsAsset : public SettingsAsset<SdkSettingsAsset> {
   bool AutoRequestOwnEntries = false;
   /// The style of the native dialogs when their caller names none.
   int DialogStyle = 0;
+  /// What the state query asks the native side for when its caller names nothing.
+  int StateQueryValue = 0;
+  /// What local notifications pass on to the native side: only the objects' names go.
+  base::Ref<engine::Object> NotificationObjectA;
+  base::Ref<engine::Object> NotificationObjectB;
+  base::Ref<engine::Object> NotificationObjectC;
+  bool NotificationFlagA = false;
+  bool NotificationFlagB = true;
+  int NotificationNumber = 10000;
+  /// What the native picture component starts with; the third number and the flag travel with every
+  /// picture share too.
+  std::string PictureInitText;
+  int PictureInitA = 0;
+  int PictureInitB = 0;
+  int PictureInitC = 0;
+  bool PictureFlag = false;
 };
 
 /// The social web service's settings. The client key and secret are configured in the shipped asset; they go

@@ -3,6 +3,7 @@
   decode.py base64 FILE   each line Base64; prints each decoded UTF-8 text as a JSON string, one a line
   decode.py json FILE     the file's one JSON document; prints it again with sorted keys, ASCII only
   decode.py prefs-bytes FILE KEY   the preference KEY of a preferences file, Base64-decoded, as hex
+  decode.py prefs-list FILE KEY ITEMSEP PIECESEP   a stored list of Base64 pieces; each item as a JSON list
   decode.py prefs-png FILE KEY     the same as a PNG: checks every chunk's CRC and prints WIDTHxHEIGHT
 """
 import base64
@@ -40,6 +41,14 @@ def png_size(data):
 mode, path = sys.argv[1], sys.argv[2]
 if mode == "prefs-bytes":
     print(preference(path, sys.argv[3]).hex())
+    sys.exit(0)
+if mode == "prefs-list":
+    # A stored list: items at the first separator, each item's pieces at the second, every piece Base64.
+    with open(path, encoding="utf-8") as source:
+        stored = json.load(source)[sys.argv[3]]
+    stored = stored["value"] if isinstance(stored, dict) else stored
+    for item in stored.split(sys.argv[4]):
+        print(json.dumps([base64.b64decode(piece, validate=True).decode("utf-8") for piece in item.split(sys.argv[5])]))
     sys.exit(0)
 if mode == "prefs-png":
     print("%dx%d" % png_size(preference(path, sys.argv[3])))
