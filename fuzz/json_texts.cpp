@@ -21,7 +21,8 @@ namespace {
   std::abort();
 }
 
-/// Writing, reading and writing again must give the first text.
+/// What a writer wrote, read and written again, must give the same text. That holds from the second time
+/// on: a double that is a whole number is written without a point, and reads back as an integer.
 template <class Read, class Write>
 void CheckStable(const char* reader, std::string_view text, Read read, Write write) {
   base::Value value;
@@ -31,7 +32,7 @@ void CheckStable(const char* reader, std::string_view text, Read read, Write wri
     fuzz::ShowLine(error.what());
     return;
   }
-  const std::string written = write(value);
+  const std::string written = write(read(write(value)));
   const std::string again = write(read(written));
   if (again != written) Fail(reader, written, again);
 }

@@ -136,7 +136,15 @@ class OrderedMap {
 
   /// Adds or replaces; a replaced key keeps its place.
   Mapped& Set(KeyView key, Mapped value) {
-    return table.insert_or_assign(Key(key), std::move(value)).first.value();
+    if constexpr (std::default_initializable<Mapped>) {
+      // Not through the table's own insert-or-assign: it hands the value on in a tuple of references,
+      // which makes one compiler ask a boxed value whether it can box that tuple, and so on for ever.
+      Mapped& entry = table.try_emplace(Key(key)).first.value();
+      entry = std::move(value);
+      return entry;
+    } else {
+      return table.insert_or_assign(Key(key), std::move(value)).first.value();
+    }
   }
 
   bool Remove(KeyView key) {

@@ -100,7 +100,9 @@ TEST_F(TriggersTest, ASequencePlaysInOrderSkipsAMissingEntryAndFinishesOnce) {
     EXPECT_FALSE(root.GetComponent<CutsceneSequencePlayer>()->IsPlaying());
     RunSeconds(1);
     EXPECT_EQ(CountOf(root), 1) << middleMissing;
-    if (missing) EXPECT_EQ(missing->Count(), 1);
+    if (missing) {
+      EXPECT_EQ(missing->Count(), 1);
+    }
     DestroyImmediate(root);
   }
 }

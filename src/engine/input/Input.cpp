@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <deque>
 #include <set>

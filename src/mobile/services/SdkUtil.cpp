@@ -1,5 +1,6 @@
 #include "mobile/services/SdkUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

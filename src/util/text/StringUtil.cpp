@@ -1,5 +1,7 @@
 #include "util/text/StringUtil.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/Errors.h"

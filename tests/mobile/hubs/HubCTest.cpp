@@ -80,7 +80,9 @@ TEST_F(HubC, MalformedStartResultsAreOneWarningAndNoChange) {
     warnings.clear();
     Send(hub, "OnStartResult", text);
     EXPECT_EQ(warnings.size(), 1u);
-    if (!warnings.empty()) EXPECT_NE(warnings[0].find("SdkEventHubC.OnStartResult"), std::string::npos);
+    if (!warnings.empty()) {
+      EXPECT_NE(warnings[0].find("SdkEventHubC.OnStartResult"), std::string::npos);
+    }
   }
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(SdkEventHubC::GetState(), 0);

@@ -73,7 +73,9 @@ TEST_F(RecordList, AMalformedListAppendsNothingAndReportsAFailure) {
     warnings.clear();
     Send(hub, "OnRecords", text);
     EXPECT_EQ(warnings.size(), 1u);
-    if (!warnings.empty()) EXPECT_NE(warnings[0].find("SdkRecordListHub.OnRecords"), std::string::npos);
+    if (!warnings.empty()) {
+      EXPECT_NE(warnings[0].find("SdkRecordListHub.OnRecords"), std::string::npos);
+    }
   }
   EXPECT_EQ(hub.Records.size(), 1u);
   EXPECT_EQ(statuses, (std::vector<int32_t>{0, 1, 1, 1, 1, 1}));
