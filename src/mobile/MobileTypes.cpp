@@ -22,6 +22,11 @@
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
+#include "mobile/services/social/SdkPrefsStringHolder.h"
+#include "mobile/services/social/SdkSocialSession.h"
+#include "mobile/services/social/SignedSocialRequest.h"
+#include "mobile/services/social/SocialApiRequest.h"
+#include "mobile/services/social/SocialPostRunner.h"
 #include "mobile/settings/SdkSettings.h"
 #include "mobile/settings/ServiceSettingsC.h"
 
@@ -38,6 +43,9 @@ void RegisterMobileTypes() {
   base::RegisterTypes<AssetLoadRunner, DelayedActionRunner, ScreenCaptureRunner, TextureDownloadRunner>();
   base::RegisterTypes<PromoConnector, PromoPayloadBridge, PromoRequestBridgeA, PromoRequestBridgeB,
                       PromoRequestBridgeC, PromoRequestBridgeD>();
+  base::RegisterTypes<SdkPrefsStringHolder, SdkSocialSession, SignedRequestProbe, SignedSocialRequest,
+                      SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
+                      SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

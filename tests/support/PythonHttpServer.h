@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "support/TempFolder.h"
+
+/// Python's own HTTP server on 127.0.0.1, serving a folder, with its request log. Servers of one test process
+/// take different `slot`s, so that they get different ports.
+class PythonHttpServer {
+ public:
+  explicit PythonHttpServer(const std::filesystem::path& folder, int slot = 0)
+      : port(20000 + (getpid() * 4 + slot) % 40000) {
+    const std::string command = fmt::format(
+        "python3 -u -m http.server {} --bind 127.0.0.1 --directory '{}' >'{}' 2>&1 & echo $! >'{}'", port,
+        folder.string(), (logs.Path() / "log").string(), (logs.Path() / "pid").string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream(logs.Path() / "pid") >> pid;
+  }
+  PythonHttpServer(const PythonHttpServer&) = delete;
+  PythonHttpServer& operator=(const PythonHttpServer&) = delete;
+  ~PythonHttpServer() {
+    if (pid > 0) kill(pid, SIGTERM);
+  }
+
+  std::string Log() const {
+    const std::filesystem::path file = logs.Path() / "log";
+    return std::filesystem::exists(file) ? base::ReadFile(file) : std::string();
+  }
+  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", port, path); }
+  /// Without a trailing slash.
+  std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}", port); }
+  bool Started() const { return Log().find("Serving") != std::string::npos; }
+  /// The GETs of the path, whatever their query.
+  int Hits(std::string_view path) const {
+    const std::string log = Log();
+    int count = 0;
+    for (const std::string_view prefix : {"GET /{} ", "GET /{}?"}) {
+      const std::string needle = fmt::format(fmt::runtime(prefix), path);
+      for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++count;
+    }
+    return count;
+  }
+
+ private:
+  TempFolder logs;
+  int port;
+  int pid = 0;
+};
