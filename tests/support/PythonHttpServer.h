@@ -15,14 +15,13 @@
 #include "base/Files.h"
 #include "support/TempFolder.h"
 
-/// Python's own HTTP server on 127.0.0.1, serving a folder, with its request log. Servers of one test process
-/// take different `slot`s, so that they get different ports.
+/// Python's own HTTP server on 127.0.0.1, serving a folder, with its request log. It takes a free port of its
+/// own choice: wait until it has `Started` before asking for an address.
 class PythonHttpServer {
  public:
-  explicit PythonHttpServer(const std::filesystem::path& folder, int slot = 0)
-      : port(20000 + (getpid() * 4 + slot) % 40000) {
+  explicit PythonHttpServer(const std::filesystem::path& folder) {
     const std::string command = fmt::format(
-        "python3 -u -m http.server {} --bind 127.0.0.1 --directory '{}' >'{}' 2>&1 & echo $! >'{}'", port,
+        "python3 -u -m http.server 0 --bind 127.0.0.1 --directory '{}' >'{}' 2>&1 & echo $! >'{}'",
         folder.string(), (logs.Path() / "log").string(), (logs.Path() / "pid").string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream(logs.Path() / "pid") >> pid;
@@ -37,10 +36,17 @@ class PythonHttpServer {
     const std::filesystem::path file = logs.Path() / "log";
     return std::filesystem::exists(file) ? base::ReadFile(file) : std::string();
   }
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", port, path); }
+  std::string Url(std::string_view path) const { return fmt::format("{}/{}", BaseUrl(), path); }
   /// Without a trailing slash.
-  std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}", port); }
-  bool Started() const { return Log().find("Serving") != std::string::npos; }
+  std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}", Port()); }
+  bool Started() const { return Port() > 0; }
+  /// 0 until the server says where it serves.
+  int Port() const {
+    const std::string log = Log();
+    constexpr std::string_view kMark = " port ";
+    const size_t at = log.find(kMark);
+    return at == std::string::npos ? 0 : std::atoi(log.c_str() + at + kMark.size());
+  }
   /// The GETs of the path, whatever their query.
   int Hits(std::string_view path) const {
     const std::string log = Log();
@@ -54,6 +60,5 @@ class PythonHttpServer {
 
  private:
   TempFolder logs;
-  int port;
   int pid = 0;
 };

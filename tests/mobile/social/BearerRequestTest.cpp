@@ -147,10 +147,7 @@ class BearerReplies : public SocialTest {
     engine::CredentialStore::Set(SdkPrefsStringHolder::kTokenKey, "token");
     base::WriteFile(site.Path() / "picture.png",
                     engine::Bitmap(3, 2, engine::Color32(0, 0, 255, 255)).EncodePng());
-  }
-
-  void Start() {
-    ASSERT_TRUE(RunUntilReally([&] { return server.Started(); }, 10));
+    EXPECT_TRUE(RunUntilReally([&] { return server.Started(); }, 10));
     SocialWeb::SetBaseAddress(server.BaseUrl());
   }
 
@@ -183,12 +180,11 @@ class BearerReplies : public SocialTest {
   }
 
   TempFolder site;
-  PythonHttpServer server{site.Path(), 1};
+  PythonHttpServer server{site.Path()};
 };
 
 TEST_F(BearerReplies, NumericIdsComeBackAsDecimalText) {
   site.Write("v1/followers/ids", R"({"ids":[12345678901234567,"77",null,0]})");
-  Start();
   const SocialReply reply = Fetch<SocialIdsRequestB>();
   ASSERT_TRUE(reply.ok) << reply.text;
   EXPECT_EQ(reply.ids, (std::vector<std::string>{"12345678901234567", "77", "", "0"}));
@@ -196,7 +192,6 @@ TEST_F(BearerReplies, NumericIdsComeBackAsDecimalText) {
 
 TEST_F(BearerReplies, UsersDecodeTheirColoursAndCountsAndAreCachedOnce) {
   site.Write("v1/users/lookup", "[" + User("42", "ff8000") + "," + User("43", "00FF00") + "]");
-  Start();
   const SocialReply reply = Fetch<SocialUsersRequest>();
   ASSERT_TRUE(reply.ok) << reply.text;
   ASSERT_EQ(reply.users.size(), 2u);
@@ -221,7 +216,6 @@ TEST_F(BearerReplies, UsersDecodeTheirColoursAndCountsAndAreCachedOnce) {
 
 TEST_F(BearerReplies, AUsersPictureLoadsOnceAndThenFromTheRecord) {
   site.Write("v1/users/lookup", "[" + User("42", "ff8000") + "]");
-  Start();
   const base::Shared<SocialUserRecord> ann = Fetch<SocialUsersRequest>().users.at(0);
   struct Pictures : base::SharedObject {
     void Take(base::Ref<engine::Texture2D> texture) { seen.push_back(texture); }
@@ -249,7 +243,6 @@ TEST_F(BearerReplies, AUsersPictureLoadsOnceAndThenFromTheRecord) {
 
 TEST_F(BearerReplies, EntriesKeepOnlyTextValuesAndFileTheirAuthors) {
   site.Write("v1/entries/timeline", "[" + Entry("e1", User("50", "000000")) + "]");
-  Start();
   const SocialReply reply = Fetch<SocialEntriesRequest>();
   ASSERT_TRUE(reply.ok) << reply.text;
   ASSERT_EQ(reply.entries.size(), 1u);
@@ -278,7 +271,6 @@ TEST_F(BearerReplies, RepliesOfTheWrongShapeFailWithAMessageAndCacheNothing) {
       {"v1/entries/search", R"({"entries":[)" + good + R"(,)" + Entry("short", User("61", "12")) + "]}"},
       {"v1/entries/search", R"({"entries":[)" + good + R"(,)" + Entry("hex", User("62", "12345g")) + "]}"},
   };
-  Start();
   for (const auto& [file, body] : cases) {
     site.Write(file, body);
     const SocialReply reply = Fetch<SocialWrappedEntriesRequest>();
@@ -294,7 +286,6 @@ TEST_F(BearerReplies, RepliesOfTheWrongShapeFailWithAMessageAndCacheNothing) {
 }
 
 TEST_F(BearerReplies, AnHttpErrorIsAFailureWithItsStatus) {
-  Start();
   const SocialReply reply = Fetch<SocialIdsRequestA>();
   EXPECT_FALSE(reply.ok);
   EXPECT_NE(reply.text.find("HTTP 404"), std::string::npos) << reply.text;

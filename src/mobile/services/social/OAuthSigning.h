@@ -23,7 +23,7 @@ std::string BaseUri(std::string_view url);
 Pairs QueryPairs(std::string_view url);
 /// Each key and value escaped, the pairs sorted by key and then by value in byte order, joined by `&`.
 /// Repeated keys are kept.
-std::string NormaliseParameters(Pairs pairs);
+std::string NormaliseParameters(const Pairs& pairs);
 /// The method in upper case, the base URI and the normalised parameters, each escaped, joined by `&`.
 std::string BaseString(std::string_view method, std::string_view url, const Pairs& parameters);
 /// The Base64 of the HMAC-SHA1 of the base string, keyed by both secrets escaped and joined by `&`.
