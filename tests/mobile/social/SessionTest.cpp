@@ -157,6 +157,25 @@ TEST_F(Session, APostRunnerWithAMissingPictureStillReports) {
   EXPECT_TRUE(heard->results[0].ok);
 }
 
+TEST_F(Session, ArbitraryPhoneTextsAreTakenOrRefusedWithoutAnError) {
+  const std::vector<base::Value> texts = {
+      base::Value(),
+      std::string(""),
+      std::string("|"),
+      std::string("||"),
+      std::string("{"),
+      std::string(R"({"id":1})"),
+      std::string(R"({"colour":"zz"})"),
+      std::string("\xff\xfe"),
+      std::string(R"({"id":1,"colour":"ffffff","link_colour":"000000","latest":5})"),
+  };
+  for (const char* method : {"OnStateReport", "OnLoginSucceeded", "OnLoginFailed", "OnPostSucceeded",
+                             "OnPostFailed", "OnDetailsSucceeded", "OnDetailsFailed", "OnValues"}) {
+    for (const base::Value& text : texts) TheSession().GetGameObject().SendMessage(method, text);
+  }
+  EXPECT_FALSE(TheSession().Details());
+}
+
 /// The account service's token requests, on a server of our own.
 class AccountTokens : public SocialTest {
  protected:

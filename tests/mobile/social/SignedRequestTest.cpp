@@ -5,6 +5,7 @@
 
 #include "base/Errors.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "mobile/services/social/SignedSocialRequest.h"
 #include "mobile/social/SocialFixture.h"
@@ -164,6 +165,19 @@ TEST_F(SignedRequests, ALineBreakInAReportedTokenCannotAddAHeader) {
   const LoopbackServer::Request received = server.Requests().at(0);
   EXPECT_FALSE(received.headers.contains("x-forged"));
   EXPECT_EQ(ProtocolValue(received.headers.at("authorization"), "oauth_token"), "token%0D%0AX-Forged%3A%201");
+}
+
+TEST_F(SignedRequests, TheProbeSignsItsOneParameterAndLogsTheReply) {
+  server.Serve(kAccountPath, {.body = R"({"id":7})"});
+  std::vector<std::string> lines;
+  const base::LogSink sink([&lines](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Spawn<SignedRequestProbe>("Probe").Run();
+  ASSERT_TRUE(RunUntilReally([&] { return lines.size() >= 3; }, 20));
+  EXPECT_NE(lines[0].find("Signed request ok: True"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[2].find(R"({"id":7})"), std::string::npos) << lines[2];
+  EXPECT_EQ(server.Requests().at(0).query, "include_entities=1");
+  const base::Json checked = Recompute(server.Requests().at(0));
+  EXPECT_EQ(checked.At("computed").AsText(), checked.At("sent").AsText());
 }
 
 }  // namespace

@@ -101,8 +101,10 @@ engine::Routine SignedSocialRequest::SignAndSend() {
   signedPairs.insert(signedPairs.end(), protocol.begin(), protocol.end());
   signedPairs.emplace_back(kVersion, OAuthSigning::kVersion);
 
-  base::Shared<engine::WWW> request;
-  std::string refusal;
+  std::string address = url;
+  if (!query.Text().empty())
+    address += url.find('?') == std::string::npos ? query.Text() : "&" + query.Text().substr(1);
+  const auto outcome = base::MakeShared<SocialWeb::SocialOutcome>();
   try {
     const std::string signature = OAuthSigning::Sign(OAuthSigning::BaseString("GET", url, signedPairs),
                                                      settings.ClientSecret, session->ReportedValue2());
@@ -110,29 +112,16 @@ engine::Routine SignedSocialRequest::SignAndSend() {
     header.emplace_back(kSignature, signature);
     header.emplace_back(kVersion, OAuthSigning::kVersion);
     authorization = OAuthSigning::AuthorizationHeader(header);
-
-    std::string address = url;
-    if (!query.Text().empty())
-      address += url.find('?') == std::string::npos ? query.Text() : "&" + query.Text().substr(1);
-    engine::WebHeaders headers;
-    headers.Set(std::string(SocialWeb::kClientHeaderName), std::string(SocialWeb::kClientHeaderValue));
-    headers.Set(std::string(SocialWeb::kAuthorizationHeader), authorization);
-    request = SocialWeb::Send(address, headers);
   } catch (const base::ArgumentError& error) {
-    refusal = fmt::format("The signed request to {} was not sent: {}", url, error.what());
+    outcome->text = fmt::format("The signed request to {} was not sent: {}", url, error.what());
   }
-  if (!request) {
+  if (authorization.empty()) {
     // Reported on a later frame, as an answer would be, so that whoever started it can still subscribe.
     co_await engine::NextFrame{};
-    Finish(SocialReply(false, refusal));
-    co_return;
-  }
-  co_await *request;
-  if (const std::optional<std::string> failure = SocialWeb::FailureOf(*request)) {
-    Finish(SocialReply(false, *failure));
   } else {
-    Finish(SocialReply(true, request->Text()));
+    co_await SocialWeb::AuthorizedGet(outcome, address, authorization);
   }
+  Finish(SocialReply(outcome->ok, outcome->text));
 }
 
 void SignedSocialRequest::Finish(const SocialReply& reply) {

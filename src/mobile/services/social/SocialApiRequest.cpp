@@ -85,29 +85,15 @@ void SocialApiRequest::OnTokenReady() {
 }
 
 engine::Routine SocialApiRequest::Run() {
-  const std::string address = url + query.Text();
-  engine::WebHeaders headers;
-  headers.Set(std::string(SocialWeb::kClientHeaderName), std::string(SocialWeb::kClientHeaderValue));
-  headers.Set(std::string(SocialWeb::kAuthorizationHeader),
-              std::string(SocialWeb::kBearerPrefix) + *SdkPrefsStringHolder::Instance()->GetValue());
-  base::Shared<engine::WWW> request;
-  std::string refusal;
-  try {
-    request = SocialWeb::Send(address, headers);
-  } catch (const base::ArgumentError& error) {
-    refusal = fmt::format("The request to {} was not sent: {}", url, error.what());
+  const auto outcome = base::MakeShared<SocialWeb::SocialOutcome>();
+  co_await SocialWeb::AuthorizedGet(
+      outcome, url + query.Text(),
+      std::string(SocialWeb::kBearerPrefix) + *SdkPrefsStringHolder::Instance()->GetValue());
+  if (outcome->ok) {
+    HandleReply(outcome->text);
+  } else {
+    Finish(SocialReply(false, outcome->text));
   }
-  if (!request) {
-    co_await engine::NextFrame{};
-    Finish(SocialReply(false, refusal));
-    co_return;
-  }
-  co_await *request;
-  if (const std::optional<std::string> failure = SocialWeb::FailureOf(*request)) {
-    Finish(SocialReply(false, *failure));
-    co_return;
-  }
-  HandleReply(request->Text());
 }
 
 void SocialApiRequest::HandleReply(const std::string& body) {

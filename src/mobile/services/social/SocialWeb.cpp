@@ -50,6 +50,27 @@ base::Shared<engine::WWW> Send(std::string url, const engine::WebHeaders& header
   return request;
 }
 
+engine::Routine AuthorizedGet(base::Shared<SocialOutcome> outcome, std::string url,
+                              std::string authorization) {
+  engine::WebHeaders headers;
+  headers.Set(std::string(kClientHeaderName), std::string(kClientHeaderValue));
+  headers.Set(std::string(kAuthorizationHeader), std::move(authorization));
+  base::Shared<engine::WWW> request;
+  try {
+    request = Send(url, headers);
+  } catch (const base::ArgumentError& error) {
+    outcome->text = fmt::format("The request to {} was not sent: {}", url, error.what());
+  }
+  if (!request) {
+    co_await engine::NextFrame{};
+    co_return;
+  }
+  co_await *request;
+  const std::optional<std::string> failure = FailureOf(*request);
+  outcome->ok = !failure;
+  outcome->text = failure ? *failure : request->Text();
+}
+
 std::optional<std::string> FailureOf(const engine::WWW& request) {
   if (request.GetResult() == engine::WebRequest::Result::Success) return std::nullopt;
   const std::string& error = request.GetError();

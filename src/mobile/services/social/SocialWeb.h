@@ -7,6 +7,7 @@
 
 #include "base/Shared.h"
 #include "base/Text.h"
+#include "engine/scene/Routine.h"
 #include "engine/web/Transfer.h"
 #include "engine/web/WebRequest.h"
 
@@ -49,6 +50,18 @@ std::string Endpoint(std::string_view path);
 /// sent, for a header name or value that would break its line.
 base::Shared<engine::WWW> Send(std::string url, const engine::WebHeaders& headers,
                                std::optional<base::Bytes> body = std::nullopt);
+/// What a GET of the social client brought.
+struct SocialOutcome : base::SharedObject {
+  bool ok = false;
+  /// The body, or a message that says what failed.
+  std::string text;
+};
+
+/// Sends a GET with the client header and the given Authorization value, and fills `outcome` when it ends. A
+/// header that would break its line sends nothing and fails a frame later, as an answer would.
+engine::Routine AuthorizedGet(base::Shared<SocialOutcome> outcome, std::string url,
+                              std::string authorization);
+
 /// What went wrong with a finished request, for the caller and the log; none when it brought an answer with
 /// a status below 400. Never holds the body.
 std::optional<std::string> FailureOf(const engine::WWW& request);
