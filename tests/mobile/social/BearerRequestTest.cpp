@@ -114,6 +114,16 @@ TEST_F(TokenFetch, AReplyWithoutAUsableTokenLeavesNoneAndTheRequestFailsWithAMes
   for (const auto& request : server.Requests()) EXPECT_NE(request.path, kUsersPath);
 }
 
+TEST_F(TokenFetch, WithoutAClientKeyNothingIsPostedAndTheEndIsStillHeard) {
+  SocialApiSettings::Instance().ClientKey.clear();
+  SdkPrefsStringHolder::Instance()->StartFetch();
+  EXPECT_EQ(fetched->count, 0);
+  RunFrames(2);
+  EXPECT_EQ(fetched->count, 1);
+  EXPECT_FALSE(SdkPrefsStringHolder::Instance()->GetValue());
+  EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(TokenFetch, AStoredTokenIsUsedWithoutAFetchAndAnEmptyOneCountsAsNone) {
   server.Serve(kUsersPath, {.body = "[]"});
   engine::CredentialStore::Set(SdkPrefsStringHolder::kTokenKey, "");

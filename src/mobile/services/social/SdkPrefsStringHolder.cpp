@@ -31,6 +31,13 @@ engine::Coroutine SdkPrefsStringHolder::StartFetch() { return StartCoroutine(Fet
 
 engine::Routine SdkPrefsStringHolder::Fetch() {
   const SocialApiSettings& settings = SocialApiSettings::Instance();
+  if (settings.ClientKey.empty() || settings.ClientSecret.empty()) {
+    // Reported on a later frame, as an answer would be, so that whoever started it hears the end.
+    co_await engine::NextFrame{};
+    Forget("The token fetch needs the social client's key and secret");
+    ValueReceived.Invoke();
+    co_return;
+  }
   const std::string credentials =
       base::ToBase64(settings.ClientKey + std::string(kKeySecretSeparator) + settings.ClientSecret);
   Parameters.Clear();
