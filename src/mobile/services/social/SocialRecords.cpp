@@ -158,19 +158,21 @@ void SocialUserRecord::Fill(const util::JsonMap& map) {
 }
 
 void SocialUserRecord::LoadImageA() {
-  if (imageA) {
-    ImageAReady.Invoke(imageA);
-    return;
-  }
-  ServiceRunner::EnsureAndSubscribe(imageAUrl, {this, &SocialUserRecord::OnImageA});
+  LoadImage(imageA, imageAUrl, ImageAReady, &SocialUserRecord::OnImageA);
 }
 
 void SocialUserRecord::LoadImageB() {
-  if (imageB) {
-    ImageBReady.Invoke(imageB);
+  LoadImage(imageB, imageBUrl, ImageBReady, &SocialUserRecord::OnImageB);
+}
+
+void SocialUserRecord::LoadImage(const base::Ref<engine::Texture2D>& image, const std::string& url,
+                                 const base::Event<base::Ref<engine::Texture2D>>& ready,
+                                 void (SocialUserRecord::*arrived)(base::Ref<engine::Texture2D>)) {
+  if (image) {
+    ready.Invoke(image);
     return;
   }
-  ServiceRunner::EnsureAndSubscribe(imageBUrl, {this, &SocialUserRecord::OnImageB});
+  ServiceRunner::EnsureAndSubscribe(url, {this, arrived});
 }
 
 void SocialUserRecord::OnImageA(base::Ref<engine::Texture2D> texture) {

@@ -75,6 +75,9 @@ class SocialUserRecord : public base::SharedObject {
 
  private:
   void Fill(const util::JsonMap& map);
+  void LoadImage(const base::Ref<engine::Texture2D>& image, const std::string& url,
+                 const base::Event<base::Ref<engine::Texture2D>>& ready,
+                 void (SocialUserRecord::*arrived)(base::Ref<engine::Texture2D>));
   void OnImageA(base::Ref<engine::Texture2D> texture);
   void OnImageB(base::Ref<engine::Texture2D> texture);
 };
