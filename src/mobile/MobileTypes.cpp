@@ -35,6 +35,11 @@
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
+#include "mobile/services/social/SdkPrefsStringHolder.h"
+#include "mobile/services/social/SdkSocialSession.h"
+#include "mobile/services/social/SignedSocialRequest.h"
+#include "mobile/services/social/SocialApiRequest.h"
+#include "mobile/services/social/SocialPostRunner.h"
 #include "mobile/settings/SdkSettings.h"
 #include "mobile/settings/ServiceSettingsC.h"
 
@@ -55,6 +60,9 @@ void RegisterMobileTypes() {
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
   base::RegisterTypes<ItemListService, LinkEventReceiver, LocalNotificationService, OverlayEventReceiver,
                       SdkLineParser, SdkPictureService, SdkShareBridge>();
+  base::RegisterTypes<SdkPrefsStringHolder, SdkSocialSession, SignedRequestProbe, SignedSocialRequest,
+                      SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
+                      SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
 }
 

@@ -1,55 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <fstream>
-
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include "base/Files.h"
 #include "engine/render/Bitmap.h"
 #include "mobile/MobileTypes.h"
 #include "mobile/services/ServiceRunners.h"
+#include "support/PythonHttpServer.h"
 #include "support/WorldTest.h"
 
 namespace mobile {
 namespace {
-
-/// Python's own HTTP server on 127.0.0.1, serving a folder, with its request log.
-class PythonHttpServer {
- public:
-  explicit PythonHttpServer(const std::filesystem::path& folder) : port(20000 + getpid() % 20000) {
-    const std::string command = fmt::format(
-        "python3 -u -m http.server {} --bind 127.0.0.1 --directory '{}' >'{}' 2>&1 & echo $! >'{}'", port,
-        folder.string(), (logs.Path() / "log").string(), (logs.Path() / "pid").string());
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream(logs.Path() / "pid") >> pid;
-  }
-  ~PythonHttpServer() {
-    if (pid > 0) kill(pid, SIGTERM);
-  }
-
-  std::string Log() const {
-    const std::filesystem::path file = logs.Path() / "log";
-    return std::filesystem::exists(file) ? base::ReadFile(file) : std::string();
-  }
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", port, path); }
-  bool Started() const { return Log().find("Serving") != std::string::npos; }
-  int Hits(std::string_view path) const {
-    const std::string log = Log();
-    int count = 0;
-    for (size_t at = log.find(fmt::format("GET /{} ", path)); at != std::string::npos;
-         at = log.find(fmt::format("GET /{} ", path), at + 1))
-      ++count;
-    return count;
-  }
-
- private:
-  TempFolder logs;
-  int port;
-  int pid = 0;
-};
 
 class Runners : public WorldTest {
  protected:
