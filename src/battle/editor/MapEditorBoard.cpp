@@ -89,6 +89,7 @@ int MapEditorBoard::CountMaps() const { return group ? GameplayModel::CountListI
 
 void MapEditorBoard::ClearPlacedPieces() {
   cells.Clear();
+  pendingPieces.Clear();
   for (const Ref<MapUnitFigure>& figure : std::exchange(unitFigures, {})) {
     if (figure) DestroyDetached(figure->GetGameObject());
   }
@@ -230,14 +231,19 @@ void MapEditorBoard::PlaceUnit(int id, Cell position, Shared<MapPiece> piece) {
     (*found)->LoadModel();
     return;
   }
+  // The figure on its way takes this piece.
+  if (const int pending = FindPending(*piece)) {
+    pendingPieces.Set(pending, piece);
+    return;
+  }
   Log::Info("Map editor: a unit at {}", engine::ToString(piece->position));
   const Ref<MapEditorCell> cell = FindCell(piece->position);
   if (!cell) {
     Log::Warning("Unit {} stands at {}, which is no cell of the board", piece->id,
                  engine::ToString(piece->position));
   }
-  LoadAsset(kUnitFigurePrefab, cell ? cell->GetTransform() : FallbackParent(),
-            {this, [this, piece](GameObject& object) { OnUnitFigureLoaded(object, piece); }});
+  LoadPieceView(kUnitFigurePrefab, cell ? cell->GetTransform() : FallbackParent(), piece,
+                &MapEditorBoard::OnUnitFigureLoaded);
 }
 
 void MapEditorBoard::PlaceObject(int id, Cell position, float time, Shared<MapPiece> piece) {
@@ -251,6 +257,8 @@ void MapEditorBoard::PlaceObject(int id, Cell position, float time, Shared<MapPi
   if (const auto found = FindPlaced(objectViews, *piece); found != objectViews.end()) {
     DestroyDetached((*found)->GetGameObject());
     objectViews.erase(found);
+  } else if (const int pending = FindPending(*piece)) {
+    pendingPieces.Remove(pending);
   }
 
   const Ref<MapEditorCell> cell = FindCell(piece->position);
@@ -258,11 +266,30 @@ void MapEditorBoard::PlaceObject(int id, Cell position, float time, Shared<MapPi
   if (!slot) {
     Log::Warning("Field object {} stands at {}, which is no cell of the board", piece->id,
                  engine::ToString(piece->position));
-    return LoadAsset(kPlaceholderPrefab, FallbackParent(),
-                     {this, [this, piece](GameObject& object) { OnFallbackObjectLoaded(object, piece); }});
+    return LoadPieceView(kPlaceholderPrefab, FallbackParent(), piece,
+                         &MapEditorBoard::OnFallbackObjectLoaded);
   }
-  LoadAsset(prefab, slot->GetTransform(),
-            {this, [this, piece](GameObject& object) { OnObjectLoaded(object, piece); }});
+  LoadPieceView(prefab, slot->GetTransform(), piece, &MapEditorBoard::OnObjectLoaded);
+}
+
+void MapEditorBoard::LoadPieceView(std::string_view prefab, Transform& parent, Shared<MapPiece> piece,
+                                   void (MapEditorBoard::*setUp)(GameObject&, Shared<MapPiece>)) {
+  const int load = ++pieceLoads;
+  pendingPieces.Set(load, std::move(piece));
+  LoadAsset(prefab, parent, {this, [this, load, setUp](GameObject& object) {
+                               const Shared<MapPiece>* waiting = pendingPieces.Find(load);
+                               if (!waiting) return DestroyDetached(object);
+                               const Shared<MapPiece> shown = *waiting;
+                               pendingPieces.Remove(load);
+                               (this->*setUp)(object, shown);
+                             }});
+}
+
+int MapEditorBoard::FindPending(const MapPiece& piece) const {
+  for (const auto& [load, waiting] : pendingPieces) {
+    if (waiting.Get() == &piece || waiting->Equals(piece)) return load;
+  }
+  return 0;
 }
 
 void MapEditorBoard::Remove(const MapPiece& piece) {
@@ -284,6 +311,8 @@ void MapEditorBoard::Remove(const MapPiece& piece) {
         const Ref<MapObjectView> view = *found;
         objectViews.erase(found);
         DestroyDetached(view->GetGameObject());
+      } else if (const int pending = FindPending(piece)) {
+        pendingPieces.Remove(pending);
       }
       return;
     case MapPieceKind::Unit:
@@ -291,6 +320,8 @@ void MapEditorBoard::Remove(const MapPiece& piece) {
         const Ref<MapUnitFigure> figure = *found;
         unitFigures.erase(found);
         DestroyDetached(figure->GetGameObject());
+      } else if (const int pending = FindPending(piece)) {
+        pendingPieces.Remove(pending);
       }
       return;
   }

@@ -147,6 +147,12 @@ class MapEditorBoard : public GameBehaviour {
   void ClearPlacedPieces();
   void SetUpCell(Cell position, int cellTypeId);
   void BuildCells(const std::vector<int>& cellTypeIds);
+  /// Loads the view of a unit or field object; when it arrives it is set up with the pending piece, unless
+  /// that has been taken back in the meantime.
+  void LoadPieceView(std::string_view prefab, Transform& parent, Shared<MapPiece> piece,
+                     void (MapEditorBoard::*setUp)(GameObject&, Shared<MapPiece>));
+  /// The load of a view on its way whose piece is the same as or equal to this one; 0 for none.
+  int FindPending(const MapPiece& piece) const;
   /// Where a unit or object off the board stands instead: under the board itself.
   Transform& FallbackParent() { return GetTransform(); }
   int CountMaps() const;
@@ -157,6 +163,9 @@ class MapEditorBoard : public GameBehaviour {
   OrderedMap<Cell, Ref<MapEditorCell>> cells;
   std::vector<Ref<MapUnitFigure>> unitFigures;
   std::vector<Ref<MapObjectView>> objectViews;
+  /// The pieces whose figure or view is loading, by load.
+  OrderedMap<int, Shared<MapPiece>> pendingPieces;
+  int pieceLoads = 0;
   bool ready = false;
   Ref<MapEditorCell> selectedCell;
 };

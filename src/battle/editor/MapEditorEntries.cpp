@@ -49,7 +49,8 @@ void MapCellEntry::Awake() {
   if (timeField) timeField->onEndEdit += {this, &MapCellEntry::OnValueEdited};
   button = FindPart<Button>(*this, kRemoveButtonName);
   if (button) button->onClick += {this, &MapCellEntry::OnRemoveClick};
-  // The detail button takes the same place and does nothing yet; the remove button keeps its handler.
+  // The second button takes the field over; a click on it does nothing, and the remove button keeps its
+  // handler.
   button = FindPart<Button>(*this, kDetailButtonName);
   if (button) button->onClick += {this, [] {}};
   board = MapEditorBoard::Instance();

@@ -261,6 +261,21 @@ TEST_F(MapEditor, ReusesTheFigureOfAnEqualUnitOnly) {
   EXPECT_EQ(board->ExportCells(), Join("|", std::vector<std::string>(32, "0")));
 }
 
+TEST_F(MapEditor, ForgetsTheViewsStillLoadingForAMapOrPieceThatWasTakenBack) {
+  ShowWave(27001021);
+  GameBehaviour::GetUiState().roundCounter = 1;
+  board->LoadMap();
+  board->LoadMap();
+  board->PlaceUnit(kImp, {0, 0}, nullptr);
+  board->PlaceObject(50000003, {1, 0}, 1, nullptr);
+  board->Remove(MapPiece(MapPieceKind::Unit, kImp, {0, 0}, 0));
+  board->Remove(MapPiece(MapPieceKind::FieldObject, 50000003, {1, 0}, 1));
+  RunFrames(10);
+  EXPECT_EQ(board->ExportUnits(), "10100001*5*1|10100001*6*2");
+  EXPECT_EQ(board->ExportObjects(), "");
+  EXPECT_EQ(Count(board->GetUnitFigures()), 2);
+}
+
 TEST_F(MapEditor, StepsWithinTheStagesWaves) {
   GameBehaviour::GetUiState().roundCounter = 13;
   board->NextMap();
