@@ -1,6 +1,8 @@
 #include "core/ObjectValueTags.h"
 #include "data/rows/ItemRows.h"
 #include "model/PlayerRecords.h"
+#include "protocol/RequestKind.h"
+#include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/shop/ShowcaseShopPanel.h"
 #include "ui/screens/system/RewardPopupPanel.h"
