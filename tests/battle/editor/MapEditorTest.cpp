@@ -14,6 +14,7 @@
 #include "data/ConfigTables.h"
 #include "data/rows/StageRows.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -345,6 +346,52 @@ TEST_F(MapEditor, ShowsWhatItCanOfABrokenWaveWithAWarningForEachEntry) {
       RunUntil([&] { return Count(board->GetUnitFigures()) == 3 && Count(board->GetObjectViews()) == 2; }));
   EXPECT_EQ(board->ExportUnits(), "10100001*1*1|10100001*9*1");
   EXPECT_EQ(board->ExportObjects(), "50000003*1.5*4*0|50000003*1*12*12");
+}
+
+TEST_F(MapEditor, ThePointerClicksAndDropsWithTheLeftButtonBetweenCellsOnly) {
+  MapEditorPointer& pointer = *board->pointer;
+  const auto screenPoint = [&](Cell cell) -> Vector2 {
+    return Camera::Main()->WorldToScreenPoint(board->FindCell(cell)->GetTransform().Position());
+  };
+  // As the event system does, one record for each button, updated in place.
+  PointerEventData left;
+  PointerEventData right;
+  right.button = PointerEventData::InputButton::Right;
+  right.pointerId = -2;
+  const auto press = [&](PointerEventData& event, Cell cell) {
+    event.position = screenPoint(cell);
+    pointer.OnPointerDown(event);
+  };
+  std::vector<Cell> clicked;
+  std::vector<std::pair<Cell, Cell>> dropped;
+  Tracked listening;
+  pointer.clicked = {&listening, [&](MapEditorCell& cell) { clicked.push_back(cell.position); }};
+  pointer.dropped = {&listening, [&](MapEditorCell& from, MapEditorCell& to, bool copy) {
+                       EXPECT_FALSE(copy);
+                       dropped.push_back({from.position, to.position});
+                     }};
+
+  press(right, {1, 1});
+  pointer.OnPointerUp(right);
+  EXPECT_TRUE(clicked.empty());
+
+  press(left, {1, 1});
+  pointer.OnPointerUp(left);
+  EXPECT_EQ(clicked, (std::vector<Cell>{{1, 1}}));
+
+  press(left, {1, 1});
+  left.position = screenPoint({6, 3});
+  pointer.OnPointerUp(left);
+  EXPECT_EQ(dropped, (std::vector<std::pair<Cell, Cell>>{{{1, 1}, {6, 3}}}));
+
+  // Let go over the sky: the press is forgotten, and a later release does nothing.
+  press(left, {2, 0});
+  left.position = {10, 740};
+  pointer.OnPointerUp(left);
+  left.position = screenPoint({2, 0});
+  pointer.OnPointerUp(left);
+  EXPECT_EQ(Count(clicked), 1);
+  EXPECT_EQ(Count(dropped), 1);
 }
 
 TEST(MapPieceTest, IsEqualByKindIdTimeAndNearlyTheSameCell) {
