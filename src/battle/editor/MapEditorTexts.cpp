@@ -60,6 +60,26 @@ void WarnIfOffBoard(Cell position, std::string_view textName, int waveId, int in
   }
 }
 
+/// The entries `id*x*y`, or with `timed` `id*time*x*y`, of a text that may be empty.
+template <class Row>
+std::vector<MapEditorTexts::Entry> ReadPlaced(std::string_view text, std::string_view textName, int waveId,
+                                              bool timed) {
+  std::vector<MapEditorTexts::Entry> entries;
+  if (Trim(text).empty()) return entries;
+  const std::vector<std::string> items = Split(text, ListText::ItemSeparator);
+  const int first = timed ? 1 : 0;
+  std::vector<float> numbers;
+  for (int i = 0; i < Count(items); ++i) {
+    int id = 0;
+    if (!ReadEntry(items[i], 3 + first, textName, waveId, i, id, numbers)) continue;
+    const Cell position{numbers[first], numbers[first + 1]};
+    WarnIfUnknown<Row>(id, textName, waveId, i);
+    WarnIfOffBoard(position, textName, waveId, i);
+    entries.push_back({id, position, timed ? numbers[0] : 0.0f});
+  }
+  return entries;
+}
+
 int CompareFloats(float a, float b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) == std::isnan(b) ? 0 : (std::isnan(a) ? -1 : 1);
   return a < b ? -1 : (a > b ? 1 : 0);
@@ -97,33 +117,11 @@ std::vector<int> MapEditorTexts::ReadCells(std::string_view text, int waveId) {
 }
 
 std::vector<MapEditorTexts::Entry> MapEditorTexts::ReadUnits(std::string_view text, int waveId) {
-  std::vector<Entry> entries;
-  const std::vector<std::string> items = Split(text, ListText::ItemSeparator);
-  std::vector<float> numbers;
-  for (int i = 0; i < Count(items); ++i) {
-    int id = 0;
-    if (!ReadEntry(items[i], 3, "unitsText", waveId, i, id, numbers)) continue;
-    const Cell position{numbers[0], numbers[1]};
-    WarnIfUnknown<CharacterRow>(id, "unitsText", waveId, i);
-    WarnIfOffBoard(position, "unitsText", waveId, i);
-    entries.push_back({id, position, 0});
-  }
-  return entries;
+  return ReadPlaced<CharacterRow>(text, "unitsText", waveId, false);
 }
 
 std::vector<MapEditorTexts::Entry> MapEditorTexts::ReadObjects(std::string_view text, int waveId) {
-  std::vector<Entry> entries;
-  const std::vector<std::string> items = Split(text, ListText::ItemSeparator);
-  std::vector<float> numbers;
-  for (int i = 0; i < Count(items); ++i) {
-    int id = 0;
-    if (!ReadEntry(items[i], 4, "objectsText", waveId, i, id, numbers)) continue;
-    const Cell position{numbers[1], numbers[2]};
-    WarnIfUnknown<FieldObjectRow>(id, "objectsText", waveId, i);
-    WarnIfOffBoard(position, "objectsText", waveId, i);
-    entries.push_back({id, position, numbers[0]});
-  }
-  return entries;
+  return ReadPlaced<FieldObjectRow>(text, "objectsText", waveId, true);
 }
 
 std::string MapEditorTexts::WriteFloat(float value) { return Format("{0}", value); }
