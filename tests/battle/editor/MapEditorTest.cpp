@@ -110,8 +110,12 @@ TEST_F(MapEditor, RewritesEveryShippedWaveThatIsStoredInItsOrder) {
     EXPECT_EQ(board->ExportCells(), wave->cellsText);
     const bool unitsSorted = IsSortedByRowColumnTime(wave->unitsText, 1, 2, -1);
     const bool objectsSorted = IsSortedByRowColumnTime(wave->objectsText, 2, 3, 1);
-    if (unitsSorted) EXPECT_EQ(board->ExportUnits(), wave->unitsText);
-    if (objectsSorted) EXPECT_EQ(board->ExportObjects(), wave->objectsText);
+    if (unitsSorted) {
+      EXPECT_EQ(board->ExportUnits(), wave->unitsText);
+    }
+    if (objectsSorted) {
+      EXPECT_EQ(board->ExportObjects(), wave->objectsText);
+    }
     if (unitsSorted && objectsSorted) {
       const ExpectedError verified("true");
       board->VerifyExports();
