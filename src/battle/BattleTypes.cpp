@@ -7,6 +7,7 @@
 #include "battle/ai/SwitchableBehaviourRegistry.h"
 #include "battle/ai/TeamAiController.h"
 #include "battle/controller/BattleController.h"
+#include "battle/editor/MapEditorTypes.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterBattleTypes() {
                 UnitBrain>();
   RegisterGameActionTasks();
   RegisterGameConditionTasks();
+  RegisterMapEditorTypes();
 }
 
 }  // namespace game

@@ -1,5 +1,11 @@
+#include "core/ObjectValueTags.h"
+#include "data/rows/ItemRows.h"
+#include "model/PlayerRecords.h"
+#include "protocol/RequestKind.h"
+#include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/shop/ShowcaseShopPanel.h"
+#include "ui/screens/system/RewardPopupPanel.h"
 #include "ui/widgets/CutscenePreview.h"
 
 namespace game {
@@ -15,6 +21,33 @@ class ShowcaseShop : public AtHubTest {
     AwaitPanel(kShop);
   }
   ShowcaseShopPanel& Panel() { return *UIPanelManager::Find<ShowcaseShopPanel>(); }
+
+  /// The click target of the goods entry.
+  GameObject& GoodsTarget(int goodsId) {
+    for (const Ref<ObjectValueTags>& tags :
+         Panel().GetGameObject().GetComponentsInChildren<ObjectValueTags>()) {
+      if (tags->value.Is<ShowcaseEntrySlot>() && tags->value.As<ShowcaseEntrySlot>().goods->id == goodsId)
+        return tags->GetGameObject();
+    }
+    throw StateError(fmt::format("The showcase shows no goods {}", goodsId));
+  }
+  void ClickObject(GameObject& object) {
+    RunFrames();
+    ClickAt(RectTransformUtility::ScreenRect(object.GetRectTransform()).Center());
+  }
+  void CloseRewards() {
+    ASSERT_TRUE(RunUntil([] { return IsOpen(PanelKey::RewardPopup); }));
+    UIPanelManager::ClosePanel(UIPanelManager::Find<RewardPopupPanel>(), true);
+    ASSERT_TRUE(RunUntil([] { return !IsOpen(PanelKey::RewardPopup) && !UIPanelManager::IsProcessing(); }));
+  }
+  /// The message box is always there, and shows its window while it asks or tells something.
+  static bool AsksOrTells() { return Shows(PanelKey::MessageBox, "Window"); }
+  static int Coins() { return PlayerDataCache::Instance()->GetOwnedCount(ItemId::Coin); }
+
+  static constexpr int kLanternShowcase = 47000006;
+  /// 20 coins, and no limit.
+  static constexpr int kUnlimitedGoods = 48000602;
+  static constexpr int kTicket = 43000009;
 };
 
 TEST_F(ShowcaseShop, TheFirstShowcaseIsChosenAndItsCutscenePlaysInThePreview) {
@@ -30,6 +63,81 @@ TEST_F(ShowcaseShop, TheFirstShowcaseIsChosenAndItsCutscenePlaysInThePreview) {
   EXPECT_FALSE(Panel().PreviewInstance());
   EXPECT_FALSE(CutscenePreview::Current());
   EXPECT_TRUE(Node(kShop, "StillImage").GetComponent<Image>()->Enabled());
+}
+
+TEST_F(ShowcaseShop, GoodsWithoutALimitAskEachTimeAndAreBoughtAgainAndAgain) {
+  const int coins = Coins();
+  for (int bought = 1; bought <= 4; ++bought) {
+    ClickObject(GoodsTarget(kUnlimitedGoods));
+    ASSERT_TRUE(RunUntil([] { return AsksOrTells(); }));
+    EXPECT_EQ(TextOf(PanelKey::MessageBox, "Message"), "Pay 20 Coins for 1 Rough Whetstone?");
+    Click(PanelKey::MessageBox, "ConfirmButton");
+    CloseRewards();
+    EXPECT_EQ(Coins(), coins - bought * 20);
+  }
+}
+
+/// A showcase whose last goods are paid with a roll ticket: its special entry.
+class ShowcaseSpecialEntry : public ShowcaseShop {
+ protected:
+  void SetUp() override {
+    AtHubTest::SetUp();
+    StoreDataHRow& special = AddRow<StoreDataHRow>(48000699);
+    special.entryGroup = 6;
+    special.currencyId = kTicket;
+    special.nameTextId = 80260046;
+    UIPanelManager::OpenPanel(kShop);
+    AwaitPanel(kShop);
+  }
+  static void SetTickets(int count) {
+    PlayerDataCache::Instance()->itemsByCategory.GetOrAdd(ItemCategory::Item).GetOrAdd(kTicket).count = count;
+  }
+};
+
+TEST_F(ShowcaseSpecialEntry, ShowsTheTicketsAndRollsOnlyWithOne) {
+  GameObject& target = GoodsTarget(48000699);
+  const Ref<Transform> cell = target.GetTransform().Parent();
+  EXPECT_FALSE(cell->Find("PriceGroup")->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(cell->Find("SpecialGroup")->GetGameObject().ActiveSelf());
+
+  ClickObject(target);
+  RunFrames(10);
+  EXPECT_FALSE(AsksOrTells()) << "without a ticket nothing is asked of the rules";
+
+  // The rules know no such ticket (its row is the client's alone) and refuse the roll: it was asked for.
+  SetTickets(1);
+  ClickObject(GoodsTarget(48000699));
+  ASSERT_TRUE(RunUntil([] { return AsksOrTells(); }));
+  EXPECT_EQ(TextOf(PanelKey::MessageBox, "Message"), "That does not exist.");
+  EXPECT_FALSE(IsOpen(PanelKey::RewardPopup));
+}
+
+TEST_F(ShowcaseShop, ARollAnswerShowsItsRewards) {
+  ResponseEnvelope answer;
+  answer.message = GameMessage(RequestKind::RollItemContents, kTicket);
+  answer.message.notices = {{.id = ItemId::Coin, .count = 5}};
+  GameRoot::Instance().OnResponse(answer);
+  CloseRewards();
+}
+
+TEST_F(ShowcaseShop, ARedeemAnswerListsTheShowcasesAgainAndShowsItsRewards) {
+  const auto shownRecords = [&] {
+    int shown = 0;
+    for (const Ref<ObjectValueTags>& tags :
+         Node(kShop, "Records").GetComponentsInChildren<ObjectValueTags>(true))
+      shown += tags->GetGameObject().ActiveInHierarchy() && tags->value.Is<rules::ShopRecord>();
+    return shown;
+  };
+  ASSERT_EQ(shownRecords(), 1);
+  // The redeemed ticket has closed the showcase.
+  PlayerDataCache::Instance()->shopRecords.Remove(kLanternShowcase);
+  ResponseEnvelope answer;
+  answer.message = GameMessage(RequestKind::RedeemItemContents, kTicket);
+  answer.message.notices = {{.id = ItemId::Coin, .count = 5}};
+  GameRoot::Instance().OnResponse(answer);
+  RunFrames(3);
+  EXPECT_EQ(shownRecords(), 0);
+  CloseRewards();
 }
 
 }  // namespace
