@@ -143,7 +143,7 @@ TEST_F(ContentDelivery, TheManifestCheckFetchesWhatIsMissingOrOldAndTellsWhether
     const auto requests = versions.UpdateAll(Record());
     ASSERT_TRUE(requests);
     EXPECT_EQ(requests->size(), 2u);
-    ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }));
+    ASSERT_TRUE(RunUntilReally([&] { return !outcomes.empty(); }));
   }
   EXPECT_THAT(outcomes, ElementsAre(false));
 
