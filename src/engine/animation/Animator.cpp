@@ -338,7 +338,7 @@ void Animator::UseTriggers(const AnimatorStateTransition& transition) {
 // Evaluation.
 
 void Animator::Evaluate() {
-  if (!initialized) return;
+  if (!initialized || HasPlayableOutput()) return;
   Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
@@ -442,6 +442,12 @@ void Animator::MoveRoot() {
   deltaRotation = Quaternion::AngleAxis(deltaYaw, Vector3::Up());
   const bool taken = GetGameObject().TrySendMessage("OnAnimatorMove");
   if (!taken && applyRootMotion) ApplyBuiltinRootMotion();
+}
+
+void Animator::MoveRootBy(Vector3 localOffset, float yawDegrees) {
+  deltaPosition = localOffset;
+  deltaYaw = yawDegrees;
+  MoveRoot();
 }
 
 bool Animator::HasRootMotion() const {
