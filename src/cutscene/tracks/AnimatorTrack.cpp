@@ -168,8 +168,14 @@ void AnimatorTrack::DisableClip(const AnimatorClip& clip) {
   if (activeClipCount <= 0) mixWeight = 0;
 }
 
+// The graph is posed once the clips of every layer are updated, so that no layer lags a sample behind: by
+// the master when it is the group's only animator track, else at the request of the last one.
 void AnimatorTrack::OnUpdate(float time) {
-  if (!IsMasterTrack()) return;
+  const Ref<AnimatorTrack> master = IsMasterTrack() ? Ref<AnimatorTrack>(*this) : FindTracks().front();
+  if (master && !master->tracks.empty() && master->tracks.back() == *this) master->EvaluateGraph(time);
+}
+
+void AnimatorTrack::EvaluateGraph(float time) {
   const Ref<Animator> target = GetAnimator();
   if (!target || !target->GetGameObject().ActiveInHierarchy() || !graph.IsValid()) return;
   for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {

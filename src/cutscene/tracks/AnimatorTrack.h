@@ -65,6 +65,7 @@ class AnimatorTrack : public CutsceneTrack {
   void BuildAndBake(Animator& animator);
   void CreateGraph();
   AnimationMixerPlayable CreateClipMixer(const PlayableGraph& onGraph);
+  void EvaluateGraph(float localTime);
   void BakeRootMotion();
   void SampleClipsForBake(float time, float previousTime, int& activeCount);
   /// Frees the graph and leaves the actor at the baked pose of `localTime`.
