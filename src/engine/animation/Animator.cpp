@@ -210,6 +210,12 @@ bool Animator::IsInTransition(int layer) const {
   return layer >= 0 && layer < LayerCount() && layers[layer].next.state >= 0;
 }
 
+float Animator::GetTransitionProgress(int layer) const {
+  if (!IsInTransition(layer)) return 0;
+  const LayerRun& run = layers[layer];
+  return run.transitionDuration > 0 ? Mathf::Clamp01(run.transitionElapsed / run.transitionDuration) : 1;
+}
+
 std::string Animator::GetLayerName(int layer) const {
   return layer >= 0 && layer < LayerCount() ? runtimeAnimatorController->layers[layer].name : std::string();
 }

@@ -98,6 +98,8 @@ class Animator : public Behaviour {
   /// The state being blended into; all zero outside a transition.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
+  /// How far the layer's transition has come, from 0 to 1; 0 outside one.
+  float GetTransitionProgress(int layer) const;
 
   int LayerCount() const { return static_cast<int>(layers.size()); }
   /// Empty for an index out of range.
