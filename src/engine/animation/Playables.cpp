@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "base/Describe.h"
 #include "base/Errors.h"
@@ -51,9 +52,12 @@ struct PlayableGraphState {
   /// Destroyed nodes keep their place, so that no handle comes to name another.
   std::vector<PlayableNode> nodes;
   std::vector<PlayableOutputState> outputs;
-  /// Kept from evaluation to evaluation, so that posing allocates nothing once it runs.
+  /// Kept from evaluation to evaluation, so that posing allocates nothing once it runs: the layers in use
+  /// come first.
   std::vector<PoseLayer> layers;
-  std::vector<int> layerClipNodes;
+  size_t layersUsed = 0;
+  std::vector<int> clipNodes;
+  std::vector<int> advanced;
 };
 
 }  // namespace detail
@@ -116,7 +120,8 @@ class GraphPoser {
 
   void Pose(detail::PlayableOutputState& output) {
     Animator& animator = *output.target;
-    state.layers.clear();
+    state.layersUsed = 0;
+    state.clipNodes.clear();
     motion = {};
     const PlayableNode& source = state.nodes[output.source];
     if (source.kind == PlayableKind::LayerMixer) {
@@ -133,14 +138,18 @@ class GraphPoser {
       Collect(output.source, 1, layer);
       AddMotion(layer);
     }
-    animator.SamplePlayablePose(state.layers);
-    for (const int node : clipNodes) state.nodes[node].rootTime = state.nodes[node].time;
-    animator.MoveRootBy(motion.offset, motion.yaw);
+    animator.SamplePlayablePose(std::span(state.layers).first(state.layersUsed));
+    for (const int node : state.clipNodes) state.nodes[node].rootTime = state.nodes[node].time;
+    if (carriesRootMotion) animator.MoveRootBy(motion.offset, motion.yaw);
   }
 
  private:
   PoseLayer& NewLayer(float weight) {
-    PoseLayer& layer = state.layers.emplace_back();
+    if (state.layersUsed == state.layers.size()) state.layers.emplace_back();
+    PoseLayer& layer = state.layers[state.layersUsed++];
+    layer.clips.clear();
+    layer.mask = {};
+    layer.additive = false;
     layer.weight = weight;
     layerMotion = {};
     return layer;
@@ -149,11 +158,12 @@ class GraphPoser {
   void Collect(int index, float weight, PoseLayer& layer) {
     PlayableNode& node = state.nodes[index];
     if (node.kind == PlayableKind::Clip) {
-      clipNodes.push_back(index);
+      state.clipNodes.push_back(index);
       if (!node.clip || weight <= 0) return;
       const AnimationClip& clip = *node.clip;
       layer.clips.push_back({&clip, node.time, weight});
       if (!layer.additive && clip.HasRootMotion()) {
+        carriesRootMotion = true;
         layerMotion.offset += (clip.RootPositionAt(node.time) - clip.RootPositionAt(node.rootTime)) * weight;
         layerMotion.yaw += (clip.RootYawAt(node.time) - clip.RootYawAt(node.rootTime)) * weight;
       }
@@ -174,7 +184,7 @@ class GraphPoser {
   }
 
   PlayableGraphState& state;
-  std::vector<int> clipNodes;
+  bool carriesRootMotion = false;
   Motion motion;
   Motion layerMotion;
 };
@@ -367,6 +377,7 @@ void PlayableGraph::Destroy() {
   found.outputs.clear();
   found.nodes.clear();
   found.layers.clear();
+  found.layersUsed = 0;
   found.valid = false;
   found.playing = false;
 }
@@ -401,7 +412,8 @@ int PlayableGraph::GetOutputCount() const { return static_cast<int>(Get().output
 void PlayableGraph::Evaluate(float seconds) const {
   PlayableGraphState& found = Get();
   // A playable that feeds two outputs still runs on once.
-  std::vector<int> advanced;
+  std::vector<int>& advanced = found.advanced;
+  advanced.clear();
   for (const detail::PlayableOutputState& output : found.outputs) {
     if (output.source < 0 || std::ranges::find(advanced, output.source) != advanced.end()) continue;
     advanced.push_back(output.source);

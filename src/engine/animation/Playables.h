@@ -183,7 +183,8 @@ class PlayableGraph {
   int GetOutputCount() const;
 
   /// Advances every playing playable by `seconds` times its speed, then poses each bound animator from its
-  /// output's source and hands the clips' root motion to it. 0 poses the graph as it stands.
+  /// output's source and, when a clip there carries root motion, hands it to the animator as its own
+  /// evaluation does, with `OnAnimatorMove`. 0 poses the graph as it stands.
   void Evaluate(float seconds = 0) const;
 
   bool operator==(const PlayableGraph& other) const { return state == other.state; }
