@@ -97,6 +97,29 @@ TEST_F(LegacyTrackTest, ReversingOutOfAClipRemovesTheStateItAddedAndPutsTheChild
   EXPECT_FALSE(clip.State());
 }
 
+TEST_F(LegacyTrackTest, TheDefaultClipLoopsUnderTheClipsOnlyWhenTheComponentIsNotPlayingItAlready) {
+  for (const bool playing : {false, true}) {
+    CutscenePlayer& made = Make({.hero = R"("LegacyAnimationTrack": {}, "ProbeClip": { "startTime": 8 })"});
+    AnimationClip& idle = LegacyRamp("Idle", 2);
+    LegacyAnimation& animation = hero->GetGameObject().AddComponent<LegacyAnimation>();
+    animation.AddClip(idle, "Idle");
+    animation.clip = idle;
+    if (playing) animation.Play();
+    // The track's own blend-in of half a second is over at 1 s; the default clip has run round to 1 of 2.
+    made.Seek(3);
+    const LegacyAnimationState& state = *animation.GetState("Idle");
+    EXPECT_EQ(state.layer, playing ? 0 : LegacyAnimationTrack::kBaseLayer) << playing;
+    if (!playing) {
+      EXPECT_FLOAT_EQ(state.time, 1);
+      EXPECT_FLOAT_EQ(state.weight, 1);
+      EXPECT_NEAR(hero->Find("Hat")->LocalPosition().x, 1, 1e-4f);
+      made.Seek(10);
+      EXPECT_FALSE(state.enabled);
+    }
+    DestroyImmediate(made.GetGameObject());
+  }
+}
+
 /// An actor whose animator has a float, an int, a bool and a trigger, with an IK pass on its second layer.
 class ParameterClipsTest : public CutsceneTest {
  protected:

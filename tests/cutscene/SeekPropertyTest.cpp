@@ -102,7 +102,7 @@ TEST_F(SeekPropertyTest, TheStateAtATimeDependsOnlyOnThatTime) {
   std::mt19937 random(24);
   std::uniform_real_distribution<float> times(0, 10);
   std::uniform_int_distribution<int> lengths(1, 6);
-  for (int sequence = 0; sequence < 100; ++sequence) {
+  for (int sequence = 0; sequence < 500; ++sequence) {
     float time = 0;
     for (int seek = lengths(random); seek > 0; --seek) player.Seek(time = times(random));
     const std::vector<float> after = state();
