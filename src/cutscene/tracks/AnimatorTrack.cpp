@@ -171,7 +171,9 @@ void AnimatorTrack::DisableClip(const AnimatorClip& clip) {
 // The graph is posed once the clips of every layer are updated, so that no layer lags a sample behind: by
 // the master when it is the group's only animator track, else at the request of the last one.
 void AnimatorTrack::OnUpdate(float time) {
-  const Ref<AnimatorTrack> master = IsMasterTrack() ? Ref<AnimatorTrack>(*this) : FindTracks().front();
+  const std::vector<Ref<AnimatorTrack>> group =
+      IsMasterTrack() ? std::vector{Ref<AnimatorTrack>(*this)} : FindTracks();
+  const Ref<AnimatorTrack> master = group.empty() ? nullptr : group.front();
   if (master && !master->tracks.empty() && master->tracks.back() == *this) master->EvaluateGraph(time);
 }
 
