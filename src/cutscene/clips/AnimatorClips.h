@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "cutscene/core/AnimatorIKForwarder.h"
 #include "cutscene/core/CutsceneClip.h"
 #include "cutscene/core/PositionParameter.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "cutscene/core/SequencerUtil.h"

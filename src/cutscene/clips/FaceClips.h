@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "cutscene/core/CutsceneClip.h"
 #include "cutscene/core/Easing.h"
 #include "cutscene/core/PositionParameter.h"

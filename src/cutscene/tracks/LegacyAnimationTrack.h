@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "cutscene/core/CutsceneClip.h"
 #include "cutscene/core/CutsceneTrack.h"
 #include "cutscene/core/Snapshots.h"

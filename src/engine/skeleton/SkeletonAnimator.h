@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace engine {
