@@ -160,6 +160,18 @@ TEST_F(AnimatorTrackTest, ATrackFirstEnteredBackwardsBakesThen) {
   EXPECT_NEAR(hat->LocalPosition().x, 0, 1e-5f);
 }
 
+TEST_F(AnimatorTrackTest, ACutsceneDestroyedInTheMiddleHandsTheAnimatorBack) {
+  CutscenePlayer& player = MakeTracks(R"("+Base": { "AnimatorTrack": {}, "AnimatorClip": { "length": 2 } })");
+  ClipOf("Base").animationClip = Ramp("Walk", 0, 1, true);
+  HeroAnimator().applyRootMotion = true;
+  player.Seek(1);
+  EXPECT_TRUE(HeroAnimator().HasPlayableOutput());
+  EXPECT_FALSE(HeroAnimator().applyRootMotion);
+  DestroyImmediate(player);
+  EXPECT_FALSE(HeroAnimator().HasPlayableOutput());
+  EXPECT_TRUE(HeroAnimator().applyRootMotion);
+}
+
 TEST_F(AnimatorTrackTest, ABadClipIsLeftOutWithOneLineAndTheCutsceneGoesOn) {
   CutscenePlayer& player = MakeTracks(R"("+Other": { "ActorTrackA": {},
       "AnimatorClip": { "length": 2 }, "ProbeClip": { "label": "p", "startTime": 1 } },

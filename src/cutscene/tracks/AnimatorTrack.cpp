@@ -101,6 +101,8 @@ void AnimatorTrack::OnReverseEnter() {
 }
 
 void AnimatorTrack::CreateGraph() {
+  // A graph left bound would keep the controller still for good.
+  if (graph.IsValid()) graph.Destroy();
   graph = PlayableGraph::Create(GetGameObject().Name());
   output = AnimationPlayableOutput::Create(graph, kOutputName, *GetAnimator());
   layerMixer = AnimationLayerMixerPlayable::Create(graph, static_cast<int>(tracks.size()) + 1);
@@ -247,6 +249,12 @@ void AnimatorTrack::Leave(float localTime) {
 }
 
 void AnimatorTrack::OnExit() { Leave(EndTime() - StartTime()); }
+
+void AnimatorTrack::OnCutsceneDestroyed() {
+  if (!graph.IsValid()) return;
+  HandBackAnimator();
+  graph.Destroy();
+}
 void AnimatorTrack::OnReverse() { Leave(0); }
 
 // Clips.

@@ -58,6 +58,8 @@ class AnimatorTrack : public CutsceneTrack {
   void OnUpdate(float time) override;
   void OnExit() override;
   void OnReverse() override;
+  /// A cutscene that goes in the middle hands the animator back.
+  void OnCutsceneDestroyed() override;
 
   void TakeOverAnimator(Animator& animator);
   void HandBackAnimator();
