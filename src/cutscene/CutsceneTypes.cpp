@@ -3,9 +3,11 @@
 #include "base/Describe.h"
 #include "cutscene/camera/CameraShotClip.h"
 #include "cutscene/camera/CameraTrack.h"
+#include "cutscene/clips/AnimatorClips.h"
 #include "cutscene/clips/ControlClips.h"
 #include "cutscene/clips/EnvironmentClips.h"
 #include "cutscene/clips/EventClips.h"
+#include "cutscene/clips/FaceClips.h"
 #include "cutscene/clips/MaterialClips.h"
 #include "cutscene/clips/NestedClips.h"
 #include "cutscene/clips/OverlayClips.h"
@@ -15,9 +17,12 @@
 #include "cutscene/core/CutscenePlayer.h"
 #include "cutscene/core/CutsceneTriggers.h"
 #include "cutscene/tracks/AnimatorParametersTrack.h"
+#include "cutscene/tracks/AnimatorTrack.h"
 #include "cutscene/tracks/AudioTrack.h"
 #include "cutscene/tracks/BezierPath.h"
+#include "cutscene/tracks/BlendShapeRig.h"
 #include "cutscene/tracks/Groups.h"
+#include "cutscene/tracks/LegacyAnimationTrack.h"
 #include "cutscene/tracks/SimpleTracks.h"
 
 namespace cutscene {
@@ -39,6 +44,12 @@ void RegisterCutsceneTypes() {
   RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
                 CutsceneStopTrigger, CutsceneEnterStopTrigger>();
   RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip, MixerSnapshotClip>();
+  // Animators and faces.
+  RegisterTypes<AnimatorTrack, AnimatorClip, LegacyAnimationTrack, LegacyAnimationClip>();
+  RegisterTypes<AnimatorActionClip, AnimatorBlendedActionClip, AnimatorIKClip, AnimatorBoolClip,
+                AnimatorFloatClip, AnimatorIntClip, AnimatorLayerWeightClip, AnimatorTriggerClip,
+                AnimatorCrossFadeClip, AnimatorIKGoalClip, AnimatorLookAtClip>();
+  RegisterTypes<BlendShapeRig, BlendShapeWeightClip, BlendShapeGroupClip, HeadLookClip>();
 }
 
 }  // namespace cutscene

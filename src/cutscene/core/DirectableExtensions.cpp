@@ -2,6 +2,7 @@
 
 #include "base/Collections.h"
 #include "base/Describe.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace cutscene {
@@ -106,6 +107,11 @@ Ref<IDirectable> GetNextSibling(const IDirectable& directable) {
 void ThrowWrongKind(const IDirectable& directable, const std::type_info& wanted) {
   throw CastError(fmt::format("\"{}\" is a {}, not a {}", directable.DirectableName(),
                               ReadableName(typeid(directable)), ReadableName(wanted)));
+}
+
+void LogWrongKind(const IDirectable& directable, const std::type_info& wanted) {
+  Log::Error("\"{}\" is a {}, not a {}, so its clips are left out", directable.DirectableName(),
+             ReadableName(typeid(directable)), ReadableName(wanted));
 }
 
 Ref<Transform> GetSpaceTransform(const IDirectable& directable, TransformSpace space,

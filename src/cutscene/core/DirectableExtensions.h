@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 
 #include "cutscene/core/Directable.h"
 
@@ -45,6 +47,18 @@ template <class T>
 Ref<T> Cast(const Ref<IDirectable>& directable) {
   const Ref<T> cast = directable.As<T>();
   if (directable && !cast) ThrowWrongKind(*directable, typeid(T));
+  return cast;
+}
+
+void LogWrongKind(const IDirectable& directable, const std::type_info& wanted);
+
+/// The parent as a `T`. A parent of another class gives null and is logged the first time, so that a clip put
+/// under the wrong kind of track is left out with one line.
+template <class T>
+Ref<T> ParentOfKind(const IDirectable& directable, bool& logged) {
+  const Ref<IDirectable> parent = directable.Parent();
+  const Ref<T> cast = parent.As<T>();
+  if (parent && !cast && !std::exchange(logged, true)) LogWrongKind(*parent, typeid(T));
   return cast;
 }
 

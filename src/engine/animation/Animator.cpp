@@ -210,6 +210,12 @@ bool Animator::IsInTransition(int layer) const {
   return layer >= 0 && layer < LayerCount() && layers[layer].next.state >= 0;
 }
 
+float Animator::GetTransitionProgress(int layer) const {
+  if (!IsInTransition(layer)) return 0;
+  const LayerRun& run = layers[layer];
+  return run.transitionDuration > 0 ? Mathf::Clamp01(run.transitionElapsed / run.transitionDuration) : 1;
+}
+
 std::string Animator::GetLayerName(int layer) const {
   return layer >= 0 && layer < LayerCount() ? runtimeAnimatorController->layers[layer].name : std::string();
 }
@@ -338,7 +344,7 @@ void Animator::UseTriggers(const AnimatorStateTransition& transition) {
 // Evaluation.
 
 void Animator::Evaluate() {
-  if (!initialized) return;
+  if (!initialized || HasPlayableOutput()) return;
   Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
@@ -442,6 +448,12 @@ void Animator::MoveRoot() {
   deltaRotation = Quaternion::AngleAxis(deltaYaw, Vector3::Up());
   const bool taken = GetGameObject().TrySendMessage("OnAnimatorMove");
   if (!taken && applyRootMotion) ApplyBuiltinRootMotion();
+}
+
+void Animator::MoveRootBy(Vector3 localOffset, float yawDegrees) {
+  deltaPosition = localOffset;
+  deltaYaw = yawDegrees;
+  MoveRoot();
 }
 
 bool Animator::HasRootMotion() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,8 @@ class Animator : public Behaviour {
   /// The state being blended into; all zero outside a transition.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
+  /// How far the layer's transition has come, from 0 to 1; 0 outside one.
+  float GetTransitionProgress(int layer) const;
 
   int LayerCount() const { return static_cast<int>(layers.size()); }
   /// Empty for an index out of range.
@@ -133,6 +136,18 @@ class Animator : public Behaviour {
   void Advance(float seconds);
   /// `Advance` by this frame's time; the frame does this in its animation step.
   void Evaluate();
+
+  // What a playable graph bound to the animator uses.
+
+  /// Whether some playable output poses the object; the controller then stands still.
+  bool HasPlayableOutput() const { return playableOutputs > 0; }
+  void AddPlayableOutput() { ++playableOutputs; }
+  void RemovePlayableOutput() { --playableOutputs; }
+  /// Poses the object with the controller's own sampler, so that both start from the same rest pose.
+  void SamplePlayablePose(std::span<const PoseLayer> layers) { sampler.Sample(GetTransform(), layers); }
+  /// Hands out root motion worked out elsewhere as the last evaluation's, as `Advance` does its own: an
+  /// offset in the object's own space and a turn about its up axis, in degrees.
+  void MoveRootBy(Vector3 localOffset, float yawDegrees);
 
  protected:
   void Awake() override;
@@ -196,6 +211,7 @@ class Animator : public Behaviour {
   Quaternion deltaRotation;
   /// Degrees about the up axis.
   float deltaYaw = 0;
+  int playableOutputs = 0;
 };
 
 }  // namespace engine

@@ -20,20 +20,6 @@ Enum ReadEnum(const Json& json) {
   return value;
 }
 
-std::vector<MaskEntry> ReadMask(const Json* json) {
-  std::vector<MaskEntry> mask;
-  if (!json) return mask;
-  for (const Json& entry : json->Items()) {
-    if (entry.IsText()) {
-      mask.push_back({entry.AsText(), true});
-    } else {
-      entry.AllowOnly({"path", "recursive"});
-      mask.push_back({entry.At("path").AsText(), entry.Get("recursive", true)});
-    }
-  }
-  return mask;
-}
-
 AnimatorControllerParameter ReadParameter(const Json& json) {
   json.AllowOnly({"name", "type", "default"});
   AnimatorControllerParameter parameter{json.At("name").AsText(),
@@ -138,6 +124,20 @@ void CheckDestinations(const Json& json, const AnimatorControllerLayer& layer) {
 }
 
 }  // namespace
+
+std::vector<MaskEntry> ReadMask(const Json* json) {
+  std::vector<MaskEntry> mask;
+  if (!json) return mask;
+  for (const Json& entry : json->Items()) {
+    if (entry.IsText()) {
+      mask.push_back({entry.AsText(), true});
+    } else {
+      entry.AllowOnly({"path", "recursive"});
+      mask.push_back({entry.At("path").AsText(), entry.Get("recursive", true)});
+    }
+  }
+  return mask;
+}
 
 float AnimatorState::Length() const { return clip && clip->length > 0 ? clip->length : 1; }
 

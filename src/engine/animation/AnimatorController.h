@@ -96,6 +96,9 @@ class AnimatorController : public Object {
 void Describe(base::TypeBuilder<AnimatorControllerParameterType>& type);
 void Describe(base::TypeBuilder<AnimatorConditionMode>& type);
 
+/// Reads a list of masked paths: `["Arm", { "path": "Head", "recursive": false }]`. Null gives none.
+std::vector<MaskEntry> ReadMask(const Json* json);
+
 /// Reads the text of a `*.controller.json` file:
 /// `{ "parameters": [{ "name": "Speed", "type": "Float", "default": 0 }], "layers": [{ "name": "Base",
 /// "weight": 1, "mask": ["Arm", { "path": "Head", "recursive": false }], "additive": false, "ikPass": false,

@@ -159,10 +159,11 @@ void JsonReader::ReadReference(const Json& json, Place place) {
   }
 }
 
+// Elements already there are read over, not made anew, so that what the text leaves out, such as the
+// references it only names by instance id, stays as it was.
 void JsonReader::ReadList(const Json& json, Place place) {
   const Type& type = *place.type;
-  type.ops.clear(place.address);
-  if (json.IsNull()) return;
+  if (json.IsNull()) return type.ops.clear(place.address);
   const std::vector<Json>& items = json.Items();
   type.ops.resize(place.address, items.size());
   for (size_t i = 0; i < items.size(); ++i) Read(items[i], {type.ops.at(place.address, i), *type.element});

@@ -3,6 +3,7 @@
 #include "engine/assets/Importers.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonReader.h"
 
@@ -20,7 +21,8 @@ Object& ImportSkeleton(const AssetSource& source) {
 }  // namespace
 
 void RegisterSkeletonTypes() {
-  RegisterTypes<SkeletonDataAsset, SkeletonRenderer, SkeletonAnimation, SkeletonGraphic, BoneFollower>();
+  RegisterTypes<SkeletonDataAsset, SkeletonRenderer, SkeletonAnimation, SkeletonAnimator, SkeletonGraphic,
+                BoneFollower>();
   RegisterImporter("skeleton.json", ImportSkeleton);
 }
 

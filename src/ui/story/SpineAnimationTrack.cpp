@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "ui/widgets/PositionSortingOrder.h"
 
@@ -131,11 +132,21 @@ void SpineAnimationClip::Describe(TypeBuilder<SpineAnimationClip>& type) {
 
 void SpineAnimationClip::OnEnter() {
   if (const Ref<SkeletonRenderer> renderer = GetActorComponent()) {
-    const Shared<Skeleton> skeleton = renderer->GetSkeleton();
-    animation = skeleton ? skeleton->Data().FindAnimation(animationName) : nullptr;
+    animation = FindAnimation(*renderer);
     originalPlace = DrawingPlace::Of(*renderer);
   }
   Track().ClipEntered();
+}
+
+// A skeleton that its animator poses is looked up in its data asset, which loads the skeleton on first use.
+Shared<const Animation> SpineAnimationClip::FindAnimation(SkeletonRenderer& renderer) const {
+  if (dynamic_cast<SkeletonAnimator*>(&renderer)) {
+    const Ref<SkeletonDataAsset> asset = renderer.GetSkeletonDataAsset();
+    const Shared<const SkeletonData> data = asset ? asset->GetSkeletonData() : nullptr;
+    return data ? data->FindAnimation(animationName) : nullptr;
+  }
+  const Shared<Skeleton> skeleton = renderer.GetSkeleton();
+  return skeleton ? skeleton->Data().FindAnimation(animationName) : nullptr;
 }
 
 void SpineAnimationClip::OnUpdate(float time, float previousTime) {

@@ -109,6 +109,8 @@ class SpineAnimationClip : public cutscene::ActorComponentClip<SkeletonRenderer,
   void OnExit() override;
   void OnReverse() override { OnExit(); }
 
+  Shared<const Animation> FindAnimation(SkeletonRenderer& renderer) const;
+
   Shared<const Animation> animation;
   DrawingPlace originalPlace;
 };
