@@ -1,6 +1,10 @@
 #include "util/UtilTypes.h"
 
 #include "base/Describe.h"
+#include "util/audio/AudioChannelManager.h"
+#include "util/audio/AudioSourceFader.h"
+#include "util/audio/SoundEmitter.h"
+#include "util/audio/SoundManager.h"
 #include "util/components/AnimatorProbe.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
@@ -38,6 +42,9 @@ void RegisterUtilTypes() {
   RegisterTypes<RequestHost, WebFileLoader, WebImageLoader>();
   RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
   RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter, OrbitCameraController>();
+  RegisterTypes<AudioSourceFader, AudioSourceSettings, SourceReplay, SoundEntry, SoundManager,
+                SoundEmitter>();
+  RegisterTypes<AudioChannelManager, SoundBank>();
 }
 
 }  // namespace util
