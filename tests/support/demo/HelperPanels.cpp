@@ -4,12 +4,17 @@
 
 #include "base/Describe.h"
 #include "base/Text.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "util/audio/AudioChannelManager.h"
+#include "util/audio/AudioSourceFader.h"
+#include "util/audio/SoundEmitter.h"
+#include "util/audio/SoundManager.h"
 #include "util/components/OrbitCameraController.h"
 #include "util/display/ScreenFitting.h"
 #include "util/files/EncryptedPrefs.h"
@@ -20,8 +25,8 @@
 namespace util {
 namespace {
 
-constexpr std::array<std::string_view, 4> kPages = {"FittingPage", "ProtectionPage", "EncodingPage",
-                                                    "OrbitPage"};
+constexpr std::array<std::string_view, 5> kPages = {"FittingPage", "ProtectionPage", "EncodingPage",
+                                                    "OrbitPage", "SoundPage"};
 constexpr Resolution kPortraitWindow = {720, 1600};
 constexpr Resolution kLandscapeWindow = {1334, 750};
 /// The demo's own cipher key and vector; the stored preferences use the deployment's settings.
@@ -31,12 +36,31 @@ constexpr char kSecretKey[] = "demo.secret";
 
 std::string Fixed(float value) { return fmt::format("{:.3f}", value); }
 
+std::string_view FaderStateName(FaderState state) {
+  constexpr std::array<std::string_view, 8> kNames = {"stopped",          "ready",      "fading in",
+                                                      "playing",          "fading out", "fading to silence",
+                                                      "fading to volume", "silenced"};
+  return kNames[static_cast<size_t>(state)];
+}
+
+std::string DescribeFader(const Ref<AudioSourceFader>& fader) {
+  const Ref<AudioClip> clip = fader->GetClip();
+  return fmt::format("{} {} at {:.2f}", clip ? clip->Name() : "nothing", FaderStateName(fader->State()),
+                     fader->GetComponent<AudioSource>()->Volume());
+}
+
 }  // namespace
 
 void HelperPanels::Describe(TypeBuilder<HelperPanels>& type) {
   type.Base<Behaviour>()
       .Field("fittedCamera", &HelperPanels::fittedCamera)
-      .Field("orbitCamera", &HelperPanels::orbitCamera);
+      .Field("orbitCamera", &HelperPanels::orbitCamera)
+      .Field("soundManager", &HelperPanels::soundManager)
+      .Field("emitters", &HelperPanels::emitters)
+      .Field("soundBank", &HelperPanels::soundBank)
+      .Field("firstTrack", &HelperPanels::firstTrack)
+      .Field("secondTrack", &HelperPanels::secondTrack)
+      .Field("jingle", &HelperPanels::jingle);
 }
 
 template <class T>
@@ -55,6 +79,7 @@ void HelperPanels::Start() {
   Part<Button>("ProtectionTab").onClick += {this, [this] { OpenTab("ProtectionPage"); }};
   Part<Button>("EncodingTab").onClick += {this, [this] { OpenTab("EncodingPage"); }};
   Part<Button>("OrbitTab").onClick += {this, [this] { OpenTab("OrbitPage"); }};
+  Part<Button>("SoundTab").onClick += {this, [this] { OpenTab("SoundPage"); }};
   Part<Button>("PortraitButton").onClick += {this, &HelperPanels::UsePortraitWindow};
   Part<Button>("LandscapeButton").onClick += {this, &HelperPanels::UseLandscapeWindow};
   Part<Button>("EncryptButton").onClick += {this, &HelperPanels::EncryptSecret};
@@ -63,6 +88,12 @@ void HelperPanels::Start() {
   Part<Button>("OrbitButton").onClick += {this, &HelperPanels::OrbitCamera};
   Part<Button>("ZoomButton").onClick += {this, &HelperPanels::ZoomCamera};
   Part<Button>("PanButton").onClick += {this, &HelperPanels::PanCamera};
+  Part<Button>("MusicButton").onClick += {this, [this] { soundManager->PlayMusic(firstTrack, false); }};
+  Part<Button>("CrossfadeButton").onClick += {this, [this] { soundManager->PlayMusic(secondTrack, false); }};
+  Part<Button>("JingleButton").onClick += {this, &HelperPanels::PlayJingle};
+  Part<Button>("StopMusicButton").onClick += {this, [this] { soundManager->StopMusic(); }};
+  Part<Button>("EmitterButton").onClick += {this, &HelperPanels::PlayEmitters};
+  Part<Button>("BankButton").onClick += {this, &HelperPanels::PlayBank};
   Show("HashResult", MurmurHash3::Verify() ? "Hash self-test: passed" : "Hash self-test: FAILED");
   OpenTab("FittingPage");
 }
@@ -76,6 +107,14 @@ void HelperPanels::OpenTab(std::string_view page) {
 // Every frame, because a new window shape arrives a frame or two after it is asked for.
 void HelperPanels::Update() {
   if (Part<Transform>("FittingPage").GetGameObject().ActiveSelf()) ShowFitting();
+  if (Part<Transform>("SoundPage").GetGameObject().ActiveSelf()) ShowSound();
+}
+
+// Late, so that an emitter that a routine started in this frame counts for it.
+void HelperPanels::LateUpdate() {
+  for (size_t i = 0; i < emitterStarts.size(); ++i) {
+    if (!emitterStarts[i] && emitters[i]->Source()->IsPlaying()) emitterStarts[i] = Time::FrameCount();
+  }
 }
 
 void HelperPanels::ShowFitting() const {
@@ -139,6 +178,36 @@ void HelperPanels::ShowOrbit() const {
   Show("OrbitResult", fmt::format("Camera at ({}, {}, {}), target at ({}, {}, {}), distance {}",
                                   Fixed(camera.x), Fixed(camera.y), Fixed(camera.z), Fixed(target.x),
                                   Fixed(target.y), Fixed(target.z), Fixed((camera - target).Magnitude())));
+}
+
+void HelperPanels::PlayJingle() { soundManager->PlayJingle(jingle, false); }
+
+void HelperPanels::PlayEmitters() {
+  emitterStarts.assign(emitters.size(), 0);
+  for (const Ref<SoundEmitter>& emitter : emitters) {
+    emitter->Stop();
+    emitter->PlayDefault();
+  }
+}
+
+void HelperPanels::PlayBank() {
+  const Ref<AudioSource> sound = soundBank->PlayAt("Chime", Vector3{});
+  Show("BankResult", sound ? "Bank played " + sound->GetGameObject().Name() : "Bank played nothing");
+}
+
+void HelperPanels::ShowSound() const {
+  Show("MusicResult",
+       fmt::format("Current: {}\nNext: {}; spare: {}", DescribeFader(soundManager->CurrentMusic()),
+                   DescribeFader(soundManager->NextMusic()), DescribeFader(soundManager->SpareMusic())));
+  Show("JingleResult", fmt::format("Jingle: {}{}", DescribeFader(soundManager->Jingle()),
+                                   soundManager->IsJinglePlaying() ? ", the music waits" : ""));
+  if (emitterStarts.empty()) return;
+  if (std::ranges::find(emitterStarts, 0) != emitterStarts.end())
+    return Show("EmitterResult", "Emitters waiting");
+  std::string frames;
+  for (const int start : emitterStarts)
+    frames += fmt::format("{}+{}", frames.empty() ? "" : ", ", start - emitterStarts[0]);
+  Show("EmitterResult", "Emitters started in frames " + frames);
 }
 
 }  // namespace util
