@@ -8,7 +8,9 @@
 #include "util/components/AnimatorProbe.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
+#include "util/components/MaterialInstancer.h"
 #include "util/components/OrbitCameraController.h"
+#include "util/components/UvScroller.h"
 #include "util/components/ValueHolders.h"
 #include "util/diagnostics/LogConsole.h"
 #include "util/display/ScreenFitting.h"
@@ -45,6 +47,7 @@ void RegisterUtilTypes() {
   RegisterTypes<AudioSourceFader, AudioSourceSettings, SourceReplay, SoundEntry, SoundManager,
                 SoundEmitter>();
   RegisterTypes<AudioChannelManager, SoundBank>();
+  RegisterTypes<MaterialInstancer, TintedMaterialInstancer, UvScroller, UvStepScroller>();
 }
 
 }  // namespace util
