@@ -16,6 +16,8 @@
 #include "util/display/ScreenFitting.h"
 #include "util/files/ProtectionSettings.h"
 #include "util/math/ValueRange.h"
+#include "util/platform/AndroidPermissions.h"
+#include "util/platform/NativeBridgeReceivers.h"
 #include "util/pools/GameObjectPool.h"
 #include "util/pools/PoolGroup.h"
 #include "util/pools/PooledSpawner.h"
@@ -48,6 +50,7 @@ void RegisterUtilTypes() {
                 SoundEmitter>();
   RegisterTypes<AudioChannelManager, SoundBank>();
   RegisterTypes<MaterialInstancer, TintedMaterialInstancer, UvScroller, UvStepScroller>();
+  RegisterTypes<NativeBridgeReceiverA, NativeBridgeReceiverB, PermissionRequester>();
 }
 
 }  // namespace util
