@@ -25,8 +25,8 @@
 namespace util {
 namespace {
 
-constexpr std::array<std::string_view, 5> kPages = {"FittingPage", "ProtectionPage", "EncodingPage",
-                                                    "OrbitPage", "SoundPage"};
+constexpr std::array<std::string_view, 6> kPages = {"FittingPage", "ProtectionPage", "EncodingPage",
+                                                    "OrbitPage",   "SoundPage",      "BridgesPage"};
 constexpr Resolution kPortraitWindow = {720, 1600};
 constexpr Resolution kLandscapeWindow = {1334, 750};
 /// The demo's own cipher key and vector; the stored preferences use the deployment's settings.
@@ -80,6 +80,7 @@ void HelperPanels::Start() {
   Part<Button>("EncodingTab").onClick += {this, [this] { OpenTab("EncodingPage"); }};
   Part<Button>("OrbitTab").onClick += {this, [this] { OpenTab("OrbitPage"); }};
   Part<Button>("SoundTab").onClick += {this, [this] { OpenTab("SoundPage"); }};
+  Part<Button>("BridgesTab").onClick += {this, [this] { OpenTab("BridgesPage"); }};
   Part<Button>("PortraitButton").onClick += {this, &HelperPanels::UsePortraitWindow};
   Part<Button>("LandscapeButton").onClick += {this, &HelperPanels::UseLandscapeWindow};
   Part<Button>("EncryptButton").onClick += {this, &HelperPanels::EncryptSecret};

@@ -16,7 +16,8 @@ class SoundManager;
 class ViewportFitter;
 
 /// The helper families at work, a tab each: screen fitting, protected values, text encodings, the orbit
-/// camera and sound. Every button drives the real classes and writes their answer beside it.
+/// camera, sound, and the bridges to the phone (`game::BridgesPage`). Every button drives the real classes
+/// and writes their answer beside it.
 class HelperPanels : public Behaviour {
  public:
   static void Describe(TypeBuilder<HelperPanels>& type);
