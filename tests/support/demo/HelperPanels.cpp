@@ -3,12 +3,17 @@
 #include <array>
 
 #include "base/Describe.h"
+#include "base/Files.h"
 #include "base/Text.h"
+#include "engine/application/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "util/audio/AudioChannelManager.h"
@@ -21,12 +26,15 @@
 #include "util/files/MurmurHash3.h"
 #include "util/files/StringCipher.h"
 #include "util/scene/TransformUtil.h"
+#include "util/web/WebImageLoader.h"
 
 namespace util {
 namespace {
 
-constexpr std::array<std::string_view, 6> kPages = {"FittingPage", "ProtectionPage", "EncodingPage",
-                                                    "OrbitPage",   "SoundPage",      "BridgesPage"};
+constexpr std::array<std::string_view, 7> kPages = {
+    "FittingPage", "ProtectionPage", "EncodingPage", "OrbitPage", "SoundPage", "BridgesPage", "WebPage"};
+constexpr char kWebPicture[] = "helper-lantern.png";
+constexpr char kMissingPicture[] = "no-such-picture.png";
 constexpr Resolution kPortraitWindow = {720, 1600};
 constexpr Resolution kLandscapeWindow = {1334, 750};
 /// The demo's own cipher key and vector; the stored preferences use the deployment's settings.
@@ -60,7 +68,8 @@ void HelperPanels::Describe(TypeBuilder<HelperPanels>& type) {
       .Field("soundBank", &HelperPanels::soundBank)
       .Field("firstTrack", &HelperPanels::firstTrack)
       .Field("secondTrack", &HelperPanels::secondTrack)
-      .Field("jingle", &HelperPanels::jingle);
+      .Field("jingle", &HelperPanels::jingle)
+      .Field("webImage", &HelperPanels::webImage);
 }
 
 template <class T>
@@ -81,6 +90,9 @@ void HelperPanels::Start() {
   Part<Button>("OrbitTab").onClick += {this, [this] { OpenTab("OrbitPage"); }};
   Part<Button>("SoundTab").onClick += {this, [this] { OpenTab("SoundPage"); }};
   Part<Button>("BridgesTab").onClick += {this, [this] { OpenTab("BridgesPage"); }};
+  Part<Button>("WebTab").onClick += {this, [this] { OpenTab("WebPage"); }};
+  Part<Button>("WebLoadButton").onClick += {this, [this] { LoadWebPicture(kWebPicture); }};
+  Part<Button>("WebMissingButton").onClick += {this, [this] { LoadWebPicture(kMissingPicture); }};
   Part<Button>("PortraitButton").onClick += {this, &HelperPanels::UsePortraitWindow};
   Part<Button>("LandscapeButton").onClick += {this, &HelperPanels::UseLandscapeWindow};
   Part<Button>("EncryptButton").onClick += {this, &HelperPanels::EncryptSecret};
@@ -209,6 +221,31 @@ void HelperPanels::ShowSound() const {
   for (const int start : emitterStarts)
     frames += fmt::format("{}+{}", frames.empty() ? "" : ", ", start - emitterStarts[0]);
   Show("EmitterResult", "Emitters started in frames " + frames);
+}
+
+// The picture is written first, so that the loader reads a real PNG through a file address. A script's world
+// has no network until it is given one, and a file address needs none, so the page gives it the local one.
+void HelperPanels::LoadWebPicture(std::string_view name) {
+  Application::SetScriptedReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  const std::filesystem::path file = Application::PersistentDataPath() / name;
+  if (name == kWebPicture) {
+    Bitmap picture(48, 32, {20, 24, 42, 255});
+    for (int y = 8; y < 24; ++y) {
+      for (int x = 16; x < 32; ++x) picture.At(x, y) = {242, 184, 75, 255};
+    }
+    base::WriteFile(file, base::BytesView(picture.EncodePng()));
+  }
+  webImage->imageUrl = "file://" + file.string();
+  StartCoroutine(ShowWebPicture());
+}
+
+Routine HelperPanels::ShowWebPicture() {
+  co_await webImage->StartCoroutine(webImage->LoadRoutine());
+  const Ref<Texture> shown = webImage->targetImage->GetTexture();
+  const std::string asked = webImage->imageUrl.substr(webImage->imageUrl.rfind('/') + 1);
+  Show("WebResult",
+       shown ? fmt::format("Asked for {}: showing a {}x{} picture", asked, shown->Width(), shown->Height())
+             : fmt::format("Asked for {}: showing no picture", asked));
 }
 
 }  // namespace util

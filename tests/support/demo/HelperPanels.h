@@ -14,10 +14,11 @@ class SoundEmitter;
 class SoundEntry;
 class SoundManager;
 class ViewportFitter;
+class WebImageLoader;
 
 /// The helper families at work, a tab each: screen fitting, protected values, text encodings, the orbit
-/// camera, sound, and the bridges to the phone (`game::BridgesPage`). Every button drives the real classes
-/// and writes their answer beside it.
+/// camera, sound, the bridges to the phone (`game::BridgesPage`) and a picture from the web. Every button
+/// drives the real classes and writes their answer beside it.
 class HelperPanels : public Behaviour {
  public:
   static void Describe(TypeBuilder<HelperPanels>& type);
@@ -32,6 +33,7 @@ class HelperPanels : public Behaviour {
   /// Cross-faded to from the first.
   Ref<SoundEntry> secondTrack;
   Ref<SoundEntry> jingle;
+  Ref<WebImageLoader> webImage;
 
  private:
   void Start() override;
@@ -57,6 +59,8 @@ class HelperPanels : public Behaviour {
   void PlayEmitters();
   void PlayBank();
   void ShowSound() const;
+  void LoadWebPicture(std::string_view name);
+  Routine ShowWebPicture();
 
   /// The frame each emitter was heard first in, since the last press; 0 while it waits.
   std::vector<int> emitterStarts;
