@@ -60,16 +60,24 @@ Bytes FromHex(std::string_view text) {
   return bytes;
 }
 
+// Three bytes at a time into a text sized once, since ciphers hand over megabytes.
 std::string ToBase64(BytesView bytes) {
-  std::string text;
-  std::uint32_t bits = 0;
-  int held = 0;
-  for (const unsigned char byte : bytes) {
-    bits = bits << 8 | byte;
-    for (held += 8; held >= 6; held -= 6) text += kBase64Digits[bits >> (held - 6) & 63];
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  const auto byte = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+  };
+  std::size_t out = 0;
+  std::size_t at = 0;
+  for (; at + 3 <= bytes.size(); at += 3) {
+    const std::uint32_t bits = byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
+    for (int shift = 18; shift >= 0; shift -= 6) text[out++] = kBase64Digits[bits >> shift & 63];
   }
-  if (held > 0) text += kBase64Digits[bits << (6 - held) & 63];
-  text.append(-text.size() % 4, '=');
+  if (const std::size_t rest = bytes.size() - at; rest > 0) {
+    const std::uint32_t bits = byte(at) << 16 | (rest > 1 ? byte(at + 1) << 8 : 0);
+    text[out++] = kBase64Digits[bits >> 18 & 63];
+    text[out++] = kBase64Digits[bits >> 12 & 63];
+    if (rest > 1) text[out] = kBase64Digits[bits >> 6 & 63];
+  }
   return text;
 }
 

@@ -146,16 +146,14 @@ void NativeSdkEventHub::Check(std::string_view tag, const SdkStatus& result) {
   if (result.Code != 0) HandleFailure(tag, result);
 }
 
-void NativeSdkEventHub::OnItemA(NativeSdkItem item) {
-  Log(kItemPrefix + ItemText(item));
-  WaitOff();
-  ItemReceivedA().Invoke(item);
-}
+void NativeSdkEventHub::OnItemA(NativeSdkItem item) { OnItem(item, ItemReceivedA()); }
+void NativeSdkEventHub::OnItemB(NativeSdkItem item) { OnItem(item, ItemReceivedB()); }
 
-void NativeSdkEventHub::OnItemB(NativeSdkItem item) {
+void NativeSdkEventHub::OnItem(const NativeSdkItem& item,
+                               const util::ConcurrentEvent<NativeSdkItem>& received) {
   Log(kItemPrefix + ItemText(item));
   WaitOff();
-  ItemReceivedB().Invoke(item);
+  received.Invoke(item);
 }
 
 void NativeSdkEventHub::OnItemText(NativeSdkItem item, std::string text) {

@@ -62,6 +62,7 @@ class NativeSdkEventHub : public Behaviour {
   void OnStatusB(SdkStatus result) { Check("statusB", result); }
   void OnItemA(NativeSdkItem item);
   void OnItemB(NativeSdkItem item);
+  void OnItem(const NativeSdkItem& item, const util::ConcurrentEvent<NativeSdkItem>& received);
   void OnItemText(NativeSdkItem item, std::string text);
   void OnText(std::string text);
   void Fail(std::string_view tag, const SdkStatus& result);

@@ -143,38 +143,14 @@ void SdkCallbackHandler::SubmitRoleAndLoadScene() {
 
 void SdkCallbackHandler::LoadTestScene() { SceneManager::LoadScene(kSceneD); }
 
-int SdkCallbackHandler::QueryChannel() {
-  const int channel = Facade().ChannelId();
-  Log("channel", std::to_string(channel));
-  return channel;
-}
-
-bool SdkCallbackHandler::QuerySupported(int feature) {
-  const bool supported = Facade().IsSupported(feature);
-  Log("supported", supported ? "yes" : "no");
-  return supported;
-}
-
-std::string SdkCallbackHandler::QueryText(std::string key) {
-  std::string value = Facade().TextValue(key);
-  Log("text", fmt::format("{} = {}", key, value));
-  return value;
-}
-
-std::string SdkCallbackHandler::QueryAccountText() {
-  std::string text = Facade().AccountText();
-  Log(kTokenKey, text);
-  return text;
-}
-
-void SdkCallbackHandler::QueryExtraText() { Log("extra", Facade().ExtraText()); }
+int SdkCallbackHandler::QueryChannel() { return SdkLoggedQueries::ChannelId(&Log); }
+bool SdkCallbackHandler::QuerySupported(int feature) { return SdkLoggedQueries::IsSupported(&Log, feature); }
+std::string SdkCallbackHandler::QueryText(std::string key) { return SdkLoggedQueries::TextValue(&Log, key); }
+std::string SdkCallbackHandler::QueryAccountText() { return SdkLoggedQueries::AccountText(&Log); }
+void SdkCallbackHandler::QueryExtraText() { SdkLoggedQueries::ExtraText(&Log); }
 int SdkCallbackHandler::IntValueFive() { return Facade().IntValue(5); }
 int SdkCallbackHandler::IntValueZero() { return Facade().IntValue(0); }
-
-void SdkCallbackHandler::Login() {
-  Log("login", "asked");
-  Facade().Login();
-}
+void SdkCallbackHandler::Login() { SdkLoggedQueries::Login(&Log); }
 void SdkCallbackHandler::Logout() { Facade().Logout(); }
 void SdkCallbackHandler::SwitchAccount() { Facade().SwitchAccount(); }
 void SdkCallbackHandler::ShowAccountCenter() { Facade().ShowAccountCenter(); }

@@ -19,7 +19,7 @@ class SdkCallbackReceiver : public Behaviour {
   static constexpr char kAccountIdKey[] = "uid";
   static constexpr char kUserNameKey[] = "userName";
   static constexpr char kChannelKey[] = "channel";
-  static constexpr char kTokenKey[] = "token";
+  static constexpr std::string_view kTokenKey = kSdkTokenKey;
 
   // The entries, by the SDK's names.
   void OnSdkNotice(std::string text);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Game.h"
 
 namespace game {
+
+/// The SDK's key of an account's token, which also labels the logged account text.
+inline constexpr char kSdkTokenKey[] = "token";
 
 /// A message that the platform SDK sends with a notice.
 struct SdkMessageRecord {
@@ -135,4 +139,18 @@ class SdkFacadeStub {
   static SdkDesktopImpl& Impl() { return SdkDesktopImpl::Instance(); }
 };
 
+/// The facade's queries, each with a line through `log` (label, value): the SDK manager's and the test
+/// bench's, which log in different ways.
+namespace SdkLoggedQueries {
+
+using LogLine = void (*)(std::string_view label, std::string_view value);
+
+int ChannelId(LogLine log);
+bool IsSupported(LogLine log, int feature);
+std::string TextValue(LogLine log, std::string_view key);
+std::string AccountText(LogLine log);
+void ExtraText(LogLine log);
+void Login(LogLine log);
+
+}  // namespace SdkLoggedQueries
 }  // namespace game

@@ -82,36 +82,14 @@ bool SdkManager::OpenFeaturePage() {
   return supported;
 }
 
-int SdkManager::ChannelId() {
-  const int channel = Facade().ChannelId();
-  DebugLog("channel", std::to_string(channel));
-  return channel;
-}
-
-bool SdkManager::IsSupported(int feature) {
-  const bool supported = Facade().IsSupported(feature);
-  DebugLog("supported", supported ? "yes" : "no");
-  return supported;
-}
-
+int SdkManager::ChannelId() { return SdkLoggedQueries::ChannelId(&DebugLog); }
+bool SdkManager::IsSupported(int feature) { return SdkLoggedQueries::IsSupported(&DebugLog, feature); }
 std::string SdkManager::TextValue(std::string_view key) {
-  std::string value = Facade().TextValue(key);
-  DebugLog("text", fmt::format("{} = {}", key, value));
-  return value;
+  return SdkLoggedQueries::TextValue(&DebugLog, key);
 }
-
-std::string SdkManager::AccountText() {
-  std::string text = Facade().AccountText();
-  DebugLog(SdkCallbackReceiver::kTokenKey, text);
-  return text;
-}
-
-void SdkManager::LogExtraText() { DebugLog("extra", Facade().ExtraText()); }
-
-void SdkManager::Login() {
-  DebugLog("login", "asked");
-  Facade().Login();
-}
+std::string SdkManager::AccountText() { return SdkLoggedQueries::AccountText(&DebugLog); }
+void SdkManager::LogExtraText() { SdkLoggedQueries::ExtraText(&DebugLog); }
+void SdkManager::Login() { SdkLoggedQueries::Login(&DebugLog); }
 void SdkManager::Logout() { Facade().Logout(); }
 void SdkManager::SwitchAccount() { Facade().SwitchAccount(); }
 void SdkManager::ShowAccountCenter() { Facade().ShowAccountCenter(); }

@@ -54,6 +54,17 @@ std::optional<std::string_view> NameOf(const Names& names, int code) {
   return std::nullopt;
 }
 
+/// The code of the result the answer names, with a line in the log; the failure code, and false, for none.
+template <class Names>
+bool ParseResult(const Names& names, std::string_view answer, int failureCode, int& code) {
+  if (const auto name = FindName(names, answer, code)) {
+    Log::Info("{}{}", kParsedPrefix, *name);
+    return true;
+  }
+  code = failureCode;
+  return false;
+}
+
 }  // namespace
 
 void NativeBridgeReceiverA::Describe(TypeBuilder<NativeBridgeReceiverA>& type) {
@@ -75,12 +86,7 @@ void NativeBridgeReceiverA::SendText(std::string text) {
 void NativeBridgeReceiverA::SendFlag(bool value) { CallNative(kNativeClass, kFlagMethod, {Value(value)}); }
 
 bool NativeBridgeReceiverA::TryParseResult(std::string_view answer, int& code) {
-  if (const auto name = FindName(kNamesA, answer, code)) {
-    Log::Info("{}{}", kParsedPrefix, *name);
-    return true;
-  }
-  code = kFailureCode;
-  return false;
+  return ParseResult(kNamesA, answer, kFailureCode, code);
 }
 
 void NativeBridgeReceiverA::OnAnswerMessage(std::string answer) {
@@ -119,13 +125,9 @@ void NativeBridgeReceiverB::SendRecord(std::string a, std::string b, std::string
 }
 
 bool NativeBridgeReceiverB::TryParseResult(std::string_view answer, int& code) {
-  if (const auto name = FindName(kNamesB, answer, code)) {
-    Log::Info("{}{}", kParsedPrefix, *name);
-    return true;
-  }
-  Log::Warning("The native bridge answered \"{}\", which names no result", answer);
-  code = kFailureCode;
-  return false;
+  const bool parsed = ParseResult(kNamesB, answer, kFailureCode, code);
+  if (!parsed) Log::Warning("The native bridge answered \"{}\", which names no result", answer);
+  return parsed;
 }
 
 void NativeBridgeReceiverB::OnAnswerMessage(std::string answer) {
