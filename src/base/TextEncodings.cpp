@@ -63,20 +63,22 @@ Bytes FromHex(std::string_view text) {
 // Three bytes at a time into a text sized once, since ciphers hand over megabytes.
 std::string ToBase64(BytesView bytes) {
   std::string text((bytes.size() + 2) / 3 * 4, '=');
-  const auto byte = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
-  };
-  std::size_t out = 0;
-  std::size_t at = 0;
-  for (; at + 3 <= bytes.size(); at += 3) {
-    const std::uint32_t bits = byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
-    for (int shift = 18; shift >= 0; shift -= 6) text[out++] = kBase64Digits[bits >> shift & 63];
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* out = text.data();
+  const std::size_t whole = bytes.size() / 3 * 3;
+  for (std::size_t at = 0; at < whole; at += 3, out += 4) {
+    const std::uint32_t bits = std::uint32_t{in[at]} << 16 | std::uint32_t{in[at + 1]} << 8 | in[at + 2];
+    out[0] = kBase64Digits[bits >> 18];
+    out[1] = kBase64Digits[bits >> 12 & 63];
+    out[2] = kBase64Digits[bits >> 6 & 63];
+    out[3] = kBase64Digits[bits & 63];
   }
-  if (const std::size_t rest = bytes.size() - at; rest > 0) {
-    const std::uint32_t bits = byte(at) << 16 | (rest > 1 ? byte(at + 1) << 8 : 0);
-    text[out++] = kBase64Digits[bits >> 18 & 63];
-    text[out++] = kBase64Digits[bits >> 12 & 63];
-    if (rest > 1) text[out] = kBase64Digits[bits >> 6 & 63];
+  if (const std::size_t rest = bytes.size() - whole; rest > 0) {
+    const std::uint32_t bits =
+        std::uint32_t{in[whole]} << 16 | (rest > 1 ? std::uint32_t{in[whole + 1]} << 8 : 0);
+    out[0] = kBase64Digits[bits >> 18];
+    out[1] = kBase64Digits[bits >> 12 & 63];
+    if (rest > 1) out[2] = kBase64Digits[bits >> 6 & 63];
   }
   return text;
 }
