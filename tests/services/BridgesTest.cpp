@@ -9,6 +9,7 @@
 #include "services/sdk/NativeSdkBridge.h"
 #include "services/sdk/NativeSdkEventHub.h"
 #include "services/sdk/NativeSdkReceiver.h"
+#include "services/sdk/SdkCallbackHandler.h"
 #include "services/sdk/SdkManager.h"
 #include "support/GameTest.h"
 #include "support/NativeRecorder.h"
@@ -157,6 +158,29 @@ TEST_F(BridgesTest, TheGameReceiverKeepsTheAccountAndTheReadyState) {
   EXPECT_FALSE(manager->account);
   EXPECT_EQ(SdkFacadeStub::Instance().AccountText(), "");
   manager->Exit();  // no exit dialog here: nothing happens
+}
+
+TEST_F(BridgesTest, TheBenchHidesItsPanelAndAPauseHoldsUntilResumed) {
+  SdkCallbackHandler& bare = GameObject::Create("Bare").AddComponent<SdkCallbackHandler>();
+  RunFrames(1);
+  EXPECT_FALSE(bare.Panel());
+  bare.ShowPanelOrCall();
+  bare.HidePanel();
+
+  GameObject& panel = GameObject::Create(SdkCallbackHandler::kPanelName);
+  SdkCallbackHandler& bench = GameObject::Create("Bench").AddComponent<SdkCallbackHandler>();
+  RunFrames(1);
+  ASSERT_TRUE(bench.Panel());
+  EXPECT_FALSE(panel.ActiveSelf());
+  bench.ShowPanelOrCall();  // nobody is signed in on the desktop
+  EXPECT_TRUE(panel.ActiveSelf());
+
+  bench.PauseAndCall();
+  RunFrames(2);
+  EXPECT_EQ(Time::TimeScale(), 0);
+  SdkCallbackHandler::ResumeTimeScale();
+  RunFrames(1);
+  EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 }  // namespace
