@@ -71,7 +71,7 @@ class NativeRecorder::RecordedObject : public engine::JavaObject {
 };
 
 void NativeRecorder::Returns(std::string nativeClass, std::string method, base::Value value) {
-  returns.Set(Key(nativeClass, method), std::move(value));
+  returns[Key(nativeClass, method)] = std::move(value);
 }
 
 base::Value NativeRecorder::CallBackProxy(std::string_view method, const engine::JavaArguments& arguments) {
@@ -96,14 +96,19 @@ base::Value NativeRecorder::CallStatic(std::string_view nativeClass, std::string
 }
 
 base::Value NativeRecorder::GetStatic(std::string_view nativeClass, std::string_view field) {
-  return returns.GetOr(Key(nativeClass, field));
+  return Returned(nativeClass, field);
+}
+
+base::Value NativeRecorder::Returned(std::string_view nativeClass, std::string_view method) const {
+  const auto found = returns.find(Key(nativeClass, method));
+  return found != returns.end() ? found->second : base::Value();
 }
 
 base::Value NativeRecorder::Record(std::string_view nativeClass, std::string_view method,
                                    const engine::JavaArguments& arguments) {
   calls.push_back({std::string(nativeClass), std::string(method), arguments});
   if (const Answer* answer = answers.Find(Key(nativeClass, method))) due.push_back(*answer);
-  return returns.GetOr(Key(nativeClass, method));
+  return Returned(nativeClass, method);
 }
 
 void NativeRecorder::DeliverDue() {

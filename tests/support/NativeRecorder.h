@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,11 +58,12 @@ class NativeRecorder : public engine::JavaRuntime {
   void DeliverDue();
   base::Value Record(std::string_view nativeClass, std::string_view method,
                      const engine::JavaArguments& arguments);
+  base::Value Returned(std::string_view nativeClass, std::string_view method) const;
 
   std::vector<NativeCall> calls;
   base::OrderedMap<std::string, Answer> answers;
   std::vector<Answer> due;
-  base::OrderedMap<std::string, base::Value> returns;
+  std::map<std::string, base::Value, std::less<>> returns;
   bool listening = false;
 };
 

@@ -80,7 +80,7 @@ TEST_F(MaterialEffectsTest, AScrollMovesWithTimeAndWrapsAboveOneAndBelowZeroButK
   EXPECT_NEAR(water.MainTextureOffset().x, 0.3f, 1e-4f);
 
   scroller.speedX = 0;
-  for (const auto [reached, written] : {std::pair{1.2f, 0.2f}, {1.f, 1.f}, {-0.25f, 0.75f}}) {
+  for (const auto& [reached, written] : {std::pair{1.2f, 0.2f}, {1.f, 1.f}, {-0.25f, 0.75f}}) {
     water.SetMainTextureOffset({reached, 0});
     RunFrames(1);
     EXPECT_NEAR(water.MainTextureOffset().x, written, 1e-6f) << reached;
