@@ -75,4 +75,16 @@ std::string FigureTable() {
   return table;
 }
 
+std::string MegabyteDocument() {
+  std::string text = "[";
+  for (int i = 0; text.size() < 1'000'000; ++i) {
+    if (i > 0) text += ',';
+    text += fmt::format(
+        R"({{"id":{},"name":"Lantern keeper {}","title":"\u706f\u5854\u5b88 {}","level":{},"ratio":{},)"
+        R"("active":{},"tags":["night","harbour","watch"],"note":null,"stats":{{"hp":{},"speed":{}}}}})",
+        i, i, i % 97, i % 60, i * 0.37, i % 2 == 0 ? "true" : "false", 1000 + i % 5000, 2.5 + i % 7);
+  }
+  return text + "]";
+}
+
 }  // namespace bench

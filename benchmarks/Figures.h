@@ -49,6 +49,10 @@ void ReportRatio(const char* what, double target, Ours ours, Theirs theirs, int 
           .limit = target});
 }
 
+/// A JSON document of a megabyte, of records such as a web service answers with: texts, some of them not
+/// ASCII, numbers, flags and lists.
+std::string MegabyteDocument();
+
 /// The rows so far, in the order they were first reported, with the machine's load.
 std::string FigureTable();
 

@@ -146,9 +146,12 @@ Bytes SecureRandomBytes(int count) {
   return bytes;
 }
 
+// Only zero padding needs a copy of the plain text; the cipher pads PKCS #7 itself.
 Bytes EncryptAesCbc(BytesView key, BytesView iv, BytesView plain, Padding padding) {
+  if (padding != Padding::Zeros)
+    return RunCipher(AesCbc(key, iv), Direction::Encrypt, key, iv, plain, padding);
   Bytes input(plain);
-  if (padding == Padding::Zeros) input.append(-input.size() % kAesBlockSize, '\0');
+  input.append(-input.size() % kAesBlockSize, '\0');
   return RunCipher(AesCbc(key, iv), Direction::Encrypt, key, iv, input, padding);
 }
 

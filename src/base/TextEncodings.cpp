@@ -60,16 +60,26 @@ Bytes FromHex(std::string_view text) {
   return bytes;
 }
 
+// Three bytes at a time into a text sized once, since ciphers hand over megabytes.
 std::string ToBase64(BytesView bytes) {
-  std::string text;
-  std::uint32_t bits = 0;
-  int held = 0;
-  for (const unsigned char byte : bytes) {
-    bits = bits << 8 | byte;
-    for (held += 8; held >= 6; held -= 6) text += kBase64Digits[bits >> (held - 6) & 63];
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* out = text.data();
+  const std::size_t whole = bytes.size() / 3 * 3;
+  for (std::size_t at = 0; at < whole; at += 3, out += 4) {
+    const std::uint32_t bits = std::uint32_t{in[at]} << 16 | std::uint32_t{in[at + 1]} << 8 | in[at + 2];
+    out[0] = kBase64Digits[bits >> 18];
+    out[1] = kBase64Digits[bits >> 12 & 63];
+    out[2] = kBase64Digits[bits >> 6 & 63];
+    out[3] = kBase64Digits[bits & 63];
   }
-  if (held > 0) text += kBase64Digits[bits << (6 - held) & 63];
-  text.append(-text.size() % 4, '=');
+  if (const std::size_t rest = bytes.size() - whole; rest > 0) {
+    const std::uint32_t bits =
+        std::uint32_t{in[whole]} << 16 | (rest > 1 ? std::uint32_t{in[whole + 1]} << 8 : 0);
+    out[0] = kBase64Digits[bits >> 18];
+    out[1] = kBase64Digits[bits >> 12 & 63];
+    if (rest > 1) out[2] = kBase64Digits[bits >> 6 & 63];
+  }
   return text;
 }
 

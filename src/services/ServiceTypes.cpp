@@ -7,7 +7,10 @@
 #include "services/PlatformSingletonA.h"
 #include "services/SelectionGroup.h"
 #include "services/android/ExitConfirmDialog.h"
+#include "services/sdk/NativeSdkEventHub.h"
 #include "services/sdk/NativeSdkReceiver.h"
+#include "services/sdk/SdkCallbackHandler.h"
+#include "services/sdk/SdkManager.h"
 #include "services/sdk/SdkResultBoard.h"
 
 namespace game {
@@ -16,6 +19,7 @@ void RegisterServiceTypes() {
   RegisterTypes<AudioManager, BackKeyHandler, PlatformSingletonA, SelectionGroup, SelectionMember,
                 ExitConfirmDialog, NativeSdkReceiver, SdkResultBoard>();
   RegisterTypes<EventDispatcherProbe>();
+  RegisterTypes<NativeSdkEventHub, SdkCallbackReceiver, SdkGameReceiver, SdkCallbackHandler, SdkManager>();
 }
 
 }  // namespace game

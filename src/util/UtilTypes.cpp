@@ -1,15 +1,23 @@
 #include "util/UtilTypes.h"
 
 #include "base/Describe.h"
+#include "util/audio/AudioChannelManager.h"
+#include "util/audio/AudioSourceFader.h"
+#include "util/audio/SoundEmitter.h"
+#include "util/audio/SoundManager.h"
 #include "util/components/AnimatorProbe.h"
 #include "util/components/AudioFader.h"
 #include "util/components/FreeCameraController.h"
+#include "util/components/MaterialInstancer.h"
 #include "util/components/OrbitCameraController.h"
+#include "util/components/UvScroller.h"
 #include "util/components/ValueHolders.h"
 #include "util/diagnostics/LogConsole.h"
 #include "util/display/ScreenFitting.h"
 #include "util/files/ProtectionSettings.h"
 #include "util/math/ValueRange.h"
+#include "util/platform/AndroidPermissions.h"
+#include "util/platform/NativeBridgeReceivers.h"
 #include "util/pools/GameObjectPool.h"
 #include "util/pools/PoolGroup.h"
 #include "util/pools/PooledSpawner.h"
@@ -39,6 +47,11 @@ void RegisterUtilTypes() {
   RegisterTypes<RequestHost, WebFileLoader, WebImageLoader>();
   RegisterTypes<AlphaPulse, PixelPerfectCamera, PrefabSlot, ScreenScaledLayout, ViewportFitter>();
   RegisterTypes<ProtectionSettings, EncodingTestPanel, InputWidthLimiter, OrbitCameraController>();
+  RegisterTypes<AudioSourceFader, AudioSourceSettings, SourceReplay, SoundEntry, SoundManager,
+                SoundEmitter>();
+  RegisterTypes<AudioChannelManager, SoundBank>();
+  RegisterTypes<MaterialInstancer, TintedMaterialInstancer, UvScroller, UvStepScroller>();
+  RegisterTypes<NativeBridgeReceiverA, NativeBridgeReceiverB, PermissionRequester>();
 }
 
 }  // namespace util

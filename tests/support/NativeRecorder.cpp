@@ -56,11 +56,59 @@ void NativeRecorder::AnswerWith(std::string nativeClass, std::string method, std
   }
 }
 
+class NativeRecorder::RecordedObject : public engine::JavaObject {
+ public:
+  RecordedObject(NativeRecorder& recorder, std::string_view nativeClass)
+      : recorder(recorder), nativeClass(nativeClass) {}
+
+  base::Value Call(std::string_view method, const engine::JavaArguments& arguments) override {
+    return recorder.Record(nativeClass, method, arguments);
+  }
+
+ private:
+  NativeRecorder& recorder;
+  std::string nativeClass;
+};
+
+void NativeRecorder::Returns(std::string nativeClass, std::string method, base::Value value) {
+  returns[Key(nativeClass, method)] = std::move(value);
+}
+
+base::Value NativeRecorder::CallBackProxy(std::string_view method, const engine::JavaArguments& arguments) {
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    for (const base::Value& argument : call->arguments) {
+      if (!argument.Is<base::Shared<engine::JavaObject>>()) continue;
+      const auto proxy = argument.As<base::Shared<engine::JavaObject>>();
+      if (proxy && !dynamic_cast<RecordedObject*>(&*proxy)) return proxy->Call(method, arguments);
+    }
+  }
+  throw base::Error(fmt::format("no call handed over a proxy to call back with {}", method));
+}
+
+base::Shared<engine::JavaObject> NativeRecorder::New(std::string_view nativeClass,
+                                                     const engine::JavaArguments&) {
+  return base::MakeShared<RecordedObject>(*this, nativeClass);
+}
+
 base::Value NativeRecorder::CallStatic(std::string_view nativeClass, std::string_view method,
                                        const engine::JavaArguments& arguments) {
+  return Record(nativeClass, method, arguments);
+}
+
+base::Value NativeRecorder::GetStatic(std::string_view nativeClass, std::string_view field) {
+  return Returned(nativeClass, field);
+}
+
+base::Value NativeRecorder::Returned(std::string_view nativeClass, std::string_view method) const {
+  const auto found = returns.find(Key(nativeClass, method));
+  return found != returns.end() ? found->second : base::Value();
+}
+
+base::Value NativeRecorder::Record(std::string_view nativeClass, std::string_view method,
+                                   const engine::JavaArguments& arguments) {
   calls.push_back({std::string(nativeClass), std::string(method), arguments});
   if (const Answer* answer = answers.Find(Key(nativeClass, method))) due.push_back(*answer);
-  return {};
+  return Returned(nativeClass, method);
 }
 
 void NativeRecorder::DeliverDue() {

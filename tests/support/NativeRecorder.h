@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,14 +31,20 @@ class NativeRecorder : public engine::JavaRuntime {
   /// When NATIVE_CLASS.METHOD is called, delivers the text to OBJECT.MESSAGE on the next frame.
   void AnswerWith(std::string nativeClass, std::string method, std::string object, std::string message,
                   std::string text);
+  /// What NATIVE_CLASS.METHOD returns: a static call, a call on an object of that class that `New` made, or
+  /// the static field of that name. Null unless told.
+  void Returns(std::string nativeClass, std::string method, base::Value value);
+  /// Calls a method of the last proxy handed over in a call (an object argument the recorder did not make),
+  /// as the phone calls its listeners back. Throws when no call had one.
+  base::Value CallBackProxy(std::string_view method, const engine::JavaArguments& arguments);
 
   base::Shared<engine::JavaObject> CurrentActivity() override { return nullptr; }
-  base::Shared<engine::JavaObject> New(std::string_view, const engine::JavaArguments&) override {
-    return nullptr;
-  }
+  /// An object whose calls are kept as calls of its class.
+  base::Shared<engine::JavaObject> New(std::string_view nativeClass,
+                                       const engine::JavaArguments& arguments) override;
   base::Value CallStatic(std::string_view nativeClass, std::string_view method,
                          const engine::JavaArguments& arguments) override;
-  base::Value GetStatic(std::string_view, std::string_view) override { return {}; }
+  base::Value GetStatic(std::string_view nativeClass, std::string_view field) override;
 
  private:
   struct Answer {
@@ -46,11 +53,17 @@ class NativeRecorder : public engine::JavaRuntime {
     std::string text;
   };
 
+  class RecordedObject;
+
   void DeliverDue();
+  base::Value Record(std::string_view nativeClass, std::string_view method,
+                     const engine::JavaArguments& arguments);
+  base::Value Returned(std::string_view nativeClass, std::string_view method) const;
 
   std::vector<NativeCall> calls;
   base::OrderedMap<std::string, Answer> answers;
   std::vector<Answer> due;
+  std::map<std::string, base::Value, std::less<>> returns;
   bool listening = false;
 };
 

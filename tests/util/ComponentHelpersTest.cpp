@@ -59,6 +59,12 @@ TEST_F(ComponentHelpersTest, MeshesParticlesAndClips) {
   ParticleSystem& particles = Spawn<ParticleSystem>();
   ParticleUtil::SetEmission(particles, false);
   EXPECT_FALSE(particles.emissionEnabled);
+  RunSeconds(2);
+  ParticleUtil::Restart(particles);
+  EXPECT_TRUE(particles.emissionEnabled);
+  EXPECT_FALSE(particles.IsPaused());
+  EXPECT_TRUE(particles.IsEmitting());
+  EXPECT_LT(particles.CurrentTime(), 0.1f);
 
   AudioSource& source = Spawn<AudioSource>();
   source.SetVolume(0.3f);

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+void Describe(TypeBuilder<AudioRolloffMode>& type) {
+  type.Enumerator("Logarithmic", AudioRolloffMode::Logarithmic)
+      .Enumerator("Linear", AudioRolloffMode::Linear)
+      .Enumerator("Custom", AudioRolloffMode::Custom);
+}
+
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
   type.Base<Behaviour>()
       .Field("clip", &AudioSource::clip)
@@ -19,7 +25,17 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
       .Field("volume", &AudioSource::volume)
       .Field("pitch", &AudioSource::pitch)
       .Field("panStereo", &AudioSource::panStereo)
+      .Field("rolloffMode", &AudioSource::rolloffMode)
+      .Field("minDistance", &AudioSource::minDistance)
+      .Field("maxDistance", &AudioSource::maxDistance)
+      .Field("spatialBlend", &AudioSource::spatialBlend)
+      .Field("dopplerLevel", &AudioSource::dopplerLevel)
+      .Field("bypassEffects", &AudioSource::bypassEffects)
+      .Field("bypassListenerEffects", &AudioSource::bypassListenerEffects)
+      .Field("bypassReverbZones", &AudioSource::bypassReverbZones)
+      .Field("reverbZoneMix", &AudioSource::reverbZoneMix)
       .Property("time", &AudioSource::PlaybackTime, &AudioSource::SetPlaybackTime)
+      .Property("timeSamples", &AudioSource::TimeSamples, &AudioSource::SetTimeSamples)
       .Property("isPlaying", &AudioSource::IsPlaying)
       .Method("Play", &AudioSource::Play)
       .Method("Stop", &AudioSource::Stop);
@@ -61,8 +77,20 @@ void AudioSource::Stop() {
   paused = false;
 }
 
-void AudioSource::SetPlaybackTime(float seconds) {
-  const float time = Mathf::Clamp(seconds, 0.f, clip ? clip->Length() : 0.f);
+void AudioSource::SetPlaybackTime(float seconds) { SetTime(seconds); }
+
+int AudioSource::TimeSamples() const {
+  if (!clip) return 0;
+  const double time = playing ? playing->time : startTime;
+  return static_cast<int>(std::lround(time * clip->Frequency()));
+}
+
+void AudioSource::SetTimeSamples(int samples) {
+  if (clip) SetTime(static_cast<double>(samples) / clip->Frequency());
+}
+
+void AudioSource::SetTime(double seconds) {
+  const double time = std::clamp(seconds, 0.0, clip ? static_cast<double>(clip->GetScore()->length) : 0.0);
   if (playing) {
     playing = Begin(clip, time);
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace engine {
 struct Voice;
 
 class AudioMixer;
+
+/// How a source's sound falls away with distance.
+enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+void Describe(TypeBuilder<AudioRolloffMode>& type);
 
 /// A group of a mixer that sources play into. One that no mixer holds leaves its sources as they are.
 class AudioMixerGroup : public ScriptableObject {
@@ -55,6 +60,9 @@ class AudioSource : public Behaviour {
   /// The place in the clip, in seconds. Set while stopped, it is where `Play` will begin.
   float PlaybackTime() const { return static_cast<float>(playing ? playing->time : startTime); }
   void SetPlaybackTime(float seconds);
+  /// The same place, counted in samples of the clip's frequency; 0 without a clip.
+  int TimeSamples() const;
+  void SetTimeSamples(int samples);
 
   bool Loop() const { return loop; }
   void SetLoop(bool value) { loop = value; }
@@ -75,6 +83,29 @@ class AudioSource : public Behaviour {
   Ref<AudioMixerGroup> OutputAudioMixerGroup() const { return outputAudioMixerGroup; }
   void SetOutputAudioMixerGroup(Ref<AudioMixerGroup> value) { outputAudioMixerGroup = value; }
 
+  // How the source would sound in space. Sounds are heard flat here, so these are kept for those who ask.
+  AudioRolloffMode RolloffMode() const { return rolloffMode; }
+  void SetRolloffMode(AudioRolloffMode value) { rolloffMode = value; }
+  float MinDistance() const { return minDistance; }
+  void SetMinDistance(float value) { minDistance = std::max(value, 0.f); }
+  float MaxDistance() const { return maxDistance; }
+  void SetMaxDistance(float value) { maxDistance = std::max(value, 0.f); }
+  /// From 0, flat, to 1, wholly placed in space.
+  float SpatialBlend() const { return spatialBlend; }
+  void SetSpatialBlend(float value) { spatialBlend = Mathf::Clamp01(value); }
+  /// From 0 to 5.
+  float DopplerLevel() const { return dopplerLevel; }
+  void SetDopplerLevel(float value) { dopplerLevel = Mathf::Clamp(value, 0.f, 5.f); }
+  bool BypassEffects() const { return bypassEffects; }
+  void SetBypassEffects(bool value) { bypassEffects = value; }
+  bool BypassListenerEffects() const { return bypassListenerEffects; }
+  void SetBypassListenerEffects(bool value) { bypassListenerEffects = value; }
+  bool BypassReverbZones() const { return bypassReverbZones; }
+  void SetBypassReverbZones(bool value) { bypassReverbZones = value; }
+  /// From 0 to 1.1.
+  float ReverbZoneMix() const { return reverbZoneMix; }
+  void SetReverbZoneMix(float value) { reverbZoneMix = Mathf::Clamp(value, 0.f, 1.1f); }
+
  private:
   friend class AudioSystem;
 
@@ -90,6 +121,7 @@ class AudioSource : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  void SetTime(double seconds);
   bool CanPlay() const;
   Playing Begin(Ref<AudioClip> sound, double time, float volumeScale = 1) const;
   void Advance();
@@ -105,6 +137,15 @@ class AudioSource : public Behaviour {
   float volume = 1;
   float pitch = 1;
   float panStereo = 0;
+  AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+  float minDistance = 1;
+  float maxDistance = 500;
+  float spatialBlend = 0;
+  float dopplerLevel = 1;
+  bool bypassEffects = false;
+  bool bypassListenerEffects = false;
+  bool bypassReverbZones = false;
+  float reverbZoneMix = 1;
 
   std::optional<Playing> playing;
   std::vector<Playing> oneShots;

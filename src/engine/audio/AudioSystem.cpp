@@ -1,5 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <cmath>
+
+#include "base/Errors.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 
@@ -29,7 +32,32 @@ void AudioSystem::AdvanceSources() {
 }
 
 void AudioSystem::FeedDevice() {
-  if (device) device->GetMixer().SetVoices(Voices());
+  if (!device && !recorder) return;
+  std::vector<Voice> voices = Voices();
+  if (recorder) Record(voices);
+  if (device) device->GetMixer().SetVoices(std::move(voices));
+}
+
+void AudioSystem::StartRecording(int sampleRate) {
+  if (sampleRate <= 0) throw ArgumentError("A recording needs a positive sample rate");
+  recorder = std::make_unique<Mixer>(sampleRate);
+  recording = {sampleRate, Time::UnscaledTime() - Time::UnscaledDeltaTime(), {}};
+}
+
+AudioSystem::Recording AudioSystem::StopRecording() {
+  recorder.reset();
+  return std::exchange(recording, {});
+}
+
+// Counted from the start, so that rounding never lets the recording drift from the clock.
+void AudioSystem::Record(const std::vector<Voice>& voices) {
+  const auto due =
+      static_cast<size_t>(std::llround((Time::UnscaledTime() - recording.startTime) * recording.sampleRate));
+  const size_t written = recording.stereo.size() / 2;
+  if (due <= written) return;
+  recorder->SetVoices(voices);
+  recording.stereo.resize(2 * due);
+  recorder->Mix(std::span(recording.stereo).subspan(2 * written));
 }
 
 }  // namespace engine

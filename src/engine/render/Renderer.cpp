@@ -71,6 +71,14 @@ std::vector<Ref<Material>> Renderer::GetMaterials() {
   return list;
 }
 
+std::vector<Ref<Material>> Renderer::SharedMaterials() const {
+  const Ref<Material> first = ownMaterial ? ownMaterial : material;
+  if (!first && moreMaterials.empty()) return {};
+  std::vector<Ref<Material>> list{first};
+  list.insert(list.end(), moreMaterials.begin(), moreMaterials.end());
+  return list;
+}
+
 void Renderer::SetMaterials(std::vector<Ref<Material>> list) {
   SetMaterial(list.empty() ? nullptr : list.front());
   moreMaterials.assign(list.size() > 1 ? list.begin() + 1 : list.end(), list.end());

@@ -43,6 +43,8 @@ class Renderer : public Behaviour, public Drawable {
   std::vector<Ref<Material>> GetMaterials();
   /// The first becomes the material, the others follow it.
   void SetMaterials(std::vector<Ref<Material>> list);
+  /// The materials as they are, copied or not, in order: empty for a renderer given none. No copy is made.
+  std::vector<Ref<Material>> SharedMaterials() const;
 
   /// The box around what it shows, in the world; just its position when it shows nothing.
   virtual Bounds GetBounds() { return {GetTransform().Position(), {}}; }

@@ -28,7 +28,10 @@ Bounds SkeletonRenderer::GetBounds() {
 }
 
 void SkeletonRenderer::Draw(DrawContext& context) {
-  if (IsValid()) DrawSkeleton(context, ArtToWorld(), {.material = SharedMaterial()});
+  if (!IsValid()) return;
+  const Ref<Material>* replacement = customMaterialOverride.Find(Ref<Material>(SharedMaterial()));
+  DrawSkeleton(context, ArtToWorld(),
+               {.material = replacement && *replacement ? **replacement : SharedMaterial()});
 }
 
 void SkeletonAnimation::Describe(TypeBuilder<SkeletonAnimation>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 
@@ -15,6 +16,13 @@ class SkeletonRenderer : public Renderer, public virtual SkeletonHolder {
 
   Bounds GetBounds() override;
   void Draw(DrawContext& context) override;
+
+  /// Materials the skeleton draws with in place of others: where it would draw with a key, it draws with
+  /// that key's value.
+  OrderedMap<Ref<Material>, Ref<Material>>& CustomMaterialOverride() { return customMaterialOverride; }
+
+ private:
+  OrderedMap<Ref<Material>, Ref<Material>> customMaterialOverride;
 };
 
 /// An animated skeleton in the world.

@@ -8,6 +8,7 @@
 
 #include "base/Callback.h"
 #include "base/Errors.h"
+#include "util/callbacks/ConcurrentEvent.h"
 
 namespace util {
 
@@ -19,44 +20,13 @@ using ValueHandler = base::Callback<T>;
 template <class T>
 class EventSource {
  public:
-  void Subscribe(const ValueHandler<T>& handler) {
-    Update([&](List& list) { list.push_back(handler); });
-  }
+  void Subscribe(const ValueHandler<T>& handler) { handlers.Add(handler); }
   /// Takes out the last equal handler.
-  void Unsubscribe(const ValueHandler<T>& handler) {
-    Update([&](List& list) {
-      for (size_t i = list.size(); i-- > 0;) {
-        if (list[i] == handler) {
-          list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-          return;
-        }
-      }
-    });
-  }
-  void Raise(const T& value) const {
-    if (const auto snapshot = Snapshot()) {
-      for (const ValueHandler<T>& handler : *snapshot) handler(value);
-    }
-  }
+  void Unsubscribe(const ValueHandler<T>& handler) { handlers.Remove(handler); }
+  void Raise(const T& value) const { handlers.Invoke(value); }
 
  private:
-  using List = std::vector<ValueHandler<T>>;
-
-  /// Copies the list, changes the copy and puts it in place, so that a raise in progress keeps its own.
-  template <class Change>
-  void Update(Change change) {
-    const std::lock_guard guard(listLock);
-    auto next = handlers ? std::make_shared<List>(*handlers) : std::make_shared<List>();
-    change(*next);
-    handlers = std::move(next);
-  }
-  std::shared_ptr<const List> Snapshot() const {
-    const std::lock_guard guard(listLock);
-    return handlers;
-  }
-
-  mutable std::mutex listLock;
-  std::shared_ptr<const List> handlers;
+  ConcurrentEvent<T> handlers;
 };
 
 /// Raises the values of a source again, converted. With no handler of its own it converts nothing. It

@@ -1,6 +1,7 @@
 #include "util/files/MurmurHash3.h"
 
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "base/Errors.h"
@@ -26,6 +27,17 @@ std::uint32_t Mix(std::uint32_t hash) {
 
 std::uint32_t Byte(base::BytesView bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
 
+/// The little-endian word at `at`, in one load where the machine is little-endian.
+std::uint32_t Word(base::BytesView bytes, std::size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    return word;
+  } else {
+    return Byte(bytes, at) | Byte(bytes, at + 1) << 8 | Byte(bytes, at + 2) << 16 | Byte(bytes, at + 3) << 24;
+  }
+}
+
 }  // namespace
 
 std::uint32_t Hash(base::BytesView bytes, int length, std::uint32_t seed) {
@@ -36,10 +48,7 @@ std::uint32_t Hash(base::BytesView bytes, int length, std::uint32_t seed) {
   const std::size_t blocks = size / 4;
   std::uint32_t hash = seed;
   for (std::size_t block = 0; block < blocks; ++block) {
-    const std::size_t at = block * 4;
-    const std::uint32_t word =
-        Byte(bytes, at) | Byte(bytes, at + 1) << 8 | Byte(bytes, at + 2) << 16 | Byte(bytes, at + 3) << 24;
-    hash ^= Scramble(word);
+    hash ^= Scramble(Word(bytes, block * 4));
     hash = std::rotl(hash, 13) * 5 + 0xE6546B64;
   }
   std::uint32_t tail = 0;

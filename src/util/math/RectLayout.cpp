@@ -15,6 +15,41 @@ Rect SetYMin(Rect r, float v) { return {r.x, v, r.width, r.YMax() - v}; }
 Rect SetXMax(Rect r, float v) { return {r.x, r.y, v - r.x, r.height}; }
 Rect SetYMax(Rect r, float v) { return {r.x, r.y, r.width, v - r.y}; }
 
+// One axis of a rectangle, so that what is done along x is written once for y too.
+enum class Axis { X, Y };
+
+float Start(Rect r, Axis axis) { return axis == Axis::X ? r.x : r.y; }
+float Length(Rect r, Axis axis) { return axis == Axis::X ? r.width : r.height; }
+float End(Rect r, Axis axis) { return Start(r, axis) + Length(r, axis); }
+Rect WithLength(Rect r, Axis axis, float length) {
+  return axis == Axis::X ? Rect{r.x, r.y, length, r.height} : Rect{r.x, r.y, r.width, length};
+}
+/// Moves the low edge and keeps the high one.
+Rect WithStart(Rect r, Axis axis, float start) {
+  return axis == Axis::X ? SetXMin(r, start) : SetYMin(r, start);
+}
+Rect WithSpan(Rect r, Axis axis, float start, float length) {
+  return axis == Axis::X ? Rect{start, r.y, length, r.height} : Rect{r.x, start, r.width, length};
+}
+
+Rect ResizeCentered(Rect r, Axis axis, float size) {
+  if (size > 0) return WithSpan(r, axis, Start(r, axis) + (Length(r, axis) - size) / 2, size);
+  return WithSpan(r, axis, Start(r, axis) - size / 2, Length(r, axis) + size);
+}
+
+Rect TakeFirst(Rect r, Axis axis, float d) { return WithLength(r, axis, d > 0 ? d : Length(r, axis) + d); }
+Rect TakeLast(Rect r, Axis axis, float d) {
+  return WithStart(r, axis, d > 0 ? End(r, axis) - d : Start(r, axis) - d);
+}
+Rect SplitFirst(Rect r, Axis axis, float d, Rect& piece) {
+  piece = TakeFirst(r, axis, d);
+  return WithStart(r, axis, d < 0 ? End(r, axis) + d : Start(r, axis) + d);
+}
+Rect SplitLast(Rect r, Axis axis, float d, Rect& piece) {
+  piece = TakeLast(r, axis, d);
+  return WithLength(r, axis, d < 0 ? -d : Length(r, axis) - d);
+}
+
 void RequireCount(int count) {
   if (count < 1) throw base::ArgumentError("A rectangle splits into at least one row or column");
 }
@@ -35,15 +70,8 @@ Rect WithSizeCentered(Rect r, float w, float h) { return WithHeightCentered(With
 Rect WithWidthKeepMax(Rect r, float w) { return {r.x + r.width - w, r.y, w, r.height}; }
 Rect WithHeightKeepMax(Rect r, float h) { return {r.x, r.y + r.height - h, r.width, h}; }
 
-Rect ResizeWidthCentered(Rect r, float w) {
-  if (w > 0) return {r.x + (r.width - w) / 2, r.y, w, r.height};
-  return {r.x - w / 2, r.y, r.width + w, r.height};
-}
-
-Rect ResizeHeightCentered(Rect r, float h) {
-  if (h > 0) return {r.x, r.y + (r.height - h) / 2, r.width, h};
-  return {r.x, r.y - h / 2, r.width, r.height + h};
-}
+Rect ResizeWidthCentered(Rect r, float w) { return ResizeCentered(r, Axis::X, w); }
+Rect ResizeHeightCentered(Rect r, float h) { return ResizeCentered(r, Axis::Y, h); }
 
 Rect InsetHorizontal(Rect r, float d) { return {r.x + d, r.y, r.width - 2 * d, r.height}; }
 Rect InsetHorizontal(Rect r, float left, float right) {
@@ -114,26 +142,14 @@ Rect Encapsulate(Rect r, Vector2 point) {
   return r;
 }
 
-Rect TakeStart(Rect r, float d) { return WithWidth(r, d > 0 ? d : r.width + d); }
-Rect TakeEnd(Rect r, float d) { return SetXMin(r, d > 0 ? r.XMax() - d : r.x - d); }
-Rect SplitStart(Rect r, float d, Rect& piece) {
-  piece = TakeStart(r, d);
-  return SetXMin(r, d < 0 ? r.XMax() + d : r.x + d);
-}
-Rect SplitEnd(Rect r, float d, Rect& piece) {
-  piece = TakeEnd(r, d);
-  return WithWidth(r, d < 0 ? -d : r.width - d);
-}
-Rect TakeStartVertical(Rect r, float d) { return WithHeight(r, d > 0 ? d : r.height + d); }
-Rect TakeEndVertical(Rect r, float d) { return SetYMin(r, d > 0 ? r.YMax() - d : r.y - d); }
-Rect SplitStartVertical(Rect r, float d, Rect& piece) {
-  piece = TakeStartVertical(r, d);
-  return SetYMin(r, d < 0 ? r.YMax() + d : r.y + d);
-}
-Rect SplitEndVertical(Rect r, float d, Rect& piece) {
-  piece = TakeEndVertical(r, d);
-  return WithHeight(r, d < 0 ? -d : r.height - d);
-}
+Rect TakeStart(Rect r, float d) { return TakeFirst(r, Axis::X, d); }
+Rect TakeEnd(Rect r, float d) { return TakeLast(r, Axis::X, d); }
+Rect SplitStart(Rect r, float d, Rect& piece) { return SplitFirst(r, Axis::X, d, piece); }
+Rect SplitEnd(Rect r, float d, Rect& piece) { return SplitLast(r, Axis::X, d, piece); }
+Rect TakeStartVertical(Rect r, float d) { return TakeFirst(r, Axis::Y, d); }
+Rect TakeEndVertical(Rect r, float d) { return TakeLast(r, Axis::Y, d); }
+Rect SplitStartVertical(Rect r, float d, Rect& piece) { return SplitFirst(r, Axis::Y, d, piece); }
+Rect SplitEndVertical(Rect r, float d, Rect& piece) { return SplitLast(r, Axis::Y, d, piece); }
 
 Rect Row(Rect r, int index, int count) {
   RequireCount(count);

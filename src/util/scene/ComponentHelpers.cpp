@@ -123,6 +123,12 @@ void FlipNormals(Mesh& mesh) {
 
 void ParticleUtil::SetEmission(ParticleSystem& particles, bool on) { particles.emissionEnabled = on; }
 
+void ParticleUtil::Restart(ParticleSystem& particles) {
+  particles.Simulate(0, true, true);
+  particles.emissionEnabled = true;
+  particles.Play();
+}
+
 void AudioUtil::PlayClip(AudioSource& source, Ref<AudioClip> clip, bool loop, float volume) {
   if (!clip) return;
   source.SetClip(clip);

@@ -62,6 +62,8 @@ void FlipNormals(Mesh& mesh);
 namespace ParticleUtil {
 
 void SetEmission(ParticleSystem& particles, bool on);
+/// Back to its start, with its children, emitting and playing.
+void Restart(ParticleSystem& particles);
 
 }  // namespace ParticleUtil
 

@@ -1,5 +1,6 @@
 #include "support/demo/LibraryDemoPanel.h"
 
+#include "support/demo/BridgesPage.h"
 #include "support/demo/HelperPanels.h"
 
 #include "base/Describe.h"
@@ -191,7 +192,7 @@ void LibraryDemoPanel::Observable() {
 }
 
 void RegisterDemoTypes() {
-  RegisterTypes<LibraryDemoPanel, HelperPanels>();
+  RegisterTypes<LibraryDemoPanel, HelperPanels, game::BridgesPage>();
   tween::RegisterTweenDemoTypes();
 }
 
