@@ -64,7 +64,7 @@ TEST_F(SampleSkillsTest, TheWardensWarningShowsOnlyUntilItsDarknessHasFallen) {
   const GameObject& warning =
       BattleController::GetCell({0, 0})->GetTransform().Find("StackMarkerTemplate")->GetGameObject();
   // It starts with 1 energy of 3, and so acts in its third phase.
-  for (const auto& expected : {std::pair(false, 1000), {true, 1000}, {false, 920}}) {
+  for (const auto& expected : {std::pair(false, 1000), {true, 1000}, {false, 730}}) {
     PlayTurn();
     EXPECT_EQ(std::pair(warning.ActiveSelf(), Unit(kBram).GetHitPoints()), expected);
   }

@@ -12,9 +12,18 @@ TEST_P(SampleStageTest, TheStartingPartyWinsItOnAutomatic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, SampleStageTest,
-                         testing::Values(21001001, 21001002, 21001003, 21002001, 21002002, 21002003));
+                         testing::Values(21001001, 21001002, 21001003, 21002001, 21002002));
 INSTANTIATE_TEST_SUITE_P(Run, SampleStageTest,
                          testing::Values(21400001, 21400002, 21400003, 21400004, 21400005));
+
+// The Warden's tower asks for what Auto does not do: an archer kept in the mask's row, and a bell kept for
+// after the gloom. Its second Gloomfall finds the party still hurt.
+class WardensTowerTest : public BattleTest {};
+
+TEST_F(WardensTowerTest, TheStartingPartyLosesItOnAutomatic) {
+  Enter(21002003);
+  EXPECT_EQ(PlayOut(), Side::Enemy);
+}
 
 class SameSeedTest : public BattleTest {
  protected:
