@@ -6,10 +6,15 @@
 #include "cutscene/clips/ControlClips.h"
 #include "cutscene/clips/EnvironmentClips.h"
 #include "cutscene/clips/EventClips.h"
+#include "cutscene/clips/HierarchyClips.h"
 #include "cutscene/clips/MaterialClips.h"
+#include "cutscene/clips/MovementClips.h"
 #include "cutscene/clips/NestedClips.h"
+#include "cutscene/clips/ObjectStateClips.h"
 #include "cutscene/clips/OverlayClips.h"
 #include "cutscene/clips/ParticleSystemClip.h"
+#include "cutscene/clips/PlacementClips.h"
+#include "cutscene/clips/RendererClips.h"
 #include "cutscene/clips/TransformClips.h"
 #include "cutscene/core/AnimatorIKForwarder.h"
 #include "cutscene/core/CutscenePlayer.h"
@@ -39,6 +44,16 @@ void RegisterCutsceneTypes() {
   RegisterTypes<CutsceneSequencePlayer, CutscenePlayTrigger, CutsceneStartTrigger, CutsceneEnterTrigger,
                 CutsceneStopTrigger, CutsceneEnterStopTrigger>();
   RegisterTypes<AmbientLightClip, FogClip, GravityClip, TimeScaleClip, SlowMotionClip, MixerSnapshotClip>();
+  // Objects, movement, drawing, placement and hierarchy.
+  RegisterTypes<ActiveStateKeeperClip, SetActorActiveClip, SetActorActiveTimedClip, ComponentEnableClip,
+                RendererSortingOffsetClip, ActorMessageClip, ActorBoolMessageClip, ActorFloatMessageClip,
+                ActorIntMessageClip, ActorObjectMessageClip, ActorStringMessageClip, ActorPropertiesClip>();
+  RegisterTypes<PathPointClip, PathFollowClip, NavMeshMoveClip>();
+  RegisterTypes<MaterialOffsetScrollClip, MaterialSwapClip, MaterialTextureSwapClip, SpriteSortingClip,
+                SpriteStateClip, SpriteFramesClip>();
+  RegisterTypes<LookAtClip, FollowTransformClip, SetTransformClip, SnapToGroundClip>();
+  RegisterTypes<AttachObjectClip, InstantiateObjectClip, SpawnPrefabClip, SetParentClip, TemporaryParentClip,
+                DestroyObjectsClip, DeactivateObjectsClip, ActivateObjectsClip>();
 }
 
 }  // namespace cutscene
