@@ -24,6 +24,7 @@
 #include "cutscene/tracks/BezierPath.h"
 #include "cutscene/tracks/Groups.h"
 #include "cutscene/tracks/SimpleTracks.h"
+#include "cutscene/tracks/VideoTrack.h"
 
 namespace cutscene {
 
@@ -54,6 +55,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<LookAtClip, FollowTransformClip, SetTransformClip, SnapToGroundClip>();
   RegisterTypes<AttachObjectClip, InstantiateObjectClip, SpawnPrefabClip, SetParentClip, TemporaryParentClip,
                 DestroyObjectsClip, DeactivateObjectsClip, ActivateObjectsClip>();
+  RegisterTypes<VideoTrack, VideoClip>();
 }
 
 }  // namespace cutscene
