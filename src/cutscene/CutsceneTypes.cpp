@@ -55,7 +55,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<LookAtClip, FollowTransformClip, SetTransformClip, SnapToGroundClip>();
   RegisterTypes<AttachObjectClip, InstantiateObjectClip, SpawnPrefabClip, SetParentClip, TemporaryParentClip,
                 DestroyObjectsClip, DeactivateObjectsClip, ActivateObjectsClip>();
-  RegisterTypes<VideoTrack, VideoClip>();
+  RegisterTypes<VideoTrack, VideoClip, SubSceneClip>();
 }
 
 }  // namespace cutscene

@@ -7,6 +7,7 @@
 #include "cutscene/core/SequencerUtil.h"
 #include "engine/application/Application.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/SceneManager.h"
 
 namespace cutscene {
 namespace {
@@ -105,6 +106,9 @@ void SpawnPrefabClip::Describe(TypeBuilder<SpawnPrefabClip>& type) {
 void SpawnPrefabClip::OnEnter() {
   prefabScale = prefab->GetTransform().LocalScale();
   instance = &Instantiate(*prefab);
+  const GameObject& host = parent ? parent->GetGameObject() : Cutscene()->Context();
+  const Scene scene = SceneManager::SceneOf(host);
+  if (scene.IsLoaded()) SceneManager::MoveGameObjectToScene(*instance, scene);
   Transform& copy = instance->GetTransform();
   copy.SetParent(parent, true);
   const Ref<Transform> frame = GetSpaceTransform(space, instance);
