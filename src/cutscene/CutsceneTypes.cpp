@@ -1,5 +1,6 @@
 #include "cutscene/CutsceneTypes.h"
 
+#include "base/ContentFormat.h"
 #include "base/Describe.h"
 #include "cutscene/camera/CameraShotClip.h"
 #include "cutscene/camera/CameraTrack.h"
@@ -25,8 +26,24 @@
 #include "cutscene/tracks/Groups.h"
 #include "cutscene/tracks/SimpleTracks.h"
 #include "cutscene/tracks/VideoTrack.h"
+#include "engine/assets/Importers.h"
+#include "engine/assets/Prefab.h"
 
 namespace cutscene {
+namespace {
+
+/// A prefab whose root carries the cutscene.
+Object& ImportCutscene(const AssetSource& source) {
+  const Json document = source.ParseJson();
+  GameObject& root = BuildPrefab(source.name, document);
+  if (!root.GetComponent<CutscenePlayer>()) {
+    DestroyImmediate(root);
+    document.Fail("a cutscene file has a CutscenePlayer at its root");
+  }
+  return root;
+}
+
+}  // namespace
 
 void RegisterCutsceneTypes() {
   RegisterTypes<CutscenePlayer, ActorGroup, DirectorGroup>();
@@ -56,6 +73,7 @@ void RegisterCutsceneTypes() {
   RegisterTypes<AttachObjectClip, InstantiateObjectClip, SpawnPrefabClip, SetParentClip, TemporaryParentClip,
                 DestroyObjectsClip, DeactivateObjectsClip, ActivateObjectsClip>();
   RegisterTypes<VideoTrack, VideoClip, SubSceneClip>();
+  RegisterImporter(FileKind::Cutscene, ImportCutscene);
 }
 
 }  // namespace cutscene
