@@ -68,6 +68,10 @@ TEST_F(MovementClipsTest, AWalkTurnsSmoothlyThenAlongItsWayAndStaysUpright) {
   EXPECT_FLOAT_EQ(clip.Length(), 2);
   EXPECT_FLOAT_EQ(clip.BlendIn(), 0.5f);
 
+  // Jumped to straight past its end, the walker faces along its last stretch.
+  player.Seek(6);
+  EXPECT_THAT(hero->Position(), IsNear(8.5f, 0, 0.5f));
+  EXPECT_THAT(hero->EulerAngles(), IsNear(0, 90, 0));
   player.Seek(2);
   EXPECT_THAT(hero->Position(), IsNear(4.5f, 0, 0.5f));
   EXPECT_THAT(hero->EulerAngles(), IsNear(0, 90, 0));

@@ -171,7 +171,11 @@ void NavMeshMoveClip::OnUpdate(float time) {
     position.y = ground.position.y;
   }
   actor.SetPosition(position);
-  const Vector3 ahead = PathComponent::PointOnPolyline(progress + kWalkLookAhead, corners);
+  Vector3 ahead = PathComponent::PointOnPolyline(progress + kWalkLookAhead, corners);
+  // At the end there is nothing ahead; the walker keeps facing along its last stretch, whatever frames it
+  // was sampled in.
+  if (Vector3::Distance(ahead, position) <= kLookDistance)
+    ahead = position + (corners.back() - corners[corners.size() - 2]);
   const float blendIn = BlendIn();
   if (blendIn > 0 && time <= blendIn) {
     actor.SetRotation(Easing::Ease(EaseType::QuadInOut, capturedRotation,
