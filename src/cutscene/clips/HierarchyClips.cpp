@@ -41,23 +41,6 @@ void HangUnder(Transform& actor, const Ref<Transform>& parent, bool resetPositio
 
 }  // namespace
 
-void TemporaryChangeClip::Describe(TypeBuilder<TemporaryChangeClip>& type) {
-  type.Base<CutsceneClip>().Field("length", &TemporaryChangeClip::length);
-}
-
-void TemporaryChangeClip::OnEnter() {
-  isTemporary = Length() > 0;
-  Apply();
-}
-
-void TemporaryChangeClip::OnReverseEnter() {
-  if (isTemporary) Apply();
-}
-
-void TemporaryChangeClip::OnExit() {
-  if (isTemporary) Undo();
-}
-
 void AttachObjectClip::Describe(TypeBuilder<AttachObjectClip>& type) {
   type.Base<TemporaryChangeClip>()
       .Field("target", &AttachObjectClip::target)

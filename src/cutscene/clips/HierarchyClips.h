@@ -7,35 +7,12 @@
 #include <vector>
 
 #include "base/OrderedMap.h"
+#include "cutscene/clips/TemporaryChangeClip.h"
 #include "cutscene/core/CutsceneClip.h"
 #include "cutscene/core/Easing.h"
 #include "cutscene/core/Snapshots.h"
 
 namespace cutscene {
-
-/// Base of the kinds that are temporary with a length and permanent without.
-class TemporaryChangeClip : public CutsceneClip {
- public:
-  static void Describe(TypeBuilder<TemporaryChangeClip>& type);
-
-  float Length() const override { return length; }
-  void SetLength(float value) override { length = value; }
-
- protected:
-  explicit TemporaryChangeClip(float length) : length(length) {}
-
-  virtual void Apply() = 0;
-  virtual void Undo() = 0;
-
- private:
-  void OnEnter() override;
-  void OnReverseEnter() override;
-  void OnExit() override;
-  void OnReverse() override { Undo(); }
-
-  float length;
-  bool isTemporary = false;
-};
 
 /// Hangs a scene object under the actor, or under a child of it found by name whatever the letter case.
 class AttachObjectClip : public TemporaryChangeClip {

@@ -49,22 +49,7 @@ void MaterialOffsetScrollClip::OnReverse() {
 }
 
 void MaterialSwapClip::Describe(TypeBuilder<MaterialSwapClip>& type) {
-  type.Base<CutsceneClip>()
-      .Field("length", &MaterialSwapClip::length)
-      .Field("material", &MaterialSwapClip::material);
-}
-
-void MaterialSwapClip::OnEnter() {
-  isTemporary = Length() > 0;
-  Apply();
-}
-
-void MaterialSwapClip::OnExit() {
-  if (isTemporary) Restore();
-}
-
-void MaterialSwapClip::OnReverseEnter() {
-  if (isTemporary) Apply();
+  type.Base<TemporaryChangeClip>().Field("material", &MaterialSwapClip::material);
 }
 
 void MaterialSwapClip::Apply() {
@@ -73,11 +58,10 @@ void MaterialSwapClip::Apply() {
   renderer.SetMaterial(material);
 }
 
-void MaterialSwapClip::Restore() const { GetActorComponent()->SetMaterial(originalMaterial); }
+void MaterialSwapClip::Undo() { GetActorComponent()->SetMaterial(originalMaterial); }
 
 void MaterialTextureSwapClip::Describe(TypeBuilder<MaterialTextureSwapClip>& type) {
-  type.Base<CutsceneClip>()
-      .Field("length", &MaterialTextureSwapClip::length)
+  type.Base<TemporaryChangeClip>()
       .Field("propertyName", &MaterialTextureSwapClip::propertyName)
       .Field("texture", &MaterialTextureSwapClip::texture);
 }
@@ -86,26 +70,13 @@ bool MaterialTextureSwapClip::IsValid() const {
   return HasTextureProperty(GetActorComponent(), propertyName);
 }
 
-void MaterialTextureSwapClip::OnEnter() {
-  isTemporary = Length() > 0;
-  Apply();
-}
-
-void MaterialTextureSwapClip::OnExit() {
-  if (isTemporary) Restore();
-}
-
-void MaterialTextureSwapClip::OnReverseEnter() {
-  if (isTemporary) Apply();
-}
-
 void MaterialTextureSwapClip::Apply() {
   Material& working = WorkingMaterial(*GetActorComponent());
   originalTexture = working.GetTexture(propertyName);
   working.SetTexture(propertyName, texture);
 }
 
-void MaterialTextureSwapClip::Restore() const {
+void MaterialTextureSwapClip::Undo() {
   WorkingMaterial(*GetActorComponent()).SetTexture(propertyName, originalTexture);
 }
 

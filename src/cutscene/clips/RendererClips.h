@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cutscene/clips/TemporaryChangeClip.h"
 #include "cutscene/core/CutsceneClip.h"
 #include "cutscene/core/Easing.h"
 #include "engine/render/Material.h"
@@ -41,38 +42,31 @@ class MaterialOffsetScrollClip : public ActorComponentClip<Renderer> {
 
 /// Shows the actor with another material. With a length it is temporary: leaving the clip forward gives the
 /// old one back. Going back before it always does.
-class MaterialSwapClip : public ActorComponentClip<Renderer> {
+class MaterialSwapClip : public ActorComponentClip<Renderer, TemporaryChangeClip> {
  public:
   static void Describe(TypeBuilder<MaterialSwapClip>& type);
 
-  float Length() const override { return length; }
-  void SetLength(float value) override { length = value; }
+  MaterialSwapClip() : ActorComponentClip(0) {}
+
   std::string Info() const override { return "Wear " + (material ? material->Name() : "nothing"); }
 
   /// None leaves the renderer with the default material.
   Ref<Material> material;
 
  private:
-  void OnEnter() override;
-  void OnExit() override;
-  void OnReverseEnter() override;
-  void OnReverse() override { Restore(); }
+  void Apply() override;
+  void Undo() override;
 
-  void Apply();
-  void Restore() const;
-
-  float length = 0;
   Ref<Material> originalMaterial;
-  bool isTemporary = false;
 };
 
 /// The same for one texture of the actor's material.
-class MaterialTextureSwapClip : public ActorComponentClip<Renderer> {
+class MaterialTextureSwapClip : public ActorComponentClip<Renderer, TemporaryChangeClip> {
  public:
   static void Describe(TypeBuilder<MaterialTextureSwapClip>& type);
 
-  float Length() const override { return length; }
-  void SetLength(float value) override { length = value; }
+  MaterialTextureSwapClip() : ActorComponentClip(0) {}
+
   bool IsValid() const override;
   std::string Info() const override { return "Show " + (texture ? texture->Name() : "nothing"); }
 
@@ -80,17 +74,10 @@ class MaterialTextureSwapClip : public ActorComponentClip<Renderer> {
   Ref<Texture> texture;
 
  private:
-  void OnEnter() override;
-  void OnExit() override;
-  void OnReverseEnter() override;
-  void OnReverse() override { Restore(); }
+  void Apply() override;
+  void Undo() override;
 
-  void Apply();
-  void Restore() const;
-
-  float length = 0;
   Ref<Texture> originalTexture;
-  bool isTemporary = false;
 };
 
 /// Puts the actor's sprite on another sorting layer and order when the time passes it.
