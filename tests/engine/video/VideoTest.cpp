@@ -136,6 +136,36 @@ TEST_F(VideoTest, OnACameraItCoversTheViewBehindOrInFrontAsAsked) {
   EXPECT_THAT(centre(), IsPixel(128, 128, 0));
 }
 
+TEST_F(VideoTest, APictureIsFittedToTheViewAsItsAspectModeSays) {
+  Camera& camera = Spawn<Camera>("Camera");
+  camera.GetTransform().SetPosition({0, 0, -10});
+  camera.SetBackgroundColor(Color::Black());
+  player.SetTargetTexture(nullptr);
+  player.SetTargetCamera(camera);
+  player.SetRenderMode(VideoRenderMode::CameraNearPlane);
+  const Bitmap red(40, 40, Color32(255, 0, 0, 255));
+  player.SetClip(VideoClip::Create("Square", {{&Sprite::Create(Texture2D::Create(red), {0, 0, 40, 40}), 1}}));
+  player.Play();
+  RunFrames(3);
+  // A square picture on a wide view, probed at a share of the width from the middle and at the middle's
+  // height.
+  const struct {
+    VideoAspectRatio mode;
+    float across;
+    bool shows;
+  } cases[] = {
+      {VideoAspectRatio::Stretch, 0.45f, true},         {VideoAspectRatio::FitVertically, 0.2f, true},
+      {VideoAspectRatio::FitVertically, 0.35f, false},  {VideoAspectRatio::FitInside, 0.35f, false},
+      {VideoAspectRatio::FitHorizontally, 0.45f, true}, {VideoAspectRatio::FitOutside, 0.45f, true},
+      {VideoAspectRatio::NoScaling, 0.01f, true},       {VideoAspectRatio::NoScaling, 0.05f, false}};
+  for (const auto& test : cases) {
+    player.SetAspectRatio(test.mode);
+    const Bitmap shot = TakeScreenshot();
+    const Color32 pixel = shot.At(static_cast<int>(shot.width * (0.5f + test.across)), shot.height / 2);
+    EXPECT_EQ(pixel.r > 128, test.shows) << ToUnderlying(test.mode) << " at " << test.across;
+  }
+}
+
 TEST_F(VideoTest, ItsSoundPlaysThroughTheSourceInStepWithThePicture) {
   AudioSource& source = Spawn<AudioSource>("Speaker");
   Score score;
