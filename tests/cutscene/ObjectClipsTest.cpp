@@ -119,6 +119,21 @@ TEST_F(ObjectClipsTest, APropertiesClipNeedsCurvesButNoActor) {
   EXPECT_EQ(clip.ParametersTarget(), Ref<Object>(&Hero()));
 }
 
+TEST_F(ObjectClipsTest, APropertiesClipDrivesTheActorsMembersByItsCurvesWeightedAndGivesThemBack) {
+  CutscenePlayer& player = MakeWithClips(
+      R"("ActorPropertiesClip": { "startTime": 1, "length": 3, "blendIn": 1,
+           "animationData": [["Transform.localPosition", [0, [0, 0, 0]], [2, [4, 0, 0]]]] })");
+  EXPECT_TRUE(player.GetComponentInChildren<ActorPropertiesClip>(true)->IsValid());
+  // The keys are flat, so the curve runs 4 (3 s^2 - 2 s^3) at s = time / 2. Halfway up its blend, at s = 1/4,
+  // it says 0.625, and half of that shows.
+  player.Seek(1.5f);
+  EXPECT_THAT(hero->LocalPosition(), IsNear(0.3125f, 0, 0));
+  player.Seek(2.5f);
+  EXPECT_THAT(hero->LocalPosition(), IsNear(3.375f, 0, 0));
+  player.Seek(0.5f);
+  EXPECT_THAT(hero->LocalPosition(), IsNear(0, 0, 0));
+}
+
 TEST_F(ObjectClipsTest, AnObjectIsAttachedUnderAChildOfAnyCaseAndGoesBack) {
   CutscenePlayer& player = MakeWithClips(
       R"("AttachObjectClip": { "startTime": 1, "length": 0, "target": "Left", "childName": "HAT",
