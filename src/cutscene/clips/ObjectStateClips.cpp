@@ -155,7 +155,7 @@ void ActorPropertiesClip::Describe(TypeBuilder<ActorPropertiesClip>& type) {
 std::string ActorPropertiesClip::Info() const {
   if (!IsValid()) return "Add a curve for a member of the actor";
   if (!displayText.empty()) return displayText;
-  return const_cast<ActorPropertiesClip*>(this)->AnimationData().DisplayText();
+  return AnimationData().DisplayText();
 }
 
 Ref<Object> ActorPropertiesClip::ParametersTarget() const {
