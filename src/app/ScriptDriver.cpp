@@ -88,6 +88,8 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"native OBJECT METHOD TEXT", &ScriptDriver::DeliverNative},
       {"editor on", &ScriptDriver::EditorOn},
       {"dump", &ScriptDriver::Dump},
+      {"dump NAME", &ScriptDriver::KeepDump},
+      {"expect dump NAME", &ScriptDriver::ExpectDump},
       {"screenshot FILE", &ScriptDriver::Screenshot},
       {"monkey COUNT", &ScriptDriver::RunMonkey},
       {"restart", &ScriptDriver::Restart},
@@ -370,11 +372,30 @@ void ScriptDriver::AnswerWeb(Arguments arguments) {
   CannedAnswers::DeliverWebAnswer(arguments[0], answer);
 }
 
-void ScriptDriver::Dump(Arguments) {
-  fmt::print("{}\n", WhatIsOpen());
-  for (const Ref<GameObject>& object : ClickableObjects()) fmt::print("  click {}\n", ShortPath(*object));
+std::string ScriptDriver::DumpText() {
+  std::string text = WhatIsOpen() + "\n";
+  for (const Ref<GameObject>& object : ClickableObjects())
+    text += fmt::format("  click {}\n", ShortPath(*object));
   for (const ShownText& label : VisibleTexts()) {
-    fmt::print("  text  {} \"{}\"\n", ShortPath(*label.object), Replace(label.text, "\n", "\\n"));
+    text += fmt::format("  text  {} \"{}\"\n", ShortPath(*label.object), Replace(label.text, "\n", "\\n"));
+  }
+  return text;
+}
+
+void ScriptDriver::Dump(Arguments) { fmt::print("{}", DumpText()); }
+
+void ScriptDriver::KeepDump(Arguments arguments) {
+  const std::string& text = keptDumps[std::string(arguments[0])] = DumpText();
+  fmt::print("{}", text);
+}
+
+void ScriptDriver::ExpectDump(Arguments arguments) {
+  const auto kept = keptDumps.find(std::string(arguments[0]));
+  if (kept == keptDumps.end()) throw Error(fmt::format("No dump is kept as \"{}\"", arguments[0]));
+  const std::string now = DumpText();
+  if (now != kept->second) {
+    throw Error(
+        fmt::format("The dump differs from \"{}\".\nThen:\n{}Now:\n{}", arguments[0], kept->second, now));
   }
 }
 

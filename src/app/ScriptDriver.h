@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "app/CannedAnswers.h"
 #include "app/Player.h"
@@ -83,6 +85,9 @@ class ScriptDriver {
   void DeliverNative(Arguments arguments);
   void EditorOn(Arguments arguments);
   void Dump(Arguments arguments);
+  void KeepDump(Arguments arguments);
+  void ExpectDump(Arguments arguments);
+  std::string DumpText();
   void Screenshot(Arguments arguments);
   void RunMonkey(Arguments arguments);
   void Restart(Arguments arguments);
@@ -92,6 +97,8 @@ class ScriptDriver {
   std::filesystem::path BesideScript(const std::string& file) const;
 
   Options options;
+  /// What `dump NAME` printed, by name.
+  std::map<std::string, std::string, std::less<>> keptDumps;
   std::string place;
   /// Installed again by each `answer`, since a restart makes a new channel.
   std::shared_ptr<CannedAnswers> cannedAnswers = std::make_shared<CannedAnswers>();

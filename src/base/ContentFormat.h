@@ -12,6 +12,8 @@ namespace base {
 namespace FileKind {
 inline constexpr std::string_view Prefab = "prefab.json";
 inline constexpr std::string_view Scene = "scene.json";
+/// A prefab whose root is a cutscene; scenes and prefabs take it in as they take a prefab.
+inline constexpr std::string_view Cutscene = "cutscene.json";
 inline constexpr std::string_view DataAsset = "asset.json";
 inline constexpr std::string_view Text = "txt";
 inline constexpr std::string_view Rows = "rows.json";

@@ -1,5 +1,6 @@
 #include "cutscene/CutsceneTypes.h"
 
+#include "base/ContentFormat.h"
 #include "base/Describe.h"
 #include "cutscene/camera/CameraShotClip.h"
 #include "cutscene/camera/CameraTrack.h"
@@ -8,10 +9,15 @@
 #include "cutscene/clips/EnvironmentClips.h"
 #include "cutscene/clips/EventClips.h"
 #include "cutscene/clips/FaceClips.h"
+#include "cutscene/clips/HierarchyClips.h"
 #include "cutscene/clips/MaterialClips.h"
+#include "cutscene/clips/MovementClips.h"
 #include "cutscene/clips/NestedClips.h"
+#include "cutscene/clips/ObjectStateClips.h"
 #include "cutscene/clips/OverlayClips.h"
 #include "cutscene/clips/ParticleSystemClip.h"
+#include "cutscene/clips/PlacementClips.h"
+#include "cutscene/clips/RendererClips.h"
 #include "cutscene/clips/TransformClips.h"
 #include "cutscene/core/AnimatorIKForwarder.h"
 #include "cutscene/core/CutscenePlayer.h"
@@ -24,8 +30,25 @@
 #include "cutscene/tracks/Groups.h"
 #include "cutscene/tracks/LegacyAnimationTrack.h"
 #include "cutscene/tracks/SimpleTracks.h"
+#include "cutscene/tracks/VideoTrack.h"
+#include "engine/assets/Importers.h"
+#include "engine/assets/Prefab.h"
 
 namespace cutscene {
+namespace {
+
+/// A prefab whose root carries the cutscene.
+Object& ImportCutscene(const AssetSource& source) {
+  const Json document = source.ParseJson();
+  GameObject& root = BuildPrefab(source.name, document);
+  if (!root.GetComponent<CutscenePlayer>()) {
+    DestroyImmediate(root);
+    document.Fail("a cutscene file has a CutscenePlayer at its root");
+  }
+  return root;
+}
+
+}  // namespace
 
 void RegisterCutsceneTypes() {
   RegisterTypes<CutscenePlayer, ActorGroup, DirectorGroup>();
@@ -50,6 +73,18 @@ void RegisterCutsceneTypes() {
                 AnimatorFloatClip, AnimatorIntClip, AnimatorLayerWeightClip, AnimatorTriggerClip,
                 AnimatorCrossFadeClip, AnimatorIKGoalClip, AnimatorLookAtClip>();
   RegisterTypes<BlendShapeRig, BlendShapeWeightClip, BlendShapeGroupClip, HeadLookClip>();
+  // Objects, movement, drawing, placement and hierarchy.
+  RegisterTypes<ActiveStateKeeperClip, SetActorActiveClip, SetActorActiveTimedClip, ComponentEnableClip,
+                RendererSortingOffsetClip, ActorMessageClip, ActorBoolMessageClip, ActorFloatMessageClip,
+                ActorIntMessageClip, ActorObjectMessageClip, ActorStringMessageClip, ActorPropertiesClip>();
+  RegisterTypes<PathPointClip, PathFollowClip, NavMeshMoveClip>();
+  RegisterTypes<MaterialOffsetScrollClip, MaterialSwapClip, MaterialTextureSwapClip, SpriteSortingClip,
+                SpriteStateClip, SpriteFramesClip>();
+  RegisterTypes<LookAtClip, FollowTransformClip, SetTransformClip, SnapToGroundClip>();
+  RegisterTypes<AttachObjectClip, InstantiateObjectClip, SpawnPrefabClip, SetParentClip, TemporaryParentClip,
+                DestroyObjectsClip, DeactivateObjectsClip, ActivateObjectsClip>();
+  RegisterTypes<VideoTrack, VideoClip, SubSceneClip>();
+  RegisterImporter(FileKind::Cutscene, ImportCutscene);
 }
 
 }  // namespace cutscene

@@ -1,5 +1,9 @@
 #include "CutsceneTest.h"
+#include "base/Files.h"
 #include "cutscene/clips/NestedClips.h"
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/SceneManager.h"
 
 namespace cutscene {
 namespace {
@@ -56,6 +60,93 @@ TEST_F(NestedTest, TwoCutscenesNestingEachOtherAreRefusedWithOneLine) {
                 lines, [](const std::string& line) { return line.find("leads back") != line.npos; }),
             1)
       << fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+/// A content folder with the scene `Room`: a box that a cutscene of its own carries to (8, 0, 0) over 4 s,
+/// and a shot camera.
+class SubSceneTest : public CutsceneTest {
+ protected:
+  SubSceneTest() {
+    Archive archive("resources");
+    archive.Add(".catalog", {"", ".catalog", R"({"bundles": {}, "scenes": {}})"});
+    archive.Add("Room", {"scene.json", "Room.scene.json", R"({
+      "+Stage": { "CutscenePlayer": { "length": 4, "groups": ["Carry"] }, "+Box": {},
+        "+Groups": { "+Carry": { "ActorGroup": { "actor": "Box" }, "+Track": { "ActorTrackA": {},
+          "MoveToClip": { "length": 4, "easeType": "Linear", "space": "WorldSpace", "position": [8, 0, 0] } } } } },
+      "+Shot": { "ShotCamera": {} } })"});
+    content.Write(ContentLayout::ResourcesFile, archive.ToBytes());
+    settings.contentFolder = content.Path();
+    Restart();
+    RegisterEngineTypes();
+    RegisterCutsceneTypes();
+  }
+
+  CutscenePlayer& WithRoom(std::string_view path = "Scenes/Room.scene.json") {
+    return MakeWithClips(fmt::format(
+        R"("SubSceneClip": {{ "startTime": 1, "length": 5, "scenePath": "{}", "position": [0, 0, 3] }})",
+        path));
+  }
+
+  static Ref<Transform> Box() {
+    const Ref<GameObject> stage = GameObject::Find("/Stage");
+    return stage ? stage->GetTransform().Find("Box") : nullptr;
+  }
+
+  TempFolder content;
+};
+
+TEST_F(SubSceneTest, TheSceneComesForTheClipMovedIntoPlaceAndItsCutsceneFollowsTheTime) {
+  CutscenePlayer& player = WithRoom();
+  const SubSceneClip& clip = *player.GetComponentInChildren<SubSceneClip>(true);
+  player.Seek(1.5f);
+  EXPECT_TRUE(clip.LoadedScene().IsValid());
+  EXPECT_FALSE(Box());
+  RunFrames(1);
+  player.Seek(2);
+  ASSERT_TRUE(Box());
+  ASSERT_TRUE(clip.Cutscenes());
+  EXPECT_EQ(clip.Cutscenes()->size(), 1u);
+  const std::vector<Ref<GameObject>> roots = clip.LoadedScene().GetRootGameObjects();
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[1]->Name(), "Shot");
+  EXPECT_FALSE(roots[1]->ActiveSelf());
+  // A second of the nested four: a quarter of the way from (0, 0, 3).
+  EXPECT_THAT(Box()->Position(), IsNear(2, 0, 2.25f));
+  const Ref<Transform> box = Box();
+
+  player.Seek(7);
+  EXPECT_THAT(box->Position(), IsNear(8, 0, 0));
+  EXPECT_FALSE(clip.LoadedScene().IsValid());
+  RunFrames(1);
+  EXPECT_FALSE(box);
+}
+
+TEST_F(SubSceneTest, ARewindRewindsTheNestedCutsceneAndUnloadsAndAJumpOverLoadsNothing) {
+  CutscenePlayer& player = WithRoom();
+  player.Seek(1.5f);
+  RunFrames(1);
+  player.Seek(3);
+  const Ref<Transform> box = Box();
+  ASSERT_TRUE(box);
+  player.Seek(0.5f);
+  EXPECT_THAT(box->Position(), IsNear(0, 0, 3));
+  RunFrames(1);
+  EXPECT_FALSE(box);
+
+  player.Seek(9);
+  RunFrames(1);
+  EXPECT_EQ(SceneManager::SceneCount(), 0);
+}
+
+TEST_F(SubSceneTest, AnUnknownSceneIsLoggedAndLoadsNothing) {
+  CutscenePlayer& player = WithRoom("Scenes/Attic.scene.json");
+  const ExpectedError unknown("There is no scene \"Attic\"");
+  player.Seek(1.5f);
+  RunFrames(1);
+  player.Seek(2);
+  player.Seek(7);
+  EXPECT_EQ(unknown.Count(), 1);
+  EXPECT_EQ(SceneManager::SceneCount(), 0);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ class Compiler {
 
   Archive::Entry Read(const SourceFile& file) {
     const std::string source = file.path.string();
-    if (file.kind == FileKind::Prefab || file.kind == FileKind::Scene) {
+    if (file.kind == FileKind::Prefab || file.kind == FileKind::Scene || file.kind == FileKind::Cutscene) {
       const Json& document = prefabs.Expand(file);
       texts.CheckUses(document);
       return DocumentEntry(file.kind, source, document);

@@ -63,7 +63,8 @@ Json PrefabExpander::ExpandNode(Json node) {
 const Json& PrefabExpander::Nested(const Json& nameJson) {
   const std::string name = nameJson.AsText().substr(nameJson.AsText().starts_with(kAssetMark) ? 1 : 0);
   const SourceFile* file = sources.FindAsset(name);
-  if (!file || file->kind != FileKind::Prefab) nameJson.Fail(fmt::format("there is no prefab \"{}\"", name));
+  if (!file || (file->kind != FileKind::Prefab && file->kind != FileKind::Cutscene))
+    nameJson.Fail(fmt::format("there is no prefab \"{}\"", name));
   if (expanding.contains(name)) nameJson.Fail(fmt::format("the prefab \"{}\" contains itself", name));
   return Expand(*file);
 }

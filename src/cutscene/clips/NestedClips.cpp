@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "base/Describe.h"
+#include "base/Text.h"
 #include "cutscene/camera/CameraTrack.h"
+#include "cutscene/camera/IShotCamera.h"
 #include "cutscene/core/CutscenePlayer.h"
+#include "engine/application/Application.h"
 #include "engine/scene/WorldState.h"
 
 namespace cutscene {
@@ -144,6 +147,101 @@ void SubCutsceneClip::OnUpdate(float time) {
   float nested = (time - delay) * cutscene->PlaybackSpeed();
   nested -= std::floor(nested / nestedLength) * nestedLength;
   SeekNested(Mathf::Clamp(nested, 0.0f, nestedLength));
+}
+
+void SubSceneClip::Describe(TypeBuilder<SubSceneClip>& type) {
+  type.Base<CutsceneClip>()
+      .Field("length", &SubSceneClip::length)
+      .Field("scenePath", &SubSceneClip::scenePath)
+      .Field("position", &SubSceneClip::position)
+      .Field("eulerAngles", &SubSceneClip::eulerAngles)
+      .Field("space", &SubSceneClip::space)
+      .Field("playCutscenes", &SubSceneClip::playCutscenes)
+      .Field("timeOffset", &SubSceneClip::timeOffset);
+}
+
+void SubSceneClip::OnEnter() {
+  isTemporary = Length() > 0;
+  Load();
+}
+
+void SubSceneClip::OnReverseEnter() {
+  if (isTemporary) Load();
+}
+
+void SubSceneClip::OnUpdate(float time) {
+  if (Application::IsPlaying() && isLoading && scene.IsLoaded()) {
+    isLoading = false;
+    SetUpRoots();
+  }
+  if (!isTemporary || !playCutscenes || !cutscenes) return;
+  for (const Ref<CutscenePlayer>& player : *cutscenes) {
+    if (player) player->Seek(time - timeOffset);
+  }
+}
+
+void SubSceneClip::OnExit() {
+  if (!isTemporary) return;
+  StopCutscenes(true);
+  Unload();
+}
+
+void SubSceneClip::OnReverse() {
+  StopCutscenes(false);
+  Unload();
+}
+
+void SubSceneClip::Load() {
+  // A seek that jumps over the whole clip loads nothing.
+  if (scenePath.empty() || !IsCurrentTimeWithin()) return;
+  const std::string name =
+      Replace(Replace(scenePath, SceneManager::kScenesFolder, ""), SceneManager::kSceneExtension, "");
+  isLoading = true;
+  SceneManager::LoadScene(name, LoadSceneMode::Additive);
+  // The newest of that path is the one just asked for; an unknown one is refused at once and logged.
+  scene = {};
+  for (int index = SceneManager::SceneCount() - 1; index >= 0; --index) {
+    const Scene candidate = SceneManager::GetSceneAt(index);
+    if (candidate.path == SceneManager::PathOf(name)) {
+      scene = candidate;
+      break;
+    }
+  }
+}
+
+void SubSceneClip::Unload() {
+  if (scenePath.empty()) return;
+  // A scene that was never found is not there to unload.
+  if (scene.IsValid()) SceneManager::UnloadSceneAsync(scene);
+  isLoading = false;
+}
+
+void SubSceneClip::SetUpRoots() {
+  cutscenes.emplace();
+  if (!scene.IsLoaded() || !scene.IsValid()) return;
+  const Vector3 offset = TransformPointFromSpace(position, space);
+  const Quaternion turn = TransformRotationFromSpace(eulerAngles, space);
+  for (const Ref<GameObject>& root : scene.GetRootGameObjects()) {
+    Transform& transform = root->GetTransform();
+    transform.SetPosition(transform.Position() + offset);
+    transform.SetRotation(transform.Rotation() * turn);
+    // The outer cutscene keeps the camera.
+    if (const Ref<IShotCamera> shot = root->GetComponent<IShotCamera>()) {
+      shot->GetGameObject().SetActive(false);
+    } else if (const Ref<CutscenePlayer> player = root->GetComponent<CutscenePlayer>()) {
+      cutscenes->push_back(player);
+    }
+  }
+}
+
+void SubSceneClip::StopCutscenes(bool skip) {
+  if (cutscenes) {
+    for (const Ref<CutscenePlayer>& player : *cutscenes) {
+      if (!player) continue;
+      skip ? player->Skip() : player->Rewind();
+    }
+  }
+  cutscenes.reset();
 }
 
 }  // namespace cutscene

@@ -2,7 +2,11 @@
 
 // Clips that drive other cutscene content in step with their own.
 
+#include <optional>
+#include <vector>
+
 #include "cutscene/core/CutsceneClip.h"
+#include "engine/assets/SceneManager.h"
 
 namespace cutscene {
 
@@ -47,6 +51,53 @@ class SubCutsceneClip : public CutsceneClip {
 
   float length = 1;
   bool cameraTrackWasActive = false;
+};
+
+/// Loads a scene beside the present ones for the clip's length, moves its root objects by an offset, and
+/// drives the cutscenes on them in step with its own time; then unloads it. Without a length the scene is
+/// loaded for good, and only a rewind before the clip unloads it.
+class SubSceneClip : public CutsceneClip {
+ public:
+  static void Describe(TypeBuilder<SubSceneClip>& type);
+
+  float Length() const override { return length; }
+  void SetLength(float value) override { length = value; }
+  bool IsValid() const override { return !scenePath.empty(); }
+
+  float TimeOffset() const { return timeOffset; }
+  void SetTimeOffset(float value) { timeOffset = value; }
+  /// Invalid while nothing has been asked for.
+  const Scene& LoadedScene() const { return scene; }
+  /// The cutscenes on the scene's roots, once it has loaded and been set up.
+  const std::optional<std::vector<Ref<CutscenePlayer>>>& Cutscenes() const { return cutscenes; }
+
+  /// `Scenes/NAME.scene.json`.
+  std::string scenePath;
+  /// An offset for every root object of the scene, in `space`.
+  Vector3 position;
+  Vector3 eulerAngles;
+  TransformSpace space = TransformSpace::CutsceneSpace;
+  bool playCutscenes = true;
+
+ private:
+  void OnEnter() override;
+  void OnReverseEnter() override;
+  void OnUpdate(float time) override;
+  void OnExit() override;
+  void OnReverse() override;
+
+  void Load();
+  void Unload();
+  void SetUpRoots();
+  void StopCutscenes(bool skip);
+
+  float length = 5;
+  /// The nested cutscenes run at the clip's time less this.
+  float timeOffset = 0;
+  Scene scene;
+  std::optional<std::vector<Ref<CutscenePlayer>>> cutscenes;
+  bool isTemporary = false;
+  bool isLoading = false;
 };
 
 }  // namespace cutscene

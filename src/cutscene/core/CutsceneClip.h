@@ -67,6 +67,7 @@ class CutsceneClip : public ChildDirectable, public IAnimatedParameterOwner {
   virtual bool WeightsParameters() const { return false; }
 
   AnimatedParameterSet& AnimationData() { return animationData; }
+  const AnimatedParameterSet& AnimationData() const { return animationData; }
   bool HasParameters() const { return animationData.HasParameters(); }
   bool HasActiveParameters() const;
   Shared<AnimatedParameter> GetParameter(std::string_view name) const {

@@ -158,34 +158,45 @@ int BezierPath::IndexOf(const BezierWaypoint& waypoint) const {
   return found == waypoints.end() ? -1 : static_cast<int>(found - waypoints.begin());
 }
 
-Vector3 BezierPath::GetPointBetween(int a, int b, float t) const {
+BezierPath::Segment BezierPath::SegmentBetween(int a, int b) const {
   const BezierWaypoint& from = (*this)[a];
   const BezierWaypoint& to = (*this)[b];
-  const Vector3 start = from.Position();
-  const Vector3 end = to.Position();
-  const bool bentOut = !IsZero(from.OutTangent());
-  const bool bentIn = !IsZero(to.InTangent());
-  if (!bentOut && !bentIn) return LerpUnclamped(start, end, t);
-  if (!bentOut) return QuadraticBezier(start, to.InTangentPosition(), end, t);
-  if (!bentIn) return QuadraticBezier(start, from.OutTangentPosition(), end, t);
-  return CubicBezier(start, from.OutTangentPosition(), to.InTangentPosition(), end, t);
+  Segment segment{.start = from.Position(), .end = to.Position()};
+  segment.bentOut = !IsZero(from.OutTangent());
+  segment.bentIn = !IsZero(to.InTangent());
+  if (segment.bentOut) segment.startHandle = from.OutTangentPosition();
+  if (segment.bentIn) segment.endHandle = to.InTangentPosition();
+  return segment;
 }
+
+Vector3 BezierPath::Segment::At(float t) const {
+  if (!bentOut && !bentIn) return LerpUnclamped(start, end, t);
+  if (!bentOut) return QuadraticBezier(start, endHandle, end, t);
+  if (!bentIn) return QuadraticBezier(start, startHandle, end, t);
+  return CubicBezier(start, startHandle, endHandle, end, t);
+}
+
+Vector3 BezierPath::GetPointBetween(int a, int b, float t) const { return SegmentBetween(a, b).At(t); }
 
 std::vector<Vector3> BezierPath::Subdivide(int a, int b, int count) const {
   std::vector<Vector3> points;
   points.reserve(std::max(count, 0));
-  for (int j = 1; j <= count; ++j) points.push_back(GetPointBetween(a, b, static_cast<float>(j) / count));
+  AppendSamples(SegmentBetween(a, b), count, points);
   return points;
+}
+
+void BezierPath::AppendSamples(const Segment& segment, int count, std::vector<Vector3>& points) {
+  for (int j = 1; j <= count; ++j) points.push_back(segment.At(static_cast<float>(j) / count));
 }
 
 void BezierPath::Refresh() {
   sampledPoints.clear();
+  sampledPoints.reserve(static_cast<size_t>(std::max(WaypointCount() - 1, 0)) * std::max(resolution, 0));
   for (int i = 0; i + 1 < WaypointCount(); ++i) {
     // Loaded waypoints learn their path here.
     waypoints[i]->path = *this;
     waypoints[i + 1]->path = *this;
-    const std::vector<Vector3> segment = Subdivide(i, i + 1, resolution);
-    sampledPoints.insert(sampledPoints.end(), segment.begin(), segment.end());
+    AppendSamples(SegmentBetween(i, i + 1), resolution, sampledPoints);
   }
   if (WaypointCount() == 1) waypoints.front()->path = *this;
   ComputeLength();

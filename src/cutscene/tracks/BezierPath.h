@@ -126,6 +126,21 @@ class BezierPath : public PathComponent {
   void OnTransformParentChanged() override { Refresh(); }
 
  private:
+  /// The curve from one waypoint to the next, in world space; a side without a handle is not bent.
+  struct Segment {
+    Vector3 start;
+    Vector3 startHandle;
+    Vector3 endHandle;
+    Vector3 end;
+    bool bentOut = false;
+    bool bentIn = false;
+
+    Vector3 At(float t) const;
+  };
+
+  Segment SegmentBetween(int a, int b) const;
+  static void AppendSamples(const Segment& segment, int count, std::vector<Vector3>& points);
+
   std::vector<Shared<BezierWaypoint>> waypoints;
   /// World space.
   std::vector<Vector3> sampledPoints;

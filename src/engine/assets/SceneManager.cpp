@@ -1,9 +1,11 @@
 #include "engine/assets/SceneManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "base/Collections.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/scene/Guard.h"
@@ -37,11 +39,27 @@ std::vector<Ref<Transform>> BuildRoots(const SceneAsset& scene) {
   return roots;
 }
 
+int BuildIndexOf(const std::string& name) {
+  const auto& scenes = AssetLibrary::Current().Scenes();
+  const auto found = scenes.find(name);
+  return found == scenes.end() ? -1 : found->second;
+}
+
 struct Scenes {
   struct Request {
     std::string name;
     int frame;
     Shared<AsyncOperation> operation;
+    /// Of an additive load, whose handle is made when it is asked for.
+    int handle = 0;
+  };
+
+  /// A scene that is loaded or on its way. The active scene's roots are not listed: they are all those at
+  /// the root that no other scene claims.
+  struct Entry {
+    Scene scene;
+    bool loaded = false;
+    std::vector<Ref<Transform>> roots;
   };
 
   Scenes() {
@@ -50,24 +68,47 @@ struct Scenes {
 
   void Advance() {
     for (const auto& operation : std::exchange(abandoned, {})) operation->Complete();
-    if (request && IsDue(*request)) Enter(*std::exchange(request, std::nullopt), LoadSceneMode::Single);
+    if (request && IsDue(*request)) EnterSingle(*std::exchange(request, std::nullopt));
     for (Request& addition : std::exchange(additions, {})) {
-      IsDue(addition) ? Enter(addition, LoadSceneMode::Additive) : additions.push_back(std::move(addition));
+      IsDue(addition) ? EnterAdditive(addition) : additions.push_back(std::move(addition));
     }
+    std::erase_if(leaving, [](const Ref<Transform>& root) { return !root; });
   }
 
   static bool IsDue(const Request& asked) {
     return asked.frame != Time::FrameCount() && asked.operation->allowSceneActivation;
   }
 
-  void Enter(const Request& due, LoadSceneMode mode) {
+  Scene MakeScene(const std::string& name, int buildIndex) {
+    return {name, buildIndex, PathOf(name), ++lastHandle};
+  }
+
+  void EnterSingle(const Request& due) {
     if (const Ref<SceneAsset> asset = FindScene(due.name)) {
-      const Scene scene{asset->Name(), asset->buildIndex};
-      if (mode == LoadSceneMode::Single) {
-        World::Current().UnloadScene();
-        active = scene;
-      }
+      World::Current().UnloadScene();
+      entries.clear();
+      leaving.clear();
+      active = MakeScene(asset->Name(), asset->buildIndex);
+      entries.push_back({active, true, {}});
       for (const Ref<Transform>& root : BuildRoots(*asset)) {
+        if (root) root->GetGameObject().Wake();
+      }
+      RaiseGuarded(loaded, active);
+    }
+    due.operation->Complete();
+  }
+
+  void EnterAdditive(const Request& due) {
+    Entry* entry = Find(due.handle);
+    const Ref<SceneAsset> asset = entry ? FindScene(due.name) : nullptr;
+    if (!asset) {
+      Forget(due.handle);
+    } else {
+      entry->scene.buildIndex = asset->buildIndex;
+      entry->roots = BuildRoots(*asset);
+      entry->loaded = true;
+      const Scene scene = entry->scene;
+      for (const Ref<Transform>& root : std::vector(entry->roots)) {
         if (root) root->GetGameObject().Wake();
       }
       RaiseGuarded(loaded, scene);
@@ -75,24 +116,91 @@ struct Scenes {
     due.operation->Complete();
   }
 
+  Entry* Find(int handle) {
+    for (Entry& entry : entries) {
+      if (entry.scene.handle == handle && handle != 0) return &entry;
+    }
+    return nullptr;
+  }
+
+  void Forget(int handle) {
+    std::erase_if(entries, [&](const Entry& entry) { return entry.scene.handle == handle; });
+  }
+
+  static bool Lists(const std::vector<Ref<Transform>>& roots, const Transform& root) {
+    return std::ranges::any_of(roots, [&](const Ref<Transform>& listed) { return listed == &root; });
+  }
+
+  bool IsClaimed(const Transform& root) const {
+    for (const Entry& entry : entries) {
+      if (entry.scene.handle != active.handle && Lists(entry.roots, root)) return true;
+    }
+    return Lists(leaving, root);
+  }
+
+  std::vector<Ref<Transform>> ActiveRoots() const {
+    std::vector<Ref<Transform>> roots;
+    if (active.handle == 0) return roots;
+    for (Transform* root : World::Current().Roots()) {
+      if (!root->GetGameObject().IsPersistent() && !IsClaimed(*root)) roots.emplace_back(root);
+    }
+    return roots;
+  }
+
+  std::vector<Ref<Transform>> RootsOf(const Entry& entry) const {
+    if (!entry.loaded) return {};
+    if (entry.scene.handle == active.handle) return ActiveRoots();
+    std::vector<Ref<Transform>> roots;
+    for (const Ref<Transform>& root : entry.roots) {
+      if (root && !root->Parent()) roots.push_back(root);
+    }
+    return roots;
+  }
+
   Scene active;
+  int lastHandle = 0;
+  std::vector<Entry> entries;
+  /// Roots of unloaded scenes, on their way out at the end of the frame.
+  std::vector<Ref<Transform>> leaving;
   std::optional<Request> request;
   std::vector<Request> additions;
   std::vector<Shared<AsyncOperation>> abandoned;
   Event<const Scene&> loaded;
+  Event<const Scene&> unloaded;
   Event<const std::string&, AsyncOperation&> requested;
 };
 
+Scenes& State() { return WorldState<Scenes>(); }
+
+/// Completes in the next frame.
+Shared<AsyncOperation> Later() { return State().abandoned.emplace_back(MakeShared<AsyncOperation>()); }
+
 }  // namespace
 
-void LoadScene(std::string name) { LoadSceneAsync(std::move(name)); }
+std::string PathOf(std::string_view name) {
+  return std::string(kScenesFolder) + std::string(name) + std::string(kSceneExtension);
+}
+
+std::string NameOf(std::string_view nameOrPath) {
+  if (nameOrPath.starts_with(kScenesFolder) && nameOrPath.ends_with(kSceneExtension) &&
+      nameOrPath.size() > kScenesFolder.size() + kSceneExtension.size()) {
+    nameOrPath.remove_prefix(kScenesFolder.size());
+    nameOrPath.remove_suffix(kSceneExtension.size());
+  }
+  return std::string(nameOrPath);
+}
+
+void LoadScene(std::string name, LoadSceneMode mode) { LoadSceneAsync(std::move(name), mode); }
 void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
 
 Shared<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode) {
-  Scenes& scenes = WorldState<Scenes>();
+  Scenes& scenes = State();
+  name = NameOf(name);
   const Shared<AsyncOperation> operation = MakeShared<AsyncOperation>();
   if (mode == LoadSceneMode::Additive) {
-    scenes.additions.push_back({name, Time::FrameCount(), operation});
+    const Scene scene = scenes.MakeScene(name, BuildIndexOf(name));
+    scenes.entries.push_back({scene, false, {}});
+    scenes.additions.push_back({name, Time::FrameCount(), operation, scene.handle});
   } else {
     if (scenes.request) scenes.abandoned.push_back(scenes.request->operation);
     scenes.request = {name, Time::FrameCount(), operation};
@@ -106,14 +214,147 @@ Shared<AsyncOperation> LoadSceneAsync(int buildIndex) {
     if (index == buildIndex && index >= 0) return LoadSceneAsync(name);
   }
   Log::Error("No scene has the build index {}", buildIndex);
-  return WorldState<Scenes>().abandoned.emplace_back(MakeShared<AsyncOperation>());
+  return Later();
 }
 
-Scene GetActiveScene() { return WorldState<Scenes>().active; }
+Shared<AsyncOperation> UnloadSceneAsync(const Scene& scene) {
+  Scenes& scenes = State();
+  Scenes::Entry* entry = scenes.Find(scene.handle);
+  if (!entry) {
+    Log::Error("The scene \"{}\" is not loaded, so it cannot be unloaded", scene.name);
+    return Later();
+  }
+  if (!entry->loaded) {
+    std::erase_if(scenes.additions, [&](const Scenes::Request& asked) {
+      if (asked.handle == scene.handle) scenes.abandoned.push_back(asked.operation);
+      return asked.handle == scene.handle;
+    });
+    scenes.Forget(scene.handle);
+    return Later();
+  }
 
-Event<const Scene&>& SceneLoaded() { return WorldState<Scenes>().loaded; }
+  std::vector<Ref<Transform>> roots = scenes.RootsOf(*entry);
+  if (scene.handle == scenes.active.handle) {
+    const auto next = std::ranges::find_if(scenes.entries, [&](const Scenes::Entry& other) {
+      return other.loaded && other.scene.handle != scene.handle;
+    });
+    if (next == scenes.entries.end()) {
+      Log::Error("The scene \"{}\" is the last one loaded, so it stays", scene.name);
+      return Later();
+    }
+    next->roots.clear();
+    scenes.active = next->scene;
+  }
+  const Scene gone = entry->scene;
+  scenes.Forget(scene.handle);
+  for (const Ref<Transform>& root : roots) {
+    scenes.leaving.push_back(root);
+    Destroy(&root->GetGameObject());
+  }
+  RaiseGuarded(scenes.unloaded, gone);
+  return Later();
+}
 
-Event<const std::string&, AsyncOperation&>& SceneRequested() { return WorldState<Scenes>().requested; }
+Shared<AsyncOperation> UnloadSceneAsync(std::string_view nameOrPath) {
+  const Scene scene = GetSceneByName(NameOf(nameOrPath));
+  if (!scene.IsValid()) {
+    Log::Error("The scene \"{}\" is not loaded, so it cannot be unloaded", nameOrPath);
+    return Later();
+  }
+  return UnloadSceneAsync(scene);
+}
+
+Scene GetActiveScene() { return State().active; }
+
+bool SetActiveScene(const Scene& scene) {
+  Scenes& scenes = State();
+  Scenes::Entry* entry = scenes.Find(scene.handle);
+  if (!entry || !entry->loaded) {
+    Log::Error("The scene \"{}\" is not loaded, so it cannot be made active", scene.name);
+    return false;
+  }
+  if (Scenes::Entry* old = scenes.Find(scenes.active.handle)) {
+    std::vector<Ref<Transform>> roots = scenes.ActiveRoots();
+    old->roots = std::move(roots);
+  }
+  scenes.Find(scene.handle)->roots.clear();
+  scenes.active = scene;
+  return true;
+}
+
+int SceneCount() { return static_cast<int>(State().entries.size()); }
+
+Scene GetSceneAt(int index) {
+  const auto& entries = State().entries;
+  if (index < 0 || index >= static_cast<int>(entries.size())) {
+    throw ArgumentError(fmt::format("There is no scene {} of {}", index, entries.size()));
+  }
+  return entries[index].scene;
+}
+
+Scene GetSceneByName(std::string_view name) {
+  for (const Scenes::Entry& entry : State().entries) {
+    if (entry.scene.name == name) return entry.scene;
+  }
+  return {};
+}
+
+Scene GetSceneByPath(std::string_view path) {
+  for (const Scenes::Entry& entry : State().entries) {
+    if (entry.scene.path == path) return entry.scene;
+  }
+  return {};
+}
+
+Scene SceneOf(const GameObject& object) {
+  const Transform& root = object.GetTransform().Root();
+  if (object.IsPersistent() || object.IsTemplate()) return {};
+  for (const Scenes::Entry& entry : State().entries) {
+    if (entry.scene.handle != State().active.handle && Scenes::Lists(entry.roots, root)) {
+      return entry.scene;
+    }
+  }
+  return State().active;
+}
+
+void MoveGameObjectToScene(GameObject& object, const Scene& scene) {
+  Scenes& scenes = State();
+  if (object.GetTransform().Parent()) {
+    throw ArgumentError(
+        fmt::format("{} is not at the root, so it cannot move to another scene", object.Path()));
+  }
+  Scenes::Entry* target = scenes.Find(scene.handle);
+  if (!target || !target->loaded) {
+    throw ArgumentError(
+        fmt::format("The scene \"{}\" is not loaded, so {} cannot move there", scene.name, object.Name()));
+  }
+  const Ref<Transform> root = &object.GetTransform();
+  for (Scenes::Entry& entry : scenes.entries) std::erase(entry.roots, root);
+  if (scene.handle != scenes.active.handle) target->roots.push_back(root);
+}
+
+Event<const Scene&>& SceneLoaded() { return State().loaded; }
+
+Event<const std::string&, AsyncOperation&>& SceneRequested() { return State().requested; }
+
+Event<const Scene&>& SceneUnloaded() { return State().unloaded; }
 
 }  // namespace SceneManager
+
+bool Scene::IsValid() const { return SceneManager::State().Find(handle) != nullptr; }
+
+bool Scene::IsLoaded() const {
+  const SceneManager::Scenes::Entry* entry = SceneManager::State().Find(handle);
+  return entry && entry->loaded;
+}
+
+std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
+  std::vector<Ref<GameObject>> objects;
+  if (const SceneManager::Scenes::Entry* entry = SceneManager::State().Find(handle)) {
+    for (const Ref<Transform>& root : SceneManager::State().RootsOf(*entry))
+      objects.emplace_back(&root->GetGameObject());
+  }
+  return objects;
+}
+
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 void RegisterRenderTypes() {
   RegisterTypes<Texture, Texture2D, RenderTexture, Sprite, Shader, Material, ShaderVariantCollection, Mesh>();
   RegisterTypes<Camera, Renderer, SpriteRenderer, TextMesh, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
-  RegisterTypes<Light, ParticleSystem, PlayableDirector>();
+  RegisterTypes<Light, ParticleSystem, PlayableDirector, SortingLayerList>();
   RegisterRenderImporters();
 }
 

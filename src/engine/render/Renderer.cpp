@@ -4,38 +4,83 @@
 
 #include "base/Collections.h"
 #include "base/Describe.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/WorldState.h"
 
 namespace engine {
+void Describe(TypeBuilder<SortingLayerEntry>& type) {
+  type.Field("name", &SortingLayerEntry::name).Field("id", &SortingLayerEntry::id);
+}
+
+void SortingLayerList::Describe(TypeBuilder<SortingLayerList>& type) {
+  type.Base<ScriptableObject>().Field("layers", &SortingLayerList::layers);
+}
+
 namespace SortingLayer {
 namespace {
 
-constexpr std::pair<int, std::string_view> kLayers[] = {
-    {-1, "Background"}, {0, "Default"}, {1, "Foreground"}};
+constexpr char kListName[] = "SortingLayers";
+
+std::vector<SortingLayerEntry> BuiltIn() { return {{"Background", -1}, {"Default", 0}, {"Foreground", 1}}; }
+
+/// A list that breaks the rules is logged, and the built-in one serves.
+bool IsSound(const std::vector<SortingLayerEntry>& layers) {
+  bool hasDefault = false;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (i > 0 && layers[i].id <= layers[i - 1].id) {
+      Log::Error("The sorting layer \"{}\" must have a higher id than the one before it", layers[i].name);
+      return false;
+    }
+    hasDefault = hasDefault || (layers[i].name == "Default" && layers[i].id == 0);
+  }
+  if (!hasDefault) Log::Error("The sorting layers need \"Default\" with the id 0");
+  return hasDefault;
+}
+
+struct Layers {
+  Layers() {
+    const Ref<SortingLayerList> project = Resources::Load<SortingLayerList>(kListName);
+    list = project && IsSound(project->layers) ? project->layers : BuiltIn();
+  }
+  std::vector<SortingLayerEntry> list;
+};
+
+const std::vector<SortingLayerEntry>& List() { return WorldState<Layers>().list; }
 
 }  // namespace
 
 std::vector<int> Ids() {
   std::vector<int> ids;
-  for (const auto& [id, name] : kLayers) ids.push_back(id);
+  for (const SortingLayerEntry& layer : List()) ids.push_back(layer.id);
   return ids;
 }
 
 bool IsValid(int id) { return !IdToName(id).empty(); }
 
 std::string IdToName(int id) {
-  for (const auto& [knownId, name] : kLayers) {
-    if (knownId == id) return std::string(name);
+  for (const SortingLayerEntry& layer : List()) {
+    if (layer.id == id) return layer.name;
   }
   return {};
 }
 
 int NameToId(std::string_view name) {
-  for (const auto& [id, knownName] : kLayers) {
-    if (knownName == name) return id;
+  for (const SortingLayerEntry& layer : List()) {
+    if (layer.name == name) return layer.id;
   }
   return 0;
 }
+
+int GetLayerValueFromId(int id) {
+  const auto& list = List();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].id == id) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+int GetLayerValueFromName(std::string_view name) { return GetLayerValueFromId(NameToId(name)); }
 
 }  // namespace SortingLayer
 

@@ -11,7 +11,26 @@
 
 namespace engine {
 
-/// The coarse order of drawing. A layer's id is its rank, and "Default" is 0.
+/// One of the project's sorting layers.
+struct SortingLayerEntry {
+  std::string name;
+  int id = 0;
+};
+
+void Describe(TypeBuilder<SortingLayerEntry>& type);
+
+/// The project's sorting layers, from the hindmost to the foremost, as the resource `SortingLayers` gives
+/// them. Their ids rise along the list, since a layer's id is its rank in drawing; one of them is "Default",
+/// with id 0.
+class SortingLayerList : public ScriptableObject {
+ public:
+  static void Describe(TypeBuilder<SortingLayerList>& type);
+
+  std::vector<SortingLayerEntry> layers;
+};
+
+/// The coarse order of drawing. Without the project's list, the layers are "Background", "Default" and
+/// "Foreground", with the ids -1, 0 and 1.
 namespace SortingLayer {
 /// From the hindmost to the foremost.
 std::vector<int> Ids();
@@ -20,6 +39,9 @@ bool IsValid(int id);
 std::string IdToName(int id);
 /// 0 for an unknown name.
 int NameToId(std::string_view name);
+/// Its place in the list, from 0 for the hindmost; 0 for an unknown id.
+int GetLayerValueFromId(int id);
+int GetLayerValueFromName(std::string_view name);
 }  // namespace SortingLayer
 
 /// Shows something in the world, to every camera that sees its object's layer. Subclasses write `Draw`.

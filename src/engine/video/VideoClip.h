@@ -6,9 +6,10 @@
 
 namespace engine {
 
+class AudioClip;
 class Sprite;
 
-/// A film of still pictures.
+/// A film of still pictures, with a sound if it has one.
 class VideoClip : public Object {
  public:
   struct Still {
@@ -19,14 +20,28 @@ class VideoClip : public Object {
     float fade = 0;
   };
 
-  static VideoClip& Create(std::string name, std::vector<Still> stills);
+  /// What shows at a time.
+  struct Moment {
+    /// -1 for none: the clip has no stills.
+    int index = -1;
+    /// Of the still over the one before it.
+    float alpha = 1;
+  };
+
+  static VideoClip& Create(std::string name, std::vector<Still> stills, Ref<AudioClip> sound = nullptr);
 
   const std::vector<Still>& Stills() const { return stills; }
+  Ref<AudioClip> Sound() const { return sound; }
   /// In seconds.
   float Length() const;
+  /// Before the start, the first still; after the end, the last.
+  Moment At(double time) const;
+  /// When a still begins; a still beyond the last begins at the end.
+  double StartOf(int index) const;
 
  private:
   std::vector<Still> stills;
+  Ref<AudioClip> sound;
 };
 
 }  // namespace engine

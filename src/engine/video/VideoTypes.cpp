@@ -1,6 +1,7 @@
 #include "engine/video/VideoTypes.h"
 
 #include "engine/assets/Importers.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -17,12 +18,19 @@ VideoClip::Still ReadStill(const AssetSource& source, const Json& json) {
   return still;
 }
 
+/// A list of stills, or an object with the stills and a sound.
 Object& ImportVideo(const AssetSource& source) {
   const Json json = source.ParseJson();
+  Ref<AudioClip> sound;
+  if (json.IsObject()) {
+    json.AllowOnly({"stills", "sound"});
+    if (json.Has("sound")) sound = source.Require<AudioClip>(json.At("sound"));
+  }
+  const Json& list = json.IsObject() ? json.At("stills") : json;
   std::vector<VideoClip::Still> stills;
-  for (const Json& still : json.Items()) stills.push_back(ReadStill(source, still));
-  if (stills.empty()) json.Fail("a video needs at least one still");
-  return VideoClip::Create(source.name, std::move(stills));
+  for (const Json& still : list.Items()) stills.push_back(ReadStill(source, still));
+  if (stills.empty()) list.Fail("a video needs at least one still");
+  return VideoClip::Create(source.name, std::move(stills), sound);
 }
 
 }  // namespace

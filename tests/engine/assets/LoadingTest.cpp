@@ -10,6 +10,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/ShippedFiles.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/physics/Physics.h"
 #include "support/WorldTest.h"
 
 namespace engine::specimens {
@@ -44,6 +45,7 @@ class Loading : public WorldTest {
             {"Town.scene.json",
              R"({"buildIndex": 0, "+Inn": {"Probe": {"target": "Well"}}, "+Well": {"Probe": {}}})"},
             {"Cave.scene.json", R"({"+Bat": {"Probe": {}}})"},
+            {"Shrine.scene.json", R"({"+Altar": {"BoxCollider": {}}})"},
             {"Ruin.scene.json", R"({"+Wall": {"Brick": {}}})"},
         }));
     settings.contentFolder = content.Path();
@@ -116,8 +118,65 @@ TEST_F(Loading, TheLastSceneAskedForReplacesTheOldOneInTheNextFrame) {
   const ExpectedError malformed("Ruin.scene.json:1: unknown class \"Brick\"");
   SceneManager::LoadScene("Ruin");
   RunFrames();
-  EXPECT_EQ(SceneManager::GetActiveScene(), (Scene{"Town", 0}));
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Town");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
   EXPECT_TRUE(GameObject::Find("Inn"));
+}
+
+TEST_F(Loading, ScenesLoadBesideEachOtherByPathKeepTheirRootsAndGoAlone) {
+  SceneManager::LoadScene("Town");
+  RunFrames();
+  const Scene town = SceneManager::GetActiveScene();
+  const auto load = SceneManager::LoadSceneAsync("Scenes/Shrine.scene.json", LoadSceneMode::Additive);
+  const Scene asked = SceneManager::GetSceneByPath("Scenes/Shrine.scene.json");
+  EXPECT_TRUE(asked.IsValid());
+  EXPECT_FALSE(asked.IsLoaded());
+  EXPECT_EQ(asked.name, "Shrine");
+  RunFrames();
+  EXPECT_TRUE(load->IsDone());
+  const Scene shrine = SceneManager::GetSceneByName("Shrine");
+  ASSERT_EQ(shrine, asked);
+  EXPECT_TRUE(shrine.IsLoaded());
+  EXPECT_EQ(SceneManager::SceneCount(), 2);
+  EXPECT_EQ(SceneManager::GetActiveScene(), town);
+  ASSERT_EQ(shrine.GetRootGameObjects().size(), 1u);
+  EXPECT_EQ(shrine.GetRootGameObjects()[0]->Name(), "Altar");
+
+  // New objects join the active scene; one can be moved over.
+  GameObject& lamp = GameObject::Create("Lamp");
+  EXPECT_EQ(SceneManager::SceneOf(lamp), town);
+  EXPECT_EQ(town.GetRootGameObjects().size(), 3u);
+  SceneManager::MoveGameObjectToScene(lamp, shrine);
+  EXPECT_EQ(SceneManager::SceneOf(lamp), shrine);
+  EXPECT_THROW(SceneManager::MoveGameObjectToScene(GameObject::Create("Wick", &lamp.GetTransform()), town),
+               ArgumentError);
+
+  // Casts and pictures see every loaded scene.
+  EXPECT_TRUE(Physics::Raycast(Ray({0, 0, -5}, Vector3::Forward())));
+
+  const auto unload = SceneManager::UnloadSceneAsync(shrine);
+  EXPECT_FALSE(shrine.IsValid());
+  EXPECT_EQ(town.GetRootGameObjects().size(), 2u);
+  RunFrames();
+  EXPECT_TRUE(unload->IsDone());
+  EXPECT_FALSE(GameObject::Find("Altar"));
+  EXPECT_FALSE(GameObject::Find("Lamp"));
+  EXPECT_TRUE(GameObject::Find("Inn"));
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+
+  const ExpectedError last("the last one loaded");
+  SceneManager::UnloadSceneAsync("Town");
+  EXPECT_TRUE(town.IsLoaded());
+}
+
+TEST_F(Loading, AnUnknownSceneAskedForBesideTheOthersIsLoggedAndLeavesNoHandle) {
+  const ExpectedError unknown("There is no scene \"Nowhere\"");
+  SceneManager::LoadScene("Scenes/Nowhere.scene.json", LoadSceneMode::Additive);
+  const Scene asked = SceneManager::GetSceneByPath("Scenes/Nowhere.scene.json");
+  EXPECT_TRUE(asked.IsValid());
+  RunFrames();
+  EXPECT_FALSE(asked.IsValid());
+  EXPECT_EQ(SceneManager::SceneCount(), 0);
 }
 
 TEST_F(Loading, TheManifestGivesIndirectDependenciesOnce) {
