@@ -40,6 +40,15 @@
 #include "mobile/services/social/SignedSocialRequest.h"
 #include "mobile/services/social/SocialApiRequest.h"
 #include "mobile/services/social/SocialPostRunner.h"
+#include "mobile/services/wrappers/CatalogueService.h"
+#include "mobile/services/wrappers/ConnectionStateService.h"
+#include "mobile/services/wrappers/DialogRunners.h"
+#include "mobile/services/wrappers/KeyValueService.h"
+#include "mobile/services/wrappers/KeyedMessages.h"
+#include "mobile/services/wrappers/PayloadReceivers.h"
+#include "mobile/services/wrappers/ReplyServices.h"
+#include "mobile/services/wrappers/TimedRecordService.h"
+#include "mobile/services/wrappers/ValueReceivers.h"
 #include "mobile/settings/SdkSettings.h"
 #include "mobile/settings/ServiceSettingsC.h"
 
@@ -64,6 +73,12 @@ void RegisterMobileTypes() {
                       SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
                       SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
+  // The phone's B services and their receivers.
+  base::RegisterTypes<DataTextReceiver, DateReplyService, FourTextService, IdleServiceBehaviour,
+                      KeyedMessageReceiver, ServiceWrapperB3, ServiceWrapperB4, ServiceWrapperB6>();
+  base::RegisterTypes<ServiceWrapperB9, ServiceWrapperB10, ServiceWrapperB11, ServiceWrapperB12,
+                      ServiceWrapperB13, StateValueReceiver, ValueResultReceiver>();
+  base::RegisterTypes<DialogRunner, MessageDialogRunner, ConfirmDialogRunner, ChoiceDialogRunner>();
 }
 
 }  // namespace mobile

@@ -27,6 +27,15 @@
 #include "mobile/receivers/SdkPictureService.h"
 #include "mobile/receivers/SdkShareBridge.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
+#include "mobile/services/wrappers/CatalogueService.h"
+#include "mobile/services/wrappers/ConnectionStateService.h"
+#include "mobile/services/wrappers/DialogRunners.h"
+#include "mobile/services/wrappers/KeyValueService.h"
+#include "mobile/services/wrappers/KeyedMessages.h"
+#include "mobile/services/wrappers/PayloadReceivers.h"
+#include "mobile/services/wrappers/ReplyServices.h"
+#include "mobile/services/wrappers/TimedRecordService.h"
+#include "mobile/services/wrappers/ValueReceivers.h"
 
 namespace mobile {
 namespace {
@@ -206,6 +215,68 @@ const std::vector<MessageMethod>& MessageMethods() {
       {"ItemListService", "OnFirstError", Single<ItemListService>},
       {"ItemListService", "OnSecondItems", Single<ItemListService>},
       {"ItemListService", "OnSecondCancelled", Single<ItemListService>},
+      // The phone's B services and their receivers.
+      {"KeyedMessageReceiver", "OnMessageIdReply", Single<KeyedMessageReceiver>},
+      {"KeyedMessageReceiver", "OnMessageIdFailed", Single<KeyedMessageReceiver>},
+      {"KeyedMessageReceiver", "OnMessageReply", Single<KeyedMessageReceiver>},
+      {"KeyedMessageReceiver", "OnMessageFailed", Single<KeyedMessageReceiver>},
+      {"KeyedMessageReceiver", "OnAttachmentIdReply", Single<KeyedMessageReceiver>},
+      {"KeyedMessageReceiver", "OnAttachmentFailed", Single<KeyedMessageReceiver>},
+      {"KeyedMessageReceiver", "OnMessageListReply", Single<KeyedMessageReceiver>},
+      {"KeyedMessageReceiver", "OnMessageListFailed", Single<KeyedMessageReceiver>},
+      {"ServiceWrapperB9", "OnOperationDone", Single<ServiceWrapperB9>},
+      {"ServiceWrapperB9", "OnOperationFailed", Single<ServiceWrapperB9>},
+      {"ServiceWrapperB9", "OnValueReply", Single<ServiceWrapperB9>},
+      {"ServiceWrapperB9", "OnValueFailed", Single<ServiceWrapperB9>},
+      {"ServiceWrapperB9", "OnValuesReply", Single<ServiceWrapperB9>},
+      {"ServiceWrapperB13", "OnListReplyA", Single<ServiceWrapperB13>},
+      {"ServiceWrapperB13", "OnListReplyB", Single<ServiceWrapperB13>},
+      {"ServiceWrapperB13", "OnListFailedA", Single<ServiceWrapperB13>},
+      {"ServiceWrapperB13", "OnListFailedB", Single<ServiceWrapperB13>},
+      {"ServiceWrapperB13", "OnItemReply", Single<ServiceWrapperB13>},
+      {"ServiceWrapperB13", "OnStateReply", Single<ServiceWrapperB13>},
+      {"ServiceWrapperB6", "OnOperationDone", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB6", "OnOperationFailed", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB6", "OnConnected", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB6", "OnConnectFailed", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB6", "OnDisconnected", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB6", "OnClosed", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB6", "OnFlagCleared", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB6", "OnIdList", Single<ServiceWrapperB6>},
+      {"ServiceWrapperB12", "OnRecord", Single<ServiceWrapperB12>},
+      {"ServiceWrapperB12", "OnResult", Single<ServiceWrapperB12>},
+      {"ServiceWrapperB11", "OnImages", Single<ServiceWrapperB11>},
+      {"ServiceWrapperB10", "OnData", Single<ServiceWrapperB10>},
+      {"ServiceWrapperB10", "OnResult", Single<ServiceWrapperB10>},
+      {"DataTextReceiver", "OnData", Single<DataTextReceiver>},
+      {"DataTextReceiver", "OnDataFailed", Single<DataTextReceiver>},
+      {"DataTextReceiver", "OnText", Single<DataTextReceiver>},
+      {"ValueResultReceiver", "OnValueA", Single<ValueResultReceiver>},
+      {"ValueResultReceiver", "OnValueB", Single<ValueResultReceiver>},
+      {"ValueResultReceiver", "OnValueBFailed", Single<ValueResultReceiver>},
+      {"ValueResultReceiver", "OnText", Single<ValueResultReceiver>},
+      {"ValueResultReceiver", "OnTextFailed", Single<ValueResultReceiver>},
+      {"StateValueReceiver", "OnState", Single<StateValueReceiver>},
+      {"ServiceWrapperB3", "OnImage", Single<ServiceWrapperB3>},
+      {"ServiceWrapperB3", "OnFailed", Single<ServiceWrapperB3>},
+      {"ServiceWrapperB3", "OnSucceeded", Single<ServiceWrapperB3>},
+      {"ServiceWrapperB3", "OnText", Single<ServiceWrapperB3>},
+      {"ServiceWrapperB4", "OnReply", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultAFailed", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultASucceeded", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultBFailed", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultBSucceeded", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultCFailed", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultCSucceeded", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultDFailed", Single<ServiceWrapperB4>},
+      {"ServiceWrapperB4", "OnResultDSucceeded", Single<ServiceWrapperB4>},
+      {"DateReplyService", "OnFirstDate", Single<DateReplyService>},
+      {"DateReplyService", "OnSecondDate", Single<DateReplyService>},
+      {"FourTextService", "OnRecord", Single<FourTextService>},
+      {"FourTextService", "OnFlag", Single<FourTextService>},
+      {"MessageDialogRunner", "OnReply", Spawned<MessageDialogRunner>},
+      {"ConfirmDialogRunner", "OnReply", Spawned<ConfirmDialogRunner>},
+      {"ChoiceDialogRunner", "OnReply", Spawned<ChoiceDialogRunner>},
   };
   return kMethods;
 }

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Callback.h"
+#include "base/DateTime.h"
+#include "base/Describe.h"
+#include "base/Ref.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+#include "mobile/records/CodeMessageResult.h"
+#include "util/Singletons.h"
+
+namespace mobile {
+
+/// A picture from the phone, or the error that came instead (no picture then).
+class ImageReplyResult : public CodeMessageResultList {
+ public:
+  static constexpr std::string_view kNoImageMessage = "The reply carried no picture";
+  /// Throws `FormatError` for a text that is no Base64. Writes one service log line of the picture's size.
+  explicit ImageReplyResult(std::string_view base64);
+
+  /// Null for the empty text.
+  base::Ref<engine::Texture2D> image;
+};
+
+/// The phone's picture exchange: it captures the screen and receives pictures, outcomes and texts.
+class ServiceWrapperB3 : public util::PluginMonoSingleton<ServiceWrapperB3> {
+ public:
+  static void Describe(base::TypeBuilder<ServiceWrapperB3>& type);
+
+  static base::Event<const ImageReplyResult&>& ImageReceived();
+  static base::Event<const CodeMessageResultList&>& ResultReceived();
+  static base::Event<const std::string&>& TextReceived();
+
+  void Awake() override;
+
+  /// Ask the phone for a picture; its part is absent here, so the request stays pending.
+  void RequestFromCamera();
+  void RequestFromGallery();
+  void RequestFromFiles();
+  void MarkStarted() { started = true; }
+
+  /// Starts `CaptureRoutine` on this behaviour.
+  engine::Coroutine StartCapture();
+  /// Takes the screen at the end of the frame into a texture of its size, which the phone would get, and
+  /// destroys it again.
+  engine::Routine CaptureRoutine();
+
+  void OnImage(std::optional<std::string> text);
+  void OnFailed();
+  void OnSucceeded();
+  void OnText(std::optional<std::string> text);
+
+  bool RequestPending() const { return requestPending; }
+  bool Started() const { return started; }
+
+ private:
+  bool requestPending = false;
+  bool started = false;
+};
+
+/// What the phone answers to a reply request; its numbers are the phone's.
+enum class ReplyKind : int32_t { None = 0 };
+
+/// A request service whose requests complete at once here, with outcomes and one-shot reply callbacks.
+class ServiceWrapperB4 : public util::PluginMonoSingleton<ServiceWrapperB4> {
+ public:
+  static constexpr std::string_view kResultCFailedMessage = "The request was refused";
+
+  static void Describe(base::TypeBuilder<ServiceWrapperB4>& type);
+
+  static base::Event<>& CompletedA();
+  static base::Event<>& CompletedB();
+  static base::Event<>& CompletedC();
+  static base::Event<const CodeMessageResultList&>& ResultA();
+  static base::Event<const CodeMessageResultList&>& ResultB();
+  static base::Event<const CodeMessageResultList&>& ResultC();
+  static base::Event<const CodeMessageResultList&>& ResultD();
+  /// Emptied after each reply, so that every callback hears one reply.
+  static base::Event<ReplyKind>& ReplyCallback();
+
+  void Awake() override;
+
+  void RequestA(std::string_view textA, std::string_view textB, base::Ref<engine::Object> object = nullptr);
+  void RequestB(std::string_view text, double number, base::Ref<engine::Object> object = nullptr);
+  void RequestC();
+  void RequestD();
+  /// Waits for the next reply; the request itself has no effect here.
+  void RequestReply(std::string_view text, std::string_view id, base::Callback<ReplyKind> callback);
+  void AwaitReply(std::string_view text, std::string_view id, base::Callback<ReplyKind> callback);
+
+  bool IsReady() const { return true; }
+  /// True for no object or a destroyed one.
+  bool IsMissing(std::string_view textA, std::string_view textB, std::string_view textC,
+                 const base::Ref<engine::Object>& object) const;
+
+  void OnReply(std::optional<std::string> text);
+  void OnResultAFailed();
+  void OnResultASucceeded();
+  void OnResultBFailed();
+  void OnResultBSucceeded();
+  void OnResultCFailed(std::optional<std::string> text);
+  void OnResultCSucceeded();
+  void OnResultDFailed();
+  void OnResultDSucceeded();
+};
+
+/// Two dates from the phone, each raised to its own event. A text that is no date is one warning.
+class DateReplyService : public util::PluginMonoSingleton<DateReplyService> {
+ public:
+  static void Describe(base::TypeBuilder<DateReplyService>& type);
+
+  void Awake() override;
+  void OnFirstDate(std::optional<std::string> text);
+  void OnSecondDate(std::optional<std::string> text);
+
+  base::Event<base::DateTime> firstDateReceived;
+  base::Event<base::DateTime> secondDateReceived;
+};
+
+class FourTextRecord {
+ public:
+  std::string textA;
+  std::string textB;
+  std::string textC;
+  std::string textD;
+};
+
+/// Four texts ("a|b|c|d", further pieces ignored) and a yes-or-no answer from the phone.
+class FourTextService : public util::PluginMonoSingleton<FourTextService> {
+ public:
+  static void Describe(base::TypeBuilder<FourTextService>& type);
+
+  static base::Event<const FourTextRecord&>& RecordReceived();
+  static base::Event<bool>& FlagReceived();
+
+  void Awake() override;
+  /// Asks the phone for the four texts; its part is absent here.
+  void Request();
+  void OnRecord(std::optional<std::string> text);
+  /// "true" or "false" in any case, white space around it allowed; no text is false.
+  void OnFlag(std::optional<std::string> text);
+};
+
+}  // namespace mobile
