@@ -41,6 +41,11 @@
 #include "mobile/services/social/SocialApiRequest.h"
 #include "mobile/services/social/SocialPostRunner.h"
 #include "mobile/settings/SdkSettings.h"
+// Service wrappers A.
+#include "mobile/services/wrappers/ServiceWrapperA.h"
+#include "mobile/services/wrappers/ServiceWrapperA2.h"
+#include "mobile/services/wrappers/ServiceWrapperA3.h"
+#include "mobile/services/wrappers/ServiceWrapperA4.h"
 #include "mobile/settings/ServiceSettingsC.h"
 
 namespace mobile {
@@ -64,6 +69,8 @@ void RegisterMobileTypes() {
                       SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
                       SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
+  // Service wrappers A.
+  base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();
 }
 
 }  // namespace mobile

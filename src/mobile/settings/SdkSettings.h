@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "base/Describe.h"
+#include "base/Shared.h"
 #include "engine/math/Color.h"
+#include "mobile/services/wrappers/PlayerRecords.h"
+#include "mobile/services/wrappers/ScoreRecords.h"
 #include "mobile/settings/SettingsAsset.h"
 
 namespace mobile {
@@ -103,6 +106,10 @@ class ServiceSettingsAssetA : public SettingsAsset<ServiceSettingsAssetA> {
   bool queueWhenOffline = false;
   /// Whether named values are kept in the preferences too.
   bool storeValuesLocally = false;
+  /// The score boards and named values of the game service, found by id and added as they are met. They
+  /// live for the run.
+  std::vector<base::Shared<ScoreBoard>> entries;
+  std::vector<base::Shared<ServiceRecordA>> namedValues;
   bool loadFirstImage = true;
   bool loadSecondImage = false;
   /// Whether the service log writes nothing.
