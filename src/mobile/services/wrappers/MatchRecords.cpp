@@ -9,24 +9,12 @@
 #include "mobile/services/wrappers/ServiceWrapperA4.h"
 
 namespace mobile {
-namespace {
-
-base::DateTime ReadDate(std::string_view text, std::string_view where) {
-  try {
-    return base::DateTime::Parse(text);
-  } catch (const base::Error& error) {
-    throw base::FormatError(std::string(where) + ": " + error.what());
-  }
-}
-
-}  // namespace
-
 MatchParticipant::MatchParticipant(std::string playerId, std::string_view numberA, std::string_view numberB,
                                    std::string_view dateA, std::string_view dateB)
     : playerId(std::move(playerId)) {
   constexpr std::string_view kWhere = "MatchParticipant";
-  this->dateA = ReadDate(dateA, kWhere);
-  this->dateB = ReadDate(dateB, kWhere);
+  this->dateA = RecordText::Date(dateA, kWhere);
+  this->dateB = RecordText::Date(dateB, kWhere);
   this->numberA = RecordText::Int(numberA, kWhere);
   this->numberB = RecordText::Int(numberB, kWhere);
 }

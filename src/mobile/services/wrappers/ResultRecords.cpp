@@ -82,9 +82,7 @@ SavedDataResult::SavedDataResult(std::string_view resultText)
 ServiceRecordB6::ServiceRecordB6(std::string name, std::string textA, std::string textB,
                                  std::string_view date)
     : name(std::move(name)), textA(std::move(textA)), textB(std::move(textB)) {
-  const auto parsed = base::DateTime::TryParse(date);
-  if (!parsed) throw base::FormatError(fmt::format("ServiceRecordB6: \"{}\" is not a date", date));
-  this->date = *parsed;
+  this->date = RecordText::Date(date, "ServiceRecordB6");
 }
 
 void ServiceRecordB6::OnDataLoaded(std::string_view base64Text) {

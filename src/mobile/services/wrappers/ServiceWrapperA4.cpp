@@ -45,11 +45,6 @@ std::string NameOf(const std::array<std::string_view, N>& names, int64_t value) 
   return value >= 0 && value < static_cast<int64_t>(N) ? std::string(names[value]) : std::to_string(value);
 }
 
-base::DateTime ReadDate(std::string_view text, std::string_view where) {
-  if (const auto date = base::DateTime::TryParse(text)) return *date;
-  throw base::FormatError(fmt::format("{}: \"{}\" is not a date", where, text));
-}
-
 }  // namespace
 
 void ServiceWrapperA4::Describe(base::TypeBuilder<ServiceWrapperA4>& type) {
@@ -105,7 +100,7 @@ base::Shared<MatchRecord> ServiceWrapperA4::ParseMatch(const std::vector<std::st
   match->id = parts[start];
   match->number = static_cast<int32_t>(static_cast<uint32_t>(RecordText::Long(parts[start + 1], kWhere)));
   match->label = parts[start + 2];
-  match->date = ReadDate(parts[start + 3], kWhere);
+  match->date = RecordText::Date(parts[start + 3], kWhere);
   match->SetData(parts[start + 4]);
   const std::string& currentId = parts[start + 5];
   match->participants = ServiceWrapperA::ParseParticipants(parts, start + 6);
