@@ -236,7 +236,7 @@ TEST_F(WrappersA, RoomJoinsAndLeavesAreKeptByIdAlsoForUnknownUsers) {
   EXPECT_FALSE(rooms.GetRoom()->members[1]);
   To<ServiceWrapperA3>("OnMemberChanged", "friend|True");
   To<ServiceWrapperA3>("OnMemberChanged", "stranger|true");
-  To<ServiceWrapperA3>("OnMemberChanged", "stranger|FALSE");
+  To<ServiceWrapperA3>("OnMemberChanged", "stranger| FALSE ");
   EXPECT_EQ(rooms.GetMemberMap().Keys(), (std::vector<std::string>{"friend"}));
   To<ServiceWrapperA3>("OnMemberStatus", "friend|3");
   To<ServiceWrapperA3>("OnDataReceived", "friend|aGk=");

@@ -30,7 +30,7 @@ base::Shared<CodeMessageResult> Result(const std::optional<std::string>& message
 }
 
 bool Flag(std::string_view text, std::string_view where) {
-  const std::string lower = base::ToLower(text);
+  const std::string lower = base::ToLower(base::Trim(text));
   if (lower == "true") return true;
   if (lower == "false") return false;
   throw base::FormatError(std::string(where) + ": \"" + std::string(text) + "\" is neither true nor false");
