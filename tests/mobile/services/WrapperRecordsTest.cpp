@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "engine/prefs/PlayerPrefs.h"

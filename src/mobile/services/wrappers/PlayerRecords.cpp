@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/Errors.h"
+#include "base/Shared.h"
 #include "base/Text.h"
 #include "engine/scene/WorldState.h"
 #include "mobile/native/Separators.h"

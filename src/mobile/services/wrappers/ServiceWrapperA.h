@@ -11,6 +11,7 @@
 #include "base/Describe.h"
 #include "base/OrderedMap.h"
 #include "base/Shared.h"
+#include "base/Value.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Routine.h"
 #include "mobile/records/CodeMessageResult.h"

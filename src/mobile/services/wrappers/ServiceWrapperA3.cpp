@@ -1,6 +1,8 @@
 #include "mobile/services/wrappers/ServiceWrapperA3.h"
 
+#include "base/Errors.h"
 #include "base/Parse.h"
+#include "base/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/WorldState.h"
 #include "mobile/hubs/MessageGuard.h"
