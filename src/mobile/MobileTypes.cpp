@@ -50,6 +50,11 @@
 #include "mobile/services/wrappers/TimedRecordService.h"
 #include "mobile/services/wrappers/ValueReceivers.h"
 #include "mobile/settings/SdkSettings.h"
+// Service wrappers A.
+#include "mobile/services/wrappers/ServiceWrapperA.h"
+#include "mobile/services/wrappers/ServiceWrapperA2.h"
+#include "mobile/services/wrappers/ServiceWrapperA3.h"
+#include "mobile/services/wrappers/ServiceWrapperA4.h"
 #include "mobile/settings/ServiceSettingsC.h"
 
 namespace mobile {
@@ -79,6 +84,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<ServiceWrapperB9, ServiceWrapperB10, ServiceWrapperB11, ServiceWrapperB12,
                       ServiceWrapperB13, StateValueReceiver, ValueResultReceiver>();
   base::RegisterTypes<DialogRunner, MessageDialogRunner, ConfirmDialogRunner, ChoiceDialogRunner>();
+  // Service wrappers A.
+  base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();
 }
 
 }  // namespace mobile

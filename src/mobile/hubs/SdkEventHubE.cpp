@@ -36,8 +36,6 @@ struct HubEStatics {
   base::Event<const std::string&> textReady;
   base::Event<const SdkStatusResult&, const std::string&> statusAndTextReady;
   bool ownEntriesLoaded = false;
-  std::vector<base::Shared<SdkBoard>> boards;
-  std::vector<base::Shared<SdkBoardInfo>> boardInfos;
 };
 
 HubEStatics& Statics() { return engine::WorldState<HubEStatics>(); }
@@ -127,8 +125,10 @@ base::Event<const SdkStatusResult&, const std::string&>& SdkEventHubE::StatusAnd
 }
 bool SdkEventHubE::OwnEntriesLoaded() { return Statics().ownEntriesLoaded; }
 
-std::vector<base::Shared<SdkBoard>>& SdkEventHubE::GetBoards() { return Statics().boards; }
-std::vector<base::Shared<SdkBoardInfo>>& SdkEventHubE::GetBoardInfos() { return Statics().boardInfos; }
+std::vector<base::Shared<SdkBoard>>& SdkEventHubE::GetBoards() { return SdkSettingsAsset::Instance().Boards; }
+std::vector<base::Shared<SdkBoardInfo>>& SdkEventHubE::GetBoardInfos() {
+  return SdkSettingsAsset::Instance().BoardInfos;
+}
 
 base::Shared<SdkBoard> SdkEventHubE::FindBoard(std::string_view key) {
   for (const base::Shared<SdkBoard>& board : GetBoards()) {

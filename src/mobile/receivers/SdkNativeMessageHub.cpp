@@ -1,5 +1,7 @@
 #include "mobile/receivers/SdkNativeMessageHub.h"
 
+#include <utility>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/application/Debug.h"
@@ -213,11 +215,37 @@ void SdkNativeMessageHub::OnRequestStateText(std::optional<std::string> message)
     const std::vector<std::string> parts = base::Split(RequireText(message, kWhere), kFieldSeparator);
     engine::Debug::Log(std::string(kStateLogPrefix) + parts[0]);
     const int32_t code = RecordText::Int(parts[0], kWhere);
-    if (code == kCodeState) Piece(parts, 1, kWhere);
-    return code;
+    return std::pair(code, code == kCodeState ? Piece(parts, 1, kWhere) : std::string());
   });
-  if (!state || *state == kCodeState) return;
-  RequestStateReceived().Invoke(SocialRequestState(kNoCodeResult));
+  if (!state) return;
+  if (state->first == kCodeState) {
+    StartCoroutine(RequestRoutineA(state->second, keyB, keyC, keyA));
+    return;
+  }
+  RequestStateReceived().Invoke(SocialRequestState::FromErrorText(kNoCodeResult));
 }
+
+engine::Routine SdkNativeMessageHub::RequestRoutineA(std::string a, std::string b, std::string c,
+                                                     std::string d) {
+  return AccountCodeExchange(
+      *this, std::move(a), std::move(b), std::move(c), std::move(d),
+      {this, [](const SocialRequestState& state) { RequestStateReceived().Invoke(state); }});
+}
+
+engine::Routine SdkNativeMessageHub::RequestRoutineB(std::string a, std::string b, std::string c) {
+  return AccountTokenRefresh(*this, std::move(a), std::move(b), std::move(c),
+                             {this, [](const SocialResultA& result) { ResultAReceived().Invoke(result); }});
+}
+
+engine::Routine SdkNativeMessageHub::RequestRoutineC(std::string v) {
+  return AccountCodeRequest(*this, std::move(v),
+                            {this, [](const SocialResultB& result) { ResultBReceived().Invoke(result); }});
+}
+
+void SdkNativeMessageHub::StartRequestB(std::string a, std::string b, std::string c) {
+  StartCoroutine(RequestRoutineB(std::move(b), std::move(c), std::move(a)));
+}
+
+void SdkNativeMessageHub::StartRequestC(std::string v) { StartCoroutine(RequestRoutineC(std::move(v))); }
 
 }  // namespace mobile

@@ -10,7 +10,9 @@
 #include "base/Describe.h"
 #include "base/OrderedMap.h"
 #include "base/Shared.h"
+#include "engine/scene/Routine.h"
 #include "mobile/records/CodeMessageResult.h"
+#include "mobile/services/social/AccountTokenRequests.h"
 #include "util/Singletons.h"
 
 namespace mobile {
@@ -40,66 +42,6 @@ class HubRecordB {
   std::string a, b, c, d, e;
   int32_t m = 0;
   int32_t n = 0;
-};
-
-/// The outcome of the account sign-in: an error (null on success), three texts and a lifetime.
-class SocialRequestState {
- public:
-  /// The error read from a "code|message" text; throws as `CodeMessageResult::Parse` does.
-  explicit SocialRequestState(std::string_view errorText) : result(CodeMessageResult::Parse(errorText)) {}
-  SocialRequestState(std::string a, std::string b, std::string c, int64_t n)
-      : a(std::move(a)), b(std::move(b)), c(std::move(c)), n(n) {}
-
-  const base::Shared<CodeMessageResult>& Result() const { return result; }
-  const std::string& A() const { return a; }
-  const std::string& B() const { return b; }
-  const std::string& C() const { return c; }
-  int64_t N() const { return n; }
-
- private:
-  base::Shared<CodeMessageResult> result;
-  std::string a, b, c;
-  int64_t n = 0;
-};
-
-class SocialResultA {
- public:
-  /// A failure: code 0 with the message.
-  explicit SocialResultA(std::optional<std::string> message)
-      : result(base::MakeShared<CodeMessageResult>(0, std::move(message))) {}
-  SocialResultA(std::string a, std::string b, int64_t n) : a(std::move(a)), b(std::move(b)), n(n) {}
-
-  const base::Shared<CodeMessageResult>& Result() const { return result; }
-  const std::string& A() const { return a; }
-  const std::string& B() const { return b; }
-  int64_t N() const { return n; }
-
- private:
-  base::Shared<CodeMessageResult> result;
-  std::string a, b;
-  int64_t n = 0;
-};
-
-class SocialResultB {
- public:
-  /// A failure: code 0 with the message.
-  explicit SocialResultB(std::optional<std::string> message)
-      : result(base::MakeShared<CodeMessageResult>(0, std::move(message))) {}
-  SocialResultB(std::string a, std::string b, std::string c, int64_t m, int64_t n)
-      : a(std::move(a)), b(std::move(b)), c(std::move(c)), m(m), n(n) {}
-
-  const base::Shared<CodeMessageResult>& Result() const { return result; }
-  const std::string& A() const { return a; }
-  const std::string& B() const { return b; }
-  const std::string& C() const { return c; }
-  int64_t M() const { return m; }
-  int64_t N() const { return n; }
-
- private:
-  base::Shared<CodeMessageResult> result;
-  std::string a, b, c;
-  int64_t m = 0;
-  int64_t n = 0;
 };
 
 /// What `SdkNativeMessageHub::GetText` asks the native side for.
@@ -153,6 +95,16 @@ class SdkNativeMessageHub : public util::PluginMonoSingleton<SdkNativeMessageHub
   /// None: the native query does not exist on this platform.
   std::optional<int32_t> QueryState() const;
 
+  /// The account requests, made and not started; their records are raised as `RequestStateReceived`,
+  /// `ResultAReceived` and `ResultBReceived`. A: trade sign-in code `a` with client id `b`, secret `c` and
+  /// return address `d`; B: renew token `c` with client id `a` and secret `b`; C: a user code for client `v`.
+  engine::Routine RequestRoutineA(std::string a, std::string b, std::string c, std::string d);
+  engine::Routine RequestRoutineB(std::string a, std::string b, std::string c);
+  engine::Routine RequestRoutineC(std::string v);
+  /// Starts routine B on the hub with (b, c, a): the first value is the renewal token.
+  void StartRequestB(std::string a, std::string b, std::string c);
+  void StartRequestC(std::string v);
+
   static void RequestA1(std::optional<std::string> text);
   static void RequestA2(std::optional<std::string> text);
   static void Command1();
@@ -176,6 +128,8 @@ class SdkNativeMessageHub : public util::PluginMonoSingleton<SdkNativeMessageHub
   void OnRecordA(std::optional<std::string> message);
   void OnParts(std::optional<std::string> message);
   void OnRecordB(std::optional<std::string> message);
+  /// "state|code": state 1 trades the code for tokens with the hub's keys (B the client id, C the secret, A
+  /// the return address); any other state raises `RequestStateReceived` with `kNoCodeResult`.
   void OnRequestStateText(std::optional<std::string> message);
 
  private:

@@ -25,6 +25,11 @@ int64_t Long(std::string_view text, std::string_view where) {
   throw base::FormatError(fmt::format("{}: \"{}\" is not a 64-bit whole number", where, text));
 }
 
+base::DateTime Date(std::string_view text, std::string_view where) {
+  if (const auto date = base::DateTime::TryParse(text)) return *date;
+  throw base::FormatError(fmt::format("{}: \"{}\" is not a date", where, text));
+}
+
 base::Bytes Base64(std::string_view text, std::string_view where) {
   try {
     return base::FromBase64(text);

@@ -234,6 +234,10 @@ void XmlComponentRegistry::Write(base::XmlElement& element) {
   WriteChildren(element, *this);
 }
 
+std::string XmlDocumentRoot::QualifiedName(SdkPermission permission) {
+  return SdkPermissionNames::FullName(permission);
+}
+
 void XmlDocumentRoot::AddPrimary(std::string_view name) {
   if (!ContainsPrimary(name)) primaryEntries.push_back(Named(Text::kPermissionTag, name));
 }

@@ -8,6 +8,7 @@
 #include "base/OrderedMap.h"
 #include "base/Shared.h"
 #include "base/Xml.h"
+#include "mobile/receivers/SdkPermission.h"
 
 // The application manifest as an element tree: each element keeps its attributes and its children grouped by
 // tag, and writes itself into an XML document. Attribute names given with the `app_` or `tools_` prefix are
@@ -155,6 +156,9 @@ class XmlComponentRegistry : public XmlTreeNode {
 class XmlDocumentRoot : public XmlTreeNode {
  public:
   using Entry = base::Shared<XmlNamedNode>;
+
+  /// The permission's full name as the manifest lists it.
+  static std::string QualifiedName(SdkPermission permission);
 
   /// Unless an entry has that name already.
   void AddPrimary(std::string_view name);

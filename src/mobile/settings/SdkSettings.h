@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "base/Describe.h"
+#include "base/Shared.h"
 #include "engine/math/Color.h"
+#include "mobile/hubs/BoardRecords.h"
+#include "mobile/services/wrappers/PlayerRecords.h"
+#include "mobile/services/wrappers/ScoreRecords.h"
 #include "mobile/settings/SettingsAsset.h"
 
 namespace mobile {
@@ -45,6 +49,9 @@ class SdkSettingsAsset : public SettingsAsset<SdkSettingsAsset> {
   bool AutoLoadRecordPictures = true;
   /// Whether a board message asks for the own entries first.
   bool AutoRequestOwnEntries = false;
+  /// The boards and board descriptions the hubs have met; they live for the run.
+  std::vector<base::Shared<SdkBoard>> Boards;
+  std::vector<base::Shared<SdkBoardInfo>> BoardInfos;
   /// The style of the native dialogs when their caller names none.
   int DialogStyle = 0;
   /// What the state query asks the native side for when its caller names nothing.
@@ -103,6 +110,10 @@ class ServiceSettingsAssetA : public SettingsAsset<ServiceSettingsAssetA> {
   bool queueWhenOffline = false;
   /// Whether named values are kept in the preferences too.
   bool storeValuesLocally = false;
+  /// The score boards and named values of the game service, found by id and added as they are met. They
+  /// live for the run.
+  std::vector<base::Shared<ScoreBoard>> entries;
+  std::vector<base::Shared<ServiceRecordA>> namedValues;
   bool loadFirstImage = true;
   bool loadSecondImage = false;
   /// Whether the service log writes nothing.

@@ -27,6 +27,7 @@
 #include "mobile/receivers/SdkPictureService.h"
 #include "mobile/receivers/SdkShareBridge.h"
 #include "mobile/receivers/SdkSmallReceivers.h"
+#include "mobile/services/social/SdkSocialSession.h"
 #include "mobile/services/wrappers/CatalogueService.h"
 #include "mobile/services/wrappers/ConnectionStateService.h"
 #include "mobile/services/wrappers/DialogRunners.h"
@@ -34,6 +35,10 @@
 #include "mobile/services/wrappers/KeyedMessages.h"
 #include "mobile/services/wrappers/PayloadReceivers.h"
 #include "mobile/services/wrappers/ReplyServices.h"
+#include "mobile/services/wrappers/ServiceWrapperA.h"
+#include "mobile/services/wrappers/ServiceWrapperA2.h"
+#include "mobile/services/wrappers/ServiceWrapperA3.h"
+#include "mobile/services/wrappers/ServiceWrapperA4.h"
 #include "mobile/services/wrappers/TimedRecordService.h"
 #include "mobile/services/wrappers/ValueReceivers.h"
 
@@ -53,6 +58,12 @@ engine::GameObject& Spawned() {
 template <class T>
 engine::GameObject& Single() {
   return T::Instance()->GetGameObject();
+}
+
+// The game service's runner, which the service makes once.
+engine::GameObject& Runner() {
+  ServiceWrapperA::EnsureRunner();
+  return *engine::GameObject::Find(ServiceWrapperA::kRunnerName);
 }
 
 }  // namespace
@@ -277,6 +288,81 @@ const std::vector<MessageMethod>& MessageMethods() {
       {"MessageDialogRunner", "OnReply", Spawned<MessageDialogRunner>},
       {"ConfirmDialogRunner", "OnReply", Spawned<ConfirmDialogRunner>},
       {"ChoiceDialogRunner", "OnReply", Spawned<ChoiceDialogRunner>},
+      // The social session and the game service's wrappers.
+      {"SdkSocialSession", "OnStateReport", Single<SdkSocialSession>},
+      {"SdkSocialSession", "OnLoginSucceeded", Single<SdkSocialSession>},
+      {"SdkSocialSession", "OnLoginFailed", Single<SdkSocialSession>},
+      {"SdkSocialSession", "OnPostSucceeded", Single<SdkSocialSession>},
+      {"SdkSocialSession", "OnPostFailed", Single<SdkSocialSession>},
+      {"SdkSocialSession", "OnDetailsSucceeded", Single<SdkSocialSession>},
+      {"SdkSocialSession", "OnDetailsFailed", Single<SdkSocialSession>},
+      {"SdkSocialSession", "OnValues", Single<SdkSocialSession>},
+      {"ServiceWrapperA", "OnSignInSucceeded", Runner},
+      {"ServiceWrapperA", "OnSignInFailed", Runner},
+      {"ServiceWrapperA", "OnUserLoaded", Runner},
+      {"ServiceWrapperA", "OnUserFailed", Runner},
+      {"ServiceWrapperA", "OnUserImageLoaded", Runner},
+      {"ServiceWrapperA", "OnUserImageFailed", Runner},
+      {"ServiceWrapperA", "OnUserIdsLoaded", Runner},
+      {"ServiceWrapperA", "OnUserIdsFailed", Runner},
+      {"ServiceWrapperA", "OnNamedValuesLoaded", Runner},
+      {"ServiceWrapperA", "OnNamedValuesFailed", Runner},
+      {"ServiceWrapperA", "OnNamedValueUpdated", Runner},
+      {"ServiceWrapperA", "OnGroupsLoaded", Runner},
+      {"ServiceWrapperA", "OnGroupsFailed", Runner},
+      {"ServiceWrapperA", "OnGroupItemsLoaded", Runner},
+      {"ServiceWrapperA", "OnGroupItemsFailed", Runner},
+      {"ServiceWrapperA", "OnEntryScoresLoaded", Runner},
+      {"ServiceWrapperA", "OnEntryScoresFailed", Runner},
+      {"ServiceWrapperA", "OnEntryRequestFailed", Runner},
+      {"ServiceWrapperA", "OnEntryRequestText", Runner},
+      {"ServiceWrapperA", "OnEntryInfoLoaded", Runner},
+      {"ServiceWrapperA", "OnCommandSucceeded", Runner},
+      {"ServiceWrapperA", "OnCommandFailed", Runner},
+      {"ServiceWrapperA", "OnDataRecordLoaded", Runner},
+      {"ServiceWrapperA", "OnDataRecordFailed", Runner},
+      {"ServiceWrapperA", "OnNotice", Runner},
+      {"ServiceWrapperA", "OnWaitRequested", Runner},
+      {"ServiceWrapperA2", "OnRecordCode", Single<ServiceWrapperA2>},
+      {"ServiceWrapperA2", "OnEntryFirst", Single<ServiceWrapperA2>},
+      {"ServiceWrapperA2", "OnEntrySecond", Single<ServiceWrapperA2>},
+      {"ServiceWrapperA2", "OnRecordListFirst", Single<ServiceWrapperA2>},
+      {"ServiceWrapperA2", "OnRecordListSecond", Single<ServiceWrapperA2>},
+      {"ServiceWrapperA3", "OnRoomReady", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnRoomFailed", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnRoomUpdated", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnRoomClosed", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnError", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnMemberChanged", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnMemberStatus", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnMemberNotified", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnDataReceived", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnValueReceived", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA3", "OnValueFailed", Single<ServiceWrapperA3>},
+      {"ServiceWrapperA4", "OnMatchesLoaded", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchesFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchReceived", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchReceiveFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchDataChanged", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchDataFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangedA", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangeAFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangedE", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangeEFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangedB", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangeBFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangedC", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangeCFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangedD", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangeDFailed", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchChangedF", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchStored", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchNotifiedA", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchNotifiedB", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchRemovedA", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchRemovedANotice", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchRemovedB", Single<ServiceWrapperA4>},
+      {"ServiceWrapperA4", "OnMatchRemovedBNotice", Single<ServiceWrapperA4>},
   };
   return kMethods;
 }

@@ -65,8 +65,9 @@ TEST_F(MessageHub, TextsAndMessagesReachTheirOwnEvents) {
 TEST_F(MessageHub, AnAccountStateLogsOnlyItsStateAndRaisesTheFixedResultUnlessItCarriesACode) {
   std::vector<std::string> results;
   SdkNativeMessageHub::RequestStateReceived() += base::ValuesOnly([&](const SocialRequestState& state) {
-    results.push_back(std::to_string(state.Result()->Code()) + " " + state.Result()->Message() + " [" +
-                      state.A() + state.B() + state.C() + "] " + std::to_string(state.N()));
+    results.push_back(std::to_string(state.error->Code()) + " " + state.error->Message() + " [" +
+                      state.accessToken + state.renewalToken + state.scope + "] " +
+                      std::to_string(state.lifetime));
   });
   lines.clear();
   Send(hub, "OnRequestStateText", Fields({"2", "secret-code-77"}));

@@ -169,5 +169,15 @@ TEST(XmlTree, ANameThatXmlRefusesFailsTheWriting) {
   EXPECT_THROW(XmlTreeNode::WriteAttributes(element, node), base::FormatError);
 }
 
+TEST(XmlTree, APermissionsQualifiedNameTakesThePrefixOfItsGroup) {
+  EXPECT_EQ(XmlDocumentRoot::QualifiedName(SdkPermission::Camera), "device.permission.Camera");
+  EXPECT_EQ(XmlDocumentRoot::QualifiedName(SdkPermission::FineLocation),
+            "device.permission.location.FineLocation");
+  EXPECT_EQ(XmlDocumentRoot::QualifiedName(SdkPermission::MediaLocation),
+            "device.permission.location.extra.MediaLocation");
+  EXPECT_EQ(XmlDocumentRoot::QualifiedName(SdkPermission::BodySensors),
+            "device.sensor.permission.BodySensors");
+}
+
 }  // namespace
 }  // namespace mobile

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/GameObject.h"
+#include "mobile/receivers/SdkNativeMessageHub.h"
 #include "mobile/services/social/AccountTokenRequests.h"
 #include "mobile/services/social/SdkSocialSession.h"
 #include "mobile/services/social/SocialPostRunner.h"
@@ -256,6 +257,40 @@ TEST_F(AccountTokens, AnHttpErrorBecomesTheRecordsError) {
   ASSERT_TRUE(RunUntilReally([&] { return !heard->records.empty(); }, 20));
   ASSERT_TRUE(heard->records[0].error);
   EXPECT_NE(heard->records[0].error->Message().find("HTTP 404"), std::string::npos);
+}
+
+TEST_F(AccountTokens, TheMessageHubStartsTheRequestsWithItsKeysAndRaisesTheirRecords) {
+  server.Serve("/v1/account/token",
+               {.body = R"({"access_token":"A","refresh_token":"R","scope":"S","expires_in":3600})"});
+  server.Serve(
+      "/v1/account/code",
+      {.body =
+           R"({"device_code":"D","user_code":"U","verification_uri":"https://v","expires_in":600,"interval":5})"});
+  SdkNativeMessageHub& hub = *SdkNativeMessageHub::Instance();
+  hub.Configure("back", "id", "secret");
+  std::vector<std::string> heard;
+  SdkNativeMessageHub::RequestStateReceived() += base::ValuesOnly([&heard](const SocialRequestState& state) {
+    heard.push_back("state " + state.accessToken + state.scope);
+  });
+  SdkNativeMessageHub::ResultAReceived() += base::ValuesOnly(
+      [&heard](const SocialResultA& result) { heard.push_back("renewed " + result.accessToken); });
+  SdkNativeMessageHub::ResultBReceived() +=
+      base::ValuesOnly([&heard](const SocialResultB& result) { heard.push_back("code " + result.textB); });
+
+  hub.GetGameObject().SendMessage("OnRequestStateText", base::Value(std::string("1|c0de")));
+  ASSERT_TRUE(RunUntilReally([&] { return heard.size() == 1; }, 20));
+  hub.StartRequestB("R1", "id", "secret");
+  ASSERT_TRUE(RunUntilReally([&] { return heard.size() == 2; }, 20));
+  hub.StartRequestC("id");
+  ASSERT_TRUE(RunUntilReally([&] { return heard.size() == 3; }, 20));
+  EXPECT_EQ(heard, (std::vector<std::string>{"state AS", "renewed A", "code U"}));
+  ASSERT_EQ(server.Requests().size(), 3u);
+  EXPECT_EQ(server.Requests()[0].body,
+            "grant_type=authorization_code&code=c0de&client_id=id&client_secret=secret&redirect_uri=back");
+  EXPECT_NE(server.Requests()[1].body.find("refresh_token=R1"), std::string::npos)
+      << server.Requests()[1].body;
+  EXPECT_NE(server.Requests()[1].body.find("client_id=id&client_secret=secret"), std::string::npos);
+  EXPECT_NE(server.Requests()[2].body.find("client_id=id"), std::string::npos);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ struct AccountRefreshResult {
   int64_t lifetime = 0;
 };
 
+using SocialResultA = AccountRefreshResult;
+
 /// A code for the user to enter elsewhere, and how to wait for it.
 struct AccountCodeResult {
   base::Shared<CodeMessageResult> error;
@@ -46,6 +48,8 @@ struct AccountCodeResult {
   int64_t lifetime = 0;
   int64_t interval = 0;
 };
+
+using SocialResultB = AccountCodeResult;
 
 namespace AccountTokenText {
 inline constexpr std::string_view kTokenPath = "/v1/account/token";
