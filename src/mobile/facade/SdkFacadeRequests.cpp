@@ -35,6 +35,20 @@ void Refuse(std::string_view handler, const SdkReply& reply, const base::FormatE
   event.Invoke(SdkReply(reply.Text, std::string(failure.what())));
 }
 
+template <class Map>
+std::vector<std::string> KeysOf(const Map& map) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : map) keys.push_back(key);
+  return keys;
+}
+
+template <class Map>
+auto ValuesOf(const Map& map) {
+  std::vector<typename Map::mapped_type> values;
+  for (const auto& [key, value] : map) values.push_back(value);
+  return values;
+}
+
 const util::JsonList& ListOfAnswer(const SdkReply& reply, util::JsonMap& root) {
   root = FacadeJson::ParseObject(reply.Text);
   return ListOf(Member(root, SdkFacade::kListMember), SdkFacade::kListMember);
@@ -157,9 +171,9 @@ bool SdkFacade::ParseProfileList(const std::string& text, SdkProfileMap& target,
     const util::JsonMap& holder = ObjectOf(Member(root, container), container);
     for (const base::Value& element : ListOf(Member(holder, kListMember), kListMember)) {
       auto record = base::MakeShared<SdkEntityRecord>(ObjectOf(element, "a profile"));
-      if (parsed.Find(record->Id()))
-        throw base::FormatError(fmt::format("the profile \"{}\" is listed twice", record->Id()));
-      parsed.Add(record->Id(), std::move(record));
+      const std::string id = record->Id();
+      if (parsed.Find(id)) throw base::FormatError(fmt::format("the profile \"{}\" is listed twice", id));
+      parsed.Add(id, std::move(record));
     }
   } catch (const base::FormatError& failure) {
     engine::Debug::LogWarning(kListWarning);
@@ -272,7 +286,7 @@ void SdkFacade::OnDatedEntriesReply(const SdkReply& reply, SdkRequestHelper& hel
       return;
     }
     SdkDatedEntryMap& owned = datedEntries.GetOrAdd(helper.RequestText());
-    for (SdkDatedEntry& entry : entries) owned.Set(*entry.Id, std::move(entry));
+    for (const SdkDatedEntry& entry : entries) owned.Set(*entry.Id, entry);
   }
   DatedEntriesReceived().Invoke(reply);
 }
@@ -334,34 +348,12 @@ void SdkFacade::OnFeedReply(const SdkReply& reply) {
   FeedReceived().Invoke(reply);
 }
 
-std::vector<std::string> SdkFacade::GetProfileKeysA() const {
-  std::vector<std::string> keys;
-  for (const auto& [key, record] : profilesA) keys.push_back(key);
-  return keys;
-}
-
-std::vector<std::string> SdkFacade::GetProfileKeysB() const {
-  std::vector<std::string> keys;
-  for (const auto& [key, record] : profilesB) keys.push_back(key);
-  return keys;
-}
-
-std::vector<base::Shared<SdkEntityRecord>> SdkFacade::GetProfilesA() const {
-  std::vector<base::Shared<SdkEntityRecord>> records;
-  for (const auto& [key, record] : profilesA) records.push_back(record);
-  return records;
-}
-
-std::vector<base::Shared<SdkEntityRecord>> SdkFacade::GetProfilesB() const {
-  std::vector<base::Shared<SdkEntityRecord>> records;
-  for (const auto& [key, record] : profilesB) records.push_back(record);
-  return records;
-}
-
+std::vector<std::string> SdkFacade::GetProfileKeysA() const { return KeysOf(profilesA); }
+std::vector<std::string> SdkFacade::GetProfileKeysB() const { return KeysOf(profilesB); }
+std::vector<base::Shared<SdkEntityRecord>> SdkFacade::GetProfilesA() const { return ValuesOf(profilesA); }
+std::vector<base::Shared<SdkEntityRecord>> SdkFacade::GetProfilesB() const { return ValuesOf(profilesB); }
 std::vector<base::Shared<SdkRelationRecord>> SdkFacade::GetRelations() const {
-  std::vector<base::Shared<SdkRelationRecord>> records;
-  for (const auto& [key, record] : relationsByFirstId) records.push_back(record);
-  return records;
+  return ValuesOf(relationsByFirstId);
 }
 
 int32_t SdkFacade::GetRequestState(const std::string& firstId) const {

@@ -96,6 +96,8 @@ TEST_F(PythonServedFacade, StoresHoldExactlyWhatTheServerListed) {
   facade.RequestProfilesA(3);
   ASSERT_TRUE(Await(SdkFacade::ProfilesAReceived()).Succeeded);
   EXPECT_EQ(Pairs(facade.GetProfilesA()), Pairs(expected.At("list_a")));
+  for (const base::Json& row : expected.At("list_a").Items())
+    EXPECT_EQ(facade.FindProfileA(row.At(0).AsText())->Name(), row.At(1).AsText());
   facade.RequestProfilesB(2);
   ASSERT_TRUE(Await(SdkFacade::ProfilesBReceived()).Succeeded);
   EXPECT_EQ(Pairs(facade.GetProfilesB()), Pairs(expected.At("list_b")));
@@ -121,6 +123,8 @@ TEST_F(PythonServedFacade, StoresHoldExactlyWhatTheServerListed) {
   for (const base::Json& row : expected.At("entries").Items())
     wanted.push_back(row.At(0).AsText() + " " + row.At(1).AsText() + " " + row.At(2).AsText());
   EXPECT_EQ(entries, wanted);
+  for (const base::Json& row : expected.At("entries").Items())
+    EXPECT_TRUE(facade.HasDatedEntry(platform->firstId, row.At(0).AsText()));
   EXPECT_FALSE(engine::GameObject::Find(std::string(SdkRequestHelper::kObjectName)));
 
   facade.RequestFeed();
@@ -279,6 +283,104 @@ TEST_F(LoopbackFacade, AnImagePostIsAMultipartFormThatPythonReads) {
   EXPECT_EQ(read.At("width").AsInt(), 2);
   // The top row first: rows of a bitmap count from the bottom.
   EXPECT_EQ(read.At("pixels").AsText(), "0000ff8001020304ff0000ff00ff00ff");
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+TEST_F(LoopbackFacade, BadAnswersAreRefusedWithOneErrorLineAndTheStoresKept) {
+  LoopbackServer server;
+  LoopbackSdkPlatform& platform = UseServer(server.Url());
+  platform.firstId = "me";
+  platform.secondId = "me";
+  std::string relations = R"({"data":[{"from":{"id":"r1","name":"One"},"state":2}]})";
+  std::string entries = R"({"data":[{"id":"e1","name":"First","date":"soon"}]})";
+  std::string feed = R"({"data":[{"id":"f1","to":{"id":"me"},"origin":{"id":"o","name":"O"}}]})";
+  server.Handle("/service/me/relations",
+                [&](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = relations}; });
+  server.Handle("/service/me/entries",
+                [&](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = entries}; });
+  server.Handle("/service/me/feed",
+                [&](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = feed}; });
+  facade.RequestRelations();
+  ASSERT_TRUE(Await(SdkFacade::RelationsReceived()).Succeeded);
+  facade.RequestDatedEntries();
+  ASSERT_TRUE(Await(SdkFacade::DatedEntriesReceived()).Succeeded);
+  facade.RequestFeed();
+  ASSERT_TRUE(Await(SdkFacade::FeedReceived()).Succeeded);
+
+  const std::vector<std::string> bad = {
+      "not json",
+      R"([1,2])",
+      R"({"data":{"a":1}})",
+      R"({"list":[]})",
+      R"({"data":[{"from":{"id":"r2","name":"Two"},"state":"high","to":{"id":"me"},"origin":{"id":"o","name":"O"},)"
+      R"("id":"x","name":"N","date":"not a date"}]})",
+      R"({"data":[{"from":[1],"state":1,"to":{"id":"me"},"origin":"nobody","id":{"a":1},"name":"N"}]})",
+  };
+  for (const std::string& answer : bad) {
+    relations = entries = feed = answer;
+    {
+      ExpectedError refused("SdkFacade.OnRelationsReply");
+      facade.RequestRelations();
+      EXPECT_FALSE(Await(SdkFacade::RelationsReceived()).Succeeded) << answer;
+      EXPECT_EQ(refused.Count(), 1) << answer;
+    }
+    {
+      ExpectedError refused("SdkFacade.OnSecondRelationsReply");
+      facade.RequestSecondRelations();
+      EXPECT_FALSE(Await(SdkFacade::SecondRelationsReceived()).Succeeded) << answer;
+    }
+    {
+      ExpectedError refused("SdkFacade.OnFeedReply");
+      facade.RequestFeed();
+      EXPECT_FALSE(Await(SdkFacade::FeedReceived()).Succeeded) << answer;
+    }
+    if (answer.find("not a date") == std::string::npos) {
+      // Dated entries keep their date as written, so only the other faults refuse them.
+      ExpectedError refused("SdkFacade.OnDatedEntriesReply");
+      facade.RequestDatedEntries();
+      EXPECT_FALSE(Await(SdkFacade::DatedEntriesReceived()).Succeeded) << answer;
+    }
+    ASSERT_EQ(facade.GetRelations().size(), 1u) << answer;
+    EXPECT_EQ(facade.GetRelations()[0]->Number, 2) << answer;
+    EXPECT_TRUE(facade.HasDatedEntry("me", "e1")) << answer;
+    ASSERT_EQ(facade.FeedEntries().size(), 1u) << answer;
+    EXPECT_EQ(*facade.FeedEntries()[0]->Id, "f1") << answer;
+  }
+}
+
+TEST_F(LoopbackFacade, AStateAnswerOfTrueSetsThePendingStateAndAnythingElseChangesNothing) {
+  LoopbackServer server;
+  LoopbackSdkPlatform& platform = UseServer(server.Url());
+  platform.firstId = "one";
+  platform.secondId = "two";
+  std::string answer = "true";
+  server.Handle("/service/one/state/7",
+                [&](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = answer}; });
+  server.Handle("/service/one/relations",
+                [&](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = answer}; });
+  facade.SetRelationState(7);
+  EXPECT_TRUE(Await(SdkFacade::RelationStateSet()).Succeeded);
+  EXPECT_EQ(facade.GetRequestState("one"), 7);
+  EXPECT_EQ(facade.GetRelationStateBySecondId("two"), 7);
+  EXPECT_EQ(server.Requests().back().method, "POST");
+
+  answer = "True";
+  facade.ResetRelation();
+  EXPECT_TRUE(Await(SdkFacade::RelationReset()).Succeeded);
+  EXPECT_EQ(facade.GetRequestState("one"), 7);
+  EXPECT_EQ(server.Requests().back().method, "DELETE");
+  answer = "true";
+  facade.ResetRelation();
+  EXPECT_TRUE(Await(SdkFacade::RelationReset()).Succeeded);
+  EXPECT_EQ(facade.GetRequestState("one"), 0);
+  EXPECT_EQ(facade.GetRelations().size(), 1u);
+  EXPECT_EQ(facade.GetRelationBySecondId("three")->Number, 0);
+  EXPECT_EQ(facade.GetRelations().size(), 1u);
 }
 
 }  // namespace
