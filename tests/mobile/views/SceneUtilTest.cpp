@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Errors.h"
+#include "base/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "mobile/hubs/HubsFixture.h"
+#include "mobile/views/PluginSceneUtil.h"
+#include "support/Python.h"
+
+namespace mobile {
+namespace {
+
+namespace Util = PluginSceneUtil;
+
+class SceneUtil : public HubsTest {
+ protected:
+  /// A white square of the given side, centred on the point.
+  engine::SpriteRenderer& Square(engine::Vector3 at, float side) {
+    auto& renderer = Spawn<engine::SpriteRenderer>("Square");
+    engine::Texture2D& white = engine::Texture2D::White();
+    renderer.SetSprite(engine::Sprite::Create(white, {engine::Vector2::Zero(), white.Size()}, {0.5f, 0.5f},
+                                              white.Width() / side));
+    renderer.GetTransform().SetPosition(at);
+    return renderer;
+  }
+};
+
+TEST_F(SceneUtil, QueriesAgreeWithPythonOnFiveHundredUris) {
+  std::string printed;
+  ASSERT_EQ(RunPython({std::string(MOBILE_CHECKS) + "/uri_query.py"}, &printed), 0) << printed;
+  const base::Json cases = base::Json::Parse(printed);
+  ASSERT_EQ(cases.Size(), 500u);
+  for (const base::Json& c : cases.Items()) {
+    const std::string uri = c.At(0).AsText();
+    std::vector<std::string> ours, python;
+    for (const auto& [name, value] : Util::ParseQuery(Util::ParseUri(uri)))
+      ours.push_back(name + "=" + value);
+    for (const base::Json& pair : c.At(1).Items())
+      python.push_back(pair.At(0).AsText() + "=" + pair.At(1).AsText());
+    EXPECT_EQ(ours, python) << uri;
+  }
+  EXPECT_THROW(Util::ParseQuery(Util::ParseUri("http://a.test/?x=1&x=2")), base::ArgumentError);
+  EXPECT_THROW(Util::ParseUri("no scheme here"), base::FormatError);
+}
+
+TEST_F(SceneUtil, ACameraSeesTheBoxesInsideItsViewOnly) {
+  engine::Screen::SetResolution(100, 100);
+  auto& camera = Spawn<engine::Camera>("Camera");
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(50);
+  camera.GetTransform().SetPosition({0, 0, -10});
+  struct Case {
+    engine::Vector3 at;
+    float side;
+    bool seen;
+  };
+  // The view spans -50 to 50 across, from 0.3 to 1000 units ahead of the camera.
+  for (const Case& c : std::vector<Case>{{{0, 0, 0}, 10, true},
+                                         {{45, -45, 0}, 4, true},
+                                         {{54, 0, 0}, 10, true},
+                                         {{54, 0, 0}, 6, false},
+                                         {{60, 0, 0}, 10, false},
+                                         {{0, -70, 0}, 10, false},
+                                         {{0, 0, -20}, 10, false},
+                                         {{0, 0, 2000}, 10, false}}) {
+    engine::SpriteRenderer& square = Square(c.at, c.side);
+    EXPECT_EQ(Util::IsVisibleFrom(square, camera), c.seen) << c.at.x << " " << c.at.y << " " << c.at.z;
+    engine::DestroyImmediate(&square.GetGameObject());
+  }
+}
+
+TEST_F(SceneUtil, BoundsEncloseTheObjectOrItsRenderersAndPointsPickTheirSides) {
+  engine::GameObject& holder = engine::GameObject::Create("Holder");
+  holder.GetTransform().SetPosition({5, 0, 0});
+  engine::SpriteRenderer& square = Square({0.5f, 0, 0}, 1);
+  square.GetTransform().SetParent(holder.GetTransform());
+  const engine::Bounds all = Util::GetBounds(holder);
+  EXPECT_FLOAT_EQ(all.Min().x, 0);
+  EXPECT_FLOAT_EQ(all.Max().x, 5);
+  const engine::Bounds own = Util::GetRendererBounds(holder);
+  EXPECT_FLOAT_EQ(own.Min().x, 0);
+  EXPECT_FLOAT_EQ(own.Max().x, 1);
+  EXPECT_EQ(Util::GetRendererBounds(engine::GameObject::Create("Empty")).Size(), engine::Vector3::Zero());
+
+  const engine::Bounds box({0, 0, 0}, {2, 4, 6});
+  EXPECT_EQ(Util::GetPointOfBounds(box, 0, 1, 2), engine::Vector3(1, -2, 0));
+  const std::vector<engine::Vector3> points = {{2, 0, 0}, {0, 0, 0}, {4, 0, 0}, {100, 100, 100}};
+  EXPECT_EQ(Util::AverageNonZero(points), engine::Vector3(3, 0, 0));
+  EXPECT_EQ(Util::AverageNonZero(std::vector<engine::Vector3>{{7, 7, 7}}), engine::Vector3::Zero());
+  EXPECT_EQ(Util::WithoutY({1, 2, 3}), engine::Vector3(1, 0, 3));
+}
+
+TEST_F(SceneUtil, TextsAreCutByCharactersAndChildrenOfInactiveObjectsStay) {
+  EXPECT_EQ(Util::Left("héllo", 2), "hé");
+  EXPECT_EQ(Util::Left("héllo", 9), "héllo");
+  EXPECT_EQ(Util::Right("héllo", 2), "lo");
+  EXPECT_EQ(Util::Right("héllo", 5), "héllo");
+  EXPECT_THROW(Util::Left("x", -1), base::ArgumentError);
+
+  engine::GameObject& root = engine::GameObject::Create("Root");
+  engine::GameObject::Create("Active", root.GetTransform());
+  engine::GameObject& sleeping = engine::GameObject::Create("Sleeping", root.GetTransform());
+  engine::GameObject& kept = engine::GameObject::Create("KeptChild", sleeping.GetTransform());
+  sleeping.SetActive(false);
+  EXPECT_EQ(&Util::DestroyChildren(root.GetTransform()), &root.GetTransform());
+  RunFrames(1);
+  EXPECT_FALSE(engine::GameObject::Find("Active"));
+  EXPECT_TRUE(base::Ref<engine::GameObject>(&sleeping));
+  EXPECT_TRUE(base::Ref<engine::GameObject>(&kept));
+
+  root.GetTransform().SetLocalScale({2, 2, 2});
+  root.GetTransform().SetLocalPosition({1, 2, 3});
+  Util::ResetGameObjectTransform(root);
+  EXPECT_EQ(root.GetTransform().LocalScale(), engine::Vector3::One());
+  EXPECT_EQ(root.GetTransform().LocalPosition(), engine::Vector3::Zero());
+}
+
+}  // namespace
+}  // namespace mobile
