@@ -1,6 +1,8 @@
 #include "mobile/views/PluginSceneUtil.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Errors.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/WorldState.h"
 #include "mobile/services/ServiceUtil.h"
+#include "tween/Ease.h"
+#include "tween/ValueTweener.h"
 
 namespace mobile::PluginSceneUtil {
 namespace {
@@ -35,7 +39,35 @@ float PointOnAxis(float centre, float extent, int side) {
   return centre;
 }
 
+/// A tweener on the object itself, which leaves the object when it is done.
+tween::ValueTweener& TweenerOn(engine::GameObject& object, base::Callback<> completed) {
+  tween::ValueTweener& tweener = object.AddComponent<tween::ValueTweener>();
+  tweener.destroyObjectOnComplete = false;
+  tweener.Completed += std::move(completed);
+  return tweener;
+}
+
+tween::EaseKind EaseOf(int code) {
+  if (code < 0 || code >= tween::kEaseKindCount)
+    throw base::ArgumentError("There is no ease of code " + std::to_string(code));
+  return static_cast<tween::EaseKind>(code);
+}
+
 }  // namespace
+
+void TweenPosition(engine::GameObject& object, engine::Vector3 target, float duration, int ease,
+                   base::Callback<> completed) {
+  const tween::EaseKind kind = EaseOf(ease);
+  TweenerOn(object, std::move(completed))
+      .TweenPosition(object.GetTransform().Position(), target, duration, kind);
+}
+
+void TweenScale(engine::GameObject& object, engine::Vector3 target, float duration, int ease,
+                base::Callback<> completed) {
+  const tween::EaseKind kind = EaseOf(ease);
+  TweenerOn(object, std::move(completed))
+      .TweenScale(object.GetTransform().LocalScale(), target, duration, kind);
+}
 
 engine::Bounds GetBounds(const engine::GameObject& object) {
   engine::Bounds box(object.GetTransform().Position(), engine::Vector3::Zero());

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Callback.h"
 #include "base/OrderedMap.h"
 #include "base/Uri.h"
 #include "engine/math/Rect.h"
@@ -26,6 +27,14 @@ inline constexpr int kMaxSide = 0;
 inline constexpr int kMinSide = 1;
 /// The colour property that `SetAlpha` changes.
 inline constexpr std::string_view kColorProperty = "_Color";
+
+/// Moves the object's world position to the target with the tween engine's ease code, then calls `completed`
+/// and removes the tweener it added; the object stays.
+void TweenPosition(engine::GameObject& object, engine::Vector3 target, float duration, int ease,
+                   base::Callback<> completed);
+/// The same for the local scale.
+void TweenScale(engine::GameObject& object, engine::Vector3 target, float duration, int ease,
+                base::Callback<> completed);
 
 /// A box that encloses the object's position and every renderer of non-zero size of the object and of its
 /// active descendants.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Time.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/views/PluginSceneUtil.h"
 #include "support/Python.h"
+#include "support/TempFolder.h"
+#include "tween/Ease.h"
+#include "tween/TweenTypes.h"
+#include "tween/ValueTweener.h"
 
 namespace mobile {
 namespace {
@@ -19,6 +25,8 @@ namespace Util = PluginSceneUtil;
 
 class SceneUtil : public HubsTest {
  protected:
+  SceneUtil() { tween::RegisterTweenTypes(); }
+
   /// A white square of the given side, centred on the point.
   engine::SpriteRenderer& Square(engine::Vector3 at, float side) {
     auto& renderer = Spawn<engine::SpriteRenderer>("Square");
@@ -118,6 +126,66 @@ TEST_F(SceneUtil, TextsAreCutByCharactersAndChildrenOfInactiveObjectsStay) {
   Util::ResetGameObjectTransform(root);
   EXPECT_EQ(root.GetTransform().LocalScale(), engine::Vector3::One());
   EXPECT_EQ(root.GetTransform().LocalPosition(), engine::Vector3::Zero());
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+TEST_F(SceneUtil, ATweenEndsAtItsTargetCallsBackOnceAndLeavesTheObjectBare) {
+  engine::GameObject& mover = engine::GameObject::Create("Mover");
+  int calls = 0;
+  PluginSceneUtil::TweenPosition(mover, {4, -2, 1}, 0.5f, 21, base::ValuesOnly([&] { ++calls; }));
+  RunSeconds(0.7f);
+  EXPECT_EQ(calls, 1);
+  PluginSceneUtil::TweenScale(mover, {2, 3, 4}, 0.25f, 27, base::ValuesOnly([&] { calls += 10; }));
+  RunSeconds(0.4f);
+  EXPECT_EQ(calls, 11);
+  EXPECT_EQ(mover.GetTransform().Position(), engine::Vector3(4, -2, 1));
+  EXPECT_EQ(mover.GetTransform().LocalScale(), engine::Vector3(2, 3, 4));
+  EXPECT_FALSE(mover.GetComponent<tween::ValueTweener>());
+  EXPECT_TRUE(base::Ref<engine::GameObject>(&mover));
+  EXPECT_THROW(PluginSceneUtil::TweenPosition(mover, {}, 1, 99, {}), base::ArgumentError);
+}
+
+TEST_F(SceneUtil, TweenedValuesFollowPythonsFormulasOfTheirEases) {
+  // Three tweeners start together; the frames' times come from the world's clock.
+  constexpr float kStart = 0;
+  constexpr float kEnd = 1;
+  constexpr float kDuration = 1;
+  std::map<int, std::vector<float>> values;
+  std::vector<float> times;
+  for (const int code : {21, 26, 27}) {
+    tween::ValueTweener& tweener = tween::ValueTweener::Create();
+    tweener.TweenX(kStart, kEnd, kDuration, static_cast<tween::EaseKind>(code));
+    tweener.ValueChanged += base::ValuesOnly([&values, code](float x) { values[code].push_back(x); });
+  }
+  // The tween takes its first step in the frame after it starts, and a tweener reports where the last step
+  // left its object: the value of a frame belongs to the time of two frames before.
+  const double begun = engine::Time::Now();
+  std::vector<double> clock;
+  for (int frame = 0; frame < 50; ++frame) {
+    RunFrames(1);
+    clock.push_back((engine::Time::Now() - begun) / kDuration);
+    times.push_back(frame >= 2 ? static_cast<float>(clock[frame - 2]) : 0.0f);
+  }
+  ASSERT_EQ(values[21].size(), times.size());
+  TempFolder folder;
+  base::Json input = base::Json::Object();
+  base::Json list = base::Json::Array();
+  for (const float t : times) list.Add(base::Json(static_cast<double>(t)));
+  input.Set("times", list);
+  const auto file = folder.Write("times.json", input.ToString());
+  std::string printed;
+  ASSERT_EQ(RunPython({std::string(MOBILE_CHECKS) + "/eases.py", file.string(), "0", "1"}, &printed), 0);
+  const base::Json python = base::Json::Parse(printed);
+  for (const int code : {21, 26, 27}) {
+    const base::Json& expected = python.At(std::to_string(code));
+    for (size_t i = 0; i < times.size(); ++i)
+      EXPECT_NEAR(values[code][i], expected.At(i).AsDouble(), 1e-6) << "code " << code << " at " << times[i];
+  }
 }
 
 }  // namespace
