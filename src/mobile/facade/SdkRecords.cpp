@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/Errors.h"
-#include "base/Text.h"
 #include "engine/application/Debug.h"
 #include "engine/scene/WorldState.h"
 #include "mobile/facade/FacadeJson.h"
+#include "mobile/facade/SdkFacade.h"
 #include "mobile/services/ServiceRunners.h"
 #include "util/json/CompactJson.h"
 
@@ -52,7 +52,7 @@ void SdkPictureAddress::SetBase(std::string base) {
 }
 const std::string& SdkPictureAddress::Base() { return engine::WorldState<PictureAddressSlot>().base; }
 std::string SdkPictureAddress::For(std::string_view id, SdkImageSize size) {
-  return Base() + base::EscapeUrl(id) + std::string(kInfix) + SdkImageSizeName(size);
+  return Base() + SdkFacade::PathSegment(id) + std::string(kInfix) + SdkImageSizeName(size);
 }
 
 template <class Record>

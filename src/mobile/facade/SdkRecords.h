@@ -29,7 +29,7 @@ inline constexpr std::string_view kDefaultBase = "https://pictures.tactics.examp
 inline constexpr std::string_view kInfix = "/picture?size=";
 void SetBase(std::string base);
 const std::string& Base();
-/// The id is escaped as one path segment.
+/// The id is escaped as one path segment, dots included.
 std::string For(std::string_view id, SdkImageSize size);
 }  // namespace SdkPictureAddress
 

@@ -163,12 +163,14 @@ std::string Right(std::string_view text, int n) {
   return n < length ? base::Substring(text, length - n, n) : std::string(text);
 }
 
+const base::Regex& QueryPattern() { return engine::WorldState<QueryPatternSlot>().pattern; }
+
 base::Uri ParseUri(std::string_view text) { return base::Uri::Parse(text); }
 
 base::OrderedMap<std::string, std::string> ParseQuery(const base::Uri& uri) {
   const std::string pathAndQuery = uri.Path() + (uri.Query() ? "?" + *uri.Query() : std::string());
   base::OrderedMap<std::string, std::string> pairs;
-  for (const base::RegexMatch& match : engine::WorldState<QueryPatternSlot>().pattern.Matches(pathAndQuery))
+  for (const base::RegexMatch& match : QueryPattern().Matches(pathAndQuery))
     pairs.Add(std::string(match.Group(1).value), std::string(match.Group(2).value));
   return pairs;
 }

@@ -6,6 +6,7 @@
 
 #include "base/Callback.h"
 #include "base/OrderedMap.h"
+#include "base/Regex.h"
 #include "base/Uri.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -64,6 +65,9 @@ engine::Texture2D& RotateTexture(const engine::Texture2D& texture, float degrees
 /// negative n.
 std::string Left(std::string_view text, int n);
 std::string Right(std::string_view text, int n);
+/// Finds the name and value pairs of a query: group 1 is a pair's name, group 2 its value. Compiled once per
+/// world.
+const base::Regex& QueryPattern();
 /// Throws `FormatError` for a text that is no absolute URI.
 base::Uri ParseUri(std::string_view text);
 /// The name and value pairs of the URI's query, still escaped. Throws `ArgumentError` for a name that comes

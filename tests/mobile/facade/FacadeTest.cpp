@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "mobile/facade/FacadeFixture.h"
 #include "mobile/facade/SdkFacadeHelpers.h"
+#include "mobile/facade/SdkRecords.h"
 #include "mobile/facade/SdkReplies.h"
 #include "mobile/native/Separators.h"
 
@@ -110,6 +112,22 @@ TEST_F(FacadeTest, RepliesSucceedOnlyWithTextAndNoErrorAndResultsReadTheirMember
   SdkCountsReply counts("x", std::nullopt);
   counts.Counts().Add("lost", SdkNamedCount("lost", 2));
   EXPECT_EQ(counts.Counts().size(), 0u);
+}
+
+TEST_F(FacadeTest, PictureAddressesEscapeTheIdAndANestedAddressServesEverySize) {
+  const std::string base(SdkPictureAddress::kDefaultBase);
+  SdkRelationRecord relation;
+  relation.FirstId = "../x?y";
+  EXPECT_EQ(relation.GetImageUrl(SdkImageSize::Large), base + "%2E%2E%2Fx%3Fy/picture?size=large");
+  const SdkEntityRecord plain(R"({"id":"u 1"})");
+  EXPECT_EQ(plain.GetImageUrl(SdkImageSize::Square), base + "u%201/picture?size=square");
+  const SdkEntityRecord nested(R"({"id":"u1","picture":{"data":{"url":"https://a.test/p.png"}}})");
+  for (int size = 0; size < 4; ++size)
+    EXPECT_EQ(nested.GetImageUrl(static_cast<SdkImageSize>(size)), "https://a.test/p.png");
+  EXPECT_THROW(SdkEntityRecord(R"({"id":"u1","updated":"not a date"})"), base::FormatError);
+  EXPECT_THROW(SdkEntityRecord(R"({"id":"u1","age_range":{"min":null}})"), base::FormatError);
+  EXPECT_THROW(SdkEntityRecord("[1]"), base::FormatError);
+  EXPECT_EQ(SdkEntityRecord(R"({"kind":"group"})").Kind(), 2);
 }
 
 TEST_F(FacadeTest, HelpersReadTheNativeAnswers) {
