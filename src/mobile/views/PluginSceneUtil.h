@@ -27,7 +27,7 @@ namespace mobile::PluginSceneUtil {
 inline constexpr int kMaxSide = 0;
 inline constexpr int kMinSide = 1;
 /// The colour property that `SetAlpha` changes.
-inline constexpr std::string_view kColorProperty = "_Color";
+inline constexpr std::string_view kColorProperty = engine::ShaderProperty::kColor;
 
 /// Moves the object's world position to the target with the tween engine's ease code, then calls `completed`
 /// and removes the tweener it added; the object stays.

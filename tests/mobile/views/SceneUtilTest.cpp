@@ -6,7 +6,9 @@
 
 #include "base/Errors.h"
 #include "base/Json.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
@@ -101,6 +103,18 @@ TEST_F(SceneUtil, BoundsEncloseTheObjectOrItsRenderersAndPointsPickTheirSides) {
   EXPECT_EQ(Util::AverageNonZero(points), engine::Vector3(3, 0, 0));
   EXPECT_EQ(Util::AverageNonZero(std::vector<engine::Vector3>{{7, 7, 7}}), engine::Vector3::Zero());
   EXPECT_EQ(Util::WithoutY({1, 2, 3}), engine::Vector3(1, 0, 3));
+}
+
+TEST_F(SceneUtil, AlphaChangesOnlyAMaterialWithAColourAndSpritesCoverTheirTexture) {
+  engine::Material& tinted = engine::Material::Create(engine::Shader::Find(engine::ShaderName::kGray));
+  tinted.SetColor(engine::Color(0.25f, 0.5f, 0.75f, 1));
+  PluginSceneUtil::SetAlpha(tinted, 0.4f);
+  EXPECT_EQ(tinted.GetColor(), engine::Color(0.25f, 0.5f, 0.75f, 0.4f));
+
+  engine::Texture2D& texture = engine::Texture2D::Create(engine::Bitmap(8, 4, engine::Color32(1, 2, 3, 255)));
+  const engine::Sprite& sprite = PluginSceneUtil::CreateSprite(texture);
+  EXPECT_EQ(sprite.GetRect().width, 8);
+  EXPECT_EQ(sprite.GetRect().height, 4);
 }
 
 TEST_F(SceneUtil, TextsAreCutByCharactersAndChildrenOfInactiveObjectsStay) {
