@@ -6,14 +6,17 @@
 
 #include "base/Errors.h"
 #include "base/Json.h"
+#include "engine/application/Application.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/views/PluginSceneUtil.h"
+#include "mobile/views/PluginUiUtil.h"
 #include "support/Python.h"
 #include "support/TempFolder.h"
 #include "tween/Ease.h"
@@ -200,6 +203,37 @@ TEST_F(SceneUtil, TweenedValuesFollowPythonsFormulasOfTheirEases) {
     for (size_t i = 0; i < times.size(); ++i)
       EXPECT_NEAR(values[code][i], expected.At(i).AsDouble(), 1e-6) << "code " << code << " at " << times[i];
   }
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+TEST_F(SceneUtil, RollsReachTheirPercentAndTheEditorAndEventSystemAreSeen) {
+  int low = 0, middle = 0, high = 0;
+  for (int i = 0; i < 2000; ++i) {
+    low += PluginUiUtil::RollPercent(0.99f) ? 1 : 0;
+    middle += PluginUiUtil::RollPercent(50) ? 1 : 0;
+    high += PluginUiUtil::RollPercent(99) ? 1 : 0;
+  }
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 2000);
+  // 50 of the 99 equally likely numbers are at most 50.
+  EXPECT_NEAR(middle, 2000 * 50 / 99, 120);
+
+  EXPECT_FALSE(PluginUiUtil::IsEditor());
+  engine::Application::SetEditor(true);
+  EXPECT_TRUE(PluginUiUtil::IsEditor());
+  engine::Application::SetEditor(false);
+
+  EXPECT_TRUE(PluginUiUtil::IsEventSystemMissing());
+  engine::GameObject& events = engine::GameObject::Create("Events");
+  events.AddComponent<engine::EventSystem>();
+  EXPECT_FALSE(PluginUiUtil::IsEventSystemMissing());
+  events.SetActive(false);
+  EXPECT_TRUE(PluginUiUtil::IsEventSystemMissing());
 }
 
 }  // namespace
