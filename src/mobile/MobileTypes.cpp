@@ -1,6 +1,9 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/facade/SdkCallbackHub.h"
+#include "mobile/facade/SdkFacade.h"
+#include "mobile/facade/SdkFacadeHelpers.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/ScreenshotSender.h"
 #include "mobile/hubs/SdkEventHubA.h"
@@ -77,6 +80,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<SdkPrefsStringHolder, SdkSocialSession, SignedRequestProbe, SignedSocialRequest,
                       SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
                       SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();
+  base::RegisterTypes<SdkCallbackHub, SdkFacade, SdkImageShareHelper, SdkPersistentObject, SdkRequestHelper,
+                      SdkUploadHelper, SdkValueRequestHelper>();
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
   // The phone's B services and their receivers.
   base::RegisterTypes<DataTextReceiver, DateReplyService, FourTextService, IdleServiceBehaviour,
