@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 
@@ -12,6 +13,7 @@
 #include "base/Text.h"
 #include "engine/application/Application.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/gui/GuiPass.h"
 #include "engine/render/Capture.h"
 #include "engine/web/WebRequest.h"
 #include "model/RequestChannel.h"
@@ -63,6 +65,9 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"wait gone PATH", &ScriptDriver::WaitGone},
       {"wait quit", &ScriptDriver::WaitQuit},
       {"frames COUNT", &ScriptDriver::Frames},
+      {"click gui LABEL", &ScriptDriver::ClickGui},
+      {"wait gui LABEL", &ScriptDriver::WaitGui},
+      {"expect log TEXT", &ScriptDriver::ExpectLog},
       {"click PATH", &ScriptDriver::Click},
       {"click PATH until PATH", &ScriptDriver::ClickUntil},
       {"drag PATH by DX DY", &ScriptDriver::DragBy},
@@ -168,8 +173,9 @@ void ScriptDriver::Finish() {
 }
 
 void ScriptDriver::Hear(LogLevel level, std::string_view line) {
-  if (!IsFailure(level)) return;
   const std::scoped_lock lock(logMutex);
+  heardLines.emplace_back(line);
+  if (!IsFailure(level)) return;
   bool expected =
       std::ranges::any_of(kHarmlessErrors, [&](std::string_view text) { return ContainsText(line, text); });
   for (Announcement& announced : announcements) {
@@ -276,6 +282,53 @@ void ScriptDriver::ClickUntil(Arguments arguments) {
       kLongestWait);
 }
 
+namespace {
+
+std::optional<engine::GuiControl> GuiButton(const std::string& label) {
+  for (const engine::GuiControl& control : engine::GuiPass::Current().Controls()) {
+    if (control.kind == engine::GuiControl::Kind::Button && control.text == label) return control;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WhyGuiIsNotShown(const std::string& label) {
+  for (const engine::GuiControl& control : engine::GuiPass::Current().Controls()) {
+    if (control.text == label && control.shown.width > 0 && control.shown.height > 0) return std::nullopt;
+  }
+  return fmt::format("no control \"{}\" is drawn", label);
+}
+
+}  // namespace
+
+void ScriptDriver::ClickGui(Arguments arguments) {
+  std::optional<Vector2> point;
+  Await(
+      [&]() -> std::optional<std::string> {
+        const std::optional<engine::GuiControl> button = GuiButton(arguments[0]);
+        if (!button || button->shown.width <= 0 || button->shown.height <= 0)
+          return fmt::format("no button \"{}\" is drawn", arguments[0]);
+        if (!button->enabled) return fmt::format("the button \"{}\" is disabled", arguments[0]);
+        point = engine::GuiPass::ScreenPointOf(*button);
+        return std::nullopt;
+      },
+      kLongestAim);
+  pointer.Click(*point);
+}
+
+void ScriptDriver::WaitGui(Arguments arguments) {
+  Await([&] { return WhyGuiIsNotShown(arguments[0]); }, kLongestWait);
+}
+
+// Each line it finds is used up, with those before it, so that two in a row must be logged in that order.
+void ScriptDriver::ExpectLog(Arguments arguments) {
+  const std::scoped_lock lock(logMutex);
+  const auto found = std::ranges::find_if(
+      heardLines, [&](const std::string& line) { return ContainsText(line, arguments[0]); });
+  if (found == heardLines.end())
+    throw Error(fmt::format("no line logged since contained \"{}\"", arguments[0]));
+  heardLines.erase(heardLines.begin(), found + 1);
+}
+
 void ScriptDriver::DragBy(Arguments arguments) {
   const Vector2 from = Aim(arguments[0]);
   pointer.Drag(from, from + Vector2(ParseFloat(arguments[1]), ParseFloat(arguments[2])));
@@ -378,6 +431,13 @@ std::string ScriptDriver::DumpText() {
     text += fmt::format("  click {}\n", ShortPath(*object));
   for (const ShownText& label : VisibleTexts()) {
     text += fmt::format("  text  {} \"{}\"\n", ShortPath(*label.object), Replace(label.text, "\n", "\\n"));
+  }
+  for (const engine::GuiControl& control : engine::GuiPass::Current().Controls()) {
+    const Rect& rect = control.rect;
+    text += fmt::format("  gui   {}{} ({}, {}, {}, {}) \"{}\"\n",
+                        control.kind == engine::GuiControl::Kind::Button ? "button" : "label",
+                        control.enabled ? "" : " disabled", rect.x, rect.y, rect.width, rect.height,
+                        Replace(control.text, "\n", "\\n"));
   }
   return text;
 }

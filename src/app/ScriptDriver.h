@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/CannedAnswers.h"
 #include "app/Player.h"
@@ -63,6 +64,9 @@ class ScriptDriver {
   void Frames(Arguments arguments);
   void Click(Arguments arguments);
   void ClickUntil(Arguments arguments);
+  void ClickGui(Arguments arguments);
+  void WaitGui(Arguments arguments);
+  void ExpectLog(Arguments arguments);
   void DragBy(Arguments arguments);
   void DragTo(Arguments arguments);
   void Hold(Arguments arguments);
@@ -108,6 +112,8 @@ class ScriptDriver {
   std::mutex logMutex;
   std::vector<Announcement> announcements;
   std::optional<std::string> errorLine;
+  /// Every line logged since the last one that `expect log` found.
+  std::vector<std::string> heardLines;
   LogSink sink;
 
   Pointer pointer;

@@ -1,6 +1,7 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/PanelTypes.h"
 #include "mobile/facade/SdkCallbackHub.h"
 #include "mobile/facade/SdkFacade.h"
 #include "mobile/facade/SdkFacadeHelpers.h"
@@ -63,6 +64,7 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
+  RegisterPanelTypes();
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();

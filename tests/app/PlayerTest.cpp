@@ -40,6 +40,8 @@ TEST_F(ThePlayer, AScriptFailsWithItsPlaceAndTheReason) {
       {"click Beyond\njump", "a.play:3: there is no command \"jump\""},
       {"type \"open", "a.play:2: a quote is not closed"},
       {"include a.play", "a.play:2: scripts include each other in a circle"},
+      {"click gui Go", "a.play:2: no button \"Go\" is drawn, in scene \"DriverScene\""},
+      {"expect log Nothing", "a.play:2: no line logged since contained \"Nothing\""},
   };
   for (const auto& [lines, failure] : cases) EXPECT_THAT(FailureOf(lines), HasSubstr(failure));
   EXPECT_EQ(FailureOf("click Free/Caption\nexpect text Free 150\nrestart\nscene DriverScene\nmonkey 20"), "");
@@ -56,6 +58,13 @@ TEST_F(ThePlayer, AnErrorLineFailsAScriptUnlessItWasAnnounced) {
   const ExpectedError error("Nowhere");
   EXPECT_THAT(FailureOf("scene Nowhere"), HasSubstr("a.play:2: the game logged an error"));
   EXPECT_EQ(FailureOf("expect error Nowhere\nscene Nowhere"), "");
+}
+
+TEST_F(ThePlayer, ALoggedLineIsExpectedOnce) {
+  const ExpectedError error("Nowhere");
+  const std::string logs = "expect error Nowhere\nscene Nowhere\nexpect log Nowhere\n";
+  EXPECT_EQ(FailureOf(logs), "");
+  EXPECT_THAT(FailureOf(logs + "expect log Nowhere"), HasSubstr("a.play:5: no line logged since"));
 }
 
 TEST_F(ThePlayer, ASecondOneOnTheSameDataFolderIsRefused) {

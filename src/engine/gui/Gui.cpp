@@ -27,20 +27,35 @@ Color BackgroundColor() { return GuiPass::Current().backgroundColor; }
 
 void SetBackgroundColor(Color color) { GuiPass::Current().backgroundColor = color; }
 
+bool Enabled() { return GuiPass::Current().enabled; }
+
+void SetEnabled(bool enabled) { GuiPass::Current().enabled = enabled; }
+
 void DrawTexture(Rect rect, Ref<Texture> texture) {
   if (texture) GuiPass::Current().AddQuad(rect, texture, Color::White());
 }
 
-void Label(Rect rect, std::string_view text, const GUIStyle& style) {
+namespace {
+
+void Show(Rect rect, std::string_view text, const GUIStyle& style) {
   GuiPass& pass = GuiPass::Current();
-  const bool hovered = style.hoverTextColor.a > 0 && pass.IsUnderMouse(rect);
+  const bool hovered = pass.enabled && style.hoverTextColor.a > 0 && pass.IsUnderMouse(rect);
   pass.AddQuad(rect, nullptr, style.background * pass.backgroundColor);
   pass.AddText(rect, text, style, hovered ? style.hoverTextColor : style.textColor);
 }
 
+}  // namespace
+
+void Label(Rect rect, std::string_view text, const GUIStyle& style) {
+  Show(rect, text, style);
+  GuiPass::Current().NoteControl(GuiControl::Kind::Label, rect, text);
+}
+
 bool Button(Rect rect, std::string_view text, const GUIStyle& style) {
-  Label(rect, text, style);
-  return GuiPass::Current().IsClicked(rect);
+  Show(rect, text, style);
+  GuiPass& pass = GuiPass::Current();
+  pass.NoteControl(GuiControl::Kind::Button, rect, text);
+  return pass.enabled && pass.IsClicked(rect);
 }
 
 }  // namespace GUI

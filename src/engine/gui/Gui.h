@@ -55,6 +55,9 @@ void SetColor(Color color);
 /// Tints only the backgrounds.
 Color BackgroundColor();
 void SetBackgroundColor(Color color);
+/// Controls drawn while it is off show greyed and take no click. It is on again at the start of each frame.
+bool Enabled();
+void SetEnabled(bool enabled);
 
 /// Stretches the texture over the rectangle.
 void DrawTexture(Rect rect, Ref<Texture> texture);

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// How much of its colour a disabled control keeps.
+constexpr Color kGreyed = {0.5f, 0.5f, 0.5f, 0.6f};
+
 Rect ToScreen(Rect rect) { return {rect.x, Screen::Height() - rect.YMax(), rect.width, rect.height}; }
 
 }  // namespace
@@ -24,18 +27,21 @@ GuiPass::GuiPass() {
 
 void GuiPass::Begin() {
   items.clear();
+  controls.clear();
   color = backgroundColor = Color::White();
+  enabled = true;
   clip.reset();
   if (Input::GetMouseButtonDown(0)) pressPosition = Input::MousePosition();
 }
 
 void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
-  if (tint.a > 0) items.push_back({rect, clip, tint * color, texture});
+  if (tint.a > 0) items.push_back({rect, clip, tint * color * (enabled ? Color::White() : kGreyed), texture});
 }
 
 void GuiPass::AddText(Rect rect, std::string_view text, const GUIStyle& style, Color tint) {
   if (text.empty() || (clip && !clip->Overlaps(rect))) return;
-  items.push_back({rect, clip, color, nullptr, std::string(text), style});
+  items.push_back(
+      {rect, clip, color * (enabled ? Color::White() : kGreyed), nullptr, std::string(text), style});
   items.back().style->textColor = tint;
 }
 
@@ -48,6 +54,12 @@ bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, Input::MousePos
 bool GuiPass::IsClicked(Rect rect) const {
   return Input::GetMouseButtonUp(0) && IsUnderMouse(rect) && pressPosition && Holds(rect, *pressPosition);
 }
+
+void GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
+  controls.push_back({kind, rect, std::string(text), enabled, clip ? rect.Intersection(*clip) : rect});
+}
+
+Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }
 
 void GuiPass::Draw(DrawContext& context) const {
   for (const Item& item : items) {

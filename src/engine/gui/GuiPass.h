@@ -10,6 +10,19 @@ namespace engine {
 
 class DrawContext;
 
+/// A control that this frame's immediate-mode code showed, for tools that look at the screen.
+struct GuiControl {
+  enum class Kind { Label, Button };
+
+  Kind kind;
+  /// From the top left of the screen, as it was given.
+  Rect rect;
+  std::string text;
+  bool enabled;
+  /// The part of it inside the clip, empty when none is.
+  Rect shown;
+};
+
 /// What the immediate-mode controls of this frame have asked to show. It is drawn only if a picture is taken.
 class GuiPass {
  public:
@@ -23,8 +36,16 @@ class GuiPass {
   bool IsUnderMouse(Rect rect) const;
   bool IsClicked(Rect rect) const;
 
+  void NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text);
+  /// Those of the last frame, in the order they were shown.
+  const std::vector<GuiControl>& Controls() const { return controls; }
+  /// The screen point, from the bottom left, in the middle of the part of a control inside the clip.
+  static Vector2 ScreenPointOf(const GuiControl& control);
+
   Color color = Color::White();
   Color backgroundColor = Color::White();
+  /// Off, controls show greyed and take no click.
+  bool enabled = true;
   /// Controls show, and take the mouse, only inside it.
   std::optional<Rect> clip;
 
@@ -45,6 +66,7 @@ class GuiPass {
   bool Holds(Rect rect, Vector2 screenPoint) const;
 
   std::vector<Item> items;
+  std::vector<GuiControl> controls;
   /// Where the left button last went down, if it has since the first control was shown.
   std::optional<Vector2> pressPosition;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/gui/GuiLayout.h"
+#include "engine/gui/GuiPass.h"
 #include "engine/input/Input.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Screen.h"
@@ -65,6 +66,62 @@ TEST_F(GuiTest, AButtonNeedsBothPressAndRelease) {
   EXPECT_EQ(clicks, 0);
   Click({20, 20}, {25, 25});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GuiTest, ADisabledButtonShowsGreyedAndTakesNoClick) {
+  int clicks = 0;
+  const GUIStyle plain{.background = Color::White()};
+  host.controls = [&] {
+    GUI::SetEnabled(false);
+    clicks += GUI::Button({0, 0, 50, 50}, "", plain);
+    GUI::SetEnabled(true);
+    clicks += 10 * GUI::Button({100, 0, 50, 50}, "", plain);
+  };
+  RunFrames();
+  // Half its colour, at 0.6 of its opacity over black: 255 * 0.5 * 0.6 = 76.5.
+  const Bitmap shot = TakeScreenshot();
+  EXPECT_THAT(shot.At(25, 175), IsPixel(77, 77, 77));
+  EXPECT_THAT(shot.At(125, 175), IsPixel(255, 255, 255));
+  Click({25, 25}, {25, 25});
+  Click({125, 25}, {125, 25});
+  EXPECT_EQ(clicks, 10);
+  // The next frame starts enabled again, whatever the last control left.
+  host.controls = [&] {
+    GUI::SetEnabled(false);
+    GUI::Label({0, 0, 10, 10}, "a");
+  };
+  RunFrames(2);
+  host.controls = [&] { GUI::Label({0, 0, 10, 10}, GUI::Enabled() ? "on" : "off"); };
+  RunFrames();
+  ASSERT_EQ(GuiPass::Current().Controls().size(), 1u);
+  EXPECT_EQ(GuiPass::Current().Controls()[0].text, "on");
+}
+
+TEST_F(GuiTest, TheControlsOfTheLastFrameAreKeptWithTheirPlaces) {
+  host.controls = [&] {
+    GUI::Label({10, 10, 180, 40}, "Title");
+    GUI::SetEnabled(false);
+    GUI::Button({10, 60, 80, 30}, "Off");
+    GUI::SetEnabled(true);
+    GUILayout::BeginScrollView({}, {.height = 50});
+    GUILayout::Button("Hidden", GUI::Skin().button, {100, 26});
+    GUILayout::EndScrollView();
+  };
+  RunFrames(2);
+  const std::vector<GuiControl>& controls = GuiPass::Current().Controls();
+  ASSERT_EQ(controls.size(), 3u);
+  EXPECT_EQ(controls[0].kind, GuiControl::Kind::Label);
+  EXPECT_EQ(controls[0].rect, Rect(10, 10, 180, 40));
+  EXPECT_TRUE(controls[0].enabled);
+  EXPECT_EQ(controls[1].kind, GuiControl::Kind::Button);
+  EXPECT_EQ(controls[1].text, "Off");
+  EXPECT_FALSE(controls[1].enabled);
+  // From the bottom left: the middle of (10, 60, 80, 30) on a screen 200 high.
+  EXPECT_EQ(GuiPass::ScreenPointOf(controls[1]), Vector2(50, 125));
+  EXPECT_EQ(controls[2].text, "Hidden");
+  host.controls = [] {};
+  RunFrames();
+  EXPECT_TRUE(GuiPass::Current().Controls().empty());
 }
 
 TEST_F(GuiTest, LaidOutControlsFlowAndScroll) {
