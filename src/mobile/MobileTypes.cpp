@@ -1,6 +1,8 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/DemoTexts.h"
+#include "mobile/demo/ScreenFitting.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/ScreenshotSender.h"
 #include "mobile/hubs/SdkEventHubA.h"
@@ -46,6 +48,8 @@
 namespace mobile {
 
 void RegisterMobileTypes() {
+  base::RegisterTypes<DemoDebugText, DemoObject, DemoLayout, DemoScreenAnchor, FitToScreenHeight,
+                      FitToScreenWidth>();
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
