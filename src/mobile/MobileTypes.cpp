@@ -1,6 +1,8 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/ConnectionStatusDemo.h"
+#include "mobile/demo/DemoButtons.h"
 #include "mobile/demo/DemoTexts.h"
 #include "mobile/demo/ScreenFitting.h"
 #include "mobile/hubs/BannerViews.h"
@@ -50,6 +52,9 @@ namespace mobile {
 void RegisterMobileTypes() {
   base::RegisterTypes<DemoDebugText, DemoObject, DemoLayout, DemoScreenAnchor, FitToScreenHeight,
                       FitToScreenWidth>();
+  base::RegisterTypes<DemoButton, DemoBackButton, DemoSceneLoader, DemoButtonListener, DemoUrlLink,
+                      DemoMessageSender, DemoSceneLink, RecordSlotView, RecordCardUiView,
+                      ConnectionStatusDemo>();
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
