@@ -4,6 +4,7 @@
 #include "mobile/demo/ConnectionStatusDemo.h"
 #include "mobile/demo/DemoButtons.h"
 #include "mobile/demo/DemoTexts.h"
+#include "mobile/demo/DemoWidgets.h"
 #include "mobile/demo/ScreenFitting.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/ScreenshotSender.h"
