@@ -92,6 +92,42 @@ TEST_F(ScreenFitting, FitsWithoutARendererEndAndKeepTheWidth) {
   EXPECT_EQ(other.GetTransform().LocalScale().z, 4);
 }
 
+TEST_F(ScreenFitting, ScreenAnchorsCountPercentInWholePixelsAndIgnoreOffsetsAtTheCentre) {
+  engine::Screen::SetResolution(1366, 768);
+  RunFrames();
+  engine::GameObject& corner = engine::GameObject::Create("Corner");
+  DemoScreenAnchor& cornerAnchor = corner.AddComponent<DemoScreenAnchor>();
+  cornerAnchor.anchor = 6;
+  cornerAnchor.offsetX = 10;
+  cornerAnchor.offsetsInPercent = true;
+  engine::GameObject& centre = engine::GameObject::Create("Centre");
+  DemoScreenAnchor& centreAnchor = centre.AddComponent<DemoScreenAnchor>();
+  centreAnchor.anchor = 4;
+  centreAnchor.offsetX = 50;
+  centreAnchor.offsetY = 50;
+  RunFrames(2);
+  // 1366 / 100 = 13 pixels a unit; nothing to measure, so no half size is added.
+  EXPECT_NEAR(ScreenPointOf(corner).x, 130, 0.01f);
+  EXPECT_NEAR(ScreenPointOf(corner).y, 0, 0.01f);
+  EXPECT_NEAR(ScreenPointOf(centre).x, 683, 0.01f);
+  EXPECT_NEAR(ScreenPointOf(centre).y, 384, 0.01f);
+}
+
+TEST_F(ScreenFitting, TheLayoutTellsEachScreenChangeOnce) {
+  DemoLayout& layout = DemoLayout::Instance();
+  EXPECT_EQ(&layout, &DemoLayout::Instance());
+  int changes = 0;
+  layout.ScreenChanged += base::ValuesOnly([&changes] { ++changes; });
+  RunFrames(3);
+  EXPECT_EQ(changes, 0);
+  engine::Screen::SetResolution(800, 600);
+  RunFrames(3);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(layout.width, 800);
+  EXPECT_TRUE(DemoLayout::ContainsScreenPoint({0, 0, 10, 10}, {0, 600}));
+  EXPECT_FALSE(DemoLayout::ContainsScreenPoint({0, 0, 10, 10}, {0, 590}));
+}
+
 TEST_F(ScreenFitting, DebugTextsReachBothMeshesAndNothingWithoutOne) {
   SetDebugTexts("nobody listens");
   EXPECT_EQ(DemoDebugText::GetFirstText(), "");
