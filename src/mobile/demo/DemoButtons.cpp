@@ -128,11 +128,13 @@ void DemoBackButton::Update() {
   DemoButton::Update();
 }
 
-// Runs every frame because the button outlives the scene changes that decide whether it shows.
+// Runs every frame because the button outlives the scene changes that decide whether it shows. Its look may
+// be drawn by children (a face and a caption), so all of them hide with it.
 void DemoBackButton::UpdateVisibility() {
   const bool visible = ActiveSceneName() != HomeScene();
-  if (const base::Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>())
+  for (const base::Ref<engine::Renderer>& renderer : GetComponentsInChildren<engine::Renderer>(true)) {
     renderer->SetEnabled(visible);
+  }
   if (const base::Ref<engine::Collider> collider = GetComponent<engine::Collider>())
     collider->SetEnabled(visible);
 }
