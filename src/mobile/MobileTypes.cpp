@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "mobile/demo/ConnectionStatusDemo.h"
 #include "mobile/demo/DemoButtons.h"
+#include "mobile/demo/DemoCardViews.h"
 #include "mobile/demo/DemoTexts.h"
 #include "mobile/demo/DemoWidgets.h"
 #include "mobile/demo/ScreenFitting.h"
@@ -56,6 +57,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<DemoButton, DemoBackButton, DemoSceneLoader, DemoButtonListener, DemoUrlLink,
                       DemoMessageSender, DemoSceneLink, RecordSlotView, RecordCardUiView,
                       ConnectionStatusDemo>();
+  base::RegisterTypes<ToggleVisibility, ToggleActivator, ToggleColorSwitch, ToggleTint, TextPanelA,
+                      TextPanelB, ListItemView, DemoCardView, DemoCodeForm>();
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
