@@ -7,6 +7,7 @@
 #include "mobile/demo/DemoTexts.h"
 #include "mobile/demo/DemoWidgets.h"
 #include "mobile/demo/ScreenFitting.h"
+#include "mobile/demo/SocialHubDemo.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/ScreenshotSender.h"
 #include "mobile/hubs/SdkEventHubA.h"
@@ -58,7 +59,7 @@ void RegisterMobileTypes() {
                       DemoMessageSender, DemoSceneLink, RecordSlotView, RecordCardUiView,
                       ConnectionStatusDemo>();
   base::RegisterTypes<ToggleVisibility, ToggleActivator, ToggleColorSwitch, ToggleTint, TextPanelA,
-                      TextPanelB, ListItemView, DemoCardView, DemoCodeForm>();
+                      TextPanelB, ListItemView, DemoCardView, DemoCodeForm, SocialHubDemo>();
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();

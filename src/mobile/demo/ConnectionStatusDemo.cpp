@@ -5,6 +5,7 @@
 #include "engine/application/Debug.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "mobile/demo/DemoConnection.h"
 #include "mobile/hubs/BoardRecords.h"
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/hubs/SdkRequestCallbackHub.h"
@@ -123,7 +124,7 @@ void ConnectionStatusDemo::Describe(base::TypeBuilder<ConnectionStatusDemo>& typ
 }
 
 void ConnectionStatusDemo::Start() {
-  DemoText::SetText(connectionText, kClosedText);
+  DemoText::SetText(connectionText, DemoConnection::kClosedText);
   if (pictureObject && pictureObject->GetComponent<engine::Renderer>()) {
     defaultPicture = pictureObject->GetComponent<engine::Renderer>()->SharedMaterial().MainTexture();
   }
@@ -134,7 +135,7 @@ void ConnectionStatusDemo::Start() {
   SdkEventHubC::BecameReady() += {this, &ConnectionStatusDemo::OnOpened};
   SdkEventHubC::BecameOff() += {this, &ConnectionStatusDemo::OnClosed};
   SdkEventHubC::StartResult() += {this, &ConnectionStatusDemo::OnStartResult};
-  if (SdkEventHubC::GetState() == static_cast<int32_t>(SdkEnumC::Ready)) OnOpened();
+  if (DemoConnection::IsOpen()) OnOpened();
   SdkRequestCallbackHub::PacketReceived() += {this, &ConnectionStatusDemo::OnPacket};
 }
 
@@ -207,23 +208,17 @@ void ConnectionStatusDemo::OnPairNotice(const SdkIntPair& pair) {
 }
 
 void ConnectionStatusDemo::OnOpened() {
-  SetDebugTexts(kOpenedText);
+  DemoConnection::ShowOpened(connectionText);
   const base::Ref<SdkEventHubE> profiles = SdkEventHubE::Instance();
-  DemoText::SetText(connectionText, profiles && profiles->OwnProfile() ? profiles->OwnProfile()->Name : "");
   if (const base::Ref<SdkEventHubD> entries = SdkEventHubD::Instance()) entries->CallNative();
   SdkEventHubE::ProfilesReady() += {this, &ConnectionStatusDemo::OnProfiles};
   if (profiles) profiles->RequestB();
 }
 
-void ConnectionStatusDemo::OnClosed() {
-  SetDebugTexts(kClosedText);
-  DemoText::SetText(connectionText, kClosedText);
-}
+void ConnectionStatusDemo::OnClosed() { DemoConnection::ShowClosed(connectionText); }
 
 void ConnectionStatusDemo::OnStartResult(const SdkStateResult& result) {
-  const std::string line = std::string(kStartResultPrefix) + std::to_string(result.Code);
-  SetDebugTexts(line);
-  engine::Debug::Log(line);
+  DemoConnection::ShowStartResult(result);
 }
 
 void ConnectionStatusDemo::OnPacket(const SdkDataPacket&) {}
@@ -242,18 +237,7 @@ void ConnectionStatusDemo::OnProfiles(const SdkStatusResult& result) {
   }
 }
 
-void ConnectionStatusDemo::ToggleConnection() {
-  const int32_t state = SdkEventHubC::GetState();
-  engine::Debug::Log(std::string(kTogglePrefix) + SdkEnumCName(state));
-  const base::Ref<SdkEventHubC> hub = SdkEventHubC::Instance();
-  if (state == static_cast<int32_t>(SdkEnumC::Ready)) {
-    SetDebugTexts(kClosingText);
-    if (hub) hub->RequestIfNotState1();
-  } else {
-    SetDebugTexts(kOpeningText);
-    if (hub) hub->RequestIfIdle();
-  }
-}
+void ConnectionStatusDemo::ToggleConnection() { DemoConnection::Toggle(); }
 
 void ConnectionStatusDemo::RequestA() {
   if (const base::Ref<SdkRequestCallbackHub> hub = SdkRequestCallbackHub::Instance()) hub->CallNativeA();
@@ -313,18 +297,12 @@ void ConnectionStatusDemo::RefreshButtons(int32_t status) {
   look(noRequestButton, none);
   look(status3Button, !followUp);
   if (status3Object) status3Object->SetActive(followUp);
-  const int32_t state = SdkEventHubC::GetState();
-  const bool open = state == static_cast<int32_t>(SdkEnumC::Ready);
-  for (const base::Ref<DemoObject>& button : connectionButtons) look(button, !open);
-  if (!connectionButton) return;
-  const bool idle =
-      state == static_cast<int32_t>(SdkEnumC::Initial) || state == static_cast<int32_t>(SdkEnumC::Off);
-  DemoText::SetAllTexts(*connectionButton, open ? kCloseLabel : idle ? kOpenLabel : kBusyLabel);
+  DemoConnection::RefreshButtons(connectionButtons, connectionButton);
 }
 
 void ConnectionStatusDemo::RefreshPicture() {
   if (!pictureObject || !pictureObject->GetComponent<engine::Renderer>()) return;
-  if (SdkEventHubC::GetState() != static_cast<int32_t>(SdkEnumC::Ready)) {
+  if (!DemoConnection::IsOpen()) {
     DemoText::SetPicture(*pictureObject, defaultPicture);
     return;
   }

@@ -64,18 +64,9 @@ class RecordCardUiView : public engine::Behaviour {
 /// the connection, the current roster and the profiles on the scene's texts, picture and buttons.
 class ConnectionStatusDemo : public engine::Behaviour {
  public:
-  static constexpr std::string_view kClosedText = "Not connected";
-  static constexpr std::string_view kOpenedText = "Connected";
-  static constexpr std::string_view kOpeningText = "Connecting...";
-  static constexpr std::string_view kClosingText = "Disconnecting...";
-  static constexpr std::string_view kOpenLabel = "Connect";
-  static constexpr std::string_view kCloseLabel = "Disconnect";
-  static constexpr std::string_view kBusyLabel = "Wait";
   static constexpr std::string_view kStatusPrefix = "Roster: ";
   static constexpr std::string_view kCountPrefix = "Members: ";
-  static constexpr std::string_view kStartResultPrefix = "Start answered: ";
   static constexpr std::string_view kNoticePrefix = "Notice: ";
-  static constexpr std::string_view kTogglePrefix = "Connection was ";
   static constexpr std::string_view kEntryLine = "Entry received";
   static constexpr std::string_view kTrackedEntryLine = "Entry of kind 0: asking for its texts";
   static constexpr std::string_view kNamesPrefix = "Profiles answered: ";
