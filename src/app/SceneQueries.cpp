@@ -1,5 +1,7 @@
 #include "app/SceneQueries.h"
 
+#include "engine/text/TextMesh.h"
+
 #include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Regex.h"
@@ -66,6 +68,14 @@ bool IsVisible(TextGraphic& label) {
          Rect({}, Screen::Size()).Overlaps(RectTransformUtility::ScreenRect(label.GetRectTransform()));
 }
 
+// A world-space text shows while its object is active and its middle is in the main camera's picture.
+bool IsVisible(TextMesh& label) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!label.IsActiveAndEnabled() || !camera || label.GetColor().a <= 0) return false;
+  const Vector3 point = camera->WorldToScreenPoint(label.GetTransform().Position());
+  return point.z > 0 && IsOnScreen(Vector2(point));
+}
+
 }  // namespace
 
 Ref<GameObject> FindByPath(std::string_view path) { return FindBelow(nullptr, Split(path, '/')); }
@@ -124,6 +134,10 @@ std::vector<ShownText> VisibleTexts(Ref<GameObject> root) {
   std::vector<ShownText> shown;
   for (const auto& label :
        root ? root->GetComponentsInChildren<TextGraphic>() : FindObjectsOfType<TextGraphic>()) {
+    if (label->GetText().empty() || !IsVisible(*label)) continue;
+    shown.push_back({label->GetGameObject(), markup.Replace(label->GetText(), "")});
+  }
+  for (const auto& label : root ? root->GetComponentsInChildren<TextMesh>() : FindObjectsOfType<TextMesh>()) {
     if (label->GetText().empty() || !IsVisible(*label)) continue;
     shown.push_back({label->GetGameObject(), markup.Replace(label->GetText(), "")});
   }

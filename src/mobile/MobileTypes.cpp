@@ -5,6 +5,13 @@
 #include "mobile/facade/SdkCallbackHub.h"
 #include "mobile/facade/SdkFacade.h"
 #include "mobile/facade/SdkFacadeHelpers.h"
+#include "mobile/demo/ConnectionStatusDemo.h"
+#include "mobile/demo/DemoButtons.h"
+#include "mobile/demo/DemoCardViews.h"
+#include "mobile/demo/DemoTexts.h"
+#include "mobile/demo/DemoWidgets.h"
+#include "mobile/demo/ScreenFitting.h"
+#include "mobile/demo/SocialHubDemo.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/ScreenshotSender.h"
 #include "mobile/hubs/SdkEventHubA.h"
@@ -65,6 +72,13 @@ namespace mobile {
 
 void RegisterMobileTypes() {
   RegisterPanelTypes();
+  base::RegisterTypes<DemoDebugText, DemoObject, DemoLayout, DemoScreenAnchor, FitToScreenHeight,
+                      FitToScreenWidth>();
+  base::RegisterTypes<DemoButton, DemoBackButton, DemoSceneLoader, DemoButtonListener, DemoUrlLink,
+                      DemoMessageSender, DemoSceneLink, RecordSlotView, RecordCardUiView,
+                      ConnectionStatusDemo>();
+  base::RegisterTypes<ToggleVisibility, ToggleActivator, ToggleColorSwitch, ToggleTint, TextPanelA,
+                      TextPanelB, ListItemView, DemoCardView, DemoCodeForm, SocialHubDemo>();
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
