@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -210,6 +211,7 @@ BENCHMARK(LeagueRankingAgainstShop)->Iterations(1);
 constexpr int kLevels = 30;
 constexpr float kScrollSpeed = 2000;
 constexpr int kScrollFrames = 240;
+constexpr int kScrollTurns = 7;
 constexpr char kTrack[] = "RewardPassPanel/Track";
 constexpr char kPeer[] = "BenchTrack";
 
@@ -250,21 +252,33 @@ void MakePeer() {
   peer.RefillFrom(0);
 }
 
+/// The middle of the figures.
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
 void RewardPassScroll(benchmark::State& state) {
   const fs::path pass = PlayAnswers() / "reward-pass.json";
   const std::string frames = fmt::format("frames {}", kScrollFrames);
   const std::string setUp(kSetUp);
+  const std::string mark(kMark);
   for (auto _ : state) {
     std::vector<std::string> lines = ToHub();
-    AddRange(lines,
-             std::vector<std::string>{
-                 "answer push " + pass.string(), "open RewardPassPanel", "wait panel RewardPassPanel",
-                 "frames 120",
-                 // Once over, so that what a cell shows is loaded.
-                 setUp + "pass-start", setUp + "pass-scroll", frames, setUp + "pass-start", "frames 10",
-                 std::string(kMark), setUp + "pass-scroll", frames, std::string(kMark), setUp + "pass-end",
-                 setUp + "peer", setUp + "peer-scroll", frames, setUp + "peer-start", "frames 10",
-                 std::string(kMark), setUp + "peer-scroll", frames, std::string(kMark), setUp + "peer-end"});
+    // Each list goes over once first, so that what its cells show is loaded.
+    AddRange(lines, std::vector<std::string>{"answer push " + pass.string(), "open RewardPassPanel",
+                                             "wait panel RewardPassPanel", "frames 120", setUp + "pass-start",
+                                             setUp + "pass-scroll", frames, setUp + "peer",
+                                             setUp + "peer-scroll", frames});
+    // Then they take turns, so that a busy spell of the machine weighs on both.
+    for (int turn = 0; turn < kScrollTurns; ++turn) {
+      for (const char* side : {"pass", "peer"}) {
+        const std::string name(side);
+        AddRange(lines,
+                 std::vector<std::string>{setUp + name + "-start", "frames 10", mark,
+                                          setUp + name + "-scroll", frames, mark, setUp + name + "-end"});
+      }
+    }
     const std::vector<double> spans =
         Play(state, lines,
              {{"pass-start", [] { ToFirstCell(kTrack); }},
@@ -274,11 +288,14 @@ void RewardPassScroll(benchmark::State& state) {
               {"peer-start", [] { ToFirstCell(std::string("RewardPassPanel/") + kPeer); }},
               {"peer-scroll", [] { ScrollToLast(std::string("RewardPassPanel/") + kPeer); }},
               {"peer-end", [] { CheckAtEnd(std::string("RewardPassPanel/") + kPeer); }}});
-    if (spans.size() < 2) continue;
+    if (spans.size() < 2 * kScrollTurns) continue;
+    std::vector<double> passes, peers;
+    for (size_t span = 0; span < spans.size(); ++span)
+      (span % 2 == 0 ? passes : peers).push_back(spans[span]);
     bench::Report(
         {.name = "Scrolling the reward pass over 30 levels, against a bare scrolling list of 30 cells",
          .unit = "x",
-         .value = spans[0] / spans[1],
+         .value = Median(passes) / Median(peers),
          .limit = 1.3});
   }
 }

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Allocations.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kLive = 10'000;
 constexpr int kLaunches = 1'000;
 constexpr int kFrames = 20;
-constexpr int kRuns = 5;
+constexpr int kBatches = 3;
+constexpr int kTurns = 15;
 // Long enough that no tween ends while it is measured.
 constexpr float kSeconds = 1e6f;
 
@@ -56,7 +58,7 @@ void LaunchScreens(const std::vector<engine::GameObject*>& objects) {
 // The least processor time of a frame, over several batches of frames.
 double FrameSeconds(engine::World& world) {
   double least = 1e9;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int batch = 0; batch < kBatches; ++batch) {
     least = std::min(least, SecondsOf([&] {
                               for (int frame = 0; frame < kFrames; ++frame) world.RunFrame();
                             }) / kFrames);
@@ -64,49 +66,53 @@ double FrameSeconds(engine::World& world) {
   return least;
 }
 
-void LiveMovesAgainstTheScreensTweens(benchmark::State& state) {
-  double ours = 0, theirs = 0;
-  for (auto _ : state) {
-    {
-      engine::World world;
-      LaunchOurs(Objects(kLive));
-      world.RunFrame();
-      ours = FrameSeconds(world);
-    }
-    {
-      engine::World world;
-      LaunchScreens(Objects(kLive));
-      world.RunFrame();
-      theirs = FrameSeconds(world);
-    }
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+/// The medians of both sides' figures over `kTurns` turns, ours and the screens' one after the other in each,
+/// so that a busy spell of the machine weighs on both.
+template <class Measure>
+std::pair<double, double> InTurns(Measure measure) {
+  std::vector<double> ours, theirs;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    ours.push_back(measure(LaunchOurs));
+    theirs.push_back(measure(LaunchScreens));
   }
-  bench::Report({.name = fmt::format("10,000 live move tweens, a frame ({:.2f} ms)", ours * 1e3),
-                 .unit = "x the screens' tweens",
-                 .value = ours / theirs,
-                 .limit = 2});
+  return {Median(ours), Median(theirs)};
+}
+
+void LiveMovesAgainstTheScreensTweens(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto [ours, theirs] = InTurns([](auto launch) {
+      engine::World world;
+      launch(Objects(kLive));
+      world.RunFrame();
+      return FrameSeconds(world);
+    });
+    bench::Report({.name = fmt::format("10,000 live move tweens, a frame ({:.2f} ms against {:.2f})",
+                                       ours * 1e3, theirs * 1e3),
+                   .unit = "x the screens' tweens",
+                   .value = ours / theirs,
+                   .limit = 2});
+  }
 }
 BENCHMARK(LiveMovesAgainstTheScreensTweens)->Iterations(1);
 
 void LaunchesAgainstTheScreensTweens(benchmark::State& state) {
-  double ours = 1e9, theirs = 1e9;
   for (auto _ : state) {
-    for (int run = 0; run < kRuns; ++run) {
-      {
-        engine::World world;
-        const auto objects = Objects(kLaunches);
-        ours = std::min(ours, SecondsOf([&] { LaunchOurs(objects); }));
-      }
-      {
-        engine::World world;
-        const auto objects = Objects(kLaunches);
-        theirs = std::min(theirs, SecondsOf([&] { LaunchScreens(objects); }));
-      }
-    }
+    const auto [ours, theirs] = InTurns([](auto launch) {
+      engine::World world;
+      const auto objects = Objects(kLaunches);
+      return SecondsOf([&] { launch(objects); });
+    });
+    bench::Report(
+        {.name = fmt::format("1,000 tween launches ({:.2f} ms against {:.2f})", ours * 1e3, theirs * 1e3),
+         .unit = "x the screens' tweens",
+         .value = ours / theirs,
+         .limit = 4});
   }
-  bench::Report({.name = fmt::format("1,000 tween launches ({:.2f} ms)", ours * 1e3),
-                 .unit = "x the screens' tweens",
-                 .value = ours / theirs,
-                 .limit = 4});
 }
 BENCHMARK(LaunchesAgainstTheScreensTweens)->Iterations(1);
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <string_view>
+
 #include "base/Crypto.h"
 #include "base/Errors.h"
 #include "base/SeededRandom.h"
@@ -18,7 +21,12 @@ Guid Guid::FromRandomBytes(BytesView random) {
 }
 
 Guid Guid::NewGuid() { return FromRandomBytes(SecureRandomBytes(sizeof bytes)); }
-Guid Guid::NewGuid(SeededRandom& random) { return FromRandomBytes(random.NextBytes(sizeof bytes)); }
+Guid Guid::NewGuid(SeededRandom& random) {
+  // The same bytes as `NextBytes` gives, without a text to hold them.
+  std::array<char, sizeof bytes> drawn;
+  for (char& byte : drawn) byte = static_cast<char>(random.NextBits());
+  return FromRandomBytes({drawn.data(), drawn.size()});
+}
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
   std::string bare = ToLower(Trim(text));
@@ -41,8 +49,16 @@ Guid Guid::Parse(std::string_view text) {
 std::string Guid::ToDigits() const { return ToHex({bytes.data(), bytes.size()}); }
 
 std::string Guid::ToString() const {
-  std::string text = ToDigits();
-  for (const int place : {20, 16, 12, 8}) text.insert(place, "-");
+  // Groups of 8, 4, 4, 4 and 12 digits, written in one pass.
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string text(2 * sizeof bytes + 4, '-');
+  size_t at = 0;
+  for (const char raw : bytes) {
+    if (at == 8 || at == 13 || at == 18 || at == 23) ++at;
+    const auto byte = static_cast<unsigned char>(raw);
+    text[at++] = kDigits[byte >> 4];
+    text[at++] = kDigits[byte & 15];
+  }
   return text;
 }
 

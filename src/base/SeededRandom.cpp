@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Errors.h"
 #include "base/Numbers.h"
 
@@ -28,6 +30,7 @@ double SeededRandom::NextDouble() { return static_cast<double>(NextBits() >> 11)
 
 Bytes SeededRandom::NextBytes(int count) {
   Bytes bytes;
+  bytes.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) bytes += static_cast<char>(NextBits());
   return bytes;
 }

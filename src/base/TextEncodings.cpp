@@ -45,8 +45,12 @@ std::string PercentEncode(std::string_view text, LetterCase letters) {
 
 std::string ToHex(BytesView bytes, LetterCase letters) {
   const char* digits = letters == LetterCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
-  std::string text;
-  for (const unsigned char byte : bytes) text += {digits[byte >> 4], digits[byte & 15]};
+  std::string text(2 * bytes.size(), '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    text[2 * i] = digits[byte >> 4];
+    text[2 * i + 1] = digits[byte & 15];
+  }
   return text;
 }
 

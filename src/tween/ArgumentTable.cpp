@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "tween/TweenTexts.h"
 
 namespace tween {
 namespace {
@@ -102,6 +103,13 @@ const base::Value* ArgumentTable::Find(std::string_view key) const {
 
 base::Value* ArgumentTable::Find(std::string_view key) {
   return const_cast<base::Value*>(std::as_const(*this).Find(key));
+}
+
+ArgumentTable ShortTable(std::string_view key, base::Value value, float duration) {
+  ArgumentTable table;
+  table.Set(key, std::move(value));
+  table.Set(TweenTexts::TextDuration, duration);
+  return table;
 }
 
 }  // namespace tween

@@ -59,4 +59,7 @@ class ArgumentTable {
 
 using TablePtr = std::shared_ptr<ArgumentTable>;
 
+// The table of a launch call's short form: one value and a duration.
+ArgumentTable ShortTable(std::string_view key, base::Value value, float duration);
+
 }  // namespace tween

@@ -63,14 +63,6 @@ void ConvertTransform(ArgumentTable& table, std::string_view key) {
   table.Set(TextScale, given.LocalScale());
 }
 
-// The short form of a launch call: one value and a duration.
-ArgumentTable Pair(std::string_view key, base::Value value, float duration) {
-  ArgumentTable table;
-  table.Set(key, std::move(value));
-  table.Set(TextDuration, duration);
-  return table;
-}
-
 // The same as a short form's table after normalising: its keys are lower-case and its numbers floats, so
 // it needs no normalised copy.
 TablePtr NormalisedPair(std::string_view key, base::Value value, float duration) {
@@ -189,21 +181,21 @@ void TweenEngine::TweenPunchPosition(GameObject& target, ArgumentTable& table) {
   LaunchPunch(target, table, TextPosition);
 }
 void TweenEngine::TweenPunchPosition(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
+  ArgumentTable table = ShortTable(TextAmount, amount, duration);
   TweenPunchPosition(target, table);
 }
 void TweenEngine::TweenPunchRotation(GameObject& target, ArgumentTable& table) {
   LaunchPunch(target, table, TextRotation);
 }
 void TweenEngine::TweenPunchRotation(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
+  ArgumentTable table = ShortTable(TextAmount, amount, duration);
   TweenPunchRotation(target, table);
 }
 void TweenEngine::TweenPunchScale(GameObject& target, ArgumentTable& table) {
   LaunchPunch(target, table, TextScale);
 }
 void TweenEngine::TweenPunchScale(GameObject& target, engine::Vector3 amount, float duration) {
-  ArgumentTable table = Pair(TextAmount, amount, duration);
+  ArgumentTable table = ShortTable(TextAmount, amount, duration);
   TweenPunchScale(target, table);
 }
 
@@ -264,7 +256,7 @@ void TweenEngine::TweenPositionFrom(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::TweenPositionFrom(GameObject& target, engine::Vector3 position, float duration) {
-  ArgumentTable table = Pair(TextPosition, position, duration);
+  ArgumentTable table = ShortTable(TextPosition, position, duration);
   TweenPositionFrom(target, table);
 }
 
@@ -282,7 +274,7 @@ void TweenEngine::TweenRotationFrom(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::TweenRotationFrom(GameObject& target, engine::Vector3 angles, float duration) {
-  ArgumentTable table = Pair(TextRotation, angles, duration);
+  ArgumentTable table = ShortTable(TextRotation, angles, duration);
   TweenRotationFrom(target, table);
 }
 
@@ -298,7 +290,7 @@ void TweenEngine::TweenScaleFrom(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::TweenScaleFrom(GameObject& target, engine::Vector3 scale, float duration) {
-  ArgumentTable table = Pair(TextScale, scale, duration);
+  ArgumentTable table = ShortTable(TextScale, scale, duration);
   TweenScaleFrom(target, table);
 }
 
@@ -334,7 +326,7 @@ void TweenEngine::TweenFacingFrom(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::TweenFacingFrom(GameObject& target, engine::Vector3 point, float duration) {
-  ArgumentTable table = Pair(TextLookTarget, point, duration);
+  ArgumentTable table = ShortTable(TextLookTarget, point, duration);
   TweenFacingFrom(target, table);
 }
 

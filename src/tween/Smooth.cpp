@@ -77,13 +77,6 @@ Vector3 TargetFrom(const ArgumentTable& table, std::string_view key, Vector3 sta
   return start;
 }
 
-ArgumentTable Pair(std::string_view key, base::Value value, float duration) {
-  ArgumentTable table;
-  table.Set(key, std::move(value));
-  table.Set(TextDuration, duration);
-  return table;
-}
-
 }  // namespace
 
 void TweenEngine::SmoothColor(GameObject& target, ArgumentTable& table) {
@@ -119,7 +112,7 @@ void TweenEngine::SmoothColor(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::SmoothColor(GameObject& target, engine::Color color, float duration) {
-  ArgumentTable table = Pair(TextColor, color, duration);
+  ArgumentTable table = ShortTable(TextColor, color, duration);
   SmoothColor(target, table);
 }
 
@@ -134,7 +127,7 @@ void TweenEngine::SmoothAlpha(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::SmoothAlpha(GameObject& target, float alpha, float duration) {
-  ArgumentTable table = Pair(TextAlpha, alpha, duration);
+  ArgumentTable table = ShortTable(TextAlpha, alpha, duration);
   SmoothAlpha(target, table);
 }
 
@@ -154,7 +147,7 @@ void TweenEngine::SmoothAudio(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::SmoothAudio(GameObject& target, float volume, float pitch, float duration) {
-  ArgumentTable table = Pair(TextVolume, volume, duration);
+  ArgumentTable table = ShortTable(TextVolume, volume, duration);
   table.Set(TextPitch, pitch);
   SmoothAudio(target, table);
 }
@@ -169,7 +162,7 @@ void TweenEngine::SmoothScale(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::SmoothScale(GameObject& target, Vector3 scale, float duration) {
-  ArgumentTable table = Pair(TextScale, scale, duration);
+  ArgumentTable table = ShortTable(TextScale, scale, duration);
   SmoothScale(target, table);
 }
 
@@ -192,7 +185,7 @@ void TweenEngine::SmoothRotation(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::SmoothRotation(GameObject& target, Vector3 angles, float duration) {
-  ArgumentTable table = Pair(TextRotation, angles, duration);
+  ArgumentTable table = ShortTable(TextRotation, angles, duration);
   SmoothRotation(target, table);
 }
 
@@ -217,7 +210,7 @@ void TweenEngine::SmoothPosition(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::SmoothPosition(GameObject& target, Vector3 position, float duration) {
-  ArgumentTable table = Pair(TextPosition, position, duration);
+  ArgumentTable table = ShortTable(TextPosition, position, duration);
   SmoothPosition(target, table);
 }
 
@@ -259,7 +252,7 @@ void TweenEngine::SmoothFacing(GameObject& target, ArgumentTable& table) {
 }
 
 void TweenEngine::SmoothFacing(GameObject& target, Vector3 point, float duration) {
-  ArgumentTable table = Pair(TextLookTarget, point, duration);
+  ArgumentTable table = ShortTable(TextLookTarget, point, duration);
   SmoothFacing(target, table);
 }
 

@@ -232,36 +232,28 @@ void TweenEngine::TweenColorTo(engine::GameObject& target, ArgumentTable& table)
   LaunchColor(target, table, false);
 }
 void TweenEngine::TweenColorTo(engine::GameObject& target, engine::Color color, float duration) {
-  ArgumentTable table;
-  table.Set(TextColor, color);
-  table.Set(TextDuration, duration);
+  ArgumentTable table = ShortTable(TextColor, color, duration);
   TweenColorTo(target, table);
 }
 void TweenEngine::TweenColorFrom(engine::GameObject& target, ArgumentTable& table) {
   LaunchColor(target, table, true);
 }
 void TweenEngine::TweenColorFrom(engine::GameObject& target, engine::Color color, float duration) {
-  ArgumentTable table;
-  table.Set(TextColor, color);
-  table.Set(TextDuration, duration);
+  ArgumentTable table = ShortTable(TextColor, color, duration);
   TweenColorFrom(target, table);
 }
 void TweenEngine::TweenAlphaTo(engine::GameObject& target, ArgumentTable& table) {
   TweenColorTo(target, table);
 }
 void TweenEngine::TweenAlphaTo(engine::GameObject& target, float alpha, float duration) {
-  ArgumentTable table;
-  table.Set(TextAlpha, alpha);
-  table.Set(TextDuration, duration);
+  ArgumentTable table = ShortTable(TextAlpha, alpha, duration);
   TweenColorTo(target, table);
 }
 void TweenEngine::TweenAlphaFrom(engine::GameObject& target, ArgumentTable& table) {
   TweenColorFrom(target, table);
 }
 void TweenEngine::TweenAlphaFrom(engine::GameObject& target, float alpha, float duration) {
-  ArgumentTable table;
-  table.Set(TextAlpha, alpha);
-  table.Set(TextDuration, duration);
+  ArgumentTable table = ShortTable(TextAlpha, alpha, duration);
   TweenColorFrom(target, table);
 }
 

@@ -444,7 +444,8 @@ void Animator::AddRootMotion(const AnimatorState* state, float before, float aft
 
 /// Hands the root's motion to whoever takes it over, or applies it.
 void Animator::MoveRoot() {
-  deltaPosition = GetTransform().TransformDirection(deltaPosition);
+  // Most clips carry no root motion, and turning nothing into world space would read the world rotation.
+  if (!deltaPosition.ExactlyEquals({})) deltaPosition = GetTransform().TransformDirection(deltaPosition);
   deltaRotation = Quaternion::AngleAxis(deltaYaw, Vector3::Up());
   const bool taken = GetGameObject().TrySendMessage("OnAnimatorMove");
   if (!taken && applyRootMotion) ApplyBuiltinRootMotion();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -23,9 +25,33 @@ enum class SearchScope { Self, Children, Parents, World };
 void VisitComponents(const GameObject* start, SearchScope scope, bool includeInactive,
                      ComponentVisitor visitor);
 
+/// `dynamic_cast<T*>` of a component. Its result depends on the component's class alone, and a cast that
+/// fails compares type names, which searches through many components make costly; so the last few classes
+/// seen are kept with where their `T` lies, or that they have none. Main thread only, as the scene is.
+template <class T, class AnyComponent>
+T* CastByClass(AnyComponent& component) {
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool matches = false;
+  };
+  constexpr size_t kKept = 8;
+  static Known known[kKept];
+  static size_t next = 0;
+  const std::type_info* type = &typeid(component);
+  auto* const bytes = reinterpret_cast<const char*>(&component);
+  for (const Known& entry : known) {
+    if (entry.type != type) continue;
+    return entry.matches ? reinterpret_cast<T*>(const_cast<char*>(bytes + entry.offset)) : nullptr;
+  }
+  T* match = dynamic_cast<T*>(&component);
+  known[next++ % kKept] = {type, match ? reinterpret_cast<const char*>(match) - bytes : 0, match != nullptr};
+  return match;
+}
+
 template <class T, class AnyComponent>
 T* Match(AnyComponent& component) {
-  T* match = dynamic_cast<T*>(&component);
+  T* match = CastByClass<T>(component);
   if constexpr (std::same_as<T, RectTransform>) {
     if (match && !match->AsRect()) return nullptr;
   }

@@ -1,6 +1,8 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -32,6 +34,15 @@ bool Deliver(const std::vector<Ref<Component>>& components, std::string_view nam
     });
   }
   return received;
+}
+
+/// Whether some component can take the message, found without the snapshot that delivering it needs: most
+/// messages that are only tried find nobody.
+bool MayReceive(std::span<Component* const> components, std::string_view name) {
+  return std::ranges::any_of(components, [&](const Component* component) {
+    const Method* method = component->GetType().FindMethod(name);
+    return method && method->parameters.size() <= 1;
+  });
 }
 
 bool Send(const GameObject& target, const std::vector<Ref<Component>>& components, std::string_view method,
@@ -180,6 +191,7 @@ void GameObject::SendMessage(std::string_view method, const Value& argument, Sen
 }
 
 bool GameObject::TrySendMessage(std::string_view method, const Value& argument) {
+  if (!MayReceive(components, method)) return false;
   return Send(*this, GetComponents<Component>(), method, argument, SendMessageOptions::DontRequireReceiver);
 }
 

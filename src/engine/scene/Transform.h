@@ -51,7 +51,8 @@ class Transform : public Component {
   Vector3 LocalScale() const { return localScale; }
   void SetLocalScale(Vector3 scale);
 
-  Vector3 Position() const { return LocalToWorldMatrix().GetPosition(); }
+  /// A root's is its local position, the same number the matrix would give, without building the matrix.
+  Vector3 Position() const { return parent ? LocalToWorldMatrix().GetPosition() : localPosition; }
   void SetPosition(Vector3 position);
   Quaternion Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
   void SetRotation(Quaternion rotation);

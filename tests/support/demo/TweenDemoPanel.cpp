@@ -60,6 +60,13 @@ void TweenDemoPanel::ReportCompletion(ArgumentTable& table, std::string message)
   table.Set(std::string(TextOnComplete) + std::string(TextParamsSuffix), std::move(message));
 }
 
+ArgumentTable TweenDemoPanel::Reporting(std::string_view key, base::Value value, float seconds,
+                                        std::string message) const {
+  ArgumentTable table = ShortTable(key, std::move(value), seconds);
+  ReportCompletion(table, std::move(message));
+  return table;
+}
+
 void TweenDemoPanel::Start() {
   const std::pair<const char*, void (TweenDemoPanel::*)()> buttons[] = {
       {"MoveButton", &TweenDemoPanel::Move},       {"RotateButton", &TweenDemoPanel::Rotate},
@@ -87,69 +94,48 @@ void TweenDemoPanel::Update() {
 }
 
 void TweenDemoPanel::Move() {
-  ArgumentTable table;
-  table.Set(TextPosition, Vector3(3, 2, 0));
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Move: the box reached (3, 2, 0)");
+  ArgumentTable table =
+      Reporting(TextPosition, Vector3(3, 2, 0), kSeconds, "Move: the box reached (3, 2, 0)");
   TweenEngine::TweenPositionTo(Object("Cube"), table);
 }
 
 void TweenDemoPanel::Rotate() {
-  ArgumentTable table;
-  table.Set(TextRotation, Vector3(0, 0, 45));
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Rotate: the box turned to 45 degrees");
+  ArgumentTable table =
+      Reporting(TextRotation, Vector3(0, 0, 45), kSeconds, "Rotate: the box turned to 45 degrees");
   TweenEngine::TweenRotationTo(Object("Cube"), table);
 }
 
 void TweenDemoPanel::Scale() {
-  ArgumentTable table;
-  table.Set(TextScale, Vector3(1.6f, 1.6f, 1));
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Scale: the box grew to 1.6");
+  ArgumentTable table = Reporting(TextScale, Vector3(1.6f, 1.6f, 1), kSeconds, "Scale: the box grew to 1.6");
   TweenEngine::TweenScaleTo(Object("Cube"), table);
 }
 
 void TweenDemoPanel::Punch() {
-  ArgumentTable table;
-  table.Set(TextAmount, Vector3(1, 0, 0));
-  table.Set(TextDuration, kSeconds * 2);
-  ReportCompletion(table, "Punch: the disc swung and came back");
+  ArgumentTable table =
+      Reporting(TextAmount, Vector3(1, 0, 0), kSeconds * 2, "Punch: the disc swung and came back");
   TweenEngine::TweenPunchPosition(Object("Sphere"), table);
 }
 
 void TweenDemoPanel::Shake() {
   shakePlaces.clear();
   shaking = true;
-  ArgumentTable table;
-  table.Set(TextAmount, Vector3(0.5f, 0.5f, 0));
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Shake: the disc settled");
+  ArgumentTable table = Reporting(TextAmount, Vector3(0.5f, 0.5f, 0), kSeconds, "Shake: the disc settled");
   TweenEngine::TweenShakePosition(Object("Sphere"), table);
 }
 
 void TweenDemoPanel::Colour() {
-  ArgumentTable table;
-  table.Set(TextColor, kEmber);
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Colour");
+  ArgumentTable table = Reporting(TextColor, kEmber, kSeconds, "Colour");
   TweenEngine::TweenColorTo(Object("Cube"), table);
 }
 
 void TweenDemoPanel::Alpha() {
-  ArgumentTable table;
-  table.Set(TextAlpha, 0.4f);
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Alpha");
+  ArgumentTable table = Reporting(TextAlpha, 0.4f, kSeconds, "Alpha");
   TweenEngine::TweenAlphaTo(Object("Cube"), table);
 }
 
 void TweenDemoPanel::Audio() {
-  ArgumentTable table;
-  table.Set(TextVolume, 0.25f);
+  ArgumentTable table = Reporting(TextVolume, 0.25f, kSeconds, "Audio");
   table.Set(TextPitch, 2.0f);
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Audio");
   TweenEngine::TweenAudioTo(Object("Sound"), table);
 }
 
@@ -177,10 +163,7 @@ void TweenDemoPanel::Path() {
 }
 
 void TweenDemoPanel::Fade() {
-  ArgumentTable table;
-  table.Set(TextAmount, 0.6f);
-  table.Set(TextDuration, kSeconds);
-  ReportCompletion(table, "Fade: the screen is 60% dark");
+  ArgumentTable table = Reporting(TextAmount, 0.6f, kSeconds, "Fade: the screen is 60% dark");
   TweenEngine::TweenScreenFadeTo(table);
 }
 

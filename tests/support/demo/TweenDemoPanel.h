@@ -25,6 +25,8 @@ class TweenDemoPanel : public engine::Behaviour {
   void Say(std::string text);
   // The keys that send the tween's completion to this panel with `message`.
   void ReportCompletion(ArgumentTable& table, std::string message) const;
+  /// A table of one setting and a duration, reporting `message` when its tween completes.
+  ArgumentTable Reporting(std::string_view key, base::Value value, float seconds, std::string message) const;
 
   void Move();
   void Rotate();
