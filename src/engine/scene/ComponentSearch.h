@@ -27,7 +27,8 @@ void VisitComponents(const GameObject* start, SearchScope scope, bool includeIna
 
 /// `dynamic_cast<T*>` of a component. Its result depends on the component's class alone, and a cast that
 /// fails compares type names, which searches through many components make costly; so the last few classes
-/// seen are kept with where their `T` lies, or that they have none. Main thread only, as the scene is.
+/// seen are kept with where their `T` lies, or that they have none. Each thread keeps its own, since a
+/// world may run on any thread.
 template <class T, class AnyComponent>
 T* CastByClass(AnyComponent& component) {
   struct Known {
@@ -36,8 +37,8 @@ T* CastByClass(AnyComponent& component) {
     bool matches = false;
   };
   constexpr size_t kKept = 8;
-  static Known known[kKept];
-  static size_t next = 0;
+  thread_local Known known[kKept];
+  thread_local size_t next = 0;
   const std::type_info* type = &typeid(component);
   auto* const bytes = reinterpret_cast<const char*>(&component);
   for (const Known& entry : known) {
