@@ -58,6 +58,7 @@
 #include "mobile/services/wrappers/KeyedMessages.h"
 #include "mobile/services/wrappers/PayloadReceivers.h"
 #include "mobile/services/wrappers/ReplyServices.h"
+#include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/TimedRecordService.h"
 #include "mobile/services/wrappers/ValueReceivers.h"
 #include "mobile/settings/SdkSettings.h"
@@ -101,7 +102,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<SdkSettingsAsset, ServiceSettingsAssetA, ServiceSettingsAssetC, SocialApiSettings>();
   // The phone's B services and their receivers.
   base::RegisterTypes<DataTextReceiver, DateReplyService, FourTextService, IdleServiceBehaviour,
-                      KeyedMessageReceiver, ServiceWrapperB3, ServiceWrapperB4, ServiceWrapperB6>();
+                      KeyedMessageReceiver, ServiceWrapperB3, ServiceWrapperB4, ServiceWrapperB5,
+                      ServiceWrapperB6>();
   base::RegisterTypes<ServiceWrapperB9, ServiceWrapperB10, ServiceWrapperB11, ServiceWrapperB12,
                       ServiceWrapperB13, StateValueReceiver, ValueResultReceiver>();
   base::RegisterTypes<DialogRunner, MessageDialogRunner, ConfirmDialogRunner, ChoiceDialogRunner>();

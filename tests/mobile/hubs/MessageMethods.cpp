@@ -35,6 +35,7 @@
 #include "mobile/services/wrappers/KeyedMessages.h"
 #include "mobile/services/wrappers/PayloadReceivers.h"
 #include "mobile/services/wrappers/ReplyServices.h"
+#include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/ServiceWrapperA.h"
 #include "mobile/services/wrappers/ServiceWrapperA2.h"
 #include "mobile/services/wrappers/ServiceWrapperA3.h"
@@ -246,6 +247,16 @@ const std::vector<MessageMethod>& MessageMethods() {
       {"ServiceWrapperB13", "OnListFailedB", Single<ServiceWrapperB13>},
       {"ServiceWrapperB13", "OnItemReply", Single<ServiceWrapperB13>},
       {"ServiceWrapperB13", "OnStateReply", Single<ServiceWrapperB13>},
+      {"ServiceWrapperB5", "OnNameReply", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnNameFailed", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnRecordReply", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnRecordFailed", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnListReplyA", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnListReplyB", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnListFailedA", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnListFailedB", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnDataReply", Single<ServiceWrapperB5>},
+      {"ServiceWrapperB5", "OnDataFailed", Single<ServiceWrapperB5>},
       {"ServiceWrapperB6", "OnOperationDone", Single<ServiceWrapperB6>},
       {"ServiceWrapperB6", "OnOperationFailed", Single<ServiceWrapperB6>},
       {"ServiceWrapperB6", "OnConnected", Single<ServiceWrapperB6>},

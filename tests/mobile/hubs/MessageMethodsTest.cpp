@@ -43,7 +43,7 @@ TEST_F(MessageMethodTable, ListsEveryMessageMethodOfEachReceiver) {
     }
     EXPECT_TRUE(found) << row.receiver << "." << row.method;
   }
-  EXPECT_EQ(listed.size(), 38u + 17u);
+  EXPECT_EQ(listed.size(), 38u + 18u);
 }
 
 TEST_F(MessageMethodTable, ArbitraryTextsAreHandledOrRefusedWithOneWarning) {

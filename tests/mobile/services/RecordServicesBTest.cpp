@@ -13,6 +13,7 @@
 #include "mobile/services/wrappers/CatalogueService.h"
 #include "mobile/services/wrappers/ConnectionStateService.h"
 #include "mobile/services/wrappers/KeyValueService.h"
+#include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/TimedRecordService.h"
 
 namespace mobile {
@@ -213,6 +214,117 @@ TEST_F(RecordServicesB, SavedRecordListStartsWithItsMarkerAndEmptyDeletesIt) {
             std::string(ServiceWrapperB12::kListStart) + one->ToText() + ";" + two->ToText());
   service->SaveRecords({});
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(ServiceWrapperB12::kRecordListKey));
+}
+
+// What each saved-data event carried, as one line: a result's error code, or its name and records.
+class SavedDataHeard {
+ public:
+  SavedDataHeard() {
+    ServiceWrapperB5::NameResultEvent() += base::ValuesOnly(
+        [this](const base::Shared<SavedNameResult>& r) { lines.push_back("name " + r->name + Code(*r)); });
+    ServiceWrapperB5::RecordResultEvent() += base::ValuesOnly([this](
+                                                                  const base::Shared<SavedRecordResult>& r) {
+      lines.push_back("record " + (r->record ? r->record->name + "/" + r->record->textB : "none") + Code(*r));
+    });
+    ServiceWrapperB5::ListResultEventA() += base::ValuesOnly(
+        [this](const base::Shared<SavedListResultA>& r) { lines.push_back("A" + Names(*r)); });
+    ServiceWrapperB5::ListResultEventB() += base::ValuesOnly(
+        [this](const base::Shared<SavedListResultB>& r) { lines.push_back("B" + Names(*r)); });
+  }
+  // Listens to the load event of the table's record of that name.
+  void Watch(const std::string& name) {
+    ServiceWrapperB5::Records().at(name)->dataLoaded +=
+        base::ValuesOnly([this, name](const base::Shared<SavedDataResult>& r) {
+          lines.push_back("data " + name + (r->record ? " " + *r->record->data : "") + Code(*r));
+        });
+  }
+  std::vector<std::string> lines;
+
+ private:
+  static std::string Code(const CodeMessageResultList& result) {
+    return result.Error()
+               ? " error " + std::to_string(result.Error()->Code()) + " " + result.Error()->Message()
+               : "";
+  }
+  static std::string Names(const SavedListResult& result) {
+    std::string names;
+    for (const auto& record : result.records) names += " " + record->name + "/" + record->textA;
+    return names + Code(result);
+  }
+};
+
+TEST_F(RecordServicesB, SavedDataRepliesRaiseTheirEventsAndKeepTheLastItemOfAName) {
+  SavedDataHeard heard;
+  const auto& service = ServiceWrapperB5::Instance();
+  const std::string rec(kRecordSeparator);
+  Send(*service, "OnListReplyA",
+       "one|a|b|2026-03-04 05:06:07" + rec + "two|c|d|2026-03-04|extra" + rec + "one|e|f|2026-03-05" + rec +
+           kEnd + rec + "not|an item");
+  Send(*service, "OnListReplyB", kEnd);
+  Send(*service, "OnListFailedB", "7|offline");
+  Send(*service, "OnNameReply", "");
+  Send(*service, "OnNameFailed", "one" + rec + "5|full|of|bars");
+  Send(*service, "OnRecordReply", "three|g|h|2026-01-01 00:00:00");
+  Send(*service, "OnRecordFailed", "9|gone");
+  ASSERT_EQ(ServiceWrapperB5::Records().size(), 3u);
+  EXPECT_EQ(ServiceWrapperB5::Records().at("one")->textA, "e");
+  EXPECT_EQ(ServiceWrapperB5::Records().at("two")->date, base::DateTime(2026, 3, 4));
+
+  heard.Watch("one");
+  const auto one = ServiceWrapperB5::Records().at("one");
+  Send(*service, "OnDataFailed", "one" + rec + "4|lost");
+  EXPECT_FALSE(one->loaded);
+  Send(*service, "OnDataReply", "one" + rec + base::ToBase64("payload") + rec + "ignored");
+  Send(*service, "OnDataReply", "one" + rec + base::ToBase64("again"));
+  EXPECT_TRUE(one->loaded);
+  EXPECT_EQ(*one->data, "again");
+  EXPECT_EQ(heard.lines,
+            (std::vector<std::string>{"A one/a two/c one/e", "B", "B error 7 offline", "name ",
+                                      "name one error 5 full", "record three/h", "record none error 9 gone",
+                                      "data one error 4 lost", "data one payload", "data one again"}));
+  EXPECT_TRUE(warnings.empty());
+  ASSERT_TRUE(ServiceRecordB6::Service());
+  EXPECT_EQ(ServiceRecordB6::Service().Get(), service.Get());
+}
+
+// A reply that does not read, or that names an item never listed, is one warning: no event, no change.
+TEST_F(RecordServicesB, SavedDataRefusesBadRepliesAndTheNextGoodOneWorks) {
+  SavedDataHeard heard;
+  const auto& service = ServiceWrapperB5::Instance();
+  const std::string rec(kRecordSeparator);
+  Send(*service, "OnListReplyA", "kept|a|b|2026-03-04");
+  heard.Watch("kept");
+  heard.lines.clear();
+  const std::vector<std::pair<std::string, base::Value>> bad = {
+      {"OnListReplyA", std::string("")},
+      {"OnListReplyA", "new|a|b|2026-03-04" + rec + "short|a|b"},
+      {"OnListReplyB", "kept|x|y|yesterday"},
+      {"OnListReplyA", base::Value()},
+      {"OnRecordReply", std::string("kept|x|y")},
+      {"OnRecordFailed", std::string("nine|gone")},
+      {"OnListFailedA", std::string("no bar")},
+      {"OnNameReply", base::Value()},
+      {"OnNameFailed", std::string("kept|5|full")},
+      {"OnDataReply", "kept" + rec + "not base64!"},
+      {"OnDataReply", std::string("kept")},
+      {"OnDataReply", "ghost" + rec + base::ToBase64("x")},
+      {"OnDataFailed", "ghost" + rec + "4|lost"},
+      {"OnDataFailed", "kept" + rec + "x|lost"},
+  };
+  for (const auto& [method, text] : bad) {
+    warnings.clear();
+    Send(*service, method, text);
+    EXPECT_EQ(warnings.size(), 1u) << method << " " << text.ToString();
+  }
+  EXPECT_TRUE(heard.lines.empty());
+  ASSERT_EQ(ServiceWrapperB5::Records().size(), 1u);
+  const auto kept = ServiceWrapperB5::Records().at("kept");
+  EXPECT_EQ(kept->textA, "a");
+  EXPECT_FALSE(kept->loaded);
+  EXPECT_FALSE(kept->data);
+
+  Send(*service, "OnDataReply", "kept" + rec + base::ToBase64("fine"));
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"data kept fine"}));
 }
 
 }  // namespace

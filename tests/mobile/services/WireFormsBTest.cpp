@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/Text.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/native/Separators.h"
@@ -13,6 +17,7 @@
 #include "mobile/services/wrappers/KeyedMessages.h"
 #include "mobile/services/wrappers/PayloadReceivers.h"
 #include "mobile/services/wrappers/ReplyServices.h"
+#include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/TimedRecordService.h"
 #include "support/Python.h"
 
@@ -212,6 +217,55 @@ TEST_F(WireFormsB, PythonPicturesBecomeTexturesOfTheirSize) {
   });
   Send(*ServiceWrapperB3::Instance(), "OnImage", PythonPng(64, 17));
   EXPECT_EQ(single, (std::vector<std::pair<int, int>>{{64, 17}}));
+}
+
+TEST_F(WireFormsB, SavedDataListsAndPythonPayloadsComeBackEqual) {
+  const auto payloads = PythonPayloads(kRecords);
+  ASSERT_EQ(payloads.size(), static_cast<size_t>(kRecords));
+  std::vector<std::vector<std::string>> sent;
+  std::vector<int64_t> sentTicks;
+  std::vector<std::vector<std::string>> received;
+  std::vector<int64_t> receivedTicks;
+  ServiceWrapperB5::ListResultEventA() += base::ValuesOnly([&](const base::Shared<SavedListResultA>& result) {
+    EXPECT_FALSE(result->Error());
+    for (const auto& record : result->records) {
+      received.push_back({record->name, record->textA, record->textB});
+      receivedTicks.push_back(record->date.Ticks());
+    }
+  });
+  const auto& service = ServiceWrapperB5::Instance();
+  for (int batch = 0; batch < 50; ++batch) {
+    std::vector<std::string> items;
+    for (int i = 0; i < kRecords / 50; ++i) {
+      sent.push_back({fmt::format("save{}{}", sent.size(), Text()), Text(), Text()});
+      const int year = 1 + random() % 9999, month = 1 + random() % 12, day = 1 + random() % 28;
+      const int hour = random() % 24, minute = random() % 60, second = random() % 60;
+      sentTicks.push_back(base::DateTime(year, month, day, hour, minute, second).Ticks());
+      items.push_back(fmt::format("{}|{}|{}|{:04}-{:02}-{:02} {:02}:{:02}:{:02}", sent.back()[0],
+                                  sent.back()[1], sent.back()[2], year, month, day, hour, minute, second));
+      if (i % 3 == 0) items.back() += "|" + Text();
+    }
+    std::string text = items[0];
+    for (size_t i = 1; i < items.size(); ++i) text += std::string(kRecordSeparator) + items[i];
+    if (batch % 2) text += std::string(kRecordSeparator) + std::string(kListEnd);
+    Send(*service, "OnListReplyA", text);
+  }
+  EXPECT_EQ(received, sent);
+  EXPECT_EQ(receivedTicks, sentTicks);
+
+  std::vector<std::string> loaded;
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const auto record = ServiceWrapperB5::Records().at(sent[i][0]);
+    record->dataLoaded += base::ValuesOnly([&loaded](const base::Shared<SavedDataResult>& result) {
+      EXPECT_FALSE(result->Error());
+      loaded.push_back(base::ToHex(*result->record->data));
+    });
+    Send(*service, "OnDataReply", sent[i][0] + std::string(kRecordSeparator) + payloads[i].first);
+  }
+  std::vector<std::string> expected;
+  for (const auto& payload : payloads) expected.push_back(payload.second);
+  EXPECT_EQ(loaded, expected);
+  EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

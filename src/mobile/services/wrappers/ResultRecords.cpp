@@ -10,6 +10,7 @@
 #include "mobile/records/RecordText.h"
 #include "mobile/records/TextListCodec.h"
 #include "mobile/services/wrappers/PlayerRecords.h"
+#include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/ServiceWrapperA.h"
 
 namespace mobile {
@@ -86,9 +87,19 @@ ServiceRecordB6::ServiceRecordB6(std::string name, std::string textA, std::strin
 }
 
 void ServiceRecordB6::OnDataLoaded(std::string_view base64Text) {
-  data = RecordText::Base64(base64Text, "ServiceRecordB6.OnDataLoaded");
+  Load(RecordText::Base64(base64Text, "ServiceRecordB6.OnDataLoaded"));
+}
+
+void ServiceRecordB6::Load(base::Bytes bytes) {
+  data = std::move(bytes);
   loaded = true;
   dataLoaded.Invoke(base::MakeShared<SavedDataResult>(base::SharedFrom(*this)));
+}
+
+base::Ref<ServiceWrapperB5> ServiceRecordB6::Service() {
+  base::Ref<ServiceWrapperB5> service = ServiceWrapperB5::Instance();
+  if (!service) throw base::NullError("ServiceRecordB6.Service: the saved-data service is gone");
+  return service;
 }
 
 void ServiceRecordB6::OnDataFailed(std::string_view resultText) {

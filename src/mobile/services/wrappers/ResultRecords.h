@@ -9,6 +9,7 @@
 #include "base/Callback.h"
 #include "base/DateTime.h"
 #include "base/OrderedMap.h"
+#include "base/Ref.h"
 #include "base/Shared.h"
 #include "base/Text.h"
 #include "mobile/records/CodeMessageResult.h"
@@ -120,6 +121,7 @@ using MatchNoticeArgs = MatchTextResult;
 using MatchRemovedArgs = MatchTextResult;
 
 class ServiceRecordB6;
+class ServiceWrapperB5;
 
 /// The name of a saved-data item, with the failure when there was one.
 class SavedNameResult : public CodeMessageResultList {
@@ -165,8 +167,13 @@ class ServiceRecordB6 : public base::SharedObject {
 
   /// Throws `FormatError` for a text that is not Base64, changing and raising nothing.
   void OnDataLoaded(std::string_view base64Text);
+  /// Stores the payload, marks the item loaded and raises `dataLoaded`.
+  void Load(base::Bytes bytes);
   /// Throws as `CodeMessageResult::Parse` does, raising nothing then.
   void OnDataFailed(std::string_view resultText);
+
+  /// The saved-data service, created on first use. Throws `NullError` while the game quits.
+  static base::Ref<ServiceWrapperB5> Service();
 
   base::Event<const base::Shared<SavedDataResult>&> dataLoaded;
   std::string name;

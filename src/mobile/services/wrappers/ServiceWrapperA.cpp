@@ -274,6 +274,8 @@ std::vector<base::Shared<MatchParticipant>> ServiceWrapperA::ParseParticipants(
 
 void ServiceWrapperA::ForwardText(std::string_view) {}
 
+void ServiceWrapperA::ForwardTexts(std::string_view, std::string_view) { Statics(); }
+
 void ServiceWrapperA::ForwardNone() {}
 
 void ServiceWrapperA::ForwardTextList(const std::vector<std::string>& texts) {

@@ -102,6 +102,8 @@ class ServiceWrapperA : public engine::Behaviour {
   /// The calls that hand a text on to the phone, which do nothing here. The list must hold at least one text:
   /// throws `RangeError` for an empty one.
   static void ForwardText(std::string_view text);
+  /// Sets up the wrapper's shared state on first use; hands nothing on here.
+  static void ForwardTexts(std::string_view first, std::string_view second);
   static void ForwardNone();
   static void ForwardTextList(const std::vector<std::string>& texts);
 

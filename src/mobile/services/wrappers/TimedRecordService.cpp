@@ -11,6 +11,7 @@
 #include "mobile/records/RecordText.h"
 #include "mobile/records/ServiceConfigs.h"
 #include "mobile/services/ServiceUtil.h"
+#include "mobile/services/wrappers/ServiceWrapperA.h"
 
 namespace mobile {
 namespace {
@@ -131,6 +132,10 @@ void ServiceWrapperB12::SaveRecords(const std::vector<base::Shared<ServiceRecord
 void ServiceWrapperB12::ClearRecords() const { engine::PlayerPrefs::DeleteKey(kRecordListKey); }
 
 void ServiceWrapperB12::EnsureDefaultConfig() const { ServiceConfigB::Default(); }
+
+void ServiceWrapperB12::SendTexts(std::string_view first, std::string_view second) const {
+  ServiceWrapperA::ForwardTexts(first, second);
+}
 
 void ServiceWrapperB12::Schedule(const ServiceRecordB10&) {}
 void ServiceWrapperB12::Cancel(int32_t) {}

@@ -87,6 +87,8 @@ class ServiceWrapperB12 : public util::PluginMonoSingleton<ServiceWrapperB12> {
   void ClearRecords() const;
   /// Makes the shared default configuration ready.
   void EnsureDefaultConfig() const;
+  /// Hands both texts to the value-reporting service, whose phone part is absent here.
+  void SendTexts(std::string_view first, std::string_view second) const;
 
   /// Requests of the phone's service; they have no effect here.
   void Schedule(const ServiceRecordB10& record);
