@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/Errors.h"
@@ -16,6 +18,14 @@ SDL_Rect WholePixels(Vector2 corner, Vector2 opposite) {
   const int x = RoundToInt(min.x);
   const int y = RoundToInt(min.y);
   return {x, y, RoundToInt(max.x) - x, RoundToInt(max.y) - y};
+}
+
+bool Fits(SDL_Texture* texture, int width, int height, SDL_TextureAccess access) {
+  int hasWidth = 0;
+  int hasHeight = 0;
+  int hasAccess = 0;
+  return texture && SDL_QueryTexture(texture, nullptr, &hasAccess, &hasWidth, &hasHeight) == 0 &&
+         hasWidth == width && hasHeight == height && hasAccess == access;
 }
 
 }  // namespace
@@ -38,18 +48,58 @@ Vector2 WindowPainter::OutputSize() const {
 
 void WindowPainter::Present(const Picture& picture, Rect area) {
   const Rect place(area.x, OutputSize().y - area.y, area.width, -area.height);
+  // Without a card the picture is painted at its own size.
+  const float zoom = accelerated ? place.width / picture.width : 1;
+  const std::vector<Rect> changed = changes.Compare(picture, zoom);
+  const bool moved = place != std::exchange(shownPlace, place);
+  // The window still shows it, and the textures stay in use.
+  if (changed.empty() && !moved) return;
   Clear(Color::Black());
   if (accelerated) {
-    Paint(picture, place);
+    PaintOnCard(picture, place, changed);
   } else {
-    PaintWithoutCard(picture, place);
+    PaintWithoutCard(picture, place, changed);
   }
   SDL_RenderPresent(renderer.get());
   textures.EndFrame();
   rasterizer.EndFrame();
 }
 
-void WindowPainter::Paint(const Picture& picture, Rect place) {
+void WindowPainter::PaintOnCard(const Picture& picture, Rect place, const std::vector<Rect>& changed) {
+  const SDL_Rect area = WholePixels(place.Min(), place.Max());
+  std::vector<Rect> whole;
+  if (!Fits(frameTexture.get(), area.w, area.h, SDL_TEXTUREACCESS_TARGET)) {
+    frameTexture = NewTexture(area.w, area.h, SDL_TEXTUREACCESS_TARGET);
+    if (!frameTexture) {
+      changes.Forget();
+      return Paint(picture, place);
+    }
+    SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
+    whole.push_back(picture.Area());
+  }
+  SDL_Texture* const previous = SDL_GetRenderTarget(renderer.get());
+  SDL_SetRenderTarget(renderer.get(), frameTexture.get());
+  const Vector2 zoom(area.w / picture.width, area.h / picture.height);
+  for (const Rect& box : whole.empty() ? changed : whole) {
+    // Every pixel whose centre the box holds, and on the edge those that it only partly covers.
+    const Vector2 low = Vector2::Scale(box.Min(), zoom);
+    const Vector2 high = Vector2::Scale(box.Max(), zoom);
+    const int left = static_cast<int>(std::floor(low.x));
+    const int bottom = static_cast<int>(std::floor(low.y));
+    const SDL_Rect pixels{left, bottom, static_cast<int>(std::ceil(high.x)) - left,
+                          static_cast<int>(std::ceil(high.y)) - bottom};
+    SDL_RenderSetClipRect(renderer.get(), &pixels);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer.get(), &pixels);
+    Paint(picture, {Vector2::Zero(), Vector2(area.w, area.h)}, &pixels);
+  }
+  SDL_SetRenderTarget(renderer.get(), previous);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  SDL_RenderCopyEx(renderer.get(), frameTexture.get(), nullptr, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+void WindowPainter::Paint(const Picture& picture, Rect place, const SDL_Rect* within) {
   const Vector2 zoom(place.width / picture.width, place.height / picture.height);
   const auto placed = [&](Vector2 point) { return place.Position() + Vector2::Scale(point, zoom); };
   std::vector<SDL_Vertex> vertices;
@@ -60,7 +110,8 @@ void WindowPainter::Paint(const Picture& picture, Rect place) {
       texture = textures.Get(variant, [&](CardTexture& copy) { Refresh(copy, variant); }).get();
     }
     if (batch.texture.IsSet() && (!texture || texture == SDL_GetRenderTarget(renderer.get()))) continue;
-    const SDL_Rect clip = WholePixels(placed(batch.clip.Min()), placed(batch.clip.Max()));
+    SDL_Rect clip = WholePixels(placed(batch.clip.Min()), placed(batch.clip.Max()));
+    if (within && !SDL_IntersectRect(&clip, within, &clip)) continue;
     if (SDL_RectEmpty(&clip)) continue;
 
     vertices.clear();
@@ -77,17 +128,18 @@ void WindowPainter::Paint(const Picture& picture, Rect place) {
   }
 }
 
-void WindowPainter::PaintWithoutCard(const Picture& picture, Rect place) {
+void WindowPainter::PaintWithoutCard(const Picture& picture, Rect place, const std::vector<Rect>& changed) {
+  std::vector<Rect> whole;
   if (!frameTexture || frame.width != picture.width || frame.height != picture.height) {
     frame = Bitmap(picture.width, picture.height, Color::Black());
     frameTexture = NewTexture(picture.width, picture.height, SDL_TEXTUREACCESS_STREAMING);
-    changes.Forget();
-    if (!frameTexture) return;
+    if (!frameTexture) return changes.Forget();
     SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
+    whole.push_back(picture.Area());
   }
-  for (const Rect& changed : changes.Compare(picture)) {
-    rasterizer.Repaint(frame, picture, Color::Black(), changed);
-    const SDL_Rect rows = WholePixels(changed.Min(), changed.Max());
+  for (const Rect& box : whole.empty() ? changed : whole) {
+    rasterizer.Repaint(frame, picture, Color::Black(), box);
+    const SDL_Rect rows = WholePixels(box.Min(), box.Max());
     SDL_UpdateTexture(frameTexture.get(), &rows, &frame.At(rows.x, rows.y), frame.width * sizeof(Color32));
   }
   const SDL_Rect area = WholePixels(place.Min(), place.Max());
@@ -109,7 +161,10 @@ void WindowPainter::Refresh(CardTexture& copy, const TextureVariant& variant) {
 }
 
 void WindowPainter::Upload(CardTexture& copy, const Bitmap& bitmap) {
-  copy = NewTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+  // A texture of the same size takes the new pixels in place.
+  if (!Fits(copy.get(), bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC)) {
+    copy = NewTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+  }
   if (copy) SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Color32));
 }
 
