@@ -55,6 +55,9 @@ Rect Letterbox(Vector2 windowSize, Resolution shape) {
 
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without a card, the window shows its pixels itself: handing them on through a graphics library would load
+  // one, with its shader compiler, for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw IoError(fmt::format("There is no display: {}", SDL_GetError()));
   if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
