@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -56,7 +55,7 @@ void WindowPainter::Present(const Picture& picture, Rect area) {
   if (changed.empty() && !moved) return;
   Clear(Color::Black());
   if (accelerated) {
-    PaintOnCard(picture, place, changed);
+    Paint(picture, place);
   } else {
     PaintWithoutCard(picture, place, changed);
   }
@@ -65,41 +64,7 @@ void WindowPainter::Present(const Picture& picture, Rect area) {
   rasterizer.EndFrame();
 }
 
-void WindowPainter::PaintOnCard(const Picture& picture, Rect place, const std::vector<Rect>& changed) {
-  const SDL_Rect area = WholePixels(place.Min(), place.Max());
-  std::vector<Rect> whole;
-  if (!Fits(frameTexture.get(), area.w, area.h, SDL_TEXTUREACCESS_TARGET)) {
-    frameTexture = NewTexture(area.w, area.h, SDL_TEXTUREACCESS_TARGET);
-    if (!frameTexture) {
-      changes.Forget();
-      return Paint(picture, place);
-    }
-    SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
-    whole.push_back(picture.Area());
-  }
-  SDL_Texture* const previous = SDL_GetRenderTarget(renderer.get());
-  SDL_SetRenderTarget(renderer.get(), frameTexture.get());
-  const Vector2 zoom(area.w / picture.width, area.h / picture.height);
-  for (const Rect& box : whole.empty() ? changed : whole) {
-    // Every pixel whose centre the box holds, and on the edge those that it only partly covers.
-    const Vector2 low = Vector2::Scale(box.Min(), zoom);
-    const Vector2 high = Vector2::Scale(box.Max(), zoom);
-    const int left = static_cast<int>(std::floor(low.x));
-    const int bottom = static_cast<int>(std::floor(low.y));
-    const SDL_Rect pixels{left, bottom, static_cast<int>(std::ceil(high.x)) - left,
-                          static_cast<int>(std::ceil(high.y)) - bottom};
-    SDL_RenderSetClipRect(renderer.get(), &pixels);
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer.get(), &pixels);
-    Paint(picture, {Vector2::Zero(), Vector2(area.w, area.h)}, &pixels);
-  }
-  SDL_SetRenderTarget(renderer.get(), previous);
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_RenderCopyEx(renderer.get(), frameTexture.get(), nullptr, &area, 0, nullptr, SDL_FLIP_VERTICAL);
-}
-
-void WindowPainter::Paint(const Picture& picture, Rect place, const SDL_Rect* within) {
+void WindowPainter::Paint(const Picture& picture, Rect place) {
   const Vector2 zoom(place.width / picture.width, place.height / picture.height);
   const auto placed = [&](Vector2 point) { return place.Position() + Vector2::Scale(point, zoom); };
   std::vector<SDL_Vertex> vertices;
@@ -110,8 +75,7 @@ void WindowPainter::Paint(const Picture& picture, Rect place, const SDL_Rect* wi
       texture = textures.Get(variant, [&](CardTexture& copy) { Refresh(copy, variant); }).get();
     }
     if (batch.texture.IsSet() && (!texture || texture == SDL_GetRenderTarget(renderer.get()))) continue;
-    SDL_Rect clip = WholePixels(placed(batch.clip.Min()), placed(batch.clip.Max()));
-    if (within && !SDL_IntersectRect(&clip, within, &clip)) continue;
+    const SDL_Rect clip = WholePixels(placed(batch.clip.Min()), placed(batch.clip.Max()));
     if (SDL_RectEmpty(&clip)) continue;
 
     vertices.clear();

@@ -40,11 +40,7 @@ class WindowPainter {
   using CardTexture = std::unique_ptr<SDL_Texture, Deleter>;
 
   /// `place` gives the picture's corner and size in SDL's coordinates; a negative height turns it over.
-  /// Only within `within`, when it is given, in SDL's pixels of what is painted on.
-  void Paint(const Picture& picture, Rect place, const SDL_Rect* within = nullptr);
-  /// Into a texture of the window's pixels that is kept from frame to frame, so that only what has changed is
-  /// painted anew.
-  void PaintOnCard(const Picture& picture, Rect place, const std::vector<Rect>& changed);
+  void Paint(const Picture& picture, Rect place);
   void PaintWithoutCard(const Picture& picture, Rect place, const std::vector<Rect>& changed);
   void Refresh(CardTexture& copy, const TextureVariant& variant);
   void Upload(CardTexture& copy, const Bitmap& bitmap);
@@ -55,8 +51,7 @@ class WindowPainter {
   bool accelerated = true;
   TextureCache<CardTexture> textures;
   Rasterizer rasterizer;
-  /// The picture as painted last, kept so that a frame repaints only what has changed: in the window's pixels
-  /// on the card, or without one in the bitmap, at the picture's own size, and then in the texture.
+  /// Without a card, the picture as painted last, kept so that a frame repaints only what has changed.
   Bitmap frame;
   CardTexture frameTexture;
   /// What was shown last, and where.
