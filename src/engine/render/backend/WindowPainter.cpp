@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -104,10 +106,20 @@ void WindowPainter::PaintWithoutCard(const Picture& picture, Rect place, const s
   for (const Rect& box : whole.empty() ? changed : whole) {
     rasterizer.Repaint(frame, picture, Color::Black(), box);
     const SDL_Rect rows = WholePixels(box.Min(), box.Max());
-    SDL_UpdateTexture(frameTexture.get(), &rows, &frame.At(rows.x, rows.y), frame.width * sizeof(Color32));
+    // The texture holds the rows top first, as the window does, so that it is shown with a plain copy: SDL
+    // turns a texture over pixel by pixel.
+    const SDL_Rect upright{rows.x, frame.height - rows.y - rows.h, rows.w, rows.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frameTexture.get(), &upright, &pixels, &pitch) != 0) continue;
+    for (int row = 0; row < rows.h; ++row) {
+      std::memcpy(static_cast<std::byte*>(pixels) + static_cast<ptrdiff_t>(row) * pitch,
+                  &frame.At(rows.x, rows.y + rows.h - 1 - row), rows.w * sizeof(Color32));
+    }
+    SDL_UnlockTexture(frameTexture.get());
   }
   const SDL_Rect area = WholePixels(place.Min(), place.Max());
-  SDL_RenderCopyEx(renderer.get(), frameTexture.get(), nullptr, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+  SDL_RenderCopy(renderer.get(), frameTexture.get(), nullptr, &area);
 }
 
 // Our textures lie upside down on the card, so that texture coordinates need no turning.
