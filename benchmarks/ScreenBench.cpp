@@ -1,4 +1,4 @@
-// What the screens of the events and the league cost, against the hub's and the shop's.
+// What the screens of the events and the league cost against the hub's and the shop's, and a still hub frame.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -24,6 +24,10 @@
 #include "data/ConfigTables.h"
 #include "data/rows/ItemRows.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/render/Capture.h"
+#include "engine/render/backend/PictureChanges.h"
+#include "engine/render/backend/Rasterizer.h"
+#include "engine/scene/World.h"
 #include "model/PlayerDataCache.h"
 #include "ui/widgets/scroll/RecyclingScrollView.h"
 
@@ -300,6 +304,61 @@ void RewardPassScroll(benchmark::State& state) {
   }
 }
 BENCHMARK(RewardPassScroll)->Iterations(1);
+
+/// Frames of the hub held still, as the window paints them without a graphics card: all of the picture each
+/// time, or only what changed from the last. The processor time of each, in seconds a frame.
+struct StillFrames {
+  static constexpr int kFrames = 60;
+
+  void Measure() {
+    engine::Rasterizer rasterizer;
+    engine::PictureChanges changes;
+    engine::Bitmap shown;
+    const auto frames = [&](bool whole) {
+      const double start = ProcessorSeconds();
+      for (int frame = 0; frame < kFrames; ++frame) {
+        // No time passes, so that nothing moves.
+        engine::World::Current().RunFrame(0);
+        const engine::Picture picture = engine::CaptureScreen();
+        if (shown.width != picture.width || shown.height != picture.height) {
+          shown = engine::Bitmap(picture.width, picture.height, engine::Color::Black());
+        }
+        if (whole) changes.Forget();
+        for (const engine::Rect& box : changes.Compare(picture)) {
+          rasterizer.Repaint(shown, picture, engine::Color::Black(), box);
+        }
+        rasterizer.EndFrame();
+      }
+      return (ProcessorSeconds() - start) / kFrames;
+    };
+    frames(true);
+    // In turns, so that a busy spell weighs on both alike.
+    for (int turn = 0; turn < 5; ++turn) {
+      whole = std::min(whole, frames(true));
+      unchanged = std::min(unchanged, frames(false));
+    }
+  }
+
+  double whole = 1e9;
+  double unchanged = 1e9;
+};
+
+void UnchangedHubFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    StillFrames still;
+    std::vector<std::string> lines = ToHub();
+    lines.push_back(std::string(kSetUp) + "still");
+    if (Play(state, lines, {{"still", [&] { still.Measure(); }}}).empty() && state.error_occurred()) continue;
+    bench::Report(
+        {.name = fmt::format("An unchanged hub frame ({:.2f} ms), against one painted whole ({:.1f} ms)",
+                             still.unchanged * 1000, still.whole * 1000),
+         .unit = "x",
+         .value = still.unchanged / still.whole,
+         .limit = 0.2,
+         .decimals = 3});
+  }
+}
+BENCHMARK(UnchangedHubFrame)->Iterations(1);
 
 }  // namespace
 }  // namespace app

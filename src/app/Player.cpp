@@ -1,6 +1,9 @@
 #include "app/Player.h"
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
+#include <utility>
 
 #include "core/GameTypes.h"
 #include "engine/application/Application.h"
@@ -45,6 +48,7 @@ void Player::Start() {
   if (window) AudioSystem::Current().OpenDevice();
   hasScene = false;
   frameStart = RealClock::now();
+  frameDue = frameStart;
 }
 
 void Player::Quit() {
@@ -78,8 +82,11 @@ void Player::RunFrame() {
 
 float Player::KeepPace() {
   const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kUsualFrameRate;
-  // A little short, so that a display of that rate sets the pace and no refresh is missed.
-  std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(0.97 / rate));
+  const auto period =
+      std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / rate));
+  // A frame more than a step late starts a new count, rather than hurrying the frames after it.
+  frameDue = std::max(frameDue + period, RealClock::now() - period);
+  std::this_thread::sleep_until(frameDue);
   const RealClock::time_point now = RealClock::now();
   return std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
 }

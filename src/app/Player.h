@@ -45,6 +45,9 @@ class Player {
   std::optional<World> world;
   bool hasScene = false;
   RealClock::time_point frameStart;
+  /// When the frame was due to start. Frames are due at even steps of the target rate, so that one that
+  /// sleeps too long is made up for by the next.
+  RealClock::time_point frameDue;
 };
 
 }  // namespace app

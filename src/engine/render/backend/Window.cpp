@@ -38,6 +38,12 @@ void AnnounceFocus(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().AnnounceFocus(false);
 }
 
+/// The window may no longer show what was painted last.
+bool LosesPicture(const SDL_WindowEvent& event) {
+  return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+         event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 }  // namespace
 
 Rect Letterbox(Vector2 windowSize, Resolution shape) {
@@ -49,6 +55,9 @@ Rect Letterbox(Vector2 windowSize, Resolution shape) {
 
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without a card, the window shows its pixels itself: handing them on through a graphics library would load
+  // one, with its shader compiler, for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw IoError(fmt::format("There is no display: {}", SDL_GetError()));
   if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
@@ -82,7 +91,10 @@ bool Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: staysOpen = false; break;
-      case SDL_WINDOWEVENT: AnnounceFocus(event.window); break;
+      case SDL_WINDOWEVENT:
+        AnnounceFocus(event.window);
+        if (LosesPicture(event.window)) painter->Repaint();
+        break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET: painter->ForgetTextures(); break;
       case SDL_MOUSEMOTION: InputQueue::MoveMouse(ToScreen(event.motion.x, event.motion.y)); break;

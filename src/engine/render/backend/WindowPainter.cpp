@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "base/Errors.h"
@@ -16,6 +19,14 @@ SDL_Rect WholePixels(Vector2 corner, Vector2 opposite) {
   const int x = RoundToInt(min.x);
   const int y = RoundToInt(min.y);
   return {x, y, RoundToInt(max.x) - x, RoundToInt(max.y) - y};
+}
+
+bool Fits(SDL_Texture* texture, int width, int height, SDL_TextureAccess access) {
+  int hasWidth = 0;
+  int hasHeight = 0;
+  int hasAccess = 0;
+  return texture && SDL_QueryTexture(texture, nullptr, &hasAccess, &hasWidth, &hasHeight) == 0 &&
+         hasWidth == width && hasHeight == height && hasAccess == access;
 }
 
 }  // namespace
@@ -38,11 +49,17 @@ Vector2 WindowPainter::OutputSize() const {
 
 void WindowPainter::Present(const Picture& picture, Rect area) {
   const Rect place(area.x, OutputSize().y - area.y, area.width, -area.height);
+  // Without a card the picture is painted at its own size.
+  const float zoom = accelerated ? place.width / picture.width : 1;
+  const std::vector<Rect> changed = changes.Compare(picture, zoom);
+  const bool moved = place != std::exchange(shownPlace, place);
+  // The window still shows it, and the textures stay in use.
+  if (changed.empty() && !moved) return;
   Clear(Color::Black());
   if (accelerated) {
     Paint(picture, place);
   } else {
-    PaintWithoutCard(picture, place);
+    PaintWithoutCard(picture, place, changed);
   }
   SDL_RenderPresent(renderer.get());
   textures.EndFrame();
@@ -77,21 +94,32 @@ void WindowPainter::Paint(const Picture& picture, Rect place) {
   }
 }
 
-void WindowPainter::PaintWithoutCard(const Picture& picture, Rect place) {
+void WindowPainter::PaintWithoutCard(const Picture& picture, Rect place, const std::vector<Rect>& changed) {
+  std::vector<Rect> whole;
   if (!frameTexture || frame.width != picture.width || frame.height != picture.height) {
     frame = Bitmap(picture.width, picture.height, Color::Black());
     frameTexture = NewTexture(picture.width, picture.height, SDL_TEXTUREACCESS_STREAMING);
-    changes.Forget();
-    if (!frameTexture) return;
+    if (!frameTexture) return changes.Forget();
     SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
+    whole.push_back(picture.Area());
   }
-  for (const Rect& changed : changes.Compare(picture)) {
-    rasterizer.Repaint(frame, picture, Color::Black(), changed);
-    const SDL_Rect rows = WholePixels(changed.Min(), changed.Max());
-    SDL_UpdateTexture(frameTexture.get(), &rows, &frame.At(rows.x, rows.y), frame.width * sizeof(Color32));
+  for (const Rect& box : whole.empty() ? changed : whole) {
+    rasterizer.Repaint(frame, picture, Color::Black(), box);
+    const SDL_Rect rows = WholePixels(box.Min(), box.Max());
+    // The texture holds the rows top first, as the window does, so that it is shown with a plain copy: SDL
+    // turns a texture over pixel by pixel.
+    const SDL_Rect upright{rows.x, frame.height - rows.y - rows.h, rows.w, rows.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frameTexture.get(), &upright, &pixels, &pitch) != 0) continue;
+    for (int row = 0; row < rows.h; ++row) {
+      std::memcpy(static_cast<std::byte*>(pixels) + static_cast<ptrdiff_t>(row) * pitch,
+                  &frame.At(rows.x, rows.y + rows.h - 1 - row), rows.w * sizeof(Color32));
+    }
+    SDL_UnlockTexture(frameTexture.get());
   }
   const SDL_Rect area = WholePixels(place.Min(), place.Max());
-  SDL_RenderCopyEx(renderer.get(), frameTexture.get(), nullptr, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+  SDL_RenderCopy(renderer.get(), frameTexture.get(), nullptr, &area);
 }
 
 // Our textures lie upside down on the card, so that texture coordinates need no turning.
@@ -109,7 +137,10 @@ void WindowPainter::Refresh(CardTexture& copy, const TextureVariant& variant) {
 }
 
 void WindowPainter::Upload(CardTexture& copy, const Bitmap& bitmap) {
-  copy = NewTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+  // A texture of the same size takes the new pixels in place.
+  if (!Fits(copy.get(), bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC)) {
+    copy = NewTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+  }
   if (copy) SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Color32));
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
@@ -17,14 +18,18 @@ class WindowPainter {
  public:
   explicit WindowPainter(SDL_Window& window);
 
-  /// Shows the picture in `area`, in pixels from the window's bottom left, with black around it.
+  /// Shows the picture in `area`, in pixels from the window's bottom left, with black around it. When it is
+  /// the picture shown last, in the same place, the window is left as it is.
   void Present(const Picture& picture, Rect area);
+  /// The next picture is painted and shown whole, for when the window has lost what it showed.
+  void Repaint() { changes.Forget(); }
   /// In pixels.
   Vector2 OutputSize() const;
   /// For when the graphics card has lost its textures.
   void ForgetTextures() {
     textures.Clear();
     frameTexture.reset();
+    changes.Forget();
   }
 
  private:
@@ -36,7 +41,7 @@ class WindowPainter {
 
   /// `place` gives the picture's corner and size in SDL's coordinates; a negative height turns it over.
   void Paint(const Picture& picture, Rect place);
-  void PaintWithoutCard(const Picture& picture, Rect place);
+  void PaintWithoutCard(const Picture& picture, Rect place, const std::vector<Rect>& changed);
   void Refresh(CardTexture& copy, const TextureVariant& variant);
   void Upload(CardTexture& copy, const Bitmap& bitmap);
   CardTexture NewTexture(int width, int height, SDL_TextureAccess access);
@@ -49,7 +54,9 @@ class WindowPainter {
   /// Without a card, the picture as painted last, kept so that a frame repaints only what has changed.
   Bitmap frame;
   CardTexture frameTexture;
+  /// What was shown last, and where.
   PictureChanges changes;
+  Rect shownPlace;
 };
 
 }  // namespace engine
