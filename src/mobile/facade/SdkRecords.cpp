@@ -121,9 +121,12 @@ void SdkEntityRecord::Fill(const util::JsonMap& object) {
   }
   const base::Value* picture = FacadeJson::Find(object, kPictureMember);
   if (!picture || !picture->Is<util::JsonMap>()) return;
-  const base::Value* data = FacadeJson::Find(picture->As<util::JsonMap>(), kPictureDataMember);
+  // Found in the maps themselves: a copy of one would be gone before the pointer into it is read.
+  const base::Value* data =
+      FacadeJson::Find(FacadeJson::ObjectOf(*picture, kPictureMember), kPictureDataMember);
   if (!data || !data->Is<util::JsonMap>()) return;
-  const base::Value* url = FacadeJson::Find(data->As<util::JsonMap>(), kPictureUrlMember);
+  const base::Value* url =
+      FacadeJson::Find(FacadeJson::ObjectOf(*data, kPictureDataMember), kPictureUrlMember);
   if (url) nestedUrl = FacadeJson::TextOf(*url, kPictureUrlMember);
 }
 
