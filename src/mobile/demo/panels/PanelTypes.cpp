@@ -3,9 +3,13 @@
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/TestPanelBase.h"
+#include "mobile/demo/panels/WrapperATestPanel.h"
 
 namespace mobile {
 
-void RegisterPanelTypes() { base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>(); }
+void RegisterPanelTypes() {
+  base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
+  base::RegisterTypes<WrapperATestPanel>();
+}
 
 }  // namespace mobile
