@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ServiceB1TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 #include "mobile/demo/panels/WrapperATestPanel.h"
 
@@ -10,6 +11,7 @@ namespace mobile {
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<WrapperATestPanel>();
+  base::RegisterTypes<ServiceB1TestPanel>();
 }
 
 }  // namespace mobile
