@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/ServiceB1TestPanel.h"
+#include "mobile/demo/panels/ServiceB5TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 #include "mobile/demo/panels/WrapperATestPanel.h"
 
@@ -12,6 +13,7 @@ void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<WrapperATestPanel>();
   base::RegisterTypes<ServiceB1TestPanel>();
+  base::RegisterTypes<ServiceB5TestPanel>();
 }
 
 }  // namespace mobile
