@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Log.h"
+#include "base/Value.h"
 #include "engine/application/Application.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "mobile/MobileTypes.h"
 #include "support/WorldTest.h"
 
@@ -42,6 +45,18 @@ class PanelFixture : public WorldTest {
     engine::InputQueue::Press(engine::KeyCode::Mouse0);
     engine::InputQueue::Release(engine::KeyCode::Mouse0);
     RunFrames(2);
+  }
+
+  /// Hands the text to the method of the named object, as the phone hands its answers.
+  static void Deliver(std::string_view object, std::string_view method, std::string_view text) {
+    engine::GameObject::Find(object)->SendMessage(method, base::Value(std::string(text)));
+  }
+
+  /// How many of the lines hold the text.
+  static int Count(const std::vector<std::string>& lines, std::string_view text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    }));
   }
 
   /// The lines logged since the last call.

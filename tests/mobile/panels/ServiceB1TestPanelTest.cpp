@@ -25,13 +25,8 @@ class KeyedRecordPanel : public PanelFixture {
   }
 
   static void Deliver(std::string_view method, std::string_view text) {
-    KeyedMessageReceiver::Instance()->GetGameObject().SendMessage(method, base::Value(std::string(text)));
-  }
-
-  static int Count(const std::vector<std::string>& lines, std::string_view text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    }));
+    KeyedMessageReceiver::Instance();
+    PanelFixture::Deliver("KeyedMessageReceiver", method, text);
   }
 };
 

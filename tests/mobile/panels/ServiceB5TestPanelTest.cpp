@@ -30,12 +30,6 @@ class ItemRequestPanel : public PanelFixture {
 
   static std::vector<std::string> Keys(const ServiceB5TestPanel::Groups& groups) { return groups.Keys(); }
 
-  static int Count(const std::vector<std::string>& lines, std::string_view text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    }));
-  }
-
   ServiceB5TestPanel& panel;
 };
 

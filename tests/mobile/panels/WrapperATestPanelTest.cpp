@@ -90,11 +90,7 @@ TEST_F(WrapperAPanel, OnlyTheFirstPanelSubscribesAndBothDraw) {
   TakeLines();
   Deliver("OnNotice", "");
   const auto lines = TakeLines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) {
-                            return line.find(WrapperATestPanel::kNoticeLine) != std::string::npos;
-                          }),
-            1);
+  EXPECT_EQ(Count(lines, WrapperATestPanel::kNoticeLine), 1);
 }
 
 TEST_F(WrapperAPanel, AScoreOfAnotherUserLeavesTheStoredValueAndOneOfUserBIsKept) {
@@ -163,11 +159,7 @@ TEST_F(WrapperAPanel, EachDataRecordClickAddsOneHandlerThatAnswersOnceAndLeaves)
   TakeLines();
   Deliver("OnDataRecordLoaded", "note|1,2,255|7|9000000000");
   auto lines = TakeLines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) {
-                            return line.find(WrapperATestPanel::kDataLine) != std::string::npos;
-                          }),
-            2);
+  EXPECT_EQ(Count(lines, WrapperATestPanel::kDataLine), 2);
   EXPECT_TRUE(Logged(lines, "Wrapper A: data text = note"));
   EXPECT_THAT(lines, Contains(HasSubstr("Wrapper A: data first = 1,2,255")));
   EXPECT_TRUE(Logged(lines, "Wrapper A: data second = 7"));
