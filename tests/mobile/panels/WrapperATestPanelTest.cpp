@@ -16,6 +16,7 @@
 #include "mobile/demo/panels/WrapperATestPanel.h"
 #include "mobile/panels/PanelFixture.h"
 #include "mobile/services/wrappers/ServiceWrapperA.h"
+#include "mobile/settings/SdkSettings.h"
 
 namespace mobile {
 namespace {
@@ -228,6 +229,25 @@ TEST_F(WrapperAPanel, StoppingKeyedResultsTakesOneSubscriptionAndSaysHowTheResul
   EXPECT_THAT(lines, Contains(HasSubstr(std::string(WrapperATestPanel::kKeyedStoppedOnFailureLine))));
   // The start-up subscription stays.
   EXPECT_EQ(ServiceWrapperA::EntryRequestFinished().Count(), before);
+}
+
+TEST_F(WrapperAPanel, TheSubmitButtonsKeepTheirNumbersWhenValuesAreKeptLocally) {
+  Spawn<WrapperATestPanel>();
+  RunFrames();
+  // Not kept: nothing is stored.
+  Click(WrapperATestPanel::kSubmitD);
+  EXPECT_EQ(ServiceWrapperA::GetStoredNumber("value.delta"), 0);
+
+  ServiceSettingsAssetA::Instance().storeValuesLocally = true;
+  // C's id is no number, so it reads as 0 and C submits 0 + 2.432.
+  Click(WrapperATestPanel::kSubmitC);
+  Click(WrapperATestPanel::kSubmitD);
+  EXPECT_EQ(ServiceWrapperA::GetStoredNumber("value.charlie"), 2.432f);
+  EXPECT_EQ(ServiceWrapperA::GetStoredNumber("value.delta"), 88.66f);
+  EXPECT_EQ(ServiceWrapperA::ParseNumber("12.5"), 12.5f);
+  EXPECT_EQ(ServiceWrapperA::ParseNumber("twelve"), 0);
+  ServiceSettingsAssetA::Instance().storeValuesLocally = false;
+  EXPECT_EQ(ServiceWrapperA::ParseNumber("12.5"), 0);
 }
 
 }  // namespace
