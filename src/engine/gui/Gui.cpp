@@ -2,9 +2,26 @@
 
 #include <cmath>
 
+#include "base/Describe.h"
 #include "engine/gui/GuiPass.h"
 
 namespace engine {
+
+void Describe(base::TypeBuilder<GUIStyle>& type) {
+  type.Field("font", &GUIStyle::font)
+      .Field("fontSize", &GUIStyle::fontSize)
+      .Field("fontStyle", &GUIStyle::fontStyle)
+      .Field("alignment", &GUIStyle::alignment)
+      .Field("richText", &GUIStyle::richText)
+      .Field("wordWrap", &GUIStyle::wordWrap)
+      .Field("padding", &GUIStyle::padding)
+      .Field("textColor", &GUIStyle::textColor)
+      .Field("hoverTextColor", &GUIStyle::hoverTextColor)
+      .Field("background", &GUIStyle::background)
+      .Field("border", &GUIStyle::border)
+      .Field("margin", &GUIStyle::margin)
+      .Field("overflow", &GUIStyle::overflow);
+}
 
 Vector2 GUIStyle::CalcSize(std::string_view text) const {
   TextGenerationSettings settings = TextSettingsOf(*this, Vector2::Zero());

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/Ref.h"
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
@@ -34,6 +35,9 @@ struct GUIStyle {
   RectOffset margin;
   RectOffset overflow;
 };
+
+/// So that a scene can give a behaviour the styles it draws its controls with.
+void Describe(base::TypeBuilder<GUIStyle>& type);
 
 /// The styles of the controls that are given none.
 struct GUISkin {

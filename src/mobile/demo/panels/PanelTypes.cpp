@@ -2,10 +2,20 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ServiceB1TestPanel.h"
+#include "mobile/demo/panels/ServiceB5TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
+#include "mobile/demo/panels/WrapperAListPanels.h"
+#include "mobile/demo/panels/WrapperATestPanel.h"
 
 namespace mobile {
 
-void RegisterPanelTypes() { base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>(); }
+void RegisterPanelTypes() {
+  base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
+  base::RegisterTypes<WrapperATestPanel>();
+  base::RegisterTypes<WrapperAKeyListPanel, WrapperATablePanel>();
+  base::RegisterTypes<ServiceB1TestPanel>();
+  base::RegisterTypes<ServiceB5TestPanel>();
+}
 
 }  // namespace mobile

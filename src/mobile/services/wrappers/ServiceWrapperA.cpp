@@ -291,6 +291,15 @@ void ServiceWrapperA::LogNumberIfEnabled(float, std::string_view text) {
     ServiceLog::Write(std::string(kNumberLogPrefix) + std::string(text), ServiceLog::kLog);
 }
 
+float ServiceWrapperA::ParseNumber(std::string_view text) {
+  if (!Settings().storeValuesLocally) return 0;
+  return base::TryParseFloat(text).value_or(0);
+}
+
+void ServiceWrapperA::SaveState() {
+  if (Settings().storeValuesLocally) engine::PlayerPrefs::Save();
+}
+
 std::vector<base::Shared<ServiceRecordA>>& ServiceWrapperA::GetNamedValues() {
   return ServiceSettingsAssetA::Instance().namedValues;
 }

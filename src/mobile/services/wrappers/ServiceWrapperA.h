@@ -110,6 +110,11 @@ class ServiceWrapperA : public engine::Behaviour {
   static void LogIfEnabled(int32_t count, std::string_view text, int32_t kind);
   static void LogNumberIfEnabled(float number, std::string_view text);
 
+  /// The text's number when values are kept locally; 0 otherwise, and for a text that is not a number.
+  static float ParseNumber(std::string_view text);
+  /// Writes the kept values out to the player preferences when values are kept locally.
+  static void SaveState();
+
   static std::vector<base::Shared<ServiceRecordA>>& GetNamedValues();
   static std::vector<base::Shared<ScoreBoard>>& GetEntries();
   static base::OrderedMap<std::string, base::Shared<ServiceRecordB4>>& GetKnownUsers();
