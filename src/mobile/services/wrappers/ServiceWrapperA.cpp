@@ -331,7 +331,9 @@ void ServiceWrapperA::OnSignInSucceeded(std::optional<std::string> message) {
   if (!user) return;
   Statics().localUser = *user;
   OfflineValueQueue::Flush({&ServiceWrapperA::ReportQueuedValue});
-  SignInFinished().Invoke(DefaultResult());
+  // A sign-in that worked is reported as a success: with an error record here, every listener would take it
+  // for a failure and never act on the user.
+  SignInFinished().Invoke(base::MakeShared<CodeMessageResultList>());
 }
 
 void ServiceWrapperA::OnSignInFailed(std::optional<std::string> message) {
