@@ -2,10 +2,14 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ServiceB9TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
 namespace mobile {
 
-void RegisterPanelTypes() { base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>(); }
+void RegisterPanelTypes() {
+  base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
+  base::RegisterTypes<ServiceB9TestPanel, PendingResultWatcher>();
+}
 
 }  // namespace mobile
