@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ServiceB4TestPanel.h"
 #include "mobile/demo/panels/ServiceB9TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
@@ -9,6 +10,7 @@ namespace mobile {
 
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
+  base::RegisterTypes<ServiceB4TestPanel>();
   base::RegisterTypes<ServiceB9TestPanel, PendingResultWatcher>();
 }
 
