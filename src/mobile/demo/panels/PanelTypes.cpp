@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ServiceA4TestPanel.h"
 #include "mobile/demo/panels/ServiceB4TestPanel.h"
 #include "mobile/demo/panels/ServiceB9TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
@@ -10,7 +11,7 @@ namespace mobile {
 
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
-  base::RegisterTypes<ServiceB4TestPanel>();
+  base::RegisterTypes<ServiceA4TestPanel, ServiceB4TestPanel>();
   base::RegisterTypes<ServiceB9TestPanel, PendingResultWatcher>();
 }
 
