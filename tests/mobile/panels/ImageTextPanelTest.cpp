@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Screen.h"
@@ -11,6 +12,8 @@
 #include "mobile/demo/panels/ServiceB4TestPanel.h"
 #include "mobile/panels/PanelFixture.h"
 #include "mobile/services/wrappers/ReplyServices.h"
+#include "support/Python.h"
+#include "support/TempFolder.h"
 
 namespace mobile {
 namespace {
@@ -20,10 +23,25 @@ using engine::Rect;
 
 class ImageTextPanel : public PanelTest {
  protected:
+  // What each place of the service is handed: "place text|second|picture size".
   ImageTextPanel() {
-    ServiceWrapperB4::CompletedA() += base::ValuesOnly([this] { calls.push_back("A"); });
-    ServiceWrapperB4::CompletedB() += base::ValuesOnly([this] { calls.push_back("B"); });
-    ServiceWrapperB4::CompletedC() += base::ValuesOnly([this] { calls.push_back("C"); });
+    const auto record = [this](std::string place, std::string_view text,
+                               std::optional<std::string_view> second,
+                               const base::Ref<engine::Texture2D>& image) {
+      calls.push_back(place + " " + std::string(text) + "|" + std::string(second.value_or("-")) + "|" +
+                      (image ? std::to_string(image->Width()) + "x" + std::to_string(image->Height()) : "-"));
+      if (image) handed.push_back(image->Pixels().EncodePng());
+    };
+    ServiceWrapperB4::FirstHandOver() = base::ValuesOnly(
+        [record](std::string_view text, std::optional<std::string_view> second,
+                 const base::Ref<engine::Texture2D>& image) { record("4", text, second, image); });
+    ServiceWrapperB4::SecondHandOver() = base::ValuesOnly(
+        [record](std::string_view text, std::optional<std::string_view> second,
+                 const base::Ref<engine::Texture2D>& image) { record("2", text, second, image); });
+    ServiceWrapperB4::ThirdHandOver() =
+        base::ValuesOnly([record](const base::Ref<engine::Texture2D>& image, std::string_view text) {
+          record("3", text, {}, image);
+        });
   }
 
   /// Clicks the control drawn at that place, and lets two frames pass.
@@ -49,6 +67,7 @@ class ImageTextPanel : public PanelTest {
   }
 
   std::vector<std::string> calls;
+  std::vector<std::string> handed;
 };
 
 TEST_F(ImageTextPanel, LabelsStandAtTheLeftAndTakeTheScreensWidthAndTheButtonsTheirPlaces) {
@@ -96,7 +115,10 @@ TEST_F(ImageTextPanel, EachButtonReachesItsOperationOfTheService) {
            {10, 60}, {10, 180}, {350, 180}, {10, 300}, {350, 300}, {10, 540}, {180, 540}}) {
     ClickAt(x, y);
   }
-  EXPECT_EQ(calls, (std::vector<std::string>{"B", "A", "A"}));
+  const std::string send(Panel::kSendText);
+  EXPECT_EQ(calls, (std::vector<std::string>{"2 " + send + "|-|-", "4 " + send + "|-|-",
+                                             "4 " + std::string(Panel::kShareText) + "|" +
+                                                 std::string(Panel::kShareSubject) + "|-"}));
   EXPECT_TRUE(warnings.empty());
 }
 
@@ -123,29 +145,63 @@ TEST_F(ImageTextPanel, EveryClickOnTheRequestAddsTheOutcomeLineOnceForTheNextOut
 }
 
 // The capture reads the screen at the end of the frame in which its button was clicked, hands a new texture
-// to the service then, and destroys it.
-TEST_F(ImageTextPanel, ACaptureHandsOverAtTheEndOfTheClicksFrameAndDestroysItsTexture) {
+// of the screen's size to the service then, and destroys it.
+TEST_F(ImageTextPanel, ACaptureHandsTheScreenOverAtTheEndOfTheClicksFrameAndDestroysIt) {
   Spawn<Panel>();
   RunFrames(2);
-  // The first capture makes the service; the second is counted.
-  ClickAt(180, 60);
-  EXPECT_EQ(calls, (std::vector<std::string>{"B"}));
-  RunFrames();
   size_t objectsWhileHanded = 0;
-  ServiceWrapperB4::CompletedB() +=
-      base::ValuesOnly([&] { objectsWhileHanded = engine::World::Current().LiveObjectCount(); });
+  // The service is made before the objects are counted.
+  ServiceWrapperB4::Instance();
+  const auto inner = ServiceWrapperB4::SecondHandOver();
+  ServiceWrapperB4::SecondHandOver() =
+      base::ValuesOnly([&, inner](std::string_view text, std::optional<std::string_view> second,
+                                  const base::Ref<engine::Texture2D>& image) {
+        objectsWhileHanded = engine::World::Current().LiveObjectCount();
+        inner(text, second, image);
+      });
+  ClickAt(180, 60);
+  const std::string shared(Panel::kCaptureShareText);
+  EXPECT_EQ(calls, (std::vector<std::string>{"2 " + shared + "|-|1280x720"}));
+  // The first capture made what the drawing needs; the second is counted.
+  RunFrames();
   const size_t before = engine::World::Current().LiveObjectCount();
   ClickAt(180, 60);
-  EXPECT_EQ(calls, (std::vector<std::string>{"B", "B"}));
   EXPECT_EQ(objectsWhileHanded, before + 1);
   RunFrames();
   EXPECT_EQ(engine::World::Current().LiveObjectCount(), before);
+  calls.erase(calls.begin() + 1);
 
-  // The three other captures, each once: two of them reach a service operation.
+  // Python reads the picture that was handed over: a PNG whose chunks all check and whose header says
+  // 1280 x 720.
+  ASSERT_EQ(handed.size(), 2u);
+  TempFolder folder;
+  base::WriteFile(folder.Path() / "capture.png", handed[0]);
+  std::string printed;
+  ASSERT_EQ(
+      RunPython(
+          {"-c",
+           "import struct, sys, zlib\n"
+           "data = open(sys.argv[1], 'rb').read()\n"
+           "assert data[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
+           "at = 8\n"
+           "while at < len(data):\n"
+           "    n, kind = struct.unpack('>I4s', data[at:at + 8])\n"
+           "    body = data[at + 8:at + 8 + n]\n"
+           "    assert zlib.crc32(kind + body) == struct.unpack('>I', data[at + 8 + n:at + 12 + n])[0]\n"
+           "    if kind == b'IHDR': print('%dx%d' % struct.unpack('>II', body[:8]))\n"
+           "    at += 12 + n\n",
+           (folder.Path() / "capture.png").string()},
+          &printed),
+      0)
+      << printed;
+  EXPECT_EQ(printed, "1280x720\n");
+
+  // The three other captures, each once: the one that captures only hands over nothing.
   ClickAt(180, 180);
   ClickAt(180, 300);
   ClickAt(180, 420);
-  EXPECT_EQ(calls, (std::vector<std::string>{"B", "B", "A", "C"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"2 " + shared + "|-|1280x720", "4 " + shared + "|-|1280x720",
+                                             "3 " + std::string(Panel::kCaptureText) + "|-|1280x720"}));
 }
 
 TEST_F(ImageTextPanel, APickKeepsTheNewPictureDestroysTheOldAndHandsItOnOnce) {
@@ -157,7 +213,8 @@ TEST_F(ImageTextPanel, APickKeepsTheNewPictureDestroysTheOldAndHandsItOnOnce) {
   ASSERT_TRUE(panel.PickedImage);
   const base::Ref<engine::Texture2D> first = panel.PickedImage;
   EXPECT_EQ(first->Width(), 2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"C"}));
+  const std::string handOver = "3 " + std::string(Panel::kHandOverText) + "|-|";
+  EXPECT_EQ(calls, (std::vector<std::string>{handOver + "2x3"}));
   // The handler listened for one pick only.
   SendPicture(Png(4, 4));
   EXPECT_EQ(panel.PickedImage, first);
@@ -168,7 +225,7 @@ TEST_F(ImageTextPanel, APickKeepsTheNewPictureDestroysTheOldAndHandsItOnOnce) {
   EXPECT_FALSE(first);
   ASSERT_TRUE(panel.PickedImage);
   EXPECT_EQ(panel.PickedImage->Height(), 6);
-  EXPECT_EQ(calls, (std::vector<std::string>{"C", "C"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{handOver + "2x3", handOver + "5x6"}));
 }
 
 TEST_F(ImageTextPanel, AFailedPickShowsAPopupAndStillHandsOnTheLastPicture) {
@@ -177,7 +234,7 @@ TEST_F(ImageTextPanel, AFailedPickShowsAPopupAndStillHandsOnTheLastPicture) {
   ClickAt(10, 420);
   SendPicture("");
   EXPECT_FALSE(panel.PickedImage);
-  EXPECT_EQ(calls, (std::vector<std::string>{"C"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"3 " + std::string(Panel::kHandOverText) + "|-|-"}));
   EXPECT_EQ(Popups(), (std::vector<std::string>{std::string(Panel::kPickFailedTitle) + ": " +
                                                 std::string(Panel::kPickFailedText)}));
   // A reply that is no Base64 is one warning; the panel still waits for its pick.

@@ -13,23 +13,20 @@ using engine::Rect;
 
 base::Ref<ServiceWrapperB4> Service() { return ServiceWrapperB4::Instance(); }
 
-// The service's texture operations: the first takes two texts and the picture, the second a text, a number
-// (none is 0) and the picture, and the third nothing; none of them goes further than the service here.
-void Invoke4(std::string_view text, std::string_view second, const base::Ref<engine::Texture2D>& image) {
-  if (const auto service = Service()) service->RequestA(text, second, image);
+void HandToInvoke3(engine::Texture2D& texture) {
+  if (const auto service = Service()) service->Invoke3(&texture, ServiceB4TestPanel::kCaptureText);
 }
-void Invoke2(std::string_view text, const base::Ref<engine::Texture2D>& image) {
-  if (const auto service = Service()) service->RequestB(text, 0, image);
+void HandToNothing(engine::Texture2D& texture) {
+  if (const auto service = Service())
+    service->HandOverTextAndImage(ServiceB4TestPanel::kCaptureText, &texture);
 }
-void Invoke3() {
-  if (const auto service = Service()) service->RequestC();
+void HandToInvoke2(engine::Texture2D& texture) {
+  if (const auto service = Service())
+    service->Invoke2(ServiceB4TestPanel::kCaptureShareText, std::nullopt, &texture);
 }
-
-void HandToInvoke3(engine::Texture2D&) { Invoke3(); }
-void HandToNothing(engine::Texture2D&) { Service(); }
-void HandToInvoke2(engine::Texture2D& texture) { Invoke2(ServiceB4TestPanel::kCaptureShareText, &texture); }
 void HandToInvoke4(engine::Texture2D& texture) {
-  Invoke4(ServiceB4TestPanel::kCaptureShareText, "", &texture);
+  if (const auto service = Service())
+    service->Invoke4(ServiceB4TestPanel::kCaptureShareText, std::nullopt, &texture);
 }
 
 void Popup(const CodeMessageResultList& result, std::string_view success, std::string_view failure) {
@@ -72,15 +69,22 @@ void ServiceB4TestPanel::DrawGui() {
   };
 
   label(20, kTitle);
-  if (button(10, 60, kSendLabel)) Invoke2(kSendText, nullptr);
+  if (button(10, 60, kSendLabel)) {
+    if (const auto service = Service()) service->Invoke2(kSendText, std::nullopt, nullptr);
+  }
   if (button(180, 60, kCaptureLabel)) StartCoroutine(CaptureForInvoke2());
 
   label(140, kHeadingShare);
-  if (button(10, 180, kSendLabel)) Invoke4(kSendText, "", nullptr);
+  if (button(10, 180, kSendLabel)) {
+    if (const auto service = Service()) service->Invoke4(kSendText, std::nullopt, nullptr);
+  }
   if (button(180, 180, kCaptureLabel)) StartCoroutine(CaptureForInvoke4());
-  if (button(350, 180, kShareLabel)) Invoke4(kShareText, kShareSubject, ShareImage);
+  if (button(350, 180, kShareLabel)) {
+    if (const auto service = Service()) service->Invoke4(kShareText, kShareSubject, ShareImage);
+  }
 
   label(260, kHeadingChecks);
+  // Its operation with the hand-over text has no platform part here.
   if (button(10, 300, kPrepareLabel)) Service();
   if (button(180, 300, kCaptureNothingLabel)) StartCoroutine(CaptureForNothing());
   if (button(350, 300, kTestImageLabel)) {
@@ -98,6 +102,7 @@ void ServiceB4TestPanel::DrawGui() {
   if (button(180, 420, kCaptureLabel)) StartCoroutine(CaptureForInvoke3());
 
   label(500, kHeadingDirect);
+  // Their operations, with a text and with the shared picture, have no platform part here.
   if (button(10, 540, kDirectTextLabel)) Service();
   if (button(180, 540, kDirectImageLabel)) Service();
 }
@@ -122,7 +127,7 @@ void ServiceB4TestPanel::OnImagePicked(const ImageReplyResult& result) {
   } else {
     MessageDialogRunner::Create(std::string(kPickFailedTitle), std::string(kPickFailedText));
   }
-  Invoke3();
+  if (const auto service = Service()) service->Invoke3(PickedImage, kHandOverText);
   ServiceWrapperB3::ImageReceived() -= {this, &ServiceB4TestPanel::OnImagePicked};
 }
 
