@@ -59,6 +59,7 @@
 #include "mobile/services/wrappers/PayloadReceivers.h"
 #include "mobile/services/wrappers/ReplyServices.h"
 #include "mobile/services/wrappers/SavedDataService.h"
+#include "mobile/services/wrappers/ServiceSingletonBase.h"
 #include "mobile/services/wrappers/TimedRecordService.h"
 #include "mobile/services/wrappers/ValueReceivers.h"
 #include "mobile/settings/SdkSettings.h"
@@ -106,6 +107,7 @@ void RegisterMobileTypes() {
                       ServiceWrapperB6>();
   base::RegisterTypes<ServiceWrapperB9, ServiceWrapperB10, ServiceWrapperB11, ServiceWrapperB12,
                       ServiceWrapperB13, StateValueReceiver, ValueResultReceiver>();
+  base::RegisterTypes<ServiceSingletonBase>();
   base::RegisterTypes<DialogRunner, MessageDialogRunner, ConfirmDialogRunner, ChoiceDialogRunner>();
   // Service wrappers A.
   base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();

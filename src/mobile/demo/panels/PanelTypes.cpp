@@ -4,6 +4,9 @@
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/ServiceB1TestPanel.h"
 #include "mobile/demo/panels/ServiceB5TestPanel.h"
+#include "mobile/demo/panels/ServiceA4TestPanel.h"
+#include "mobile/demo/panels/ServiceB4TestPanel.h"
+#include "mobile/demo/panels/ServiceB9TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 #include "mobile/demo/panels/WrapperAListPanels.h"
 #include "mobile/demo/panels/WrapperATestPanel.h"
@@ -16,6 +19,8 @@ void RegisterPanelTypes() {
   base::RegisterTypes<WrapperAKeyListPanel, WrapperATablePanel>();
   base::RegisterTypes<ServiceB1TestPanel>();
   base::RegisterTypes<ServiceB5TestPanel>();
+  base::RegisterTypes<ServiceA4TestPanel, ServiceB4TestPanel>();
+  base::RegisterTypes<ServiceB9TestPanel, PendingResultWatcher>();
 }
 
 }  // namespace mobile

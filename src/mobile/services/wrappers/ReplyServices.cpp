@@ -34,6 +34,14 @@ struct ReplyStatics {
 
 ReplyStatics& Statics() { return engine::WorldState<ReplyStatics>(); }
 
+struct HandOverSlots {
+  ServiceWrapperB4::TextsAndImage first;
+  ServiceWrapperB4::TextsAndImage second;
+  ServiceWrapperB4::ImageAndText third;
+};
+
+HandOverSlots& Slots() { return engine::WorldState<HandOverSlots>(); }
+
 // The phone would get the captured picture; it has no part here.
 void HandCaptureToPhone(engine::Texture2D&) {}
 
@@ -126,7 +134,25 @@ base::Event<const CodeMessageResultList&>& ServiceWrapperB4::ResultC() { return 
 base::Event<const CodeMessageResultList&>& ServiceWrapperB4::ResultD() { return Statics().resultD; }
 base::Event<ReplyKind>& ServiceWrapperB4::ReplyCallback() { return Statics().replyCallback; }
 
+ServiceWrapperB4::TextsAndImage& ServiceWrapperB4::FirstHandOver() { return Slots().first; }
+ServiceWrapperB4::TextsAndImage& ServiceWrapperB4::SecondHandOver() { return Slots().second; }
+ServiceWrapperB4::ImageAndText& ServiceWrapperB4::ThirdHandOver() { return Slots().third; }
+
 void ServiceWrapperB4::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+// An empty place takes the hand-over as nothing.
+void ServiceWrapperB4::Invoke4(std::string_view text, std::optional<std::string_view> second,
+                               const base::Ref<engine::Texture2D>& image) {
+  FirstHandOver()(text, second, image);
+}
+void ServiceWrapperB4::Invoke2(std::string_view text, std::optional<std::string_view> second,
+                               const base::Ref<engine::Texture2D>& image) {
+  SecondHandOver()(text, second, image);
+}
+void ServiceWrapperB4::Invoke3(const base::Ref<engine::Texture2D>& image, std::string_view text) {
+  ThirdHandOver()(image, text);
+}
+void ServiceWrapperB4::HandOverTextAndImage(std::string_view, const base::Ref<engine::Texture2D>&) {}
 
 void ServiceWrapperB4::RequestA(std::string_view, std::string_view, base::Ref<engine::Object>) {
   CompletedA().Invoke();

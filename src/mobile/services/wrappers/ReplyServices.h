@@ -84,7 +84,26 @@ class ServiceWrapperB4 : public util::PluginMonoSingleton<ServiceWrapperB4> {
   /// Emptied after each reply, so that every callback hears one reply.
   static base::Event<ReplyKind>& ReplyCallback();
 
+  /// What a hand-over of texts and a picture reaches: a text, a second text or none, and the picture or none.
+  using TextsAndImage =
+      base::Callback<std::string_view, std::optional<std::string_view>, const base::Ref<engine::Texture2D>&>;
+  using ImageAndText = base::Callback<const base::Ref<engine::Texture2D>&, std::string_view>;
+  /// The places the phone's part would take the hand-overs from; nothing fills them here, so a hand-over
+  /// reaches whatever a test puts there, or nothing.
+  static TextsAndImage& FirstHandOver();
+  static TextsAndImage& SecondHandOver();
+  static ImageAndText& ThirdHandOver();
+
   void Awake() override;
+
+  // The hand-overs, each to its place: the first, second and third.
+  void Invoke4(std::string_view text, std::optional<std::string_view> second,
+               const base::Ref<engine::Texture2D>& image);
+  void Invoke2(std::string_view text, std::optional<std::string_view> second,
+               const base::Ref<engine::Texture2D>& image);
+  void Invoke3(const base::Ref<engine::Texture2D>& image, std::string_view text);
+  /// A hand-over of a text and a picture that has no place here.
+  void HandOverTextAndImage(std::string_view text, const base::Ref<engine::Texture2D>& image);
 
   void RequestA(std::string_view textA, std::string_view textB, base::Ref<engine::Object> object = nullptr);
   void RequestB(std::string_view text, double number, base::Ref<engine::Object> object = nullptr);

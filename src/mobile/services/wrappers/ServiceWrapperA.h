@@ -106,6 +106,8 @@ class ServiceWrapperA : public engine::Behaviour {
   static void ForwardTexts(std::string_view first, std::string_view second);
   static void ForwardNone();
   static void ForwardTextList(const std::vector<std::string>& texts);
+  /// Whether the phone's service has a player signed in; only the phone can say yes, so here it is no.
+  static bool IsSignedIn() { return false; }
 
   static void LogIfEnabled(int32_t count, std::string_view text, int32_t kind);
   static void LogNumberIfEnabled(float number, std::string_view text);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/application/Application.h"
+#include "engine/gui/GuiPass.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/ComponentSearch.h"
+#include "mobile/hubs/HubsFixture.h"
+#include "mobile/services/wrappers/DialogRunners.h"
+
+namespace mobile {
+
+/// A world of 1280 x 720 inside the editor, so that the service log writes, with clicks on the
+/// immediate-mode controls by label.
+class PanelTest : public HubsTest {
+ protected:
+  PanelTest() {
+    engine::Screen::SetResolution(1280, 720);
+    engine::Application::SetEditor(true);
+  }
+
+  /// The controls of the last frame with that label.
+  static std::vector<engine::GuiControl> Drawn(std::string_view label) {
+    std::vector<engine::GuiControl> found;
+    for (const engine::GuiControl& control : engine::GuiPass::Current().Controls()) {
+      if (control.text == label) found.push_back(control);
+    }
+    return found;
+  }
+
+  /// Presses and releases the mouse on the one control with that label, then lets two frames pass.
+  void Click(std::string_view label) {
+    const std::vector<engine::GuiControl> drawn = Drawn(label);
+    ASSERT_EQ(drawn.size(), 1u) << label;
+    engine::InputQueue::MoveMouse(engine::GuiPass::ScreenPointOf(drawn[0]));
+    engine::InputQueue::Press(engine::KeyCode::Mouse0);
+    engine::InputQueue::Release(engine::KeyCode::Mouse0);
+    RunFrames(2);
+  }
+
+  /// How many of the logged lines contain the text.
+  int CountLines(std::string_view text) {
+    int count = 0;
+    for (const std::string& line : lines) count += line.find(text) != std::string::npos;
+    return count;
+  }
+
+  /// "title: message" of each open popup of the game.
+  static std::vector<std::string> Popups() {
+    std::vector<std::string> shown;
+    for (const auto& popup : engine::FindObjectsOfType<MessageDialogRunner>()) {
+      shown.push_back(popup->title + ": " + popup->message);
+    }
+    return shown;
+  }
+};
+
+}  // namespace mobile
