@@ -148,7 +148,7 @@ TEST_F(MatchPanel, TheReadinessIsSubscribedOnceAndHeardByTheLivePanel) {
   EXPECT_TRUE(Panel::Initialised());
   EXPECT_EQ(ServiceWrapperA::SignInFinished().Count(), subscribed + 1);
   ToRunner("OnSignInSucceeded", "me|Me|M");
-  EXPECT_EQ(CountLines(Panel::kReadyLog), 1);
+  EXPECT_EQ(CountLines(std::string(Panel::kReadyLog) + "True"), 1);
 
   engine::DestroyImmediate(engine::GameObject::Find("First"));
   engine::DestroyImmediate(engine::GameObject::Find("Second"));
@@ -158,7 +158,7 @@ TEST_F(MatchPanel, TheReadinessIsSubscribedOnceAndHeardByTheLivePanel) {
   RunFrames();
   EXPECT_EQ(ServiceWrapperA::SignInFinished().Count(), subscribed + 1);
   ToRunner("OnSignInFailed", "4|refused");
-  EXPECT_EQ(CountLines(std::string(Panel::kReadyLog) + "False"), 2);
+  EXPECT_EQ(CountLines(std::string(Panel::kReadyLog) + "False"), 1);
 }
 
 // The turn marks the own seat with 6 and goes to the first other player, ending the pass there; when every
