@@ -2,10 +2,10 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
-#include "mobile/demo/panels/ServiceB1TestPanel.h"
-#include "mobile/demo/panels/ServiceB5TestPanel.h"
 #include "mobile/demo/panels/ServiceA4TestPanel.h"
+#include "mobile/demo/panels/ServiceB1TestPanel.h"
 #include "mobile/demo/panels/ServiceB4TestPanel.h"
+#include "mobile/demo/panels/ServiceB5TestPanel.h"
 #include "mobile/demo/panels/ServiceB9TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 #include "mobile/demo/panels/WrapperAListPanels.h"
