@@ -6,6 +6,7 @@
 #include "mobile/demo/ConnectionStatusDemo.h"
 #include "mobile/demo/DemoButtons.h"
 #include "mobile/demo/DemoCardViews.h"
+#include "mobile/demo/DemoItemViews.h"
 #include "mobile/demo/DemoTexts.h"
 #include "mobile/demo/DemoWidgets.h"
 #include "mobile/demo/FacadeDemoPanel.h"
@@ -29,6 +30,7 @@
 #include "mobile/hubs/SdkEventHubH.h"
 #include "mobile/hubs/SdkEventHubI.h"
 #include "mobile/hubs/SdkEventHubK.h"
+#include "mobile/hubs/SdkItemCatalog.h"
 #include "mobile/hubs/SdkItemReceiver.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
@@ -118,7 +120,8 @@ void RegisterMobileTypes() {
   // The demo scenes' behaviours.
   base::RegisterTypes<BannerDemo, BridgeServicesDemo, LineListDemo, FacadeCallsDemo, PairLogDemo,
                       PermissionDemo, UnitPlacement, UnitManagerKey, PlatformNotice, ConnectionGate>();
-  base::RegisterTypes<FacadeDemoPanel, FacadeDemoCalls>();
+  base::RegisterTypes<FacadeDemoPanel, FacadeDemoCalls, DemoProfileCardView, DemoItemView, DemoItemDetails,
+                      SdkItemCatalog, SdkEventHubF>();
 }
 
 }  // namespace mobile
