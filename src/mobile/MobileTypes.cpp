@@ -13,6 +13,7 @@
 #include "mobile/demo/LineListDemo.h"
 #include "mobile/demo/PermissionDemo.h"
 #include "mobile/demo/ScreenFitting.h"
+#include "mobile/demo/SocialDemoBehaviour.h"
 #include "mobile/demo/SocialHubDemo.h"
 #include "mobile/demo/UnitPlacement.h"
 #include "mobile/demo/panels/PanelTypes.h"
@@ -121,7 +122,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<BannerDemo, BridgeServicesDemo, LineListDemo, FacadeCallsDemo, PairLogDemo,
                       PermissionDemo, UnitPlacement, UnitManagerKey, PlatformNotice, ConnectionGate>();
   base::RegisterTypes<FacadeDemoPanel, FacadeDemoCalls, DemoProfileCardView, DemoItemView, DemoItemDetails,
-                      SdkItemCatalog, SdkEventHubF>();
+                      SdkItemCatalog, SdkEventHubF, SocialDemoBehaviour>();
 }
 
 }  // namespace mobile
