@@ -12,6 +12,7 @@
 #include "mobile/demo/FacadeDemoPanel.h"
 #include "mobile/demo/LineListDemo.h"
 #include "mobile/demo/PermissionDemo.h"
+#include "mobile/demo/RecordServicesDemo.h"
 #include "mobile/demo/ScreenFitting.h"
 #include "mobile/demo/SocialDemoBehaviour.h"
 #include "mobile/demo/SocialHubDemo.h"
@@ -122,7 +123,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<BannerDemo, BridgeServicesDemo, LineListDemo, FacadeCallsDemo, PairLogDemo,
                       PermissionDemo, UnitPlacement, UnitManagerKey, PlatformNotice, ConnectionGate>();
   base::RegisterTypes<FacadeDemoPanel, FacadeDemoCalls, DemoProfileCardView, DemoItemView, DemoItemDetails,
-                      SdkItemCatalog, SdkEventHubF, SocialDemoBehaviour>();
+                      SdkItemCatalog, SdkEventHubF, SocialDemoBehaviour, RecordServicesDemo>();
 }
 
 }  // namespace mobile

@@ -9,9 +9,12 @@
 #include "mobile/demo/BridgeServicesDemo.h"
 #include "mobile/demo/LineListDemo.h"
 #include "mobile/demo/PermissionDemo.h"
+#include "mobile/demo/RecordServicesDemo.h"
 #include "mobile/demo/UnitPlacement.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/HubsFixture.h"
+#include "mobile/promo/PromoConnector.h"
+#include "mobile/promo/PromoConstants.h"
 #include "mobile/receivers/SdkLineParser.h"
 
 namespace mobile {
@@ -114,6 +117,40 @@ TEST_F(SceneDemos, ThePermissionRequestCarriesNotificationsThenAudio) {
   const size_t audio = described.find("RecordAudio");
   ASSERT_NE(notifications, std::string::npos) << described;
   EXPECT_LT(notifications, audio) << described;
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+TEST_F(SceneDemos, TheRecordServicesDemoConnectsWithItsListsAndAsksNothingBeforeItemsCame) {
+  RecordServicesDemo& demo = Place<RecordServicesDemo>("Demo");
+  EXPECT_EQ(demo.RefreshTextures(), 0);
+  demo.RequestItemDetails();
+  EXPECT_TRUE(recorder->Calls().empty()) << "no item list has come, so there is nothing to ask for";
+
+  demo.InitStartService();
+  demo.InitStartService();
+  PromoConnector& connector = *PromoConnector::Instance();
+  std::vector<std::string> first, second;
+  for (const auto& option : connector.OptionsA()) first.push_back(option->Value());
+  for (const auto& option : connector.OptionsB()) second.push_back(option->Value());
+  // Places 0 to 3 of the first list, and 2, 3, 0, 1, 4, 5, 6, 7 of the second; a second press adds none.
+  std::vector<std::string> wantedFirst, wantedSecond;
+  for (const int place : {1, 2, 3, 4}) wantedFirst.push_back(PromoValueTableA::At(place)->Value());
+  for (const int place : {3, 4, 1, 2, 5, 6, 7, 8})
+    wantedSecond.push_back(PromoValueTableB::At(place)->Value());
+  EXPECT_EQ(first, wantedFirst);
+  EXPECT_EQ(second, wantedSecond);
+  EXPECT_EQ(connector.State(), PromoConnector::Connecting);
+}
+
+TEST_F(SceneDemos, ARangeStartsWholeDaysBeforeNowInWholeSeconds) {
+  const int64_t now = RecordServicesDemo::SecondsBeforeNow(0);
+  EXPECT_EQ(now - RecordServicesDemo::SecondsBeforeNow(5), 5 * 24 * 3600);
+  EXPECT_EQ(now - RecordServicesDemo::SecondsBeforeNow(7), 7 * 24 * 3600);
 }
 
 }  // namespace
