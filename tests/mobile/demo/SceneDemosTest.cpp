@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +9,12 @@
 #include "engine/text/TextMesh.h"
 #include "mobile/demo/BannerDemo.h"
 #include "mobile/demo/BridgeServicesDemo.h"
+#include "mobile/demo/FacadeDemoPanel.h"
 #include "mobile/demo/LineListDemo.h"
 #include "mobile/demo/PermissionDemo.h"
 #include "mobile/demo/RecordServicesDemo.h"
 #include "mobile/demo/UnitPlacement.h"
+#include "mobile/facade/SdkFacade.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/promo/PromoConnector.h"
@@ -151,6 +155,41 @@ TEST_F(SceneDemos, ARangeStartsWholeDaysBeforeNowInWholeSeconds) {
   const int64_t now = RecordServicesDemo::SecondsBeforeNow(0);
   EXPECT_EQ(now - RecordServicesDemo::SecondsBeforeNow(5), 5 * 24 * 3600);
   EXPECT_EQ(now - RecordServicesDemo::SecondsBeforeNow(7), 7 * 24 * 3600);
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+TEST_F(SceneDemos, TheFacadePanelOnTheInertPlatformStaysSignedOutAndShowsNoProfileWithoutItsPicture) {
+  FacadeDemoPanel& panel = Place<FacadeDemoPanel>("Panel");
+  panel.statusText = engine::GameObject::Create("Status");
+  panel.statusText->AddComponent<engine::TextMesh>();
+  panel.nameText = engine::GameObject::Create("Name");
+  panel.nameText->AddComponent<engine::TextMesh>().SetText("unchanged");
+  RunFrames(2);
+  SdkFacade::Instance()->OnPlatformReady();
+  SdkFacade::Instance()->RaiseLogInResult(SdkLoginResult("{}", std::nullopt, true));
+  EXPECT_FALSE(FacadeDemoPanel::SignedIn()) << "the inert platform never opens a session";
+  panel.RequestProfile();
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+    return line.find(FacadeDemoPanel::kProfileFailedText) != std::string::npos;
+  }));
+
+  // Signed in with a profile shown, but no picture loaded: only the signed-in status shows.
+  FacadeDemoPanel::SignedIn() = true;
+  FacadeDemoPanel::ProfileShown() = true;
+  RunFrames();
+  EXPECT_EQ(panel.statusText->GetComponent<engine::TextMesh>()->GetText(), FacadeDemoPanel::kSignedInStatus);
+  EXPECT_EQ(panel.nameText->GetComponent<engine::TextMesh>()->GetText(), "unchanged");
+
+  panel.ToggleSignIn();
+  EXPECT_FALSE(FacadeDemoPanel::SignedIn());
+  EXPECT_FALSE(FacadeDemoPanel::ProfileShown());
+  RunFrames();
+  EXPECT_EQ(panel.statusText->GetComponent<engine::TextMesh>()->GetText(), FacadeDemoPanel::kSignedOutStatus);
 }
 
 }  // namespace
