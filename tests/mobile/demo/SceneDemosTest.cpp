@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextMesh.h"
 #include "mobile/demo/BannerDemo.h"
@@ -19,7 +24,10 @@
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/promo/PromoConnector.h"
 #include "mobile/promo/PromoConstants.h"
+#include "mobile/receivers/SdkDialogs.h"
 #include "mobile/receivers/SdkLineParser.h"
+#include "mobile/receivers/SdkPictureService.h"
+#include "mobile/receivers/SdkSmallReceivers.h"
 
 namespace mobile {
 namespace {
@@ -190,6 +198,32 @@ TEST_F(SceneDemos, TheFacadePanelOnTheInertPlatformStaysSignedOutAndShowsNoProfi
   EXPECT_FALSE(FacadeDemoPanel::ProfileShown());
   RunFrames();
   EXPECT_EQ(panel.statusText->GetComponent<engine::TextMesh>()->GetText(), FacadeDemoPanel::kSignedOutStatus);
+}
+
+}  // namespace
+}  // namespace mobile
+
+namespace mobile {
+namespace {
+
+TEST_F(SceneDemos, TwoStatePressesShowEveryAnswerTwiceAndOnlyAPictureOfCodeMinusOneIsShown) {
+  BridgeServicesDemo& demo = Place<BridgeServicesDemo>("Demo");
+  demo.QueryState();
+  demo.QueryState();
+  Send(*SdkStateQuery::Instance(), "OnStateText", std::string("Network|On"));
+  RunFrames();
+  EXPECT_EQ(engine::FindObjectsOfType<SdkMessageDialog>().size(), 2u);
+
+  engine::GameObject& picture = engine::GameObject::Create("Picture");
+  picture.AddComponent<engine::SpriteRenderer>();
+  demo.pictureObject = picture;
+  const std::string png = base::ToBase64(engine::Bitmap(2, 2).EncodePng());
+  demo.RequestPictureB();
+  Send(*SdkPictureService::Instance(), "OnPictureResult", "0|refused|" + png);
+  EXPECT_FALSE(picture.GetComponent<engine::Renderer>()->SharedMaterial().MainTexture());
+  demo.RequestPictureB();
+  Send(*SdkPictureService::Instance(), "OnPictureResult", "-1|shown|" + png);
+  EXPECT_TRUE(picture.GetComponent<engine::Renderer>()->SharedMaterial().MainTexture());
 }
 
 }  // namespace
