@@ -1,13 +1,22 @@
 #include "mobile/MobileTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/BannerDemo.h"
+#include "mobile/demo/BridgeServicesDemo.h"
 #include "mobile/demo/ConnectionStatusDemo.h"
 #include "mobile/demo/DemoButtons.h"
 #include "mobile/demo/DemoCardViews.h"
+#include "mobile/demo/DemoItemViews.h"
 #include "mobile/demo/DemoTexts.h"
 #include "mobile/demo/DemoWidgets.h"
+#include "mobile/demo/FacadeDemoPanel.h"
+#include "mobile/demo/LineListDemo.h"
+#include "mobile/demo/PermissionDemo.h"
+#include "mobile/demo/RecordServicesDemo.h"
 #include "mobile/demo/ScreenFitting.h"
+#include "mobile/demo/SocialDemoBehaviour.h"
 #include "mobile/demo/SocialHubDemo.h"
+#include "mobile/demo/UnitPlacement.h"
 #include "mobile/demo/panels/PanelTypes.h"
 #include "mobile/facade/SdkCallbackHub.h"
 #include "mobile/facade/SdkFacade.h"
@@ -23,6 +32,7 @@
 #include "mobile/hubs/SdkEventHubH.h"
 #include "mobile/hubs/SdkEventHubI.h"
 #include "mobile/hubs/SdkEventHubK.h"
+#include "mobile/hubs/SdkItemCatalog.h"
 #include "mobile/hubs/SdkItemReceiver.h"
 #include "mobile/hubs/SdkReceivers.h"
 #include "mobile/hubs/SdkRecordListHub.h"
@@ -111,6 +121,11 @@ void RegisterMobileTypes() {
   base::RegisterTypes<DialogRunner, MessageDialogRunner, ConfirmDialogRunner, ChoiceDialogRunner>();
   // Service wrappers A.
   base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();
+  // The demo scenes' behaviours.
+  base::RegisterTypes<BannerDemo, BridgeServicesDemo, LineListDemo, FacadeCallsDemo, PairLogDemo,
+                      PermissionDemo, UnitPlacement, UnitManagerKey, PlatformNotice, ConnectionGate>();
+  base::RegisterTypes<FacadeDemoPanel, FacadeDemoCalls, DemoProfileCardView, DemoItemView, DemoItemDetails,
+                      SdkItemCatalog, SdkEventHubF, SocialDemoBehaviour, RecordServicesDemo>();
 }
 
 }  // namespace mobile

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/web/WebRequest.h"
+#include "mobile/facade/SdkFacade.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ LoopbackSdkPlatform::LoopbackSdkPlatform(std::string url) : baseUrl(std::move(ur
 
 void LoopbackSdkPlatform::LogIn(const std::vector<std::string>& permissions) {
   logIns.push_back(permissions);
+  if (answersLogIn) {
+    mobile::SdkFacade::Instance()->RaiseLogInResult(mobile::SdkLoginResult("{}", std::nullopt, loggedIn));
+  }
 }
 
 void LoopbackSdkPlatform::SendRequest(const std::string& path, int32_t kind,

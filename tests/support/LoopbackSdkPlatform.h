@@ -35,6 +35,8 @@ class LoopbackSdkPlatform : public mobile::DefaultSdkPlatform {
   std::string secondId;
   std::string extraText;
   std::vector<std::vector<std::string>> logIns;
+  /// Whether a log-in is answered at once, as the device's client answers it, with `loggedIn` as its flag.
+  bool answersLogIn = false;
 
  private:
   std::string baseUrl;

@@ -1,6 +1,7 @@
 #include "mobile/demo/DemoCardViews.h"
 
 #include "base/Text.h"
+#include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/receivers/SdkShareBridge.h"
 
 namespace mobile {
@@ -44,6 +45,43 @@ void DemoCardView::Refresh() {
   thirdText->SetText(key);
   fourthText->SetText(fourthValue);
   image->SetSprite(createdSprite ? createdSprite : defaultSprite);
+}
+
+void DemoProfileCardView::Describe(base::TypeBuilder<DemoProfileCardView>& type) {
+  type.Base<engine::Behaviour>()
+      .Field("image", &DemoProfileCardView::image)
+      .Field("firstText", &DemoProfileCardView::firstText)
+      .Field("secondText", &DemoProfileCardView::secondText)
+      .Field("thirdText", &DemoProfileCardView::thirdText)
+      .Field("fourthText", &DemoProfileCardView::fourthText);
+}
+
+void DemoProfileCardView::Awake() { defaultSprite = image->GetSprite(); }
+
+void DemoProfileCardView::Show(const SdkTitledRecord& record) {
+  firstText->SetText("");
+  secondText->SetText(SdkEnumKName(SdkEnumK::Unset));
+  thirdText->SetText("");
+  fourthText->SetText("");
+  const base::Shared<SdkProfile> person = SdkEventHubE::Instance()->FindProfile(record.Id);
+  if (person) {
+    thirdText->SetText(std::string(kIdLabel) + record.Id);
+    fourthText->SetText(std::string(kNameLabel) + person->Name);
+    const base::Ref<engine::Texture2D> picture = person->PictureA;
+    if (picture && shownId != record.Id) {
+      const engine::Rect whole(0, 0, static_cast<float>(picture->Width()),
+                               static_cast<float>(picture->Height()));
+      createdSprite = engine::Sprite::Create(*picture, whole, {0.5f, 0.5f});
+      image->SetSprite(createdSprite);
+      shownId = record.Id;
+    }
+  } else {
+    image->SetSprite(defaultSprite);
+    createdSprite = nullptr;
+    shownId.clear();
+  }
+  firstText->SetText(std::string(kTitleLabel) + record.Title);
+  secondText->SetText(std::string(kStateLabel) + SdkEnumKName(record.State));
 }
 
 void DemoCodeForm::Describe(base::TypeBuilder<DemoCodeForm>& type) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "mobile/records/SdkTitledRecord.h"
 
 namespace mobile {
 
@@ -37,6 +38,30 @@ class DemoCardView : public engine::Behaviour {
   std::string secondValue = std::string(kPlaceholder);
   base::Ref<engine::Sprite> createdSprite;
   base::Ref<engine::Sprite> defaultSprite;
+};
+
+/// A titled record with the picture and name of the person it is about, as the profile table holds them.
+class DemoProfileCardView : public engine::Behaviour {
+ public:
+  static constexpr std::string_view kTitleLabel = "Title: ";
+  static constexpr std::string_view kStateLabel = "State: ";
+  static constexpr std::string_view kIdLabel = "Id: ";
+  static constexpr std::string_view kNameLabel = "Name: ";
+
+  static void Describe(base::TypeBuilder<DemoProfileCardView>& type);
+
+  void Awake() override;
+  /// A person without a picture keeps the one shown; an id that the table does not hold shows the default.
+  void Show(const SdkTitledRecord& record);
+
+  base::Ref<engine::Image> image;
+  base::Ref<engine::Text> firstText;
+  base::Ref<engine::Text> secondText;
+  base::Ref<engine::Text> thirdText;
+  base::Ref<engine::Text> fourthText;
+  std::string shownId;
+  base::Ref<engine::Sprite> defaultSprite;
+  base::Ref<engine::Sprite> createdSprite;
 };
 
 /// Hands a name and a code of exactly ten characters to the native side.

@@ -1,6 +1,10 @@
 #include "mobile/demo/DemoTexts.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
 
@@ -41,6 +45,17 @@ int DemoText::SetAllTexts(engine::Component& component, std::string_view text) {
 
 void DemoText::SetPicture(engine::GameObject& object, base::Ref<engine::Texture> texture) {
   object.GetComponent<engine::Renderer>()->GetMaterial().SetMainTexture(texture);
+  // A sprite renderer draws its sprite's texture, not its material's, so the picture becomes its sprite, one
+  // unit across, made again only for another texture.
+  const base::Ref<engine::SpriteRenderer> sprites = object.GetComponent<engine::SpriteRenderer>();
+  const base::Ref<engine::Texture2D> picture = texture.As<engine::Texture2D>();
+  if (!sprites || !picture) return;
+  if (sprites->GetSprite() && sprites->GetSprite()->GetTexture() == picture) return;
+  const float side = static_cast<float>(std::max(picture->Width(), picture->Height()));
+  if (side <= 0) return;
+  sprites->SetSprite(engine::Sprite::Create(
+      *picture, {0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())},
+      {0.5f, 0.5f}, side));
 }
 
 void DemoMaterialUtil::MakeUnique(engine::Component& component) {

@@ -39,6 +39,11 @@ bool SdkEventHubK::IsGranted(SdkPermission permission) {
   return false;
 }
 
+bool SdkEventHubK::ShouldExplain(SdkPermission permission) {
+  SdkPermissionNames::FullName(permission);
+  return false;
+}
+
 void SdkEventHubK::RequestByName(const std::vector<std::string>& names) {
   for (const std::string& name : names) RequireNoSeparator(name, "SdkEventHubK.Request", {kFieldSeparator});
   PermissionNativeCalls::Request(JoinList(names));

@@ -33,6 +33,9 @@ class SdkEventHubK : public util::PluginMonoSingleton<SdkEventHubK> {
   static SdkPermission PermissionFromName(std::string_view name);
   /// False: this platform has no permission query.
   static bool IsGranted(SdkPermission permission);
+  /// Whether the phone would explain why the permission is asked for; false, as this platform has no such
+  /// query, once the full name is made.
+  static bool ShouldExplain(SdkPermission permission);
   /// Throws `ArgumentError` for a name that holds the field separator, before anything is sent.
   static void RequestByName(const std::vector<std::string>& names);
   static void Request(const std::vector<SdkPermission>& permissions);

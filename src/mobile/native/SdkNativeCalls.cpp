@@ -15,6 +15,9 @@ void PairMatchReport(int32_t matched) {
 
 void ReceiverCall() { Invoke("ReceiverCall"); }
 void HubCNotify() { Invoke("HubCNotify"); }
+void HubFRequest(int32_t number1, int32_t number2, const std::vector<std::string>& ids) {
+  Invoke("HubFRequest", NativeArgumentsOf(Pack::Int(number1), Pack::Int(number2), Pack::TextList(ids)));
+}
 
 void ViewCreateAnchored(int32_t gravity, int32_t kind, int32_t id) {
   Invoke("ViewCreateAnchored",

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "mobile/native/NativeArgument.h"
 
@@ -14,6 +16,8 @@ void PairMatchReport(int32_t matched);
 void ReceiverCall();
 /// Tells the native side that hub C's watcher stops a ready service; no arguments.
 void HubCNotify();
+/// The item request hub's request: two numbers and a list of item ids.
+void HubFRequest(int32_t number1, int32_t number2, const std::vector<std::string>& ids);
 
 // The native view service's calls.
 void ViewCreateAnchored(int32_t gravity, int32_t kind, int32_t id);
