@@ -2,10 +2,15 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/SdkRows.h"
+#include "mobile/demo/panels/SignInDemoPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
 namespace mobile {
 
-void RegisterPanelTypes() { base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>(); }
+void RegisterPanelTypes() {
+  base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
+  base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel>();
+}
 
 }  // namespace mobile
