@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ScoreTableDemoPanel.h"
 #include "mobile/demo/panels/SdkRows.h"
 #include "mobile/demo/panels/SignInDemoPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
@@ -10,7 +11,7 @@ namespace mobile {
 
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
-  base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel>();
+  base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel, ScoreTableDemoPanel>();
 }
 
 }  // namespace mobile
