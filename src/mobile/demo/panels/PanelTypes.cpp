@@ -1,6 +1,7 @@
 #include "mobile/demo/panels/PanelTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/FacadeTestPanel.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/ScoreTableDemoPanel.h"
 #include "mobile/demo/panels/SdkRows.h"
@@ -11,7 +12,7 @@ namespace mobile {
 
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
-  base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel, ScoreTableDemoPanel>();
+  base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel, ScoreTableDemoPanel, FacadeTestPanel>();
 }
 
 }  // namespace mobile
