@@ -5,6 +5,7 @@
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/ScoreTableDemoPanel.h"
 #include "mobile/demo/panels/SdkRows.h"
+#include "mobile/demo/panels/ServicesDemoPanel.h"
 #include "mobile/demo/panels/SignInDemoPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
@@ -12,7 +13,8 @@ namespace mobile {
 
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
-  base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel, ScoreTableDemoPanel, FacadeTestPanel>();
+  base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel, ScoreTableDemoPanel, FacadeTestPanel,
+                      ServicesDemoPanel>();
 }
 
 }  // namespace mobile
