@@ -46,10 +46,6 @@ std::vector<std::string> UploadObjectFields() {
           "",         "share"};
 }
 
-void SetText(const base::Ref<engine::TextGraphic>& text, std::string_view value) {
-  if (text) text->SetText(value);
-}
-
 base::Ref<SdkFacade> Facade() { return SdkFacade::Instance(); }
 
 }  // namespace
@@ -414,14 +410,14 @@ void FacadeTestPanel::ShowDisconnected() {
   for (const auto& object : ConnectedObjects) {
     if (object) object->SetActive(false);
   }
-  SetText(ConnectLabel, kDisconnectedLabel);
-  SetText(StatusText, kDisconnectedStatus);
+  SetLabelText(ConnectLabel, kDisconnectedLabel);
+  SetLabelText(StatusText, kDisconnectedStatus);
   if (ListPanel) ListPanel->SetActive(false);
 }
 
 void FacadeTestPanel::ShowConnected() {
-  SetText(ConnectLabel, kConnectedLabel);
-  SetText(StatusText, kConnectedStatus);
+  SetLabelText(ConnectLabel, kConnectedLabel);
+  SetLabelText(StatusText, kConnectedStatus);
   for (const auto& object : ConnectedObjects) {
     if (object) object->SetActive(true);
   }
@@ -440,9 +436,9 @@ bool FacadeTestPanel::ShowPlayer() {
   if (!picture) return false;
   if (!PlayerSprite) PlayerSprite = WholeTextureSprite(*picture);
   if (PlayerImage) PlayerImage->SetSprite(PlayerSprite);
-  SetText(StatusText, player->Text4() + std::string(kNameSeparator) + player->Text5());
-  SetText(PlayerText1, player->Id());
-  SetText(PlayerText2, player->Name());
+  SetLabelText(StatusText, player->Text4() + std::string(kNameSeparator) + player->Text5());
+  SetLabelText(PlayerText1, player->Id());
+  SetLabelText(PlayerText2, player->Name());
   return true;
 }
 
@@ -458,7 +454,7 @@ void FacadeTestPanel::ShowList() {
     base::Ref<engine::Sprite>& sprite = first ? EntrySprite1 : EntrySprite2;
     const base::Ref<engine::Image>& image = first ? EntryImage1 : EntryImage2;
     first = false;
-    SetText(name, record->Name());
+    SetLabelText(name, record->Name());
     const base::Ref<engine::Texture2D> picture = record->GetImage(SdkImageSize::Square);
     if (!picture) continue;
     if (!sprite) sprite = WholeTextureSprite(*picture);

@@ -83,6 +83,11 @@ class SdkScoreRow : public engine::Behaviour {
   base::Ref<engine::Sprite> sprite;
 };
 
+/// Writes the text into the label; nothing when the scene gave none.
+inline void SetLabelText(const base::Ref<engine::TextGraphic>& label, std::string_view text) {
+  if (label) label->SetText(text);
+}
+
 /// The sprite of a whole texture, pivot in the middle, 100 pixels to the unit.
 base::Ref<engine::Sprite> WholeTextureSprite(engine::Texture2D& texture);
 

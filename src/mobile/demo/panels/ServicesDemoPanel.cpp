@@ -18,10 +18,6 @@ constexpr int32_t kOwnCollection = 1;
 
 base::Ref<SdkEventHubE> Hub() { return SdkEventHubE::Instance(); }
 
-void SetText(const base::Ref<engine::TextGraphic>& text, std::string_view value) {
-  if (text) text->SetText(value);
-}
-
 void ShowMessage(std::string_view text) {
   PlatformDialogs::ShowMessage(ServicesDemoPanel::kMessageTitle, text);
 }
@@ -93,7 +89,7 @@ void ServicesDemoPanel::OnDestroy() {
 
 void ServicesDemoPanel::Update() {
   RefreshBlock();
-  SetText(postCountText, std::string(kPostCountPrefix) + std::to_string(postCount));
+  SetLabelText(postCountText, std::string(kPostCountPrefix) + std::to_string(postCount));
 }
 
 std::optional<std::string> ServicesDemoPanel::PlayerName() const {
@@ -331,7 +327,7 @@ void ServicesDemoPanel::OnShowAchievement(const SdkStatusResult&) {
                                 std::to_string(info->NumberA),
                                 std::to_string(info->NumberB)};
   for (size_t i = 0; i < achievementTexts.size() && i < std::size(values); ++i) {
-    SetText(achievementTexts[i], std::string(kAchievementPrefixes[i]) + values[i]);
+    SetLabelText(achievementTexts[i], std::string(kAchievementPrefixes[i]) + values[i]);
   }
 }
 
@@ -374,14 +370,14 @@ void ServicesDemoPanel::RefreshBoardTexts() {
   const auto hub = Hub();
   const base::Shared<SdkBoard> board = hub ? hub->GetOrCreateBoard(kFirstBoardId) : nullptr;
   if (!board) {
-    SetText(ownScoreText, kNoBoardText);
+    SetLabelText(ownScoreText, kNoBoardText);
     return;
   }
-  SetText(boardIdText, std::string(kBoardIdPrefix) + board->Key);
-  SetText(boardNameText, std::string(kBoardNamePrefix) + board->Name);
+  SetLabelText(boardIdText, std::string(kBoardIdPrefix) + board->Key);
+  SetLabelText(boardNameText, std::string(kBoardNamePrefix) + board->Name);
   const base::Shared<SdkBoardEntry> own = board->FindOwnEntry(kOwnSpan, kOwnCollection);
-  SetText(ownScoreText,
-          own ? std::string(kOwnScorePrefix) + std::to_string(own->Value) : std::string(kNoScoreText));
+  SetLabelText(ownScoreText,
+               own ? std::string(kOwnScorePrefix) + std::to_string(own->Value) : std::string(kNoScoreText));
 }
 
 }  // namespace mobile

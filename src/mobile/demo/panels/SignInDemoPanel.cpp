@@ -15,10 +15,6 @@ namespace {
 /// The hub's result codes have no names of their own, so a code shows as its number.
 std::string ResultCodeName(const SdkStateResult& result) { return std::to_string(result.Code); }
 
-void SetText(const base::Ref<engine::TextGraphic>& text, std::string_view value) {
-  if (text) text->SetText(value);
-}
-
 }  // namespace
 
 // The block
@@ -36,7 +32,7 @@ bool SignInStatusBlock::IsSignedIn() {
   return SdkEventHubC::GetState() == static_cast<int32_t>(SdkEnumC::Ready);
 }
 
-void SignInStatusBlock::ShowSignedOutName() { SetText(playerNameText, kSignedOutName); }
+void SignInStatusBlock::ShowSignedOutName() { SetLabelText(playerNameText, kSignedOutName); }
 
 void SignInStatusBlock::TakeDefaultSprite() {
   if (avatarImage) defaultSprite = avatarImage->GetSprite();
@@ -69,7 +65,7 @@ std::optional<std::string> SignInStatusBlock::PlayerName() const {
 
 void SignInStatusBlock::ShowPlayerName() {
   if (const std::optional<std::string> name = PlayerName()) {
-    SetText(playerNameText, *name);
+    SetLabelText(playerNameText, *name);
   } else {
     engine::Debug::Log(kNoProfileLine);
   }
@@ -106,7 +102,7 @@ void SignInStatusBlock::RefreshBlock() {
         state == static_cast<int32_t>(SdkEnumC::Initial) || state == static_cast<int32_t>(SdkEnumC::Off);
     label = idle ? kSignInLabel : kBusyLabel;
   }
-  SetText(signInLabel, label);
+  SetLabelText(signInLabel, label);
 }
 
 void SignInStatusBlock::OnToggleSignIn() {
@@ -129,7 +125,7 @@ void SignInStatusBlock::OnSignedIn() {
 
 void SignInStatusBlock::OnSignedOut() {
   SetDebugTexts(kSignedOutName);
-  SetText(playerNameText, kSignedOutName);
+  SetLabelText(playerNameText, kSignedOutName);
 }
 
 void SignInStatusBlock::OnHubResult(const SdkStateResult& result) {
