@@ -83,7 +83,8 @@ TEST_F(WidgetTest, OneToggleOfAGroupStaysOn) {
 }
 
 TEST_F(WidgetTest, OneWidgetIsSelectedAtATimeAndShowsTheSelectedTint) {
-  Build(R"("+A": {"rect": "left 0 0 50 50", "Image": {}, "Toggle": {"colors": {"selectedColor": [0.5, 0.5, 0.5, 1]}}},
+  Build(
+      R"("+A": {"rect": "left 0 0 50 50", "Image": {}, "Toggle": {"colors": {"selectedColor": [0.5, 0.5, 0.5, 1]}}},
     "+B": {"rect": "right 0 0 50 50", "Image": {}, "Button": {"colors": {"selectedColor": [0.25, 0.25, 0.25, 1]}}})");
   auto& a = At<Toggle>("A");
   auto& b = At<Button>("B");
