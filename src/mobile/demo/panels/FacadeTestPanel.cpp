@@ -1,6 +1,7 @@
 #include "mobile/demo/panels/FacadeTestPanel.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/application/Application.h"
 #include "engine/application/Debug.h"

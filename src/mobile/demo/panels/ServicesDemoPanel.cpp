@@ -1,6 +1,7 @@
 #include "mobile/demo/panels/ServicesDemoPanel.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/application/Debug.h"
