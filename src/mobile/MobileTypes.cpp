@@ -23,6 +23,7 @@
 #include "mobile/facade/SdkFacadeHelpers.h"
 #include "mobile/hubs/BannerViews.h"
 #include "mobile/hubs/ScreenshotSender.h"
+#include "mobile/hubs/SdkAccountHelper.h"
 #include "mobile/hubs/SdkEventHubA.h"
 #include "mobile/hubs/SdkEventHubB.h"
 #include "mobile/hubs/SdkEventHubC.h"
@@ -94,6 +95,7 @@ void RegisterMobileTypes() {
   base::RegisterTypes<BannerRegistry, NativeViewService, ScreenshotReplyReceiver, SdkEventHubA, SdkEventHubB,
                       SdkRecordListHub>();
   base::RegisterTypes<SdkEventHubC, SdkHubCWatcher, SdkLogger, SdkTextMessageReceiver>();
+  base::RegisterTypes<SdkAccountHelper>();
   base::RegisterTypes<SdkDialogBase, SdkMessageDialog, SdkTwoButtonDialog, SdkThreeButtonDialog>();
   base::RegisterTypes<SdkCompanionHub, SdkEventHubD, SdkEventHubE, SdkEventHubG, SdkEventHubH,
                       SdkItemReceiver, SdkRequestCallbackHub>();

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "base/Describe.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -8,7 +9,8 @@ void Describe(TypeBuilder<ColorBlock>& type) {
   type.Field("normalColor", &ColorBlock::normalColor)
       .Field("highlightedColor", &ColorBlock::highlightedColor)
       .Field("pressedColor", &ColorBlock::pressedColor)
-      .Field("disabledColor", &ColorBlock::disabledColor);
+      .Field("disabledColor", &ColorBlock::disabledColor)
+      .Field("selectedColor", &ColorBlock::selectedColor);
 }
 
 void Selectable::Describe(TypeBuilder<Selectable>& type) {
@@ -24,6 +26,24 @@ void Selectable::SetInteractable(bool value) {
 
 bool Selectable::IsInteractable() const {
   return interactable && CanvasGroup::EffectOn(GetTransform()).interactable;
+}
+
+void Selectable::Select() {
+  const auto system = EventSystem::Current();
+  if (!system) return;
+  const Ref<GameObject> previous = system->CurrentSelectedGameObject();
+  if (previous.Get() == &GetGameObject()) return;
+  system->SetSelectedGameObject(&GetGameObject());
+  if (previous) {
+    if (const auto other = previous->GetComponent<Selectable>(); other && other->IsActive())
+      other->ShowState();
+  }
+  if (IsActive()) ShowState();
+}
+
+bool Selectable::IsSelected() const {
+  const auto system = EventSystem::Current();
+  return system && system->CurrentSelectedGameObject().Get() == &GetGameObject();
 }
 
 bool Selectable::Accepts(const PointerEventData& event) const {
@@ -63,10 +83,11 @@ void Selectable::OnDisable() {
 void Selectable::ShowState() {
   const auto graphic = TargetGraphic();
   if (!graphic) return;
-  graphic->GetCanvasRenderer().SetColor(!interactable ? colors.disabledColor
-                                        : pressed     ? colors.pressedColor
-                                        : hovered     ? colors.highlightedColor
-                                                      : colors.normalColor);
+  graphic->GetCanvasRenderer().SetColor(!interactable  ? colors.disabledColor
+                                        : pressed      ? colors.pressedColor
+                                        : hovered      ? colors.highlightedColor
+                                        : IsSelected() ? colors.selectedColor
+                                                       : colors.normalColor);
 }
 
 void Describe(TypeBuilder<PersistentCall>& type) {

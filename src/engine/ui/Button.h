@@ -14,6 +14,7 @@ struct ColorBlock {
   Color highlightedColor = {0.92f, 0.92f, 0.92f};
   Color pressedColor = {0.75f, 0.75f, 0.75f};
   Color disabledColor = {0.6f, 0.6f, 0.6f, 0.6f};
+  Color selectedColor = {0.96f, 0.96f, 0.96f};
 };
 
 void Describe(TypeBuilder<ColorBlock>& type);
@@ -31,6 +32,10 @@ class Selectable : public UIBehaviour,
   void SetInteractable(bool value);
   /// It is interactable, and so are the canvas groups above it.
   bool IsInteractable() const;
+  /// Makes this the event system's selected object, shown in the selected tint while nothing else shows.
+  /// Nothing happens without an event system.
+  void Select();
+  bool IsSelected() const;
   /// The graphic on its own object unless the prefab names another.
   Ref<Graphic> TargetGraphic() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
 

@@ -17,9 +17,16 @@ class EventSystem : public Behaviour {
   /// How far the pointer moves before a press becomes a drag.
   float pixelDragThreshold = 10;
 
+  /// The object that a widget's `Select` chose last; null when none is, or it is gone.
+  Ref<GameObject> CurrentSelectedGameObject() const { return selected; }
+  void SetSelectedGameObject(Ref<GameObject> object) { selected = object; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Ref<GameObject> selected;
 };
 
 /// Turns the mouse into pointer events.

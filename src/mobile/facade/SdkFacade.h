@@ -222,6 +222,9 @@ class SdkFacade : public util::PluginMonoSingleton<SdkFacade> {
   std::vector<base::Shared<SdkEntityRecord>> GetProfilesA() const;
   std::vector<base::Shared<SdkEntityRecord>> GetProfilesB() const;
   std::vector<base::Shared<SdkRelationRecord>> GetRelations() const;
+  /// How many relations are filed by their first id, and by their second.
+  int CountRelationsByFirstId() const { return relationsByFirstId.Count(); }
+  int CountRelationsBySecondId() const { return relationsBySecondId.Count(); }
   int32_t GetRequestState(const std::string& firstId) const;
   base::Shared<SdkRelationRecord> GetRelationByFirstId(const std::string& firstId) const;
   int32_t GetRelationStateBySecondId(const std::string& secondId) const;

@@ -82,6 +82,25 @@ TEST_F(WidgetTest, OneToggleOfAGroupStaysOn) {
   EXPECT_THAT(*heardB, ElementsAre(true, false));
 }
 
+TEST_F(WidgetTest, OneWidgetIsSelectedAtATimeAndShowsTheSelectedTint) {
+  Build(
+      R"("+A": {"rect": "left 0 0 50 50", "Image": {}, "Toggle": {"colors": {"selectedColor": [0.5, 0.5, 0.5, 1]}}},
+    "+B": {"rect": "right 0 0 50 50", "Image": {}, "Button": {"colors": {"selectedColor": [0.25, 0.25, 0.25, 1]}}})");
+  auto& a = At<Toggle>("A");
+  auto& b = At<Button>("B");
+  a.Select();
+  EXPECT_TRUE(a.IsSelected());
+  EXPECT_EQ(At<CanvasRenderer>("A").GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
+  b.Select();
+  EXPECT_FALSE(a.IsSelected());
+  EXPECT_TRUE(b.IsSelected());
+  EXPECT_EQ(At<CanvasRenderer>("A").GetColor(), Color::White());
+  EXPECT_EQ(At<CanvasRenderer>("B").GetColor(), Color(0.25f, 0.25f, 0.25f, 1));
+  // A disabled widget shows as disabled, selected or not.
+  b.SetInteractable(false);
+  EXPECT_EQ(At<CanvasRenderer>("B").GetColor(), ColorBlock().disabledColor);
+}
+
 TEST_F(WidgetTest, ASliderFollowsThePointerAndTellsOfEveryChange) {
   Build(R"("+Slider": {"rect": "bottom-left 0 0 200 20", "Image": {},
     "Slider": {"fillRect": "Fill", "handleRect": "Handle", "maxValue": 10, "wholeNumbers": true},
