@@ -68,6 +68,12 @@
 #include "mobile/services/wrappers/ServiceWrapperA3.h"
 #include "mobile/services/wrappers/ServiceWrapperA4.h"
 #include "mobile/settings/ServiceSettingsC.h"
+// Message views and their test scene.
+#include "mobile/views/LoadSimulator.h"
+#include "mobile/views/PluginPopupView.h"
+#include "mobile/views/PluginToastView.h"
+#include "mobile/views/PluginUiTestPanel.h"
+#include "mobile/views/TwoPanelOverlay.h"
 
 namespace mobile {
 
@@ -109,6 +115,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<DialogRunner, MessageDialogRunner, ConfirmDialogRunner, ChoiceDialogRunner>();
   // Service wrappers A.
   base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();
+  // Message views and their test scene.
+  base::RegisterTypes<LoadSimulator, PluginPopupView, PluginToastView, PluginUiTestPanel, TwoPanelOverlay>();
 }
 
 }  // namespace mobile

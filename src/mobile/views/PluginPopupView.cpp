@@ -1,0 +1,140 @@
+#include "mobile/views/PluginPopupView.h"
+
+#include <string>
+
+#include "engine/application/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/WorldState.h"
+#include "engine/ui/Canvas.h"
+
+namespace mobile {
+namespace {
+
+struct PopupSlot {
+  base::Ref<PluginPopupView> view;
+};
+
+void ReportMissing(const engine::Behaviour& view, std::string_view what) {
+  engine::Debug::LogError(fmt::format("The popup view has no {}", what), view.GetGameObject());
+}
+
+}  // namespace
+
+void PluginPopupView::Describe(base::TypeBuilder<PluginPopupView>& type) {
+  type.Base<engine::Behaviour>()
+      .Field("TitleText", &PluginPopupView::TitleText)
+      .Field("MessageText", &PluginPopupView::MessageText)
+      .Field("ButtonText", &PluginPopupView::ButtonText)
+      .Field("Toggle", &PluginPopupView::Toggle)
+      .Field("Dimmer", &PluginPopupView::Dimmer)
+      .Field("Fitter", &PluginPopupView::Fitter)
+      .Method("Close", &PluginPopupView::Close)
+      .Method("FadeIn", &PluginPopupView::FadeIn)
+      .Method("FadeOut", &PluginPopupView::FadeOut);
+}
+
+// The first view to wake serves the run: a scene loaded again brings a copy, which goes.
+void PluginPopupView::Awake() {
+  base::Ref<PluginPopupView>& slot = engine::WorldState<PopupSlot>().view;
+  if (slot && slot.Get() != this) {
+    engine::Destroy(GetGameObject());
+    return;
+  }
+  slot = *this;
+  engine::DontDestroyOnLoad(GetGameObject());
+  if (const base::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>())
+    canvas->SetSortingOrder(kSortingOrder);
+  if (!TitleText) ReportMissing(*this, "title text");
+  if (!MessageText) ReportMissing(*this, "message text");
+  if (!ButtonText) ReportMissing(*this, "button caption");
+  if (!Toggle) ReportMissing(*this, "toggle");
+  if (!Dimmer) ReportMissing(*this, "dimmer");
+  if (!Fitter) ReportMissing(*this, "screen fitter");
+}
+
+void PluginPopupView::Show(std::string_view title, std::string_view message, std::string_view buttonText,
+                           base::Callback<bool> onClosed) {
+  StopRunners();
+  OnClosed = std::move(onClosed);
+  if (TitleText) TitleText->SetText(title);
+  if (MessageText) MessageText->SetText(message);
+  if (ButtonText) ButtonText->SetText(buttonText);
+  StartMove(kHiddenY, kShownY, tween::EaseKind::BackOut);
+  MoveRunner->Completed += {this, &PluginPopupView::OnMoveFinished};
+  FadeIn();
+}
+
+void PluginPopupView::Close() {
+  StopRunners();
+  StartMove(kShownY, kHiddenY, tween::EaseKind::BackIn);
+  MoveRunner->Completed += {this, &PluginPopupView::OnMoveFinished};
+  FadeOut();
+  if (OnClosed) {
+    // Taken out first, so that a popup shown from the callback keeps its own.
+    const base::Callback<bool> closed = std::move(OnClosed);
+    OnClosed = {};
+    closed(Toggle && Toggle->IsOn());
+  }
+}
+
+void PluginPopupView::FadeIn() {
+  if (Dimmer) Dimmer->SetEnabled(true);
+  StartFade(0, kDimmedAlpha);
+}
+
+void PluginPopupView::FadeOut() {
+  StartFade(kDimmedAlpha, 0);
+  FadeRunner->Completed += {this, &PluginPopupView::OnFadedOut};
+}
+
+void PluginPopupView::StartMove(float from, float to, tween::EaseKind ease) {
+  tween::ValueTweener& runner = tween::ValueTweener::Create();
+  MoveRunner = runner;
+  runner.ValueChanged += {this, &PluginPopupView::SetOffset};
+  runner.TweenX(from, to, kSlideSeconds, ease);
+}
+
+// A stopped runner raises nothing more.
+void PluginPopupView::StopRunners() {
+  if (MoveRunner) MoveRunner->Cancel();
+  if (FadeRunner) FadeRunner->Cancel();
+}
+
+void PluginPopupView::StartFade(float from, float to) {
+  tween::ValueTweener& runner = tween::ValueTweener::Create();
+  FadeRunner = runner;
+  runner.ValueChanged += {this, &PluginPopupView::SetDimAlpha};
+  runner.TweenX(from, to, kSlideSeconds, tween::EaseKind::Linear);
+}
+
+void PluginPopupView::SetOffset(float value) {
+  if (Fitter) Fitter->designRect.y = value;
+}
+
+void PluginPopupView::SetDimAlpha(float value) {
+  if (!Dimmer) return;
+  engine::Color color = Dimmer->GetColor();
+  color.a = value;
+  Dimmer->SetColor(color);
+}
+
+void PluginPopupView::OnMoveFinished() { MoveRunner = nullptr; }
+
+void PluginPopupView::OnFadedOut() {
+  if (Dimmer) Dimmer->SetEnabled(false);
+}
+
+base::Ref<PluginPopupView> PluginPopup::Instance() { return engine::WorldState<PopupSlot>().view; }
+
+void PluginPopup::Show(std::string_view title, std::string_view message, std::string_view buttonText,
+                       base::Callback<bool> onClosed) {
+  const base::Ref<PluginPopupView> view = Instance();
+  if (!view) {
+    engine::Debug::LogWarning(fmt::format("No popup view shows \"{}\"", title));
+    return;
+  }
+  view->Show(title, message, buttonText, std::move(onClosed));
+}
+
+}  // namespace mobile

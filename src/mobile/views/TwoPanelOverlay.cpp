@@ -1,0 +1,50 @@
+#include "mobile/views/TwoPanelOverlay.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+
+namespace mobile {
+
+void TwoPanelOverlay::Describe(base::TypeBuilder<TwoPanelOverlay>& type) {
+  type.Base<engine::Behaviour>()
+      .Field("FirstPanel", &TwoPanelOverlay::FirstPanel)
+      .Field("SecondPanel", &TwoPanelOverlay::SecondPanel)
+      .Method("ShowFirst", &TwoPanelOverlay::ShowFirst)
+      .Method("ShowSecond", &TwoPanelOverlay::ShowSecond)
+      .Method("HideFirst", &TwoPanelOverlay::HideFirst)
+      .Method("HideSecond", &TwoPanelOverlay::HideSecond)
+      .Method("RaiseFirstSignal", &TwoPanelOverlay::RaiseFirstSignal)
+      .Method("RaiseSecondSignal", &TwoPanelOverlay::RaiseSecondSignal);
+}
+
+void TwoPanelOverlay::Awake() {
+  engine::DontDestroyOnLoad(GetGameObject());
+  if (const base::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>())
+    canvas->SetSortingOrder(kSortingOrder);
+}
+
+void TwoPanelOverlay::ShowFirst() { ShowPanel(FirstPanel); }
+
+void TwoPanelOverlay::ShowSecond() { ShowPanel(SecondPanel); }
+
+void TwoPanelOverlay::HideFirst() {
+  HidePanel(FirstPanel);
+  FirstClosed(true);
+}
+
+void TwoPanelOverlay::HideSecond() {
+  HidePanel(SecondPanel);
+  SecondClosed(true);
+}
+
+void TwoPanelOverlay::ShowPanel(const base::Ref<engine::GameObject>& panel) {
+  GetGameObject().SetActive(true);
+  if (panel) panel->SetActive(true);
+}
+
+void TwoPanelOverlay::HidePanel(const base::Ref<engine::GameObject>& panel) {
+  GetGameObject().SetActive(false);
+  if (panel) panel->SetActive(false);
+}
+
+}  // namespace mobile
