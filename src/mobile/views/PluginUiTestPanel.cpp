@@ -10,6 +10,7 @@ void PluginUiTestPanel::Describe(base::TypeBuilder<PluginUiTestPanel>& type) {
   type.Base<engine::Behaviour>()
       .Field("FirstButton", &PluginUiTestPanel::FirstButton)
       .Field("SecondButton", &PluginUiTestPanel::SecondButton)
+      .Field("Overlay", &PluginUiTestPanel::Overlay)
       .Method("LoadFirst", &PluginUiTestPanel::LoadFirst)
       .Method("ShowFirst", &PluginUiTestPanel::ShowFirst)
       .Method("LoadSecond", &PluginUiTestPanel::LoadSecond)
@@ -24,11 +25,17 @@ void PluginUiTestPanel::Describe(base::TypeBuilder<PluginUiTestPanel>& type) {
 
 void PluginUiTestPanel::LoadFirst() { LoadSimulator::Instance()->LoadFirst(); }
 
-void PluginUiTestPanel::ShowFirst() { LoadSimulator::Instance()->ShowFirst(); }
+void PluginUiTestPanel::ShowFirst() {
+  LoadSimulator::Instance()->ShowFirst();
+  if (Overlay) Overlay->ShowFirst();
+}
 
 void PluginUiTestPanel::LoadSecond() { LoadSimulator::Instance()->LoadSecond(); }
 
-void PluginUiTestPanel::ShowSecond() { LoadSimulator::Instance()->ShowSecond(); }
+void PluginUiTestPanel::ShowSecond() {
+  LoadSimulator::Instance()->ShowSecond();
+  if (Overlay) Overlay->ShowSecond();
+}
 
 void PluginUiTestPanel::ShowToast(int kind) {
   PluginToast::ShowInEditor(kToastTitles[kind], kToastMessage, kind);

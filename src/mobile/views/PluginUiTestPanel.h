@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
+#include "mobile/views/TwoPanelOverlay.h"
 
 namespace mobile {
 
@@ -35,6 +36,8 @@ class PluginUiTestPanel : public engine::Behaviour {
 
   base::Ref<engine::Selectable> FirstButton;
   base::Ref<engine::Selectable> SecondButton;
+  /// Shows the panel of the kind that a show button shows; none shows nothing.
+  base::Ref<TwoPanelOverlay> Overlay;
 
  private:
   // The buttons follow the loads as they end.
