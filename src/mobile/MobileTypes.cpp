@@ -68,6 +68,9 @@
 #include "mobile/services/wrappers/ServiceWrapperA3.h"
 #include "mobile/services/wrappers/ServiceWrapperA4.h"
 #include "mobile/settings/ServiceSettingsC.h"
+// Listener, capture and wrapper test behaviours of the demo scenes.
+#include "mobile/demo/ServiceListeners.h"
+#include "mobile/demo/WrapperTestBehaviours.h"
 // Message views and their test scene.
 #include "mobile/views/LoadSimulator.h"
 #include "mobile/views/PluginPopupView.h"
@@ -117,6 +120,9 @@ void RegisterMobileTypes() {
   base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();
   // Message views and their test scene.
   base::RegisterTypes<LoadSimulator, PluginPopupView, PluginToastView, PluginUiTestPanel, TwoPanelOverlay>();
+  // Listener, capture and wrapper test behaviours of the demo scenes.
+  base::RegisterTypes<PeerServiceLogBehaviour, ServiceATestBehaviour, ServiceB9TestBehaviour,
+                      WrapperAPersistentBehaviour>();
 }
 
 }  // namespace mobile

@@ -4,6 +4,7 @@
 
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/application/Debug.h"
 #include "engine/scene/WorldState.h"
 #include "mobile/hubs/MessageGuard.h"
 #include "mobile/native/Separators.h"
@@ -127,6 +128,42 @@ base::Event<const CodeMessageResultList&>& ServiceWrapperB4::ResultD() { return 
 base::Event<ReplyKind>& ServiceWrapperB4::ReplyCallback() { return Statics().replyCallback; }
 
 void ServiceWrapperB4::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+namespace {
+
+struct PictureSlots {
+  ServiceWrapperB4::TextsAndPicture first;
+  ServiceWrapperB4::TextsAndPicture second;
+  ServiceWrapperB4::PictureAndText third;
+};
+
+PictureSlots& Pictures() { return engine::WorldState<PictureSlots>(); }
+
+bool SlotIsFilled(bool filled, std::string_view operation) {
+  if (!filled)
+    engine::Debug::LogWarning(fmt::format("ServiceWrapperB4.{}: no one takes the picture", operation));
+  return filled;
+}
+
+}  // namespace
+
+ServiceWrapperB4::TextsAndPicture& ServiceWrapperB4::FirstPictureSlot() { return Pictures().first; }
+ServiceWrapperB4::TextsAndPicture& ServiceWrapperB4::SecondPictureSlot() { return Pictures().second; }
+ServiceWrapperB4::PictureAndText& ServiceWrapperB4::ThirdPictureSlot() { return Pictures().third; }
+
+void ServiceWrapperB4::Invoke2(const std::string& text, const std::optional<std::string>& second,
+                               base::Ref<engine::Texture2D> picture) {
+  if (SlotIsFilled(bool(SecondPictureSlot()), "Invoke2")) SecondPictureSlot()(text, second, picture);
+}
+
+void ServiceWrapperB4::Invoke3(base::Ref<engine::Texture2D> picture, const std::string& text) {
+  if (SlotIsFilled(bool(ThirdPictureSlot()), "Invoke3")) ThirdPictureSlot()(picture, text);
+}
+
+void ServiceWrapperB4::Invoke4(const std::string& text, const std::optional<std::string>& second,
+                               base::Ref<engine::Texture2D> picture) {
+  if (SlotIsFilled(bool(FirstPictureSlot()), "Invoke4")) FirstPictureSlot()(text, second, picture);
+}
 
 void ServiceWrapperB4::RequestA(std::string_view, std::string_view, base::Ref<engine::Object>) {
   CompletedA().Invoke();

@@ -108,6 +108,25 @@ class ServiceWrapperB4 : public util::PluginMonoSingleton<ServiceWrapperB4> {
   void OnResultCSucceeded();
   void OnResultDFailed();
   void OnResultDSucceeded();
+
+  /// The game's hand-overs of a picture with texts. On the phone they go to its service; here each passes
+  /// its arguments to its own class-level slot, which the game fills. An empty slot is a warning.
+  using TextsAndPicture =
+      base::Callback<const std::string&, const std::optional<std::string>&, base::Ref<engine::Texture2D>>;
+  using PictureAndText = base::Callback<base::Ref<engine::Texture2D>, const std::string&>;
+  static TextsAndPicture& FirstPictureSlot();
+  static TextsAndPicture& SecondPictureSlot();
+  static PictureAndText& ThirdPictureSlot();
+  /// To the second slot.
+  void Invoke2(const std::string& text, const std::optional<std::string>& second,
+               base::Ref<engine::Texture2D> picture);
+  /// To the third slot.
+  void Invoke3(base::Ref<engine::Texture2D> picture, const std::string& text);
+  /// To the first slot.
+  void Invoke4(const std::string& text, const std::optional<std::string>& second,
+               base::Ref<engine::Texture2D> picture);
+  /// Has no part on this platform.
+  void HandOverPicture(const std::string& /*text*/, base::Ref<engine::Texture2D> /*picture*/) {}
 };
 
 /// Two dates from the phone, each raised to its own event. A text that is no date is one warning.

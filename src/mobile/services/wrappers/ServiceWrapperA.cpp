@@ -217,6 +217,11 @@ void ServiceWrapperA::ResetStoredValues() {
   if (Settings().storeValuesLocally) ClearStoredNumbers();
 }
 
+void ServiceWrapperA::SaveState() {
+  if (!Settings().storeValuesLocally) return;
+  for (const auto& value : GetNamedValues()) StoreNumberIfHigher(value->id, value->value);
+}
+
 void ServiceWrapperA::SubmitNumber(float number, std::string_view name) {
   if (engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable)
     OfflineValueQueue::SaveFloat(name, number);

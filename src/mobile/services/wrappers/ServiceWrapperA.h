@@ -78,6 +78,8 @@ class ServiceWrapperA : public engine::Behaviour {
   void StoreRecordNumber(const ServiceRecordA& record);
   static void ClearStoredNumbers();
   static void ResetStoredValues();
+  /// Keeps every named value's number in the preferences, when values are kept locally.
+  static void SaveState();
   /// Queues the value while the network is not reachable, and keeps it locally when the settings say so.
   static void SubmitNumber(float number, std::string_view name);
   static void SubmitNumberExtended(float number, std::string_view name, const base::Value& extra);
