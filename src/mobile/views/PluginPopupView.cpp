@@ -4,9 +4,8 @@
 
 #include "engine/application/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/WorldState.h"
-#include "engine/ui/Canvas.h"
+#include "mobile/views/ViewSupport.h"
 
 namespace mobile {
 namespace {
@@ -15,9 +14,7 @@ struct PopupSlot {
   base::Ref<PluginPopupView> view;
 };
 
-void ReportMissing(const engine::Behaviour& view, std::string_view what) {
-  engine::Debug::LogError(fmt::format("The popup view has no {}", what), view.GetGameObject());
-}
+constexpr std::string_view kKind = "popup view";
 
 }  // namespace
 
@@ -34,23 +31,14 @@ void PluginPopupView::Describe(base::TypeBuilder<PluginPopupView>& type) {
       .Method("FadeOut", &PluginPopupView::FadeOut);
 }
 
-// The first view to wake serves the run: a scene loaded again brings a copy, which goes.
 void PluginPopupView::Awake() {
-  base::Ref<PluginPopupView>& slot = engine::WorldState<PopupSlot>().view;
-  if (slot && slot.Get() != this) {
-    engine::Destroy(GetGameObject());
-    return;
-  }
-  slot = *this;
-  engine::DontDestroyOnLoad(GetGameObject());
-  if (const base::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>())
-    canvas->SetSortingOrder(kSortingOrder);
-  if (!TitleText) ReportMissing(*this, "title text");
-  if (!MessageText) ReportMissing(*this, "message text");
-  if (!ButtonText) ReportMissing(*this, "button caption");
-  if (!Toggle) ReportMissing(*this, "toggle");
-  if (!Dimmer) ReportMissing(*this, "dimmer");
-  if (!Fitter) ReportMissing(*this, "screen fitter");
+  if (!ViewSupport::KeepFirst(engine::WorldState<PopupSlot>().view, *this, kSortingOrder)) return;
+  if (!TitleText) ViewSupport::ReportMissing(*this, kKind, "title text");
+  if (!MessageText) ViewSupport::ReportMissing(*this, kKind, "message text");
+  if (!ButtonText) ViewSupport::ReportMissing(*this, kKind, "button caption");
+  if (!Toggle) ViewSupport::ReportMissing(*this, kKind, "toggle");
+  if (!Dimmer) ViewSupport::ReportMissing(*this, kKind, "dimmer");
+  if (!Fitter) ViewSupport::ReportMissing(*this, kKind, "screen fitter");
 }
 
 void PluginPopupView::Show(std::string_view title, std::string_view message, std::string_view buttonText,
@@ -89,10 +77,7 @@ void PluginPopupView::FadeOut() {
 }
 
 void PluginPopupView::StartMove(float from, float to, tween::EaseKind ease) {
-  tween::ValueTweener& runner = tween::ValueTweener::Create();
-  MoveRunner = runner;
-  runner.ValueChanged += {this, &PluginPopupView::SetOffset};
-  runner.TweenX(from, to, kSlideSeconds, ease);
+  MoveRunner = ViewSupport::StartRunner(from, to, kSlideSeconds, ease, {this, &PluginPopupView::SetOffset});
 }
 
 // A stopped runner raises nothing more.
@@ -102,10 +87,8 @@ void PluginPopupView::StopRunners() {
 }
 
 void PluginPopupView::StartFade(float from, float to) {
-  tween::ValueTweener& runner = tween::ValueTweener::Create();
-  FadeRunner = runner;
-  runner.ValueChanged += {this, &PluginPopupView::SetDimAlpha};
-  runner.TweenX(from, to, kSlideSeconds, tween::EaseKind::Linear);
+  FadeRunner = ViewSupport::StartRunner(from, to, kSlideSeconds, tween::EaseKind::Linear,
+                                        {this, &PluginPopupView::SetDimAlpha});
 }
 
 void PluginPopupView::SetOffset(float value) {

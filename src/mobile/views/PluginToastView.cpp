@@ -4,10 +4,9 @@
 
 #include "engine/application/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/WorldState.h"
-#include "engine/ui/Canvas.h"
 #include "mobile/views/PluginUiUtil.h"
+#include "mobile/views/ViewSupport.h"
 
 namespace mobile {
 namespace {
@@ -16,9 +15,7 @@ struct ToastSlot {
   base::Ref<PluginToastView> view;
 };
 
-void ReportMissing(const engine::Behaviour& view, std::string_view what) {
-  engine::Debug::LogError(fmt::format("The toast view has no {}", what), view.GetGameObject());
-}
+constexpr std::string_view kKind = "toast view";
 
 }  // namespace
 
@@ -31,21 +28,13 @@ void PluginToastView::Describe(base::TypeBuilder<PluginToastView>& type) {
       .Method("Hide", &PluginToastView::Hide);
 }
 
-// The first view to wake serves the run: a scene loaded again brings a copy, which goes.
 void PluginToastView::Awake() {
-  base::Ref<PluginToastView>& slot = engine::WorldState<ToastSlot>().view;
-  if (slot && slot.Get() != this) {
-    engine::Destroy(GetGameObject());
-    return;
-  }
-  slot = *this;
-  engine::DontDestroyOnLoad(GetGameObject());
-  if (const base::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>())
-    canvas->SetSortingOrder(kSortingOrder);
-  if (!TitleText) ReportMissing(*this, "title text");
-  if (!MessageText) ReportMissing(*this, "message text");
-  if (!Fitter) ReportMissing(*this, "screen fitter");
-  if (KindIcons.size() < std::size(kIconOfKind)) ReportMissing(*this, "icon for each of the four kinds");
+  if (!ViewSupport::KeepFirst(engine::WorldState<ToastSlot>().view, *this, kSortingOrder)) return;
+  if (!TitleText) ViewSupport::ReportMissing(*this, kKind, "title text");
+  if (!MessageText) ViewSupport::ReportMissing(*this, kKind, "message text");
+  if (!Fitter) ViewSupport::ReportMissing(*this, kKind, "screen fitter");
+  if (KindIcons.size() < std::size(kIconOfKind))
+    ViewSupport::ReportMissing(*this, kKind, "icon for each of the four kinds");
 }
 
 void PluginToastView::Show(std::string_view title, std::string_view message, int kind) {
@@ -71,10 +60,7 @@ void PluginToastView::Hide() {
 }
 
 void PluginToastView::StartMove(float from, float to, tween::EaseKind ease) {
-  tween::ValueTweener& runner = tween::ValueTweener::Create();
-  Runner = runner;
-  runner.ValueChanged += {this, &PluginToastView::SetOffset};
-  runner.TweenX(from, to, kSlideSeconds, ease);
+  Runner = ViewSupport::StartRunner(from, to, kSlideSeconds, ease, {this, &PluginToastView::SetOffset});
 }
 
 void PluginToastView::SetOffset(float value) {

@@ -1,7 +1,6 @@
 #include "mobile/views/TwoPanelOverlay.h"
 
-#include "engine/scene/Object.h"
-#include "engine/ui/Canvas.h"
+#include "mobile/views/ViewSupport.h"
 
 namespace mobile {
 
@@ -17,11 +16,7 @@ void TwoPanelOverlay::Describe(base::TypeBuilder<TwoPanelOverlay>& type) {
       .Method("RaiseSecondSignal", &TwoPanelOverlay::RaiseSecondSignal);
 }
 
-void TwoPanelOverlay::Awake() {
-  engine::DontDestroyOnLoad(GetGameObject());
-  if (const base::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>())
-    canvas->SetSortingOrder(kSortingOrder);
-}
+void TwoPanelOverlay::Awake() { ViewSupport::KeepAcrossScenes(*this, kSortingOrder); }
 
 void TwoPanelOverlay::ShowFirst() { ShowPanel(FirstPanel); }
 

@@ -182,6 +182,19 @@ TEST_F(MessageViews, ASecondPopupDropsTheFirstCallbackAndKeepsTheToggle) {
   EXPECT_EQ(heard, std::vector<std::string>{"second true"});
 }
 
+TEST_F(MessageViews, AViewWithoutItsReferencesSaysWhichAndStillShows) {
+  const ExpectedError missing("The toast view has no");
+  const ExpectedError path("Bare toast");
+  GameObject& object = GameObject::Create("Bare toast");
+  PluginToastView& view = object.AddComponent<PluginToastView>();
+  // The title, the message, the fitter and the icons: one line each, naming the object.
+  EXPECT_EQ(missing.Count(), 4);
+  EXPECT_EQ(path.Count(), 4);
+  view.Show("Title", "Message", 0);
+  RunSeconds(3.5f);
+  EXPECT_FALSE(view.Runner);
+}
+
 TEST_F(MessageViews, TheFirstViewServesTheRun) {
   PluginToastView& first = MakeToast();
   MakeToast();
