@@ -68,6 +68,19 @@ TEST_F(WrapperTestBehaviours, ACaptureHandsAScreenSizedPictureOverAndThenDestroy
   EXPECT_FALSE(seen->picture);
 }
 
+TEST_F(WrapperTestBehaviours, ACaptureThatNoOneTakesIsAWarning) {
+  std::vector<std::string> warnings;
+  engine::Application::LogMessageReceived() +=
+      base::ValuesOnly([&warnings](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Warning) warnings.push_back(message);
+      });
+  engine::Behaviour& owner = Spawn<ServiceATestBehaviour>("Owner");
+  owner.StartCoroutine(ScreenCaptureCoroutine::First(owner));
+  RunFrames(2);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("ServiceWrapperB4.Invoke3"), std::string::npos) << warnings[0];
+}
+
 TEST_F(WrapperTestBehaviours, TheFirstRequestWaitsForItsAnswer) {
   ServiceATestBehaviour& behaviour = Spawn<ServiceATestBehaviour>("Service test");
   RunFrames(2);
