@@ -1,6 +1,8 @@
 #include "mobile/demo/ServiceListeners.h"
 
 #include <fmt/format.h>
+#include <iterator>
+#include <string>
 
 #include "base/Parse.h"
 #include "base/Text.h"

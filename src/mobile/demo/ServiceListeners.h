@@ -8,9 +8,11 @@
 
 #include "base/Describe.h"
 #include "base/Shared.h"
+#include "base/Text.h"
 #include "engine/scene/Behaviour.h"
 #include "mobile/records/CodeMessageResult.h"
 #include "mobile/services/wrappers/PlayerRecords.h"
+#include "mobile/services/wrappers/ResultRecords.h"
 #include "mobile/services/wrappers/ServiceWrapperA2.h"
 #include "mobile/services/wrappers/ServiceWrapperA3.h"
 

@@ -1,7 +1,7 @@
 #include "mobile/demo/WrapperTestBehaviours.h"
 
 #include <fmt/format.h>
-
+#include <optional>
 #include <vector>
 
 #include "base/Text.h"

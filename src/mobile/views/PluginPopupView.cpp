@@ -1,6 +1,8 @@
 #include "mobile/views/PluginPopupView.h"
 
+#include <fmt/format.h>
 #include <string>
+#include <utility>
 
 #include "engine/application/Debug.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,7 @@
 #include "mobile/views/PluginToastView.h"
 
+#include <fmt/format.h>
+#include <iterator>
 #include <string>
 
 #include "engine/application/Debug.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/Callback.h"
+#include "base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
 #include "engine/application/Application.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +19,7 @@
 #include "mobile/views/PluginToastView.h"
 #include "mobile/views/PluginUiTestPanel.h"
 #include "mobile/views/TwoPanelOverlay.h"
+#include "support/ExpectedError.h"
 #include "support/WorldTest.h"
 #include "tween/TweenTypes.h"
 #include "util/ui/ScreenScalers.h"
