@@ -1,8 +1,17 @@
 #include "mobile/views/TwoPanelOverlay.h"
 
+#include "engine/scene/Object.h"
+#include "engine/scene/WorldState.h"
 #include "mobile/views/ViewSupport.h"
 
 namespace mobile {
+namespace {
+
+struct KeptOverlay {
+  base::Ref<TwoPanelOverlay> overlay;
+};
+
+}  // namespace
 
 void TwoPanelOverlay::Describe(base::TypeBuilder<TwoPanelOverlay>& type) {
   type.Base<engine::Behaviour>()
@@ -16,7 +25,14 @@ void TwoPanelOverlay::Describe(base::TypeBuilder<TwoPanelOverlay>& type) {
       .Method("RaiseSecondSignal", &TwoPanelOverlay::RaiseSecondSignal);
 }
 
-void TwoPanelOverlay::Awake() { ViewSupport::KeepAcrossScenes(*this, kSortingOrder); }
+// A scene loaded again brings its own overlay, which its controls know; the one that an earlier visit kept
+// goes, so that they do not pile up.
+void TwoPanelOverlay::Awake() {
+  base::Ref<TwoPanelOverlay>& kept = engine::WorldState<KeptOverlay>().overlay;
+  if (kept && kept.Get() != this) engine::Destroy(kept->GetGameObject());
+  kept = *this;
+  ViewSupport::KeepAcrossScenes(*this, kSortingOrder);
+}
 
 void TwoPanelOverlay::ShowFirst() { ShowPanel(FirstPanel); }
 

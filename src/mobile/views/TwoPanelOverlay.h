@@ -9,7 +9,7 @@ namespace mobile {
 
 /// A canvas above the scene with two panels, each shown and hidden on its own. Hiding a panel hides the
 /// overlay too and reports the closing; two signals can be raised from its controls. It keeps itself across
-/// scene loads.
+/// scene loads, until another overlay wakes.
 class TwoPanelOverlay : public engine::Behaviour {
  public:
   static constexpr int kSortingOrder = 10001;

@@ -270,6 +270,22 @@ TEST_F(MessageViews, HidingAnOverlayPanelReportsItsClosing) {
   EXPECT_EQ(object.GetComponent<engine::Canvas>()->SortingOrder(), 10001);
 }
 
+TEST_F(MessageViews, ALaterOverlayReplacesTheKeptOne) {
+  auto makeOverlay = [] {
+    GameObject& object = GameObject::Create("Overlay");
+    object.SetActive(false);
+    TwoPanelOverlay& overlay = object.AddComponent<TwoPanelOverlay>();
+    overlay.ShowFirst();
+    return base::Ref<TwoPanelOverlay>(overlay);
+  };
+  const base::Ref<TwoPanelOverlay> first = makeOverlay();
+  const base::Ref<TwoPanelOverlay> second = makeOverlay();
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  EXPECT_TRUE(second->GetGameObject().IsPersistent());
+}
+
 TEST_F(MessageViews, TheShowButtonsFollowTheirKinds) {
   GameObject& object = GameObject::Create("Panel");
   PluginUiTestPanel& panel = object.AddComponent<PluginUiTestPanel>();
