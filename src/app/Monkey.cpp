@@ -108,12 +108,12 @@ void Monkey::LookForAWayOut() {
   std::vector<std::string> tried;
   while (Count(tried) < kMostTries) {
     // What a click shows is tried too, so the list is taken anew each time.
-    const std::vector<Ref<GameObject>> targets = ClickableObjects();
-    const auto next = std::ranges::find_if(
-        targets, [&](const Ref<GameObject>& target) { return !Contains(tried, ShortPath(*target)); });
+    const std::vector<Target> targets = Targets();
+    const auto next =
+        std::ranges::find_if(targets, [&](const Target& target) { return !Contains(tried, target.name); });
     if (next == targets.end()) break;
-    tried.push_back(ShortPath(**next));
-    const Vector2 point = *ScreenPointOf(**next);
+    tried.push_back(next->name);
+    const Vector2 point = next->point;
     if (LeadsAway(stuck, [&] { pointer.Click(point); })) return;
   }
   if (tried.empty()) {
@@ -123,6 +123,25 @@ void Monkey::LookForAWayOut() {
   throw Error(
       fmt::format("there is no way out of {}: neither Escape nor a click on any of {} leads elsewhere",
                   Describe(stuck), Listing(tried)));
+}
+
+// The objects that take the pointer come first, then the demo scenes' world buttons and the immediate-mode
+// buttons, which the pointer handlers do not cover.
+std::vector<Monkey::Target> Monkey::Targets() {
+  std::vector<Target> targets;
+  for (const Ref<GameObject>& object : ClickableObjects())
+    targets.push_back({ShortPath(*object), *ScreenPointOf(*object)});
+  for (const Target& other : OtherButtons()) targets.push_back(other);
+  return targets;
+}
+
+std::vector<Monkey::Target> Monkey::OtherButtons() {
+  std::vector<Target> buttons;
+  for (const Ref<GameObject>& object : ClickableWorldButtons())
+    buttons.push_back({ShortPath(*object), *ScreenPointOf(*object)});
+  for (const GuiTarget& button : ClickableGuiButtons())
+    buttons.push_back({fmt::format("gui \"{}\"", button.label), button.point});
+  return buttons;
 }
 
 bool Monkey::LeadsAway(const Sight& from, const std::function<void()>& gesture) {
@@ -142,10 +161,13 @@ Vector2 Monkey::AnyPoint() {
 
 Vector2 Monkey::LikelyPoint() {
   // Whether the pointer reaches an object costs a hit test, so they are tried one by one, in random order,
-  // which picks among those that it reaches as fairly as testing them all would.
+  // which picks among those that it reaches as fairly as testing them all would. The other buttons are
+  // known to be reachable.
   std::vector<Ref<GameObject>> candidates = PointerHandlers();
-  while (!candidates.empty()) {
-    const int pick = random.Next(Count(candidates));
+  const std::vector<Target> others = OtherButtons();
+  while (!candidates.empty() || !others.empty()) {
+    const int pick = random.Next(Count(candidates) + Count(others));
+    if (pick >= Count(candidates)) return others[pick - Count(candidates)].point;
     if (!WhyNotClickable(*candidates[pick])) return *ScreenPointOf(*candidates[pick]);
     candidates[pick] = candidates.back();
     candidates.pop_back();

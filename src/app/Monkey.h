@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/Pointer.h"
 #include "base/SeededRandom.h"
@@ -32,6 +34,15 @@ class Monkey {
   void Look();
   /// Tries Escape and then every object that can be clicked, until one leads away from what is open now.
   void LookForAWayOut();
+  /// Something to click, by the name that a report gives it.
+  struct Target {
+    std::string name;
+    Vector2 point;
+  };
+  /// All that a click reaches now.
+  static std::vector<Target> Targets();
+  /// The buttons that do not handle pointer events: world buttons and immediate-mode buttons.
+  static std::vector<Target> OtherButtons();
   /// Whether the gesture leaves the screen `from` for another that stays.
   bool LeadsAway(const Sight& from, const std::function<void()>& gesture);
   Vector2 AnyPoint();

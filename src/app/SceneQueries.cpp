@@ -7,12 +7,16 @@
 #include "base/Regex.h"
 #include "base/Text.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/gui/GuiPass.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycasters.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "mobile/demo/DemoButtons.h"
 #include "ui/framework/UIPanelManager.h"
 
 namespace app {
@@ -127,6 +131,33 @@ Objects PointerHandlers() {
 
 Objects ClickableObjects() {
   return Where(PointerHandlers(), [](const Ref<GameObject>& object) { return !WhyNotClickable(*object); });
+}
+
+Objects ClickableWorldButtons() {
+  Objects found;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return found;
+  for (const Ref<mobile::DemoButton>& button : FindObjectsOfType<mobile::DemoButton>()) {
+    GameObject& object = button->GetGameObject();
+    const Ref<Collider> collider = object.GetComponent<Collider>();
+    if (!button->Enabled() || !collider || !collider->Enabled() || Contains(found, Ref(object))) continue;
+    const Vector3 point = camera->WorldToScreenPoint(object.GetTransform().Position());
+    if (point.z <= 0 || !IsOnScreen(Vector2(point))) continue;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(Vector2(point)));
+    if (hit && hit->collider == collider) found.emplace_back(object);
+  }
+  return found;
+}
+
+std::vector<GuiTarget> ClickableGuiButtons() {
+  std::vector<GuiTarget> found;
+  for (const GuiControl& control : GuiPass::Current().Controls()) {
+    if (control.kind != GuiControl::Kind::Button || !control.enabled) continue;
+    if (control.shown.width <= 0 || control.shown.height <= 0) continue;
+    const Vector2 point = GuiPass::ScreenPointOf(control);
+    if (IsOnScreen(point)) found.push_back({control.text, point});
+  }
+  return found;
 }
 
 std::vector<ShownText> VisibleTexts(Ref<GameObject> root) {

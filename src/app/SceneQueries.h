@@ -24,6 +24,16 @@ std::optional<std::string> WhyNotClickable(GameObject& object);
 std::vector<Ref<GameObject>> PointerHandlers();
 /// Those of them that it can reach.
 std::vector<Ref<GameObject>> ClickableObjects();
+/// The buttons of the mobile demo scenes that stand in the world: those whose middle a ray from the main
+/// camera reaches first, so that a click there presses them.
+std::vector<Ref<GameObject>> ClickableWorldButtons();
+
+/// An enabled immediate-mode button of the last frame, and where a click presses it.
+struct GuiTarget {
+  std::string label;
+  Vector2 point;
+};
+std::vector<GuiTarget> ClickableGuiButtons();
 
 struct ShownText {
   Ref<GameObject> object;

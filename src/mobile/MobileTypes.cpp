@@ -80,6 +80,15 @@
 #include "mobile/services/wrappers/ServiceWrapperA3.h"
 #include "mobile/services/wrappers/ServiceWrapperA4.h"
 #include "mobile/settings/ServiceSettingsC.h"
+// Listener, capture and wrapper test behaviours of the demo scenes.
+#include "mobile/demo/ServiceListeners.h"
+#include "mobile/demo/WrapperTestBehaviours.h"
+// Message views and their test scene.
+#include "mobile/views/LoadSimulator.h"
+#include "mobile/views/PluginPopupView.h"
+#include "mobile/views/PluginToastView.h"
+#include "mobile/views/PluginUiTestPanel.h"
+#include "mobile/views/TwoPanelOverlay.h"
 
 namespace mobile {
 
@@ -128,6 +137,11 @@ void RegisterMobileTypes() {
                       PermissionDemo, UnitPlacement, UnitManagerKey, PlatformNotice, ConnectionGate>();
   base::RegisterTypes<FacadeDemoPanel, FacadeDemoCalls, DemoProfileCardView, DemoItemView, DemoItemDetails,
                       SdkItemCatalog, SdkEventHubF, SocialDemoBehaviour, RecordServicesDemo>();
+  // Message views and their test scene.
+  base::RegisterTypes<LoadSimulator, PluginPopupView, PluginToastView, PluginUiTestPanel, TwoPanelOverlay>();
+  // Listener, capture and wrapper test behaviours of the demo scenes.
+  base::RegisterTypes<PeerServiceLogBehaviour, ServiceATestBehaviour, ServiceB9TestBehaviour,
+                      WrapperAPersistentBehaviour>();
 }
 
 }  // namespace mobile

@@ -54,6 +54,13 @@ TEST_F(ThePlayer, TheMonkeyFailsOnAScreenThatCannotBeLeft) {
                         "Escape nor a click on any of Free leads elsewhere"));
 }
 
+TEST_F(ThePlayer, TheMonkeyPressesWorldButtonsAndImmediateModeButtons) {
+  // The world button leads on to the driver's scene, which the monkey cannot leave.
+  EXPECT_THAT(FailureOf("scene MonkeyWorldButton\nmonkey 1000"),
+              HasSubstr("there is no way out of scene \"DriverScene\""));
+  EXPECT_THAT(FailureOf("scene MonkeyGuiButtons\nmonkey 1000"), HasSubstr("gui \"Clear\" leads elsewhere"));
+}
+
 TEST_F(ThePlayer, AnErrorLineFailsAScriptUnlessItWasAnnounced) {
   const ExpectedError error("Nowhere");
   EXPECT_THAT(FailureOf("scene Nowhere"), HasSubstr("a.play:2: the game logged an error"));

@@ -4,6 +4,7 @@
 
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/application/Debug.h"
 #include "engine/scene/WorldState.h"
 #include "mobile/hubs/MessageGuard.h"
 #include "mobile/native/Separators.h"
@@ -140,17 +141,27 @@ ServiceWrapperB4::ImageAndText& ServiceWrapperB4::ThirdHandOver() { return Slots
 
 void ServiceWrapperB4::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
 
-// An empty place takes the hand-over as nothing.
+namespace {
+
+/// A hand-over that no one takes is a warning: the picture goes nowhere.
+bool IsTaken(bool taken, std::string_view operation) {
+  if (!taken)
+    engine::Debug::LogWarning(fmt::format("ServiceWrapperB4.{}: no one takes the picture", operation));
+  return taken;
+}
+
+}  // namespace
+
 void ServiceWrapperB4::Invoke4(std::string_view text, std::optional<std::string_view> second,
                                const base::Ref<engine::Texture2D>& image) {
-  FirstHandOver()(text, second, image);
+  if (IsTaken(bool(FirstHandOver()), "Invoke4")) FirstHandOver()(text, second, image);
 }
 void ServiceWrapperB4::Invoke2(std::string_view text, std::optional<std::string_view> second,
                                const base::Ref<engine::Texture2D>& image) {
-  SecondHandOver()(text, second, image);
+  if (IsTaken(bool(SecondHandOver()), "Invoke2")) SecondHandOver()(text, second, image);
 }
 void ServiceWrapperB4::Invoke3(const base::Ref<engine::Texture2D>& image, std::string_view text) {
-  ThirdHandOver()(image, text);
+  if (IsTaken(bool(ThirdHandOver()), "Invoke3")) ThirdHandOver()(image, text);
 }
 void ServiceWrapperB4::HandOverTextAndImage(std::string_view, const base::Ref<engine::Texture2D>&) {}
 

@@ -217,6 +217,12 @@ void ServiceWrapperA::ResetStoredValues() {
   if (Settings().storeValuesLocally) ClearStoredNumbers();
 }
 
+void ServiceWrapperA::SaveState() {
+  if (!Settings().storeValuesLocally) return;
+  for (const auto& value : GetNamedValues()) StoreNumberIfHigher(value->id, value->value);
+  engine::PlayerPrefs::Save();
+}
+
 void ServiceWrapperA::SubmitNumber(float number, std::string_view name) {
   if (engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable)
     OfflineValueQueue::SaveFloat(name, number);
@@ -294,10 +300,6 @@ void ServiceWrapperA::LogNumberIfEnabled(float, std::string_view text) {
 float ServiceWrapperA::ParseNumber(std::string_view text) {
   if (!Settings().storeValuesLocally) return 0;
   return base::TryParseFloat(text).value_or(0);
-}
-
-void ServiceWrapperA::SaveState() {
-  if (Settings().storeValuesLocally) engine::PlayerPrefs::Save();
 }
 
 std::vector<base::Shared<ServiceRecordA>>& ServiceWrapperA::GetNamedValues() {

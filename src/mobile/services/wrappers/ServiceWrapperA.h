@@ -78,6 +78,8 @@ class ServiceWrapperA : public engine::Behaviour {
   void StoreRecordNumber(const ServiceRecordA& record);
   static void ClearStoredNumbers();
   static void ResetStoredValues();
+  /// Keeps every named value's number in the preferences and writes them out, when values are kept locally.
+  static void SaveState();
   /// Queues the value while the network is not reachable, and keeps it locally when the settings say so.
   static void SubmitNumber(float number, std::string_view name);
   static void SubmitNumberExtended(float number, std::string_view name, const base::Value& extra);
@@ -114,8 +116,6 @@ class ServiceWrapperA : public engine::Behaviour {
 
   /// The text's number when values are kept locally; 0 otherwise, and for a text that is not a number.
   static float ParseNumber(std::string_view text);
-  /// Writes the kept values out to the player preferences when values are kept locally.
-  static void SaveState();
 
   static std::vector<base::Shared<ServiceRecordA>>& GetNamedValues();
   static std::vector<base::Shared<ScoreBoard>>& GetEntries();
