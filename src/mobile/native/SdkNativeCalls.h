@@ -65,4 +65,8 @@ void BoardTextsB(NativeText joined);
 void BoardRemove(NativeText key);
 void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, NativeText c);
 
+// The demo panels' calls.
+/// Asks the phone to show a message box with the title and the text; the number goes with them.
+void CallNative4(NativeText title, NativeText text, int32_t number);
+
 }  // namespace mobile::SdkNativeCalls

@@ -1,11 +1,17 @@
 #include "mobile/demo/panels/PanelTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/ImageCacheTestPanel.h"
+#include "mobile/demo/panels/LinkButtonsDemoPanel.h"
+#include "mobile/demo/panels/NativeDialogDemoPanel.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
 namespace mobile {
 
-void RegisterPanelTypes() { base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>(); }
+void RegisterPanelTypes() {
+  base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
+  base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel>();
+}
 
 }  // namespace mobile
