@@ -46,6 +46,7 @@
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
+#include "mobile/services/social/SdkImageService.h"
 #include "mobile/services/social/SdkPrefsStringHolder.h"
 #include "mobile/services/social/SdkSocialSession.h"
 #include "mobile/services/social/SignedSocialRequest.h"
@@ -94,6 +95,7 @@ void RegisterMobileTypes() {
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
   base::RegisterTypes<ItemListService, LinkEventReceiver, LocalNotificationService, OverlayEventReceiver,
                       SdkLineParser, SdkPictureService, SdkShareBridge>();
+  base::RegisterTypes<SdkImageService>();
   base::RegisterTypes<SdkPrefsStringHolder, SdkSocialSession, SignedRequestProbe, SignedSocialRequest,
                       SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
                       SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();

@@ -1,6 +1,7 @@
 #include "mobile/demo/panels/PanelTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/HubTestPanelC.h"
 #include "mobile/demo/panels/ImageCacheTestPanel.h"
 #include "mobile/demo/panels/LinkButtonsDemoPanel.h"
 #include "mobile/demo/panels/NativeDialogDemoPanel.h"
@@ -11,7 +12,7 @@ namespace mobile {
 
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
-  base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel>();
+  base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
 }
 
 }  // namespace mobile
