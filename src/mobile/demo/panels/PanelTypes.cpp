@@ -1,6 +1,8 @@
 #include "mobile/demo/panels/PanelTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/AdClientDemoPanel.h"
+#include "mobile/demo/panels/BannerRequestDemoPanel.h"
 #include "mobile/demo/panels/HubTestPanelC.h"
 #include "mobile/demo/panels/ImageCacheTestPanel.h"
 #include "mobile/demo/panels/LinkButtonsDemoPanel.h"
@@ -13,6 +15,7 @@ namespace mobile {
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
+  base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel>();
 }
 
 }  // namespace mobile
