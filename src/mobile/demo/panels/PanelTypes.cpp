@@ -6,6 +6,7 @@
 #include "mobile/demo/panels/HubTestPanelC.h"
 #include "mobile/demo/panels/ImageCacheTestPanel.h"
 #include "mobile/demo/panels/LinkButtonsDemoPanel.h"
+#include "mobile/demo/panels/MessageDemoPanel.h"
 #include "mobile/demo/panels/NativeDialogDemoPanel.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/TestPanelBase.h"
@@ -15,7 +16,7 @@ namespace mobile {
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
-  base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel>();
+  base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel, MessageDemoPanel>();
 }
 
 }  // namespace mobile
