@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "mobile/demo/panels/AdClientDemoPanel.h"
 #include "mobile/demo/panels/BannerRequestDemoPanel.h"
+#include "mobile/demo/panels/HubTestPanelA.h"
 #include "mobile/demo/panels/HubTestPanelC.h"
 #include "mobile/demo/panels/ImageCacheTestPanel.h"
 #include "mobile/demo/panels/LinkButtonsDemoPanel.h"
@@ -17,6 +18,7 @@ void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
   base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel, MessageDemoPanel>();
+  base::RegisterTypes<HubTestPanelA>();
 }
 
 }  // namespace mobile
