@@ -38,6 +38,7 @@
 #include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
 #include "mobile/receivers/SdkLineParser.h"
+#include "mobile/receivers/SdkLineServices.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
 #include "mobile/receivers/SdkPictureService.h"
 #include "mobile/receivers/SdkShareBridge.h"
@@ -95,7 +96,7 @@ void RegisterMobileTypes() {
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
   base::RegisterTypes<ItemListService, LinkEventReceiver, LocalNotificationService, OverlayEventReceiver,
                       SdkLineParser, SdkPictureService, SdkShareBridge>();
-  base::RegisterTypes<SdkImageService>();
+  base::RegisterTypes<SdkImageService, SdkParsedLineRecord, SdkLineRecordList, SdkMessageListener>();
   base::RegisterTypes<SdkPrefsStringHolder, SdkSocialSession, SignedRequestProbe, SignedSocialRequest,
                       SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
                       SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();

@@ -10,6 +10,7 @@
 #include "mobile/demo/panels/LinkButtonsDemoPanel.h"
 #include "mobile/demo/panels/MessageDemoPanel.h"
 #include "mobile/demo/panels/NativeDialogDemoPanel.h"
+#include "mobile/demo/panels/NativeUtilityDemoPanel.h"
 #include "mobile/demo/panels/RequestRows.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/TestPanelBase.h"
@@ -20,7 +21,7 @@ void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
   base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel, MessageDemoPanel>();
-  base::RegisterTypes<HubTestPanelA, HubTestPanelB, SdkRequestRow, SdkTextRow>();
+  base::RegisterTypes<HubTestPanelA, HubTestPanelB, SdkRequestRow, SdkTextRow, NativeUtilityDemoPanel>();
 }
 
 }  // namespace mobile
