@@ -4,12 +4,12 @@
 
 #include "engine/math/Random.h"
 #include "engine/render/Screen.h"
-#include "mobile/native/SdkNativeCalls.h"
+#include "mobile/demo/panels/PanelMessages.h"
 
 namespace mobile {
 namespace {
 
-std::string Text(std::string_view text) { return std::string(text); }
+using PanelMessages::Text;
 
 }  // namespace
 
@@ -159,8 +159,7 @@ void AdClientDemoPanel::OnEventA() { eventFlag = true; }
 void AdClientDemoPanel::OnEventB() { eventFlag = false; }
 
 void AdClientDemoPanel::OnTextEvent(const std::optional<std::string>& text) {
-  SdkNativeCalls::CallNative4(Text(kMessageTitle),
-                              Text(kMessagePrefix) + text.value_or("") + Text(kMessageSuffix), 0);
+  PanelMessages::Show(Text(kMessageTitle), Text(kMessagePrefix) + text.value_or("") + Text(kMessageSuffix));
   if (const auto client = NativeViewService::Instance()) client->SendNumberUnchecked(0);
 }
 

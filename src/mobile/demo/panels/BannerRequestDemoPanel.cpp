@@ -3,7 +3,7 @@
 #include "engine/application/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/render/Screen.h"
-#include "mobile/native/SdkNativeCalls.h"
+#include "mobile/demo/panels/PanelMessages.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
 #include "mobile/records/RecordText.h"
 #include "mobile/services/wrappers/DialogRunners.h"
@@ -11,7 +11,7 @@
 namespace mobile {
 namespace {
 
-std::string Text(std::string_view text) { return std::string(text); }
+using PanelMessages::Text;
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void BannerRequestDemoPanel::OnRequestResult(const SdkPartsResult& result) {
         const int32_t count = RecordText::Int(parts.front(), "BannerRequestDemoPanel.OnRequestResult");
         const std::string text = Text(kResultPrefix) + std::to_string(count) + Text(kResultSuffix);
         engine::Debug::Log(text);
-        SdkNativeCalls::CallNative4(Text(kSuccessTitle), text, 0);
+        PanelMessages::Show(Text(kSuccessTitle), text);
       } catch (const std::exception& error) {
         engine::Debug::LogError(error.what(), GetGameObject());
       }
@@ -120,7 +120,7 @@ void BannerRequestDemoPanel::OnRequestResult(const SdkPartsResult& result) {
   } else {
     const std::string text = Text(kResultPrefix) + result.CodeName();
     engine::Debug::Log(text);
-    SdkNativeCalls::CallNative4(Text(kFailureTitle), text, 0);
+    PanelMessages::Show(Text(kFailureTitle), text);
   }
   SdkEventHubB::PartsReady().Remove({this, &BannerRequestDemoPanel::OnRequestResult});
 }

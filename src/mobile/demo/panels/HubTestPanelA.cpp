@@ -4,16 +4,12 @@
 
 #include "engine/application/Debug.h"
 #include "mobile/demo/DemoTexts.h"
-#include "mobile/native/SdkNativeCalls.h"
+#include "mobile/demo/panels/PanelMessages.h"
 
 namespace mobile {
 namespace {
 
-std::string Text(std::string_view text) { return std::string(text); }
-
-void ShowMessage(std::string_view title, const std::string& text) {
-  SdkNativeCalls::CallNative4(Text(title), text, 0);
-}
+using PanelMessages::Text;
 
 /// A null item is an error line, not a crash: the handler then stops.
 bool HasItem(const SdkItemResult& result, std::string_view where) {
@@ -80,7 +76,7 @@ void HubTestPanelA::OnListL(const SdkStatusResult& result) {
   if (!hub) return;
   const std::string text = Text(kListPrefix) + std::to_string(hub->Records.size());
   engine::Debug::Log(text);
-  ShowMessage(kListTitle, text);
+  PanelMessages::Show(kListTitle, text);
   SetDebugTexts(Text(kListStatusPrefix) + result.CodeName());
   for (const base::Shared<SdkListRecord>& record : hub->Records) {
     engine::Debug::Log(record->TextA);
@@ -93,7 +89,7 @@ void HubTestPanelA::OnListL(const SdkStatusResult& result) {
 
 void HubTestPanelA::OnEventM1(const SdkItemResult& result) {
   if (!HasItem(result, "HubTestPanelA.OnEventM1")) return;
-  ShowMessage(kEventM1Title, Text(kEventM1Prefix) + result.Item->Id);
+  PanelMessages::Show(kEventM1Title, Text(kEventM1Prefix) + result.Item->Id);
   SetDebugTexts(Text(kEventM1StatusPrefix) + result.CodeName());
 }
 
@@ -102,7 +98,7 @@ void HubTestPanelA::OnEventM2(const SdkItemResult& result) {
   const base::Ref<engine::Texture2D>& picture = result.Item->FirstPicture;
   const std::string text = Text(kEventM2Prefix) + (picture ? picture->ToString() : std::string());
   engine::Debug::Log(text);
-  ShowMessage(kEventM2Title, text);
+  PanelMessages::Show(kEventM2Title, text);
   SetDebugTexts(Text(kEventM2StatusPrefix) + result.CodeName());
 }
 
@@ -112,7 +108,7 @@ void HubTestPanelA::OnEventM3(const SdkItemResult& result) {
   const std::vector<base::Shared<SdkItemRecord>> items = hub->GetAllItems();
   const std::string text = Text(kEventM3Prefix) + std::to_string(items.size());
   engine::Debug::Log(text);
-  ShowMessage(kEventM3Title, text);
+  PanelMessages::Show(kEventM3Title, text);
   SetDebugTexts(Text(kEventM3StatusPrefix) + result.CodeName());
   for (const base::Shared<SdkItemRecord>& item : items) engine::Debug::Log(item->Id);
 }

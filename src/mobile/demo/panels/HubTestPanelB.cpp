@@ -4,6 +4,7 @@
 
 #include "engine/application/Debug.h"
 #include "mobile/demo/DemoTexts.h"
+#include "mobile/demo/panels/PanelMessages.h"
 #include "mobile/hubs/SdkEventHubC.h"
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/receivers/SdkPictureService.h"
@@ -11,7 +12,7 @@
 namespace mobile {
 namespace {
 
-std::string Text(std::string_view text) { return std::string(text); }
+using PanelMessages::Text;
 
 constexpr int32_t kSignedInState = 3;
 

@@ -4,16 +4,13 @@
 
 #include "engine/application/Debug.h"
 #include "mobile/demo/DemoTexts.h"
+#include "mobile/demo/panels/PanelMessages.h"
 #include "mobile/services/ScreenCaptures.h"
 
 namespace mobile {
 namespace {
 
-std::string Text(std::string_view text) { return std::string(text); }
-
-void ShowMessage(std::string_view title, std::string text) {
-  MessageDialogRunner::Create(Text(title), std::move(text));
-}
+using PanelMessages::Text;
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void HubTestPanelC::OnStoreRequested() {
   SetDebugTexts(kStoreRequestedText);
   engine::Debug::Log(kStoreRequestedText);
   CaptureAndStore();
-  ShowMessage(kStoreRequestedTitle, Text(kStoreRequestedMessage));
+  MessageDialogRunner::Create(Text(kStoreRequestedTitle), Text(kStoreRequestedMessage));
 }
 
 void HubTestPanelC::RequestItemList() {
@@ -60,7 +57,7 @@ void HubTestPanelC::RequestWithOptions() {
 void HubTestPanelC::OnItemList(const SdkStatusResult& result) {
   SdkEventHubG::BlobListReceived().Remove({this, &HubTestPanelC::OnItemList});
   if (result.IsFailure()) {
-    ShowMessage(kListFailedTitle, Text(kListFailedText));
+    MessageDialogRunner::Create(Text(kListFailedTitle), Text(kListFailedText));
     return;
   }
   const auto hub = SdkEventHubG::Instance();
@@ -106,7 +103,7 @@ void HubTestPanelC::OnItemOpened(const SdkBlobResult& result) {
   engine::Debug::Log(Text(kOpenedPrefixes[3]) + std::to_string(item.Info.NumberA));
   engine::Debug::Log(Text(kOpenedPrefixes[4]) + item.Text);
   engine::Debug::Log(Text(kOpenedPrefixes[5]) + std::to_string(item.Data.size()));
-  ShowMessage(kOpenedTitle, Text(kOpenedMessagePrefix) + item.Text);
+  MessageDialogRunner::Create(Text(kOpenedTitle), Text(kOpenedMessagePrefix) + item.Text);
   SetDebugTexts(Text(kOpenedStatusPrefix) + result.CodeName());
 }
 
@@ -121,7 +118,7 @@ void HubTestPanelC::OnStored(const SdkBlobResult& result) {
     SetDebugTexts(kStoreFailedText);
   }
   const std::string status = DemoDebugText::GetFirstText();
-  ShowMessage(kStoredTitle, status.empty() ? Text(kNoStatusText) : status);
+  MessageDialogRunner::Create(Text(kStoredTitle), status.empty() ? Text(kNoStatusText) : status);
 }
 
 const SdkBlobRecord& HubTestPanelC::Choose(const SdkBlobPair& choice) {

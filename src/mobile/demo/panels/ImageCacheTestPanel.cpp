@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "engine/application/Debug.h"
 #include "engine/scene/WorldState.h"
+#include "mobile/demo/panels/PanelMessages.h"
 #include "mobile/services/ImagePrefsCache.h"
 
 namespace mobile {
@@ -18,7 +19,7 @@ struct PayloadLoggerState {
   base::Callback<const PromoPayloadResult&> logger;
 };
 
-std::string Text(std::string_view text) { return std::string(text); }
+using PanelMessages::Text;
 
 }  // namespace
 

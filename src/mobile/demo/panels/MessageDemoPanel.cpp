@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/application/Debug.h"
+#include "mobile/demo/panels/PanelMessages.h"
 #include "mobile/hubs/SdkEventHubI.h"
-#include "mobile/native/SdkNativeCalls.h"
 #include "mobile/receivers/LocalNotifications.h"
 #include "mobile/services/ServiceUtil.h"
 #include "util/json/CompactJson.h"
@@ -12,11 +12,7 @@
 namespace mobile {
 namespace {
 
-std::string Text(std::string_view text) { return std::string(text); }
-
-void ShowMessage(std::string_view title, const std::string& text) {
-  SdkNativeCalls::CallNative4(Text(title), text, 0);
-}
+using PanelMessages::Text;
 
 }  // namespace
 
@@ -43,16 +39,16 @@ void MessageDemoPanel::Start() {
 
 void MessageDemoPanel::OnRegisterResult(const SdkHubAResult& result) {
   if (result.Code != 0) {
-    ShowMessage(kRegisterFailedTitle, Text(kRegisterFailedText));
+    PanelMessages::Show(kRegisterFailedTitle, Text(kRegisterFailedText));
     return;
   }
   const auto hub = SdkEventHubA::Instance();
-  ShowMessage(kRegisterTitle, Text(kRegisterPrefix) + (hub ? hub->LastResultText() : std::string()));
+  PanelMessages::Show(kRegisterTitle, Text(kRegisterPrefix) + (hub ? hub->LastResultText() : std::string()));
 }
 
 void MessageDemoPanel::OnHubText(const std::string&) {
   const auto hub = SdkEventHubA::Instance();
-  ShowMessage(kHubTextTitle, Text(kHubTextPrefix) + (hub ? hub->LastText() : std::string()));
+  PanelMessages::Show(kHubTextTitle, Text(kHubTextPrefix) + (hub ? hub->LastText() : std::string()));
 }
 
 void MessageDemoPanel::OnMessageA(const std::string& message, const SdkDataMap& payload) {
@@ -72,7 +68,7 @@ void MessageDemoPanel::ShowPayload(std::string_view firstLine, const std::string
   for (const auto& [key, value] : pairs) {
     engine::Debug::Log(Text(kPairPrefix) + key + Text(kPairSeparator) + value.ToString());
   }
-  ShowMessage(message, util::CompactJson::Serialize(base::Value(pairs)));
+  PanelMessages::Show(message, util::CompactJson::Serialize(base::Value(pairs)));
 }
 
 void MessageDemoPanel::OnScheduleMessage() {
@@ -105,7 +101,7 @@ void MessageDemoPanel::OnSendSettingsText() {
 }
 
 void MessageDemoPanel::OnIntValue(int32_t value) {
-  ShowMessage(kIntTitle, Text(kIntPrefix) + std::to_string(value));
+  PanelMessages::Show(kIntTitle, Text(kIntPrefix) + std::to_string(value));
 }
 
 void MessageDemoPanel::OnNativeSwitch() { SdkNativeValueCalls::Send(Text(kSwitchName), 1); }

@@ -2,7 +2,7 @@
 
 #include "engine/application/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "mobile/native/SdkNativeCalls.h"
+#include "mobile/demo/panels/PanelMessages.h"
 #include "mobile/native/UtilityNativeCalls.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
 
@@ -54,12 +54,10 @@ void NativeDialogDemoPanel::OnThreeButtonResult(DialogChoice value) {
 void NativeDialogDemoPanel::Report(DialogChoice value) {
   const std::string text = DialogChoiceName(value) + std::string(kReportSuffix);
   engine::Debug::Log(text);
-  SdkNativeCalls::CallNative4(std::string(kTitle), text, 0);
+  PanelMessages::Show(kTitle, text);
 }
 
-void NativeDialogDemoPanel::OnMessageClosed() {
-  SdkNativeCalls::CallNative4(std::string(kTitle), std::string(kClosedText), 0);
-}
+void NativeDialogDemoPanel::OnMessageClosed() { PanelMessages::Show(kTitle, kClosedText); }
 
 void NativeDialogDemoPanel::ScheduleDelayed() {
   Invoke({this, [this] { GetGameObject().SendMessage(kDelayedMethod); }}, kDelaySeconds);

@@ -3,8 +3,8 @@
 #include "engine/application/Debug.h"
 #include "engine/render/Sprite.h"
 #include "mobile/demo/DemoTexts.h"
+#include "mobile/demo/panels/PanelMessages.h"
 #include "mobile/hubs/SdkEventHubI.h"
-#include "mobile/native/SdkNativeCalls.h"
 #include "mobile/receivers/SdkLineParser.h"
 #include "mobile/services/wrappers/DialogRunners.h"
 #include "mobile/settings/SdkSettings.h"
@@ -12,11 +12,7 @@
 namespace mobile {
 namespace {
 
-std::string Text(std::string_view text) { return std::string(text); }
-
-void ShowMessage(std::string_view title, const std::string& text) {
-  SdkNativeCalls::CallNative4(Text(title), text, 0);
-}
+using PanelMessages::Text;
 
 }  // namespace
 
@@ -131,18 +127,18 @@ void NativeUtilityDemoPanel::OnItem(const HubRecordB& record) {
 }
 
 void NativeUtilityDemoPanel::OnStatus(const HubTextResult& record) {
-  ShowMessage(kStatusTitle, Text(kStatusPrefix) + record.Payload() +
-                                Text(record.Result() ? kStatusFailure : kStatusSuccess));
+  PanelMessages::Show(kStatusTitle, Text(kStatusPrefix) + record.Payload() +
+                                        Text(record.Result() ? kStatusFailure : kStatusSuccess));
   SdkNativeMessageHub::TextResultReceived().Remove({this, &NativeUtilityDemoPanel::OnStatus});
 }
 
 void NativeUtilityDemoPanel::OnTextC(const std::string& text) {
-  ShowMessage(kTextCTitle, text);
+  PanelMessages::Show(kTextCTitle, text);
   SdkNativeMessageHub::MessageAReceived().Remove({this, &NativeUtilityDemoPanel::OnTextC});
 }
 
 void NativeUtilityDemoPanel::OnTextD(const std::string& text) {
-  ShowMessage(kTextDTitle, text);
+  PanelMessages::Show(kTextDTitle, text);
   SdkNativeMessageHub::MessageBReceived().Remove({this, &NativeUtilityDemoPanel::OnTextD});
 }
 
@@ -152,22 +148,23 @@ void NativeUtilityDemoPanel::OnTextF(const std::string& text) {
 }
 
 void NativeUtilityDemoPanel::OnDetail(const HubRecordA& record) {
-  ShowMessage(kDetailTitle, record.a + Text(kDetailSeparators[0]) + record.b + Text(kDetailSeparators[1]) +
-                                record.c + Text(kDetailSeparators[0]) + record.d);
+  PanelMessages::Show(kDetailTitle, record.a + Text(kDetailSeparators[0]) + record.b +
+                                        Text(kDetailSeparators[1]) + record.c + Text(kDetailSeparators[0]) +
+                                        record.d);
   SdkNativeMessageHub::RecordAReceived().Remove({this, &NativeUtilityDemoPanel::OnDetail});
 }
 
 void NativeUtilityDemoPanel::OnImage(const SdkLineImageResult& result) {
   engine::Debug::Log(kImageLine);
   if (result.code == SdkLineImageResult::kSuccess) {
-    ShowMessage(kImageTitle, Text(kImagePrefix) + result.text);
+    PanelMessages::Show(kImageTitle, Text(kImagePrefix) + result.text);
     if (result.texture && resultImage) {
       engine::Texture2D& texture = *result.texture;
       resultImage->SetSprite(&engine::Sprite::Create(
           texture, {0, 0, float(texture.Width()), float(texture.Height())}, {0.5f, 0.5f}, 100));
     }
   } else {
-    ShowMessage(kImageTitle, Text(kImageFailure));
+    PanelMessages::Show(kImageTitle, Text(kImageFailure));
   }
   SdkParsedLineRecord::ImageReceived().Remove({this, &NativeUtilityDemoPanel::OnImage});
 }
@@ -175,10 +172,10 @@ void NativeUtilityDemoPanel::OnImage(const SdkLineImageResult& result) {
 void NativeUtilityDemoPanel::OnSendResult(const SdkLineSendResult& result) {
   SdkParsedLineRecord::SendFinished().Remove({this, &NativeUtilityDemoPanel::OnSendResult});
   if (!result.error) {
-    ShowMessage(kSendTitle, Text(kSendResultPrefix) + result.text);
+    PanelMessages::Show(kSendTitle, Text(kSendResultPrefix) + result.text);
     SetDebugTexts(kSendStatus);
   } else {
-    ShowMessage(kSendErrorTitle, Text(kSendFailure));
+    PanelMessages::Show(kSendErrorTitle, Text(kSendFailure));
     SetDebugTexts(kSendFailure);
   }
 }
@@ -192,19 +189,19 @@ void NativeUtilityDemoPanel::OnList(const SdkLineListRecord& record) {
     text += Text(kListLabels[i]) + parts[i];
     if (i + 1 < std::size(parts)) text += kListSeparator;
   }
-  ShowMessage(kListTitle, text);
+  PanelMessages::Show(kListTitle, text);
 }
 
 void NativeUtilityDemoPanel::OnParsed() {
   SdkLineParser::ListLoaded().Remove({this, &NativeUtilityDemoPanel::OnParsed});
   const auto parser = SdkLineParser::Instance();
   const size_t count = parser ? parser->Records().size() : 0;
-  ShowMessage(kParsedTitle, Text(kParsedPrefix) + std::to_string(count) + Text(kParsedSuffix));
+  PanelMessages::Show(kParsedTitle, Text(kParsedPrefix) + std::to_string(count) + Text(kParsedSuffix));
 }
 
 void NativeUtilityDemoPanel::OnFlag() {
   const auto hub = SdkEventHubI::Instance();
-  ShowMessage(kFlagTitle, hub && hub->Flag() ? "true" : "false");
+  PanelMessages::Show(kFlagTitle, hub && hub->Flag() ? "true" : "false");
   SdkEventHubI::Changed().Remove({this, &NativeUtilityDemoPanel::OnFlag});
 }
 
