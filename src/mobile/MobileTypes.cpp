@@ -49,6 +49,7 @@
 #include "mobile/receivers/NotificationReceivers.h"
 #include "mobile/receivers/SdkDialogs.h"
 #include "mobile/receivers/SdkLineParser.h"
+#include "mobile/receivers/SdkLineServices.h"
 #include "mobile/receivers/SdkNativeMessageHub.h"
 #include "mobile/receivers/SdkPictureService.h"
 #include "mobile/receivers/SdkShareBridge.h"
@@ -57,6 +58,7 @@
 #include "mobile/services/NotificationScheduler.h"
 #include "mobile/services/ServiceLog.h"
 #include "mobile/services/ServiceRunners.h"
+#include "mobile/services/social/SdkImageService.h"
 #include "mobile/services/social/SdkPrefsStringHolder.h"
 #include "mobile/services/social/SdkSocialSession.h"
 #include "mobile/services/social/SignedSocialRequest.h"
@@ -116,6 +118,7 @@ void RegisterMobileTypes() {
                       SdkEventHubK, SdkNativeMessageHub, SdkPairReceiver, SdkQueryHub, SdkStateQuery>();
   base::RegisterTypes<ItemListService, LinkEventReceiver, LocalNotificationService, OverlayEventReceiver,
                       SdkLineParser, SdkPictureService, SdkShareBridge>();
+  base::RegisterTypes<SdkImageService, SdkParsedLineRecord, SdkLineRecordList, SdkMessageListener>();
   base::RegisterTypes<SdkPrefsStringHolder, SdkSocialSession, SignedRequestProbe, SignedSocialRequest,
                       SocialApiRequest, SocialEntriesRequest, SocialIdsRequestA, SocialIdsRequestB,
                       SocialPostRunner, SocialUsersRequest, SocialWrappedEntriesRequest>();

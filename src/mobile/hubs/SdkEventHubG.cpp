@@ -6,6 +6,7 @@
 #include "mobile/hubs/MessageGuard.h"
 #include "mobile/hubs/SdkEventHubC.h"
 #include "mobile/native/MainNativeCalls.h"
+#include "mobile/native/SdkNativeCalls.h"
 #include "mobile/native/Separators.h"
 #include "mobile/records/RecordText.h"
 
@@ -87,6 +88,10 @@ std::string SdkEventHubG::BytesToText(base::BytesView bytes) {
     units.push_back(static_cast<char16_t>(low | (high << 8)));
   }
   return base::FromUtf16(units);
+}
+
+void SdkBlobPair::Pick(const SdkBlobRecord& pick) const {
+  SdkNativeCalls::PairMatchReport(&pick == &First ? 0 : 1);
 }
 
 void SdkEventHubG::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }

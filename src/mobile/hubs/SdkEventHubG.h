@@ -48,6 +48,8 @@ class SdkBlobPair {
  public:
   SdkBlobPair(SdkBlobRecord first, SdkBlobRecord second)
       : First(std::move(first)), Second(std::move(second)) {}
+  /// Tells the native side which of the two was picked: 0 for the first, 1 for the second.
+  void Pick(const SdkBlobRecord& pick) const;
   SdkBlobRecord First;
   SdkBlobRecord Second;
 };
@@ -67,6 +69,15 @@ class SdkEventHubG : public util::PluginMonoSingleton<SdkEventHubG> {
   static base::Event<const SdkBlobResult&>& BlobReceivedB();
   static base::Event<const SdkBlobPair&>& BlobPairReceived();
   static base::Event<const SdkTextResult&>& TextResultReceived();
+
+  // What the item panels call the events and requests.
+  /// The stored item's answer.
+  static base::Event<const SdkBlobResult&>& StoreResultReceived() { return BlobReceivedB(); }
+  /// The opened item's answer.
+  static base::Event<const SdkBlobResult&>& ItemReceived() { return BlobReceivedA(); }
+  static base::Event<>& StoreRequested() { return SignalA(); }
+  void RequestList() { CallNativeA(); }
+  void OpenItem(std::optional<std::string> text) { CallNativeTextA(std::move(text)); }
 
   /// The UTF-16 code units of the text, low byte first.
   static base::Bytes TextToBytes(std::string_view text);

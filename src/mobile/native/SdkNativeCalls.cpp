@@ -89,4 +89,12 @@ void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, 
          TextArgumentsOf(std::move(a), std::move(d), std::move(b), std::move(picture), std::move(c)));
 }
 
+void CallNative4(NativeText title, NativeText text, int32_t number) {
+  Invoke("CallNative4",
+         NativeArgumentsOf(Pack::Text(std::move(title)), Pack::Text(std::move(text)), Pack::Int(number)));
+}
+void UploadImage(NativeText name, NativeText pictureBase64) {
+  Invoke("UploadImage", TextArgumentsOf(std::move(name), std::move(pictureBase64)));
+}
+
 }  // namespace mobile::SdkNativeCalls

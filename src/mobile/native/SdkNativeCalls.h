@@ -69,4 +69,10 @@ void BoardTextsB(NativeText joined);
 void BoardRemove(NativeText key);
 void BoardPicture(NativeText a, NativeText d, NativeText b, NativeText picture, NativeText c);
 
+// The demo panels' calls.
+/// Asks the phone to show a message box with the title and the text; the number goes with them.
+void CallNative4(NativeText title, NativeText text, int32_t number);
+/// The social client's image upload: the name and the picture as Base64 PNG.
+void UploadImage(NativeText name, NativeText pictureBase64);
+
 }  // namespace mobile::SdkNativeCalls

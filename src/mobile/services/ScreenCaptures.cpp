@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/math/Random.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "mobile/facade/SdkFacade.h"
 #include "mobile/services/ImagePrefsCache.h"
 #include "mobile/services/ServiceRunners.h"
+#include "mobile/services/social/SdkImageService.h"
 
 namespace mobile::ScreenCaptures {
 namespace {
@@ -30,6 +34,45 @@ engine::Routine CaptureToCache4(engine::Behaviour& owner) {
 }
 engine::Routine CaptureToCache5(engine::Behaviour& owner) {
   return CaptureScreenAtEndOfFrame(owner, &HandToCache<kExtraE1>, /*destroyAfter=*/true);
+}
+
+engine::Routine CaptureToUpload1(engine::Behaviour& owner) {
+  return CaptureScreenAtEndOfFrame(
+      owner,
+      [](engine::Texture2D& texture) {
+        if (const auto service = SdkImageService::Instance())
+          service->UploadImage(std::string(kUploadName), texture);
+      },
+      /*destroyAfter=*/true);
+}
+
+engine::Routine CaptureToUpload2(engine::Behaviour& owner) {
+  return CaptureScreenAtEndOfFrame(
+      owner,
+      [](engine::Texture2D& texture) {
+        if (const auto facade = SdkFacade::Instance())
+          facade->PostImageForm(std::string(kUploadName), texture);
+      },
+      /*destroyAfter=*/true);
+}
+
+std::string StoreMessage() {
+  return std::string(kStoreMessagePrefix) + std::to_string(engine::Random::Range(1, 10000));
+}
+
+engine::Routine CaptureToStore(engine::Behaviour& owner, base::Callback<const SdkBlobResult&> onStored) {
+  return CaptureScreenAtEndOfFrame(
+      owner,
+      {&owner,
+       [onStored](engine::Texture2D& texture) {
+         const std::string title = std::string(kStoreTitlePrefix) +
+                                   engine::World::Current().GetClock().Now().ToString(kStoreDateFormat);
+         SdkEventHubG::StoreResultReceived().Add(onStored);
+         const std::string message = StoreMessage();
+         if (const auto hub = SdkEventHubG::Instance())
+           hub->UploadText(std::string(kStoreText), title, &texture, message, kStoreNumber);
+       }},
+      /*destroyAfter=*/true);
 }
 
 }  // namespace mobile::ScreenCaptures

@@ -31,6 +31,8 @@ void SdkSettingsAsset::Describe(base::TypeBuilder<SdkSettingsAsset>& type) {
       .Field("PictureInitB", &SdkSettingsAsset::PictureInitB)
       .Field("PictureInitC", &SdkSettingsAsset::PictureInitC)
       .Field("PictureFlag", &SdkSettingsAsset::PictureFlag)
+      .Field("LineImageFlag", &SdkSettingsAsset::LineImageFlag)
+      .Field("ListenerText", &SdkSettingsAsset::ListenerText)
       .Field("HubAPanelFlag1", &SdkSettingsAsset::HubAPanelFlag1)
       .Field("HubAPanelFlag2", &SdkSettingsAsset::HubAPanelFlag2)
       .Field("HubAPanelFlag3", &SdkSettingsAsset::HubAPanelFlag3)

@@ -70,6 +70,10 @@ class SdkSettingsAsset : public SettingsAsset<SdkSettingsAsset> {
   int PictureInitB = 0;
   int PictureInitC = 0;
   bool PictureFlag = false;
+  /// Sent with the request for a shared line image.
+  bool LineImageFlag = false;
+  /// What the message listener starts with.
+  std::string ListenerText = "default";
 };
 
 /// The social web service's settings. The client key and secret are configured in the shipped asset; they go

@@ -1,7 +1,18 @@
 #include "mobile/demo/panels/PanelTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/AdClientDemoPanel.h"
+#include "mobile/demo/panels/BannerRequestDemoPanel.h"
 #include "mobile/demo/panels/FacadeTestPanel.h"
+#include "mobile/demo/panels/HubTestPanelA.h"
+#include "mobile/demo/panels/HubTestPanelB.h"
+#include "mobile/demo/panels/HubTestPanelC.h"
+#include "mobile/demo/panels/ImageCacheTestPanel.h"
+#include "mobile/demo/panels/LinkButtonsDemoPanel.h"
+#include "mobile/demo/panels/MessageDemoPanel.h"
+#include "mobile/demo/panels/NativeDialogDemoPanel.h"
+#include "mobile/demo/panels/NativeUtilityDemoPanel.h"
+#include "mobile/demo/panels/RequestRows.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/ScoreTableDemoPanel.h"
 #include "mobile/demo/panels/SdkRows.h"
@@ -28,6 +39,9 @@ void RegisterPanelTypes() {
   base::RegisterTypes<ServiceB9TestPanel, PendingResultWatcher>();
   base::RegisterTypes<SdkFriendRow, SdkScoreRow, SignInDemoPanel, ScoreTableDemoPanel, FacadeTestPanel,
                       ServicesDemoPanel>();
+  base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
+  base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel, MessageDemoPanel>();
+  base::RegisterTypes<HubTestPanelA, HubTestPanelB, SdkRequestRow, SdkTextRow, NativeUtilityDemoPanel>();
 }
 
 }  // namespace mobile

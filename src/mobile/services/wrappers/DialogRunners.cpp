@@ -22,6 +22,17 @@ Runner& NewRunner(std::string_view objectName, std::string title, std::string me
 
 }  // namespace
 
+std::string DialogChoiceName(DialogChoice choice) {
+  switch (choice) {
+    case DialogChoice::ConfirmFirst: return "ConfirmFirst";
+    case DialogChoice::ConfirmSecond: return "ConfirmSecond";
+    case DialogChoice::ChoiceFirst: return "ChoiceFirst";
+    case DialogChoice::ChoiceSecond: return "ChoiceSecond";
+    case DialogChoice::ChoiceThird: return "ChoiceThird";
+  }
+  return std::to_string(static_cast<int32_t>(choice));
+}
+
 void DialogRunner::Describe(base::TypeBuilder<DialogRunner>& type) {
   type.Base<engine::Behaviour>()
       .Field("title", &DialogRunner::title)

@@ -21,6 +21,9 @@ enum class DialogChoice : int32_t {
   ChoiceThird = 4,
 };
 
+/// The value's own name, as "ChoiceSecond"; the number for a value that has none.
+std::string DialogChoiceName(DialogChoice choice);
+
 /// A phone dialog while it is open: it holds the texts, and the phone's answer (the pressed button's index)
 /// raises its event and removes its object, so it answers once. An answer that is no 16-bit number is one
 /// warning and keeps the dialog open for a good one.
