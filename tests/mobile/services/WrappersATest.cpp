@@ -179,7 +179,7 @@ TEST_F(WrappersA, AScriptedSessionThroughEveryHandlerGivesTheEventsAndState) {
   ToRunner("OnWaitRequested", "soon");
 
   EXPECT_EQ(events, (std::vector<std::string>{
-                        "signIn 0|no message",
+                        "signIn ok",
                         "signIn 7|refused",
                         "user me",
                         "user friend",

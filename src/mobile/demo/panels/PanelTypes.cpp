@@ -1,11 +1,15 @@
 #include "mobile/demo/panels/PanelTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/PeerPositionDemo.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
 namespace mobile {
 
-void RegisterPanelTypes() { base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>(); }
+void RegisterPanelTypes() {
+  base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
+  base::RegisterTypes<PeerDemoController, PeerStartButton, PeerLeaveButton, PeerTouchPointer>();
+}
 
 }  // namespace mobile

@@ -322,7 +322,8 @@ void ServiceWrapperA::OnSignInSucceeded(std::optional<std::string> message) {
   if (!user) return;
   Statics().localUser = *user;
   OfflineValueQueue::Flush({&ServiceWrapperA::ReportQueuedValue});
-  SignInFinished().Invoke(DefaultResult());
+  // A success carries no error record, so that listeners can tell it from a refusal.
+  SignInFinished().Invoke(base::MakeShared<CodeMessageResultList>());
 }
 
 void ServiceWrapperA::OnSignInFailed(std::optional<std::string> message) {
