@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "mobile/demo/panels/PeerPositionDemo.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ServiceB13TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
 namespace mobile {
@@ -10,6 +11,7 @@ namespace mobile {
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<PeerDemoController, PeerStartButton, PeerLeaveButton, PeerTouchPointer>();
+  base::RegisterTypes<ServiceB13TestPanel, PrefsStoreTest>();
 }
 
 }  // namespace mobile
