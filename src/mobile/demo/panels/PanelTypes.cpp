@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "mobile/demo/panels/PeerPositionDemo.h"
+#include "mobile/demo/panels/PopupTestPanel.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/ServiceB13TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
@@ -12,6 +13,7 @@ void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<PeerDemoController, PeerStartButton, PeerLeaveButton, PeerTouchPointer>();
   base::RegisterTypes<ServiceB13TestPanel, PrefsStoreTest>();
+  base::RegisterTypes<PopupTestPanel, ServiceB6TestPanel>();
 }
 
 }  // namespace mobile
