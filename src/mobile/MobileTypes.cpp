@@ -57,6 +57,7 @@
 #include "mobile/services/wrappers/KeyValueService.h"
 #include "mobile/services/wrappers/KeyedMessages.h"
 #include "mobile/services/wrappers/PayloadReceivers.h"
+#include "mobile/services/wrappers/PendingTextService.h"
 #include "mobile/services/wrappers/ReplyServices.h"
 #include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/TimedRecordService.h"
@@ -109,6 +110,8 @@ void RegisterMobileTypes() {
   base::RegisterTypes<DialogRunner, MessageDialogRunner, ConfirmDialogRunner, ChoiceDialogRunner>();
   // Service wrappers A.
   base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();
+  // The small services that only the test panels drive.
+  base::RegisterTypes<ServiceWrapperC6>();
 }
 
 }  // namespace mobile

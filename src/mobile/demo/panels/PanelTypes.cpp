@@ -4,6 +4,7 @@
 #include "mobile/demo/panels/PeerPositionDemo.h"
 #include "mobile/demo/panels/PopupTestPanel.h"
 #include "mobile/demo/panels/SceneMenu.h"
+#include "mobile/demo/panels/ServiceB12TestPanel.h"
 #include "mobile/demo/panels/ServiceB13TestPanel.h"
 #include "mobile/demo/panels/TestPanelBase.h"
 
@@ -12,7 +13,7 @@ namespace mobile {
 void RegisterPanelTypes() {
   base::RegisterTypes<TestPanelBase, SceneMenuPanel, SceneReturnButton>();
   base::RegisterTypes<PeerDemoController, PeerStartButton, PeerLeaveButton, PeerTouchPointer>();
-  base::RegisterTypes<ServiceB13TestPanel, PrefsStoreTest>();
+  base::RegisterTypes<ServiceB12TestPanel, ServiceB13TestPanel, PrefsStoreTest>();
   base::RegisterTypes<PopupTestPanel, ServiceB6TestPanel>();
 }
 
