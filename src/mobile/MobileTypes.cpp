@@ -56,6 +56,7 @@
 #include "mobile/services/wrappers/DialogRunners.h"
 #include "mobile/services/wrappers/KeyValueService.h"
 #include "mobile/services/wrappers/KeyedMessages.h"
+#include "mobile/services/wrappers/MiscServices.h"
 #include "mobile/services/wrappers/PayloadReceivers.h"
 #include "mobile/services/wrappers/PendingTextService.h"
 #include "mobile/services/wrappers/ReplyServices.h"
@@ -111,7 +112,7 @@ void RegisterMobileTypes() {
   // Service wrappers A.
   base::RegisterTypes<ServiceWrapperA, ServiceWrapperA2, ServiceWrapperA3, ServiceWrapperA4>();
   // The small services that only the test panels drive.
-  base::RegisterTypes<ServiceWrapperC6>();
+  base::RegisterTypes<ServiceWrapperC1, ServiceWrapperC3, ServiceWrapperC4, ServiceWrapperC6>();
 }
 
 }  // namespace mobile

@@ -1,6 +1,7 @@
 #include "mobile/demo/panels/PanelTypes.h"
 
 #include "base/Describe.h"
+#include "mobile/demo/panels/MiscServicesTestPanel.h"
 #include "mobile/demo/panels/PeerPositionDemo.h"
 #include "mobile/demo/panels/PopupTestPanel.h"
 #include "mobile/demo/panels/SceneMenu.h"
@@ -15,6 +16,7 @@ void RegisterPanelTypes() {
   base::RegisterTypes<PeerDemoController, PeerStartButton, PeerLeaveButton, PeerTouchPointer>();
   base::RegisterTypes<ServiceB12TestPanel, ServiceB13TestPanel, PrefsStoreTest>();
   base::RegisterTypes<PopupTestPanel, ServiceB6TestPanel>();
+  base::RegisterTypes<MiscServicesTestPanel>();
 }
 
 }  // namespace mobile
