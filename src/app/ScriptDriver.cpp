@@ -68,6 +68,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"click gui LABEL", &ScriptDriver::ClickGui},
       {"wait gui LABEL", &ScriptDriver::WaitGui},
       {"expect log TEXT", &ScriptDriver::ExpectLog},
+      {"click at X Y", &ScriptDriver::ClickAt},
       {"click PATH", &ScriptDriver::Click},
       {"click PATH until PATH", &ScriptDriver::ClickUntil},
       {"drag PATH by DX DY", &ScriptDriver::DragBy},
@@ -363,6 +364,10 @@ void ScriptDriver::HoldKey(Arguments arguments) {
 
 void ScriptDriver::MoveMouse(Arguments arguments) {
   pointer.PlaceAt({ParseFloat(arguments[0]), ParseFloat(arguments[1])});
+}
+
+void ScriptDriver::ClickAt(Arguments arguments) {
+  pointer.Click({ParseFloat(arguments[0]), ParseFloat(arguments[1])});
 }
 
 void ScriptDriver::TypeText(Arguments arguments) { pointer.Type(arguments[0]); }

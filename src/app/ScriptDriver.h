@@ -76,6 +76,7 @@ class ScriptDriver {
   void Key(Arguments arguments);
   void HoldKey(Arguments arguments);
   void MoveMouse(Arguments arguments);
+  void ClickAt(Arguments arguments);
   void TypeText(Arguments arguments);
   void ExpectText(Arguments arguments);
   void ExpectError(Arguments arguments);

@@ -69,7 +69,9 @@
 #include "mobile/services/wrappers/DialogRunners.h"
 #include "mobile/services/wrappers/KeyValueService.h"
 #include "mobile/services/wrappers/KeyedMessages.h"
+#include "mobile/services/wrappers/MiscServices.h"
 #include "mobile/services/wrappers/PayloadReceivers.h"
+#include "mobile/services/wrappers/PendingTextService.h"
 #include "mobile/services/wrappers/ReplyServices.h"
 #include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/ServiceSingletonBase.h"
@@ -145,6 +147,8 @@ void RegisterMobileTypes() {
   // Listener, capture and wrapper test behaviours of the demo scenes.
   base::RegisterTypes<PeerServiceLogBehaviour, ServiceATestBehaviour, ServiceB9TestBehaviour,
                       WrapperAPersistentBehaviour>();
+  // The small services that only the test panels drive.
+  base::RegisterTypes<ServiceWrapperC1, ServiceWrapperC3, ServiceWrapperC4, ServiceWrapperC6>();
 }
 
 }  // namespace mobile

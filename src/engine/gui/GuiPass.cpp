@@ -13,7 +13,9 @@ namespace {
 // How much of its colour a disabled control keeps.
 constexpr Color kGreyed = {0.5f, 0.5f, 0.5f, 0.6f};
 
-Rect ToScreen(Rect rect) { return {rect.x, Screen::Height() - rect.YMax(), rect.width, rect.height}; }
+Rect ToScreen(Rect rect, float height) { return {rect.x, height - rect.YMax(), rect.width, rect.height}; }
+
+Rect ToScreen(Rect rect) { return ToScreen(rect, static_cast<float>(Screen::Height())); }
 
 }  // namespace
 
@@ -23,46 +25,79 @@ GuiPass::GuiPass() {
   // The step just before the controls run.
   World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
   OnOverlayDrawn().Add(ValuesOnly([this](DrawContext& context) { Draw(context); }));
+  Sample();
+}
+
+void GuiPass::Sample() {
+  mouse = Input::MousePosition();
+  released = Input::GetMouseButtonUp(0);
+  screenHeight = Screen::Height();
 }
 
 void GuiPass::Begin() {
-  items.clear();
-  controls.clear();
+  itemCount = 0;
+  controlCount = 0;
   color = backgroundColor = Color::White();
   enabled = true;
   clip.reset();
-  if (Input::GetMouseButtonDown(0)) pressPosition = Input::MousePosition();
+  Sample();
+  if (Input::GetMouseButtonDown(0)) pressPosition = mouse;
+}
+
+GuiPass::Item& GuiPass::NextItem() {
+  if (itemCount == items.size()) items.emplace_back();
+  return items[itemCount++];
 }
 
 void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
-  if (tint.a > 0) items.push_back({rect, clip, tint * color * (enabled ? Color::White() : kGreyed), texture});
+  if (tint.a <= 0) return;
+  Item& item = NextItem();
+  item.rect = rect;
+  item.clip = clip;
+  item.tint = tint * color * (enabled ? Color::White() : kGreyed);
+  item.texture = texture;
+  item.text.clear();
+  item.style.reset();
 }
 
 void GuiPass::AddText(Rect rect, std::string_view text, const GUIStyle& style, Color tint) {
   if (text.empty() || (clip && !clip->Overlaps(rect))) return;
-  items.push_back(
-      {rect, clip, color * (enabled ? Color::White() : kGreyed), nullptr, std::string(text), style});
-  items.back().style->textColor = tint;
+  Item& item = NextItem();
+  item.rect = rect;
+  item.clip = clip;
+  item.tint = color * (enabled ? Color::White() : kGreyed);
+  item.texture = nullptr;
+  item.text.assign(text);
+  item.style = style;
+  item.style->textColor = tint;
 }
 
 bool GuiPass::Holds(Rect rect, Vector2 screenPoint) const {
-  return ToScreen(clip ? rect.Intersection(*clip) : rect).Contains(screenPoint);
+  return ToScreen(clip ? rect.Intersection(*clip) : rect, static_cast<float>(screenHeight))
+      .Contains(screenPoint);
 }
 
-bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, Input::MousePosition()); }
+bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, mouse); }
 
 bool GuiPass::IsClicked(Rect rect) const {
-  return Input::GetMouseButtonUp(0) && IsUnderMouse(rect) && pressPosition && Holds(rect, *pressPosition);
+  return released && IsUnderMouse(rect) && pressPosition && Holds(rect, *pressPosition);
 }
 
 void GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
-  controls.push_back({kind, rect, std::string(text), enabled, clip ? rect.Intersection(*clip) : rect});
+  if (controlCount == controls.size()) controls.emplace_back();
+  GuiControl& control = controls[controlCount++];
+  control.kind = kind;
+  control.rect = rect;
+  control.text.assign(text);
+  control.enabled = enabled;
+  control.shown = clip ? rect.Intersection(*clip) : rect;
 }
 
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }
 
 void GuiPass::Draw(DrawContext& context) const {
-  for (const Item& item : items) {
+  for (size_t index = 0; index < itemCount; ++index) {
+    const Item& item = items[index];
     const std::optional<Rect> screenClip = item.clip ? std::optional(ToScreen(*item.clip)) : std::nullopt;
     if (item.style) {
       DrawText(context, item, screenClip);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class GuiPass {
 
   void NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text);
   /// Those of the last frame, in the order they were shown.
-  const std::vector<GuiControl>& Controls() const { return controls; }
+  std::span<const GuiControl> Controls() const { return {controls.data(), controlCount}; }
   /// The screen point, from the bottom left, in the middle of the part of a control inside the clip.
   static Vector2 ScreenPointOf(const GuiControl& control);
 
@@ -61,12 +62,24 @@ class GuiPass {
   };
 
   void Begin();
+  /// Reads the pointer and the screen's height, which hold for the whole pass.
+  void Sample();
   void Draw(DrawContext& context) const;
   static void DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip);
   bool Holds(Rect rect, Vector2 screenPoint) const;
 
+  /// The item that the next control fills: those of earlier frames are kept and filled again, so that a
+  /// steady pass reuses their texts' memory.
+  Item& NextItem();
+
   std::vector<Item> items;
+  /// How many of `items` this frame has filled.
+  size_t itemCount = 0;
   std::vector<GuiControl> controls;
+  size_t controlCount = 0;
+  Vector2 mouse;
+  bool released = false;
+  int screenHeight = 0;
   /// Where the left button last went down, if it has since the first control was shown.
   std::optional<Vector2> pressPosition;
 };

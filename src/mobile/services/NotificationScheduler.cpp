@@ -38,6 +38,10 @@ void NotificationScheduler::Describe(base::TypeBuilder<NotificationScheduler>& t
 
 void NotificationScheduler::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
 
+void NotificationScheduler::RequestAuthorization(const std::optional<std::string>&) {}
+
+void NotificationScheduler::Cancel(std::string_view) {}
+
 std::string NotificationScheduler::Schedule(const NotificationRequest& request, ResultCallback callback) {
   Instance();
   State().scheduleCallbacks.Set(request.Identifier(), std::move(callback));

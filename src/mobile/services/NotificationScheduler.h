@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class NotificationScheduler : public util::PluginMonoSingleton<NotificationSched
   static void SetPendingCallback(PendingCallback callback);
   static void SetAuthorizationCallback(ResultCallback callback);
   static NotificationRequest NewRequest() { return {}; }
+  /// Requests of the platform's scheduler whose part is absent here.
+  static void RequestAuthorization(const std::optional<std::string>& options);
+  static void Cancel(std::string_view identifier);
   /// The notification most recently reported as received, if any.
   static const std::optional<NotificationRequest>& LastReceived();
 

@@ -1,6 +1,7 @@
 #include "engine/gui/Gui.h"
 
 #include <functional>
+#include <span>
 
 #include "engine/gui/GuiLayout.h"
 #include "engine/gui/GuiPass.h"
@@ -108,7 +109,7 @@ TEST_F(GuiTest, TheControlsOfTheLastFrameAreKeptWithTheirPlaces) {
     GUILayout::EndScrollView();
   };
   RunFrames(2);
-  const std::vector<GuiControl>& controls = GuiPass::Current().Controls();
+  const std::span<const GuiControl> controls = GuiPass::Current().Controls();
   ASSERT_EQ(controls.size(), 3u);
   EXPECT_EQ(controls[0].kind, GuiControl::Kind::Label);
   EXPECT_EQ(controls[0].rect, Rect(10, 10, 180, 40));

@@ -9,8 +9,10 @@
 #include "engine/application/Application.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/scene/GameObject.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/services/wrappers/DialogRunners.h"
 
@@ -42,6 +44,25 @@ class PanelTest : public HubsTest {
     engine::InputQueue::Press(engine::KeyCode::Mouse0);
     engine::InputQueue::Release(engine::KeyCode::Mouse0);
     RunFrames(2);
+  }
+
+  /// A press and a release of the left button on the control with that label, a frame each.
+  void ClickGui(std::string_view label) {
+    RunFrames(1);
+    const std::vector<engine::GuiControl> drawn = Drawn(label);
+    ASSERT_FALSE(drawn.empty()) << label;
+    engine::InputQueue::MoveMouse(engine::GuiPass::ScreenPointOf(drawn.front()));
+    engine::InputQueue::Press(engine::KeyCode::Mouse0);
+    RunFrames(1);
+    engine::InputQueue::Release(engine::KeyCode::Mouse0);
+    RunFrames(1);
+  }
+
+  /// Delivers the text to the method of the object of that name, as the phone does.
+  static void ToObject(std::string_view object, std::string_view method, const std::string& text) {
+    const base::Ref<engine::GameObject> found = engine::GameObject::Find(object);
+    ASSERT_TRUE(found) << object;
+    found->SendMessage(method, base::Value(text));
   }
 
   /// How many of the logged lines contain the text.

@@ -10,13 +10,18 @@
 #include "mobile/demo/panels/ImageCacheTestPanel.h"
 #include "mobile/demo/panels/LinkButtonsDemoPanel.h"
 #include "mobile/demo/panels/MessageDemoPanel.h"
+#include "mobile/demo/panels/MiscServicesTestPanel.h"
 #include "mobile/demo/panels/NativeDialogDemoPanel.h"
 #include "mobile/demo/panels/NativeUtilityDemoPanel.h"
+#include "mobile/demo/panels/PeerPositionDemo.h"
+#include "mobile/demo/panels/PopupTestPanel.h"
 #include "mobile/demo/panels/RequestRows.h"
 #include "mobile/demo/panels/SceneMenu.h"
 #include "mobile/demo/panels/ScoreTableDemoPanel.h"
 #include "mobile/demo/panels/SdkRows.h"
 #include "mobile/demo/panels/ServiceA4TestPanel.h"
+#include "mobile/demo/panels/ServiceB12TestPanel.h"
+#include "mobile/demo/panels/ServiceB13TestPanel.h"
 #include "mobile/demo/panels/ServiceB1TestPanel.h"
 #include "mobile/demo/panels/ServiceB4TestPanel.h"
 #include "mobile/demo/panels/ServiceB5TestPanel.h"
@@ -42,6 +47,10 @@ void RegisterPanelTypes() {
   base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
   base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel, MessageDemoPanel>();
   base::RegisterTypes<HubTestPanelA, HubTestPanelB, SdkRequestRow, SdkTextRow, NativeUtilityDemoPanel>();
+  base::RegisterTypes<PeerDemoController, PeerStartButton, PeerLeaveButton, PeerTouchPointer>();
+  base::RegisterTypes<ServiceB12TestPanel, ServiceB13TestPanel, PrefsStoreTest>();
+  base::RegisterTypes<PopupTestPanel, ServiceB6TestPanel>();
+  base::RegisterTypes<MiscServicesTestPanel>();
 }
 
 }  // namespace mobile

@@ -244,6 +244,15 @@ void FourTextService::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
 // The request would carry the service settings to the phone.
 void FourTextService::Request() { ServiceSettingsAssetA::Instance(); }
 
+void FourTextService::Prepare() {
+  ServiceSettingsAssetA::Instance();
+  Statics();
+}
+
+void FourTextService::RequestWithText(const std::optional<std::string>&) { Statics(); }
+void FourTextService::RequestOther(const std::optional<std::string>&) { Statics(); }
+void FourTextService::RequestWithNumber(int32_t) { Statics(); }
+
 void FourTextService::OnRecord(std::optional<std::string> text) {
   constexpr std::string_view kWhere = "FourTextService.OnRecord";
   const auto record = ReadMessage(kWhere, [&] {

@@ -161,6 +161,13 @@ class FourTextService : public util::PluginMonoSingleton<FourTextService> {
   void Awake() override;
   /// Asks the phone for the four texts; its part is absent here.
   void Request();
+  /// Readies the services settings and the service's events for requests made without the singleton.
+  static void Prepare();
+  /// Requests the phone answers through the events; their part is absent here, so each only readies the
+  /// events.
+  static void RequestWithText(const std::optional<std::string>& text);
+  static void RequestOther(const std::optional<std::string>& text);
+  static void RequestWithNumber(int32_t number);
   void OnRecord(std::optional<std::string> text);
   /// "true" or "false" in any case, white space around it allowed; no text is false.
   void OnFlag(std::optional<std::string> text);

@@ -81,6 +81,10 @@ base::Event<const base::Shared<ServiceRecordB4>&>& ServiceWrapperA3::MemberNotif
 
 void ServiceWrapperA3::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
 
+void ServiceWrapperA3::RequestRoom(int32_t, int32_t, std::string_view, int32_t) {}
+
+void ServiceWrapperA3::SendToAll(base::BytesView) {}
+
 base::Shared<ServiceRoomRecord> ServiceWrapperA3::ParseRoom(std::string_view text) {
   room = base::MakeShared<ServiceRoomRecord>(text);
   return room;

@@ -48,6 +48,12 @@ class ServiceWrapperA3 : public util::PluginMonoSingleton<ServiceWrapperA3> {
   base::OrderedMap<std::string, base::Shared<ServiceRecordB4>>& GetMemberMap() { return members; }
   std::vector<base::Shared<ServiceRecordB4>> GetMemberList() const { return members.Values(); }
   void ClearRoom() { room = nullptr; }
+  /// Asks the phone for a room of `minimum` to `maximum` players; its part is absent here.
+  void RequestRoom(int32_t minimum, int32_t maximum, std::string_view variant, int32_t mask);
+  /// Leaves the room, which here only forgets it.
+  void LeaveRoom() { ClearRoom(); }
+  /// Hands the bytes to every member of the room; the phone's part is absent here.
+  void SendToAll(base::BytesView data);
   /// Throws as the room record does, keeping the room it had.
   base::Shared<ServiceRoomRecord> ParseRoom(std::string_view text);
 

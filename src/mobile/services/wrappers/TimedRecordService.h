@@ -94,6 +94,8 @@ class ServiceWrapperB12 : public util::PluginMonoSingleton<ServiceWrapperB12> {
   void Schedule(const ServiceRecordB10& record);
   void Cancel(int32_t id);
   void RequestRecords();
+  /// The phone's notification settings as bits; 0 here.
+  static int32_t QueryFlags() { return 0; }
   /// Questions for the phone; none here.
   std::optional<std::string> PendingRecords() const { return std::nullopt; }
   std::optional<std::string> DeliveredRecord() const { return std::nullopt; }
