@@ -1,26 +1,17 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <time.h>
 #include <algorithm>
 #include <filesystem>
 
 #include "Figures.h"
+#include "Stages.h"
 #include "battle/GameplayModel.h"
 #include "battle/ai/SwitchableBehaviourRegistry.h"
 #include "battle/controller/BattleController.h"
 #include "core/GameTypes.h"
-#include "core/UiState.h"
-#include "engine/assets/SceneManager.h"
 #include "engine/assets/ShippedFiles.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
-#include "model/PlatformService.h"
-#include "model/PlayerDataCache.h"
-#include "model/PlayerRequests.h"
-#include "rules/account/DevCommand.h"
-#include "ui/screens/battle/QuickBattleLauncher.h"
-#include "ui/screens/guide/GuideTriggerService.h"
 
 namespace game {
 namespace {
@@ -30,14 +21,6 @@ namespace fs = std::filesystem;
 /// Two waves, with terrain, field objects and a large unit.
 constexpr int kWardensTower = 21002003;
 constexpr int kMostFrames = 200'000;
-
-/// Seconds of processor time that this thread has had: on a busy machine, waits for a processor would
-/// swamp the figures.
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 /// Runs frames until the condition holds, and answers the processor seconds that each took.
 template <class Condition>
@@ -50,25 +33,6 @@ std::vector<double> RunUntil(World& world, Condition condition) {
     frames.push_back(ProcessorSeconds() - start);
   }
   return frames;
-}
-
-void EnterStage(World& world, int stageId) {
-  // Without the title, which would answer the sign-in with the opening video.
-  SceneManager::SceneLoaded().Add([](const Scene& scene) {
-    if (scene.name == SceneName::Main) GameObject::Find("/Launcher")->SetActive(false);
-  });
-  SceneManager::LoadScene(SceneName::kFirstSceneIndex);
-  RunUntil(world, [] { return SceneManager::GetActiveScene().name == SceneName::Main; });
-  PlayerPrefs::SetInt(GuideTriggerService::kGuidesOffKey, 1);
-  PlayerDataCache::Instance()->FillAllFromTables();
-  PlatformService::Instance()->Login();
-  PlayerRequests::Request143(static_cast<int>(rules::DevCommandType::ClearMainStages), 0, 0, 0, "");
-  PlayerDataCache::Instance()->counters32.Set(HelpId::Battle, 1);
-  GameObject::Create().AddComponent<QuickBattleLauncher>().stageId = stageId;
-  RunUntil(world, [] {
-    return GameRoot::Instance().HasGameplayController() && GameplayModel::Instance().clock > 0 &&
-           !BattleController::IsInputLocked();
-  });
 }
 
 void BattleOnAutomatic(benchmark::State& state) {

@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "Figures.h"
+#include "Stages.h"
 #include "base/Stopwatch.h"
 #include "base/Text.h"
+#include "battle/Battle.h"
+#include "battle/controller/BattleController.h"
 #include "battle/editor/MapEditorBoard.h"
 #include "core/GameTypes.h"
 #include "core/ListText.h"
@@ -19,6 +22,24 @@
 #include "engine/scene/World.h"
 
 namespace game {
+
+/// Builds waves on the battle's field as the start of a wave does, timing only the building.
+struct WaveBuildingBench {
+  /// Processor seconds of each round of building the wave.
+  static std::vector<double> Build(BattleController& battle, const Shared<WaveRow>& wave, int rounds) {
+    std::vector<double> times;
+    battle.wave = wave;
+    for (int round = 0; round < rounds; ++round) {
+      battle.ClearField();
+      const double start = ProcessorSeconds();
+      battle.BuildWave();
+      times.push_back(ProcessorSeconds() - start);
+    }
+    battle.ClearField();
+    return times;
+  }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,6 +118,70 @@ void MapEditorExports(benchmark::State& state) {
   fs::remove_all(settings.dataFolder);
 }
 BENCHMARK(MapEditorExports)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+/// Any stage will do for the battle's side: the editor's waves are built on its field.
+constexpr int kBattleStage = 21002003;
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// Each wave of the editor's stage is loaded onto its board, and then, in a battle, built on the field.
+void MapEditorLoadsAWave(benchmark::State& state) {
+  RegisterGameTypes();
+  const fs::path content = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+  const fs::path data = fs::temp_directory_path() / fmt::format("tactics-map-editor-load-{}", getpid());
+  for (auto _ : state) {
+    std::vector<int> waveIds;
+    double loading = 0;
+    {
+      fs::remove_all(data);
+      UpdateShippedFiles(content, data);
+      World world({.dataFolder = data, .contentFolder = content});
+      SceneManager::LoadScene("MapEditor");
+      RunUntil(world, [] { return MapEditorBoard::Instance() && MapEditorBoard::Instance()->IsReady(); });
+      MapEditorBoard& board = *MapEditorBoard::Instance();
+      for (int number = 1; number <= Count(board.GetMapIds()); ++number) {
+        GameRoot::Instance().GetUiState().roundCounter = static_cast<float>(number);
+        std::vector<double> times;
+        for (int round = 0; round < kRounds; ++round) {
+          const double start = ProcessorSeconds();
+          board.LoadMap();
+          times.push_back(ProcessorSeconds() - start);
+          // The figures come in later frames; they are not the board's loading.
+          const Shared<WaveRow> wave = board.GetMap();
+          RunUntil(world, [&] {
+            return Count(board.GetUnitFigures()) == Count(ParseEntries(wave->unitsText)) &&
+                   Count(board.GetObjectViews()) == Count(ParseEntries(wave->objectsText));
+          });
+        }
+        loading += Median(std::move(times));
+        waveIds.push_back(board.GetMap()->id);
+      }
+    }
+    double building = 0;
+    {
+      fs::remove_all(data);
+      UpdateShippedFiles(content, data);
+      World world({.dataFolder = data, .contentFolder = content});
+      EnterStage(world, kBattleStage);
+      for (const int waveId : waveIds)
+        building +=
+            Median(WaveBuildingBench::Build(Battle(), ConfigTables::GetRow<WaveRow>(waveId), kRounds));
+    }
+    state.SetIterationTime(loading);
+    bench::Report(
+        {.name = fmt::format("Loading {} waves into the map editor ({:.0f} us against {:.0f} to build them "
+                             "for a battle)",
+                             Count(waveIds), loading * 1e6, building * 1e6),
+         .unit = "x",
+         .value = loading / building,
+         .limit = 2});
+  }
+  fs::remove_all(data);
+}
+BENCHMARK(MapEditorLoadsAWave)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace game

@@ -1,8 +1,18 @@
+#include <filesystem>
+
+#include "base/Files.h"
+#include "base/Json.h"
 #include "core/ObjectValueTags.h"
+#include "data/config/ConfigBuilder.h"
+#include "data/config/ConfigStore.h"
 #include "data/rows/ItemRows.h"
+#include "engine/application/Application.h"
 #include "model/PlayerRecords.h"
+#include "model/RequestChannel.h"
 #include "protocol/RequestKind.h"
 #include "protocol/ResponseEnvelope.h"
+#include "rules/RulesServer.h"
+#include "rules/account/DevCommand.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/shop/ShowcaseShopPanel.h"
 #include "ui/screens/system/RewardPopupPanel.h"
@@ -110,6 +120,39 @@ TEST_F(ShowcaseSpecialEntry, ShowsTheTicketsAndRollsOnlyWithOne) {
   ASSERT_TRUE(RunUntil([] { return AsksOrTells(); }));
   EXPECT_EQ(TextOf(PanelKey::MessageBox, "Message"), "That does not exist.");
   EXPECT_FALSE(IsOpen(PanelKey::RewardPopup));
+}
+
+TEST_F(ShowcaseSpecialEntry, WithATicketThatTheRulesKnowARollIsShownAndTheLastTicketGrantsIt) {
+  // The rules learn of the ticket and of goods paid with it: 5 coins for one ticket. A configuration file is
+  // a list of tables, so rows written after it join its tables.
+  rules::ConfigBuilder extra;
+  extra.AddRow("items", Json::Parse(fmt::format(R"({{ "id": {}, "costKind": 8 }})", kTicket)));
+  extra.AddRow("shopGoods",
+               Json::Parse(fmt::format(R"({{ "id": 48000699, "outerKey": 699, "value": {}, "amount": 5,
+                                                       "currencyId": {}, "price": 1 }})",
+                                       ItemId::Coin, kTicket)));
+  rules::RulesServer& server = RequestChannel::Instance()->Server();
+  const std::filesystem::path file = Application::StreamingAssetsPath() / rules::RulesServer::kConfigFile;
+  Bytes content = ReadFile(file);
+  const Bytes rows = extra.Build();
+  content.insert(content.end(), rows.begin(), rows.end());
+  WriteFile(file, content);
+  ASSERT_TRUE(server.Config().Load());
+  PlayerRequests::Request143(static_cast<int>(rules::DevCommandType::AddItem), kTicket, 2, 0, "");
+  ASSERT_TRUE(RunUntil([] { return PlayerDataCache::Instance()->GetOwnedCount(kTicket) == 2; }));
+  const int coins = Coins();
+
+  // With two tickets, one is spent on a roll that is shown and kept, not granted.
+  ClickObject(GoodsTarget(48000699));
+  CloseRewards();
+  EXPECT_EQ(PlayerDataCache::Instance()->GetOwnedCount(kTicket), 1);
+  EXPECT_EQ(Coins(), coins);
+
+  // The last ticket grants what it rolls.
+  ClickObject(GoodsTarget(48000699));
+  CloseRewards();
+  EXPECT_EQ(PlayerDataCache::Instance()->GetOwnedCount(kTicket), 0);
+  EXPECT_EQ(Coins(), coins + 5);
 }
 
 TEST_F(ShowcaseShop, ARollAnswerShowsItsRewards) {

@@ -95,5 +95,37 @@ TEST_F(SkeletonKindsTest, ASkeletonClipPosesTheAnimatorDrivenKindAsItDoesTheAnim
   EXPECT_NEAR(byAnimator.GetSkeleton()->FindBone("arm")->pose.rotation, 0.4f / 0.8f * 180, 1e-3f);
 }
 
+TEST_F(SkeletonKindsTest, APlayingSkeletonClipWinsOverAnAnimatorThatRunsInTheSameFrame) {
+  const auto data = ReadSkeleton("Rig", Json::Parse(kRig, "Rig"),
+                                 [](const Json&) -> SkeletonImage { throw Error("The rig has no images"); });
+  GameObject& root = Instantiate(ParsePrefab("Scene", R"({
+    "CutscenePlayer": { "length": 2, "groups": ["Group"] },
+    "+Figure": { "SkeletonAnimator": {}, "Animator": {} },
+    "+Group": { "ActorGroup": { "actor": "Figure" }, "+Track": {
+      "SpineAnimationTrack": {}, "SpineAnimationClip": { "length": 2, "animationName": "wave" } } }
+  })"));
+  auto& figure = *root.GetTransform().Find("Figure")->GetComponent<SkeletonAnimator>();
+  figure.SetSkeletonDataAsset(SkeletonDataAsset::Create(data));
+  // The animator's own state moves the arm the other way in every frame.
+  figure.GetGameObject().GetComponent<Animator>()->SetController(ReadAnimatorController(
+      "Figure", Json::Parse(R"({"layers": [{"name": "Base", "states": [{"name": "reach"}]}]})"),
+      [](std::string_view) { return Ref<AnimationClip>(); }));
+  auto& player = *root.GetComponent<cutscene::CutscenePlayer>();
+  player.PlayDefault();
+
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    // The wave turns the arm half round in 0.8 s.
+    const float expected = player.CurrentTime() / 0.8f * 180;
+    ASSERT_GT(player.CurrentTime(), 0);
+    EXPECT_NEAR(figure.GetSkeleton()->FindBone("arm")->pose.rotation, expected, 1e-3f) << frame;
+  }
+  // Once the cutscene is over, the animator poses the skeleton again: the reach turns the arm back from 90.
+  player.StopWithMode(cutscene::CutsceneStopMode::Hold);
+  RunFrames(2);
+  EXPECT_LT(figure.GetSkeleton()->FindBone("arm")->pose.rotation, 90);
+  EXPECT_GT(figure.GetSkeleton()->FindBone("arm")->pose.rotation, 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -220,6 +220,9 @@ class BattleController : public GameBehaviour {
   void OnDestroy() override { Shutdown(); }
 
  private:
+  /// The benchmark that measures how a wave is built, without the rest of a wave's start.
+  friend struct WaveBuildingBench;
+
   struct StageModifier {
     int skillId;
     int targetKind;

@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/StepList.h"
+#include "engine/scene/Time.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -25,6 +26,12 @@ float StateSeconds(const Animator& animator, const AnimatorStateInfo& info) {
 void SkeletonAnimator::Describe(TypeBuilder<SkeletonAnimator>& type) { type.Base<SkeletonRenderer>(); }
 
 Ref<Animator> SkeletonAnimator::GetAnimator() const { return GetGameObject().GetComponent<Animator>(); }
+
+void SkeletonAnimator::Refresh() {
+  if (heldFrame != Time::FrameCount()) MarkPoseStale();
+}
+
+void SkeletonAnimator::HoldPose() { heldFrame = Time::FrameCount(); }
 
 void SkeletonAnimator::OnEnable() {
   SkeletonRenderer::OnEnable();

@@ -19,8 +19,11 @@ class SkeletonAnimator : public SkeletonRenderer {
   /// Null without one.
   Ref<Animator> GetAnimator() const;
   /// The frame calls this after the animators have run: the pose is worked out anew when it is next looked
-  /// at.
-  void Refresh() { MarkPoseStale(); }
+  /// at, unless it is held in this frame.
+  void Refresh();
+  /// Keeps the pose that someone else has just set, such as a cutscene that samples before the animators
+  /// run, for the rest of this frame; from the next frame on the animator poses again unless it is held anew.
+  void HoldPose();
 
  private:
   void OnEnable() override;
@@ -30,6 +33,8 @@ class SkeletonAnimator : public SkeletonRenderer {
   /// The animator's states and their times when the skeleton was last posed, so that a skeleton that
   /// someone else has posed since keeps that pose until the animator moves on.
   std::vector<float> posedStates;
+  /// The frame whose pose is held; 0 for none.
+  int heldFrame = 0;
 };
 
 }  // namespace engine

@@ -114,6 +114,8 @@ void SpineAnimationTrack::ApplyAnimation(const SpineAnimationClip& clip, float a
     apply(*clip.GetAnimation(), animationTime, 1, MixBlend::Setup, MixDirection::In);
   }
   if (const auto animated = skeletonRenderer.As<SkeletonAnimation>()) animated->Advance(0);
+  // The animators run after the cutscenes in a frame: the clip's pose is what this frame shows.
+  if (const auto animated = skeletonRenderer.As<SkeletonAnimator>()) animated->HoldPose();
 
   lastAnimation = clip.GetAnimation();
   lastWeight = weight;
