@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <typeindex>
@@ -133,8 +134,23 @@ void detail::RunWhenOutermost(void (*describe)()) {
 void detail::PreferName(const Type& type) { TheRegistry().byName[type.name] = &type; }
 
 const Type& Type::Of(const std::type_info& info) {
+  // Every object's `GetType` comes here, and hashing a class's name would cost more than what most callers
+  // then do with the type; types live as long as the process, so the last few answers are kept. Each thread
+  // keeps its own.
+  struct Known {
+    const std::type_info* info = nullptr;
+    const Type* type = nullptr;
+  };
+  constexpr size_t kKept = 8;
+  thread_local std::array<Known, kKept> known;
+  thread_local size_t next = 0;
+  for (const Known& entry : known) {
+    if (entry.info == &info) return *entry.type;
+  }
   RegisterPlainTypes();
-  return detail::EditableType(info);
+  const Type& type = detail::EditableType(info);
+  known[next++ % kKept] = {&info, &type};
+  return type;
 }
 
 const Type* Type::Find(std::string_view name) {

@@ -28,6 +28,37 @@ struct Probe : Behaviour {
   std::function<void()> onDestroy;
 };
 
+/// Hears a message by name, and notes which of its kind it is.
+struct Listener : Behaviour {
+  static void Describe(TypeBuilder<Listener>& type) {
+    type.Base<Behaviour>().Method("Hear", &Listener::Hear);
+  }
+
+  void Hear(int from) {
+    trace += "L" + std::to_string(id) + '<' + std::to_string(from) + ' ';
+    if (onHear) std::exchange(onHear, {})();
+  }
+
+  int id = 0;
+  std::function<void()> onHear;
+};
+
+/// A method of the same name, of another class.
+struct OtherListener : Behaviour {
+  static void Describe(TypeBuilder<OtherListener>& type) {
+    type.Base<Behaviour>().Method("Hear", &OtherListener::Hear);
+  }
+  void Hear() { trace += "O "; }
+};
+
+/// A method of that name that takes two arguments cannot take a message.
+struct PairListener : Behaviour {
+  static void Describe(TypeBuilder<PairListener>& type) {
+    type.Base<Behaviour>().Method("Hear", &PairListener::Hear);
+  }
+  void Hear(int, int) { trace += "P "; }
+};
+
 class LifeCycle : public WorldTest {
  protected:
   LifeCycle() { trace.clear(); }
@@ -139,6 +170,30 @@ TEST_F(LifeCycle, MessagesReachDescribedMethodsOnActiveObjects) {
   root.SendMessage("Greet", 2);
   root.SendMessage("Greet", 2, SendMessageOptions::DontRequireReceiver);
   EXPECT_EQ(error.Count(), 1);
+}
+
+TEST_F(LifeCycle, AMessageReachesTheReceiversPresentWhenSentThatStillLive) {
+  RegisterTypes<Listener, OtherListener, PairListener>();
+  GameObject& object = GameObject::Create("crowd");
+  std::vector<Ref<Listener>> listeners;
+  for (int id = 0; id < 6; ++id) {
+    listeners.emplace_back(object.AddComponent<Listener>());
+    listeners.back()->id = id;
+    if (id == 2) object.AddComponent<OtherListener>();
+    if (id == 3) object.AddComponent<PairListener>();
+  }
+  // The second listener takes the fifth away and brings a newcomer, which this message does not reach.
+  listeners[1]->onHear = [&] {
+    DestroyImmediate(listeners[4]);
+    object.AddComponent<Listener>().id = 6;
+  };
+  TakeTrace();
+
+  object.SendMessage("Hear", 7);
+  EXPECT_EQ(TakeTrace(), "L0<7 L1<7 L2<7 O L3<7 L5<7 ");
+  EXPECT_TRUE(object.TrySendMessage("Hear", 8));
+  EXPECT_EQ(TakeTrace(), "L0<8 L1<8 L2<8 O L3<8 L5<8 L6<8 ");
+  EXPECT_FALSE(object.TrySendMessage("Listen", 8));
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ bool Logger::IsLogTypeAllowed(LogType type) const {
 void Logger::Write(LogType type, std::string_view tag, std::string_view message,
                    const Ref<Object>& context) const {
   if (!IsLogTypeAllowed(type)) return;
+  if (tag.empty() && !context) {
+    base::Log::Write(ToLogLevel(type), message);
+    return;
+  }
   std::string line = tag.empty() ? std::string(message) : fmt::format("{}: {}", tag, message);
   if (context) line += fmt::format(" ({})", PathOf(context));
   base::Log::Write(ToLogLevel(type), line);

@@ -1,8 +1,11 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <span>
+#include <string>
+#include <typeinfo>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -18,40 +21,104 @@ void SyncAll(const std::vector<Ref<Component>>& components, void (Component::*st
   }
 }
 
-bool Deliver(const std::vector<Ref<Component>>& components, std::string_view name, const Value& argument) {
+/// A component class's described method that takes a message: one of no parameter or one. Null for none.
+struct MessageMethod {
+  const Type* type = nullptr;
+  const Method* method = nullptr;
+};
+
+// A class keeps its methods for the life of the process, and every delivery would look the same names up
+// again, so the last few answers are kept, by class. Each thread keeps its own.
+MessageMethod FindMessageMethod(const Component& component, std::string_view name) {
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::string name;
+    MessageMethod found;
+  };
+  constexpr size_t kKept = 8;
+  thread_local std::array<Known, kKept> known;
+  thread_local size_t next = 0;
+  const std::type_info* const type = &typeid(component);
+  for (const Known& entry : known) {
+    if (entry.type == type && entry.name == name) return entry.found;
+  }
+  const Type& described = component.GetType();
+  const Method* method = described.FindMethod(name);
+  if (method && method->parameters.size() > 1) method = nullptr;
+  Known& entry = known[next++ % kKept];
+  entry.type = type;
+  entry.name.assign(name);
+  entry.found = {&described, method};
+  return entry.found;
+}
+
+/// The components that take one message, found before any of them runs, since a receiver may add or destroy
+/// components. Nearly every message has a single receiver, so a few are held in place and only more go to
+/// the heap.
+class Receivers {
+ public:
+  struct Receiver {
+    Ref<Component> component;
+    MessageMethod found;
+  };
+
+  void Collect(Component& component, std::string_view name) {
+    const MessageMethod found = FindMessageMethod(component, name);
+    if (!found.method) return;
+    if (count < kInPlace) {
+      inPlace[count] = {Ref<Component>(component), found};
+    } else {
+      more.push_back({Ref<Component>(component), found});
+    }
+    ++count;
+  }
+
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (size_t i = 0; i < count; ++i) visit(i < kInPlace ? inPlace[i] : more[i - kInPlace]);
+  }
+
+ private:
+  static constexpr size_t kInPlace = 4;
+  std::array<Receiver, kInPlace> inPlace;
+  std::vector<Receiver> more;
+  size_t count = 0;
+};
+
+/// Calls each receiver that still lives and is active; true when any did.
+bool Deliver(const Receivers& receivers, const Value& argument) {
   bool received = false;
-  for (const Ref<Component>& component : components) {
-    if (!component || !component->GetGameObject().ActiveInHierarchy()) continue;
-    const Method* method = component->GetType().FindMethod(name);
-    if (!method || method->parameters.size() > 1) continue;
+  receivers.ForEach([&](const Receivers::Receiver& receiver) {
+    Component* component = receiver.component.Get();
+    if (!component || !component->GetGameObject().ActiveInHierarchy()) return;
     received = true;
+    const Method& method = *receiver.found.method;
     Guard(*component, [&] {
       Value copy = argument;
-      const Value result = method->Invoke(*component, {&copy, method->parameters.size()});
+      const Place owner(const_cast<void*>(dynamic_cast<const void*>(component)), *receiver.found.type);
+      const Value result = method.Invoke(owner, {&copy, method.parameters.size()});
       if (result.Is<Shared<Routine>>()) {
-        component.As<Behaviour>()->StartCoroutine(std::move(*result.As<Shared<Routine>>()));
+        receiver.component.As<Behaviour>()->StartCoroutine(std::move(*result.As<Shared<Routine>>()));
       }
     });
-  }
+  });
   return received;
 }
 
-/// Whether some component can take the message, found without the snapshot that delivering it needs: most
-/// messages that are only tried find nobody.
-bool MayReceive(std::span<Component* const> components, std::string_view name) {
-  return std::ranges::any_of(components, [&](const Component* component) {
-    const Method* method = component->GetType().FindMethod(name);
-    return method && method->parameters.size() <= 1;
-  });
-}
-
-bool Send(const GameObject& target, const std::vector<Ref<Component>>& components, std::string_view method,
+bool Send(const GameObject& target, const Receivers& receivers, std::string_view method,
           const Value& argument, SendMessageOptions options) {
-  const bool received = Deliver(components, method, argument);
+  const bool received = Deliver(receivers, argument);
   if (!received && options == SendMessageOptions::RequireReceiver) {
     Log::Error("{}: the message {} has no receiver", target.Path(), method);
   }
   return received;
+}
+
+bool SendToOwn(const GameObject& target, std::span<Component* const> components, std::string_view method,
+               const Value& argument, SendMessageOptions options) {
+  Receivers receivers;
+  for (Component* component : components) receivers.Collect(*component, method);
+  return Send(target, receivers, method, argument, options);
 }
 
 }  // namespace
@@ -187,17 +254,20 @@ void GameObject::Notify(void (Behaviour::*hook)()) {
 }
 
 void GameObject::SendMessage(std::string_view method, const Value& argument, SendMessageOptions options) {
-  Send(*this, GetComponents<Component>(), method, argument, options);
+  SendToOwn(*this, components, method, argument, options);
 }
 
 bool GameObject::TrySendMessage(std::string_view method, const Value& argument) {
-  if (!MayReceive(components, method)) return false;
-  return Send(*this, GetComponents<Component>(), method, argument, SendMessageOptions::DontRequireReceiver);
+  return SendToOwn(*this, components, method, argument, SendMessageOptions::DontRequireReceiver);
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const Value& argument,
                                   SendMessageOptions options) {
-  Send(*this, GetComponentsInChildren<Component>(), method, argument, options);
+  Receivers receivers;
+  for (const Ref<Component>& component : GetComponentsInChildren<Component>()) {
+    if (component) receivers.Collect(*component, method);
+  }
+  Send(*this, receivers, method, argument, options);
 }
 
 void GameObject::CollectTree(std::vector<GameObject*>& objects) {

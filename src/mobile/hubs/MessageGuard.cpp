@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/application/Debug.h"
 #include "mobile/native/Separators.h"
 
@@ -28,6 +30,32 @@ std::vector<std::string> Fields(const std::optional<std::string>& message, std::
     if (end == std::string_view::npos) return fields;
     start = end + 1;
   }
+}
+
+FieldReader::FieldReader(const std::optional<std::string>& message, std::string_view where)
+    : text(RequireText(message, where)), where(where) {
+  FindEnd();
+}
+
+std::string_view FieldReader::Peek() const {
+  if (AtEnd()) ThrowMissing();
+  return text.substr(next, end - next);
+}
+
+std::string_view FieldReader::Next() {
+  const std::string_view field = Peek();
+  next = end + 1;
+  ++read;
+  if (!AtEnd()) FindEnd();
+  return field;
+}
+
+void FieldReader::FindEnd() { end = std::min(text.find(kFieldSeparator[0], next), text.size()); }
+
+void FieldReader::ThrowMissing() const {
+  const auto pieces = static_cast<size_t>(std::count(text.begin(), text.end(), kFieldSeparator[0])) + 1;
+  throw base::RangeError(
+      fmt::format("{}: the text has {} pieces, piece {} is missing", where, pieces, read + 1));
 }
 
 }  // namespace mobile

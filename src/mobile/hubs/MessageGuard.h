@@ -31,4 +31,30 @@ const std::string& RequireText(const std::optional<std::string>& message, std::s
 /// The message's fields, cut at the field separator, empty ones kept; throws as `RequireText` does.
 std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where);
 
+/// Reads a message's fields in order where they lie, cut at the field separator, empty ones kept: nothing is
+/// copied, so the message must outlive the views. A missing field throws `RangeError` naming `where`.
+class FieldReader {
+ public:
+  /// Throws as `RequireText` does.
+  FieldReader(const std::optional<std::string>& message, std::string_view where);
+
+  /// Whether every field has been read.
+  bool AtEnd() const { return next > text.size(); }
+  /// The field that `Next` would give, left unread.
+  std::string_view Peek() const;
+  std::string_view Next();
+
+ private:
+  void FindEnd();
+  [[noreturn]] void ThrowMissing() const;
+
+  std::string_view text;
+  std::string_view where;
+  /// Where the next field starts, past the end once the last is read, and where it ends: each field is
+  /// looked for once, however often it is peeked at.
+  size_t next = 0;
+  size_t end = 0;
+  size_t read = 0;
+};
+
 }  // namespace mobile

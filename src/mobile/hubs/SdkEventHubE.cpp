@@ -42,18 +42,23 @@ HubEStatics& Statics() { return engine::WorldState<HubEStatics>(); }
 
 bool Gate() { return SdkEventHubC::IsReadyStatic(); }
 
-// The six fields of a profile, checked to be present.
+// The six fields of a profile, checked to be present, where they lie in the message.
 struct ProfileFields {
-  std::string id, name, urlA, urlB, flagA, flagB;
+  std::string_view id, name, urlA, urlB, flagA, flagB;
 };
 
-ProfileFields ReadProfile(const std::vector<std::string>& fields, size_t i, std::string_view where) {
-  return {Piece(fields, i, where),     Piece(fields, i + 1, where), Piece(fields, i + 2, where),
-          Piece(fields, i + 3, where), Piece(fields, i + 4, where), Piece(fields, i + 5, where)};
+ProfileFields ReadProfile(FieldReader& fields) {
+  ProfileFields profile;
+  for (std::string_view* field :
+       {&profile.id, &profile.name, &profile.urlA, &profile.urlB, &profile.flagA, &profile.flagB}) {
+    *field = fields.Next();
+  }
+  return profile;
 }
 
 base::Shared<SdkProfile> MakeProfile(const ProfileFields& f) {
-  return base::MakeShared<SdkProfile>(f.id, f.name, f.urlA, f.urlB, f.flagA, f.flagB);
+  return base::MakeShared<SdkProfile>(std::string(f.id), std::string(f.name), std::string(f.urlA),
+                                      std::string(f.urlB), f.flagA, f.flagB);
 }
 
 std::vector<SdkHubEItem> ReadItems(const std::vector<std::string>& fields, std::string_view where) {
@@ -170,7 +175,8 @@ std::vector<base::Shared<SdkProfileCard>> SdkEventHubE::ParseCardList(const std:
 }
 
 void SdkEventHubE::AddProfileIfAbsent(base::Shared<SdkProfile> profile) {
-  const std::string id = profile->Id;
+  // The profile outlives the move, as the map then holds it, so its id can be read in place.
+  const std::string_view id = profile->Id;
   profiles.TryAdd(id, std::move(profile));
 }
 
@@ -336,25 +342,28 @@ void SdkEventHubE::OnBoardEntries(std::optional<std::string> message) {
     int64_t value;
     int32_t position;
     ProfileFields profile;
-    std::string extra;
+    std::string_view extra;
   };
   struct Read {
     SdkStatusResult status;
     int32_t span = 0, scope = 0;
-    std::string key, name;
+    std::string_view key, name;
     std::vector<Record> records;
   };
   const auto read = ReadMessage(kWhere, [&] {
-    const std::vector<std::string> fields = Fields(message, kWhere);
-    Read r{SdkStatusResult::FromText(fields[0])};
+    FieldReader fields(message, kWhere);
+    Read r{SdkStatusResult::FromText(fields.Next())};
     if (r.status.IsFailure()) return r;
-    r.span = Int(Piece(fields, 1, kWhere), kWhere);
-    r.scope = Int(Piece(fields, 2, kWhere), kWhere);
-    r.key = Piece(fields, 3, kWhere);
-    r.name = Piece(fields, 4, kWhere);
-    for (size_t i = 5; i < fields.size() && fields[i] != kListEnd; i += 9) {
-      r.records.push_back(Record{Long(fields[i], kWhere), Int(Piece(fields, i + 1, kWhere), kWhere),
-                                 ReadProfile(fields, i + 2, kWhere), Piece(fields, i + 8, kWhere)});
+    r.span = Int(fields.Next(), kWhere);
+    r.scope = Int(fields.Next(), kWhere);
+    r.key = fields.Next();
+    r.name = fields.Next();
+    while (!fields.AtEnd() && fields.Peek() != kListEnd) {
+      Record& record = r.records.emplace_back();
+      record.value = Long(fields.Next(), kWhere);
+      record.position = Int(fields.Next(), kWhere);
+      record.profile = ReadProfile(fields);
+      record.extra = fields.Next();
     }
     return r;
   });
@@ -367,8 +376,9 @@ void SdkEventHubE::OnBoardEntries(std::optional<std::string> message) {
   board->Name = read->name;
   for (const Record& record : read->records) {
     if (!profiles.ContainsKey(record.profile.id)) AddProfileIfAbsent(MakeProfile(record.profile));
-    auto entry = base::MakeShared<SdkBoardEntry>(record.value, record.position, read->span, read->scope,
-                                                 board->Key, record.profile.id, record.extra);
+    auto entry =
+        base::MakeShared<SdkBoardEntry>(record.value, record.position, read->span, read->scope, board->Key,
+                                        std::string(record.profile.id), std::string(record.extra));
     board->PutEntry(entry);
     if (ownProfile && record.profile.id == ownProfile->Id) board->ReplaceOwnEntry(entry);
   }
@@ -479,8 +489,9 @@ void SdkEventHubE::OnOwnProfile(std::optional<std::string> message) {
     return;
   }
   const auto read = ReadMessage(kWhere, [&] {
-    const std::vector<std::string> fields = Fields(message, kWhere);
-    return std::make_pair(ReadProfile(fields, 0, kWhere), Piece(fields, 6, kWhere));
+    FieldReader fields(message, kWhere);
+    const ProfileFields profile = ReadProfile(fields);
+    return std::make_pair(profile, fields.Next());
   });
   if (!read) return;
   ownProfile = MakeProfile(read->first);
@@ -495,19 +506,17 @@ void SdkEventHubE::OnProfiles(std::optional<std::string> message) {
     std::vector<ProfileFields> profiles;
   };
   const auto read = ReadMessage(kWhere, [&] {
-    const std::vector<std::string> fields = Fields(message, kWhere);
-    Read r{SdkStatusResult::FromText(fields[0]), {}};
+    FieldReader fields(message, kWhere);
+    Read r{SdkStatusResult::FromText(fields.Next()), {}};
     if (r.status.IsFailure()) return r;
-    for (size_t i = 1; i < fields.size() && fields[i] != kListEnd; i += 6) {
-      r.profiles.push_back(ReadProfile(fields, i, kWhere));
-    }
+    while (!fields.AtEnd() && fields.Peek() != kListEnd) r.profiles.push_back(ReadProfile(fields));
     return r;
   });
   if (!read) return;
   for (const ProfileFields& fields : read->profiles) {
     if (!profiles.ContainsKey(fields.id)) AddProfileIfAbsent(MakeProfile(fields));
     if (std::find(listedProfileIds.begin(), listedProfileIds.end(), fields.id) == listedProfileIds.end()) {
-      listedProfileIds.push_back(fields.id);
+      listedProfileIds.emplace_back(fields.id);
     }
   }
   engine::Debug::Log("Profiles known: " + std::to_string(profiles.Count()));

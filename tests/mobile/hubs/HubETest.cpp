@@ -183,6 +183,14 @@ TEST_F(HubE, BoardEntriesFillTablesProfilesAndOwnEntries) {
     Send(hub, "OnBoardEntries", text);
     EXPECT_EQ(warnings.size(), 1u) << text;
   }
+  // The second entry of the first text breaks off after its value and place: 16 pieces, the 17th missing.
+  warnings.clear();
+  Send(hub, "OnBoardEntries",
+       Join({"0", "1", "0", "new", "N", "5", "1", "p2", "P", "", "", "", "", "e", "6", "1"}));
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "SdkEventHubE.OnBoardEntries ignored a malformed message: SdkEventHubE.OnBoardEntries: "
+                "the text has 16 pieces, piece 17 is missing"}));
   EXPECT_EQ(SdkEventHubE::FindBoard("new"), nullptr);
   EXPECT_EQ(hub.FindProfile("p2"), nullptr);
   EXPECT_EQ(heard.size(), 1u);
