@@ -21,7 +21,7 @@ bool HasItem(const SdkItemResult& result, std::string_view where) {
 }  // namespace
 
 void HubTestPanelA::Describe(base::TypeBuilder<HubTestPanelA>& type) {
-  type.Base<engine::Behaviour>()
+  type.Base<SignInStatusBlock>()
       .Method("SendTextM", &HubTestPanelA::SendTextM)
       .Method("SendStoredListM", &HubTestPanelA::SendStoredListM)
       .Method("SendStoredListM2", &HubTestPanelA::SendStoredListM2)
@@ -32,8 +32,11 @@ void HubTestPanelA::Describe(base::TypeBuilder<HubTestPanelA>& type) {
       .Method("SendPlainL", &HubTestPanelA::SendPlainL);
 }
 
-// The list hub has one callback field: the panel's handler joins whatever it held before.
 void HubTestPanelA::Start() {
+  ShowSignedOutName();
+  TakeDefaultSprite();
+  SubscribeBlock();
+  // The list hub has one callback field: the panel's handler joins whatever it held before.
   if (const auto hub = SdkRecordListHub::Instance()) {
     const base::Callback<const SdkStatusResult&> previous = hub->ListLoaded;
     const base::Callback<const SdkStatusResult&> mine{this, &HubTestPanelA::OnListL};
@@ -47,7 +50,12 @@ void HubTestPanelA::Start() {
     hub->ItemResultB.Add({this, &HubTestPanelA::OnEventM2});
     hub->ListReceived.Add({this, &HubTestPanelA::OnEventM3});
   }
+  ShowIfSignedIn();
 }
+
+void HubTestPanelA::Update() { RefreshBlock(); }
+
+void HubTestPanelA::OnDestroy() { UnsubscribeBlock(); }
 
 void HubTestPanelA::SendTextM() {
   if (const auto hub = SdkItemReceiver::Instance()) hub->RequestById(Text(kTextM));
@@ -78,6 +86,7 @@ void HubTestPanelA::OnListL(const SdkStatusResult& result) {
   engine::Debug::Log(text);
   PanelMessages::Show(kListTitle, text);
   SetDebugTexts(Text(kListStatusPrefix) + result.CodeName());
+  // A record carries four texts and its number; there is no further text to log.
   for (const base::Shared<SdkListRecord>& record : hub->Records) {
     engine::Debug::Log(record->TextA);
     engine::Debug::Log(record->TextB);

@@ -3,17 +3,17 @@
 #include <string_view>
 
 #include "base/Describe.h"
-#include "engine/scene/Behaviour.h"
+#include "mobile/demo/panels/SignInDemoPanel.h"
 #include "mobile/hubs/SdkItemReceiver.h"
 #include "mobile/hubs/SdkRecordListHub.h"
 #include "mobile/records/StatusResults.h"
 
 namespace mobile {
 
-/// Forwards fixed requests to the record list hub and the item hub and reports what comes back in the log,
-/// the status line and phone message boxes. Its subscriptions outlive it: its handlers only log and show
-/// texts.
-class HubTestPanelA : public engine::Behaviour {
+/// The sign-in block, and fixed requests to the record list hub and the item hub whose answers come back in
+/// the log, the status line and phone message boxes. Its subscriptions to those two hubs outlive it: their
+/// handlers only log and show texts.
+class HubTestPanelA : public SignInStatusBlock {
  public:
   static constexpr std::string_view kTextM = "featured";
   static constexpr std::string_view kTextL = "friends";
@@ -33,6 +33,8 @@ class HubTestPanelA : public engine::Behaviour {
   static void Describe(base::TypeBuilder<HubTestPanelA>& type);
 
   void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
   void SendTextM();
   void SendStoredListM();

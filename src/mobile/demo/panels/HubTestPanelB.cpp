@@ -19,7 +19,7 @@ constexpr int32_t kSignedInState = 3;
 }  // namespace
 
 void HubTestPanelB::Describe(base::TypeBuilder<HubTestPanelB>& type) {
-  type.Base<engine::Behaviour>()
+  type.Base<SignInStatusBlock>()
       .Field("signedInObject", &HubTestPanelB::signedInObject)
       .Field("hubStatusText", &HubTestPanelB::hubStatusText)
       .Field("hubCountText", &HubTestPanelB::hubCountText)
@@ -35,19 +35,26 @@ void HubTestPanelB::Describe(base::TypeBuilder<HubTestPanelB>& type) {
       .Method("RequestPlain2", &HubTestPanelB::RequestPlain2);
 }
 
+// Subscribed at start and never let go: the handlers of a panel that is gone are skipped.
 void HubTestPanelB::Start() {
+  ShowSignedOutName();
+  TakeDefaultSprite();
   SdkEventHubD::EntryReadyB().Add({this, &HubTestPanelB::OnEventD2});
   SdkEventHubD::EntryReadyA().Add({this, &HubTestPanelB::OnEventD1});
   SdkRequestCallbackHub::StatusNoticeA().Add({this, &HubTestPanelB::OnHubStatus});
   SdkRequestCallbackHub::PairNoticeA().Add({this, &HubTestPanelB::OnHubPair});
-  SdkEventHubC::BecameReady().Add({this, &HubTestPanelB::OnSignedIn});
-  if (SdkEventHubC::GetState() == kSignedInState) SignedInExtras();
+  SubscribeBlock();
+  if (IsSignedIn()) {
+    ShowIfSignedIn();
+    SignedInExtras();
+  }
   SdkRequestCallbackHub::RosterUpdated().Add([](const base::Shared<SdkRoster>&) {});
 }
 
 void HubTestPanelB::Update() {
   RefreshHubView();
   RefreshStateControls();
+  RefreshBlock();
 }
 
 void HubTestPanelB::RefreshHubView() {
@@ -95,7 +102,10 @@ void HubTestPanelB::RequestPlain2() {
   if (const auto hub = SdkRequestCallbackHub::Instance()) hub->CallNativeB();
 }
 
-void HubTestPanelB::OnSignedIn() { SignedInExtras(); }
+void HubTestPanelB::OnSignedIn() {
+  SignInStatusBlock::OnSignedIn();
+  SignedInExtras();
+}
 
 void HubTestPanelB::SignedInExtras() {
   if (const auto hub = SdkEventHubD::Instance()) hub->CallNative();

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "base/Describe.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "mobile/demo/panels/RequestRows.h"
+#include "mobile/demo/panels/SignInDemoPanel.h"
 #include "mobile/hubs/SdkEventHubD.h"
 #include "mobile/hubs/SdkRequestCallbackHub.h"
 #include "mobile/records/StatusResults.h"
@@ -17,10 +17,10 @@
 
 namespace mobile {
 
-/// Mirrors the request callback hub: its state and count lines, one row per request, controls that its state
-/// allows, and buttons for its requests. The entry hub's offers are put to the user in two dialogs and the
-/// answers go back to the hub.
-class HubTestPanelB : public engine::Behaviour {
+/// The sign-in block, and a mirror of the request callback hub: its state and count lines, one row per
+/// request, controls that its state allows, and buttons for its requests. The entry hub's offers are put to
+/// the user in two dialogs and the answers go back to the hub.
+class HubTestPanelB : public SignInStatusBlock {
  public:
   static constexpr std::string_view kStatusPrefix = "Roster: ";
   static constexpr std::string_view kCountPrefix = "Requests: ";
@@ -46,7 +46,7 @@ class HubTestPanelB : public engine::Behaviour {
   void RequestPair12b();
   void RequestPlain1();
   void RequestPlain2();
-  void OnSignedIn();
+  void OnSignedIn() override;
   void OnEventD1(const SdkEntryRecord& entry);
   void OnEventD2(const SdkEntryRecord& entry);
   void OnDialogChoice(DialogChoice index);

@@ -15,19 +15,26 @@ using PanelMessages::Text;
 }  // namespace
 
 void HubTestPanelC::Describe(base::TypeBuilder<HubTestPanelC>& type) {
-  type.Base<engine::Behaviour>()
+  type.Base<SignInStatusBlock>()
       .Method("CaptureAndStore", &HubTestPanelC::CaptureAndStore)
       .Method("RequestItemList", &HubTestPanelC::RequestItemList)
       .Method("RequestWithOptions", &HubTestPanelC::RequestWithOptions);
 }
 
 void HubTestPanelC::Start() {
+  ShowSignedOutName();
+  TakeDefaultSprite();
+  SubscribeBlock();
   SdkEventHubG::StoreRequested().Add({this, &HubTestPanelC::OnStoreRequested});
   SdkEventHubG::ItemReceived().Add({this, &HubTestPanelC::OnItemOpened});
   SdkEventHubG::BlobPairReceived().Add({this, &HubTestPanelC::OnChoice});
+  ShowIfSignedIn();
 }
 
+void HubTestPanelC::Update() { RefreshBlock(); }
+
 void HubTestPanelC::OnDestroy() {
+  UnsubscribeBlock();
   SdkEventHubG::StoreRequested().Remove({this, &HubTestPanelC::OnStoreRequested});
   SdkEventHubG::ItemReceived().Remove({this, &HubTestPanelC::OnItemOpened});
   SdkEventHubG::BlobPairReceived().Remove({this, &HubTestPanelC::OnChoice});

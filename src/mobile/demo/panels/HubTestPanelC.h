@@ -3,16 +3,17 @@
 #include <string_view>
 
 #include "base/Describe.h"
-#include "engine/scene/Behaviour.h"
+#include "mobile/demo/panels/SignInDemoPanel.h"
 #include "mobile/hubs/SdkEventHubG.h"
 #include "mobile/records/StatusResults.h"
 #include "mobile/services/wrappers/DialogRunners.h"
 
 namespace mobile {
 
-/// Drives the item hub: stores a picture of the screen with a title and a text, lists the hub's items and
-/// opens the first one once the user confirms, and answers the hub's choice between two candidates.
-class HubTestPanelC : public engine::Behaviour {
+/// The sign-in block, and the item hub: stores a picture of the screen with a title and a text, lists the
+/// hub's items and opens the first one once the user confirms, and answers the hub's choice between two
+/// candidates.
+class HubTestPanelC : public SignInStatusBlock {
  public:
   static constexpr std::string_view kStoreRequestedText = "The phone asks for a picture to store";
   static constexpr std::string_view kStoreRequestedTitle = "Store";
@@ -42,6 +43,7 @@ class HubTestPanelC : public engine::Behaviour {
   static void Describe(base::TypeBuilder<HubTestPanelC>& type);
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   void CaptureAndStore();

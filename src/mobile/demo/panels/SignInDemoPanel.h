@@ -38,7 +38,8 @@ class SignInStatusBlock : public engine::Behaviour {
 
   /// The sign-in button: signs out when signed in, else asks to sign in (which the hub ignores while busy).
   void OnToggleSignIn();
-  void OnSignedIn();
+  /// A panel that does more on sign-in runs the block's handler first.
+  virtual void OnSignedIn();
   void OnSignedOut();
   void OnHubResult(const SdkStateResult& result);
 
