@@ -69,25 +69,41 @@ Shared<AsyncOperation> Player::LoadScene(std::string name) {
 void Player::RunFrame() {
   if (!std::exchange(hasScene, true)) SceneManager::LoadScene(kFirstScene);
   float seconds = World::kDefaultFrameSeconds;
+  bool shown = true;
   if (window) {
-    const float lasted = KeepPace();
+    const float lasted = IsLaunching() ? TakeLaunchStep(shown) : KeepPace();
     // A script gets the same game with a window as without.
     if (!options.script) seconds = lasted;
     if (!window->PumpEvents()) return Quit();
   }
   world->RunFrame(seconds);
-  if (window) window->Present();
+  if (window && shown) window->Present();
   if (world->IsQuitRequested()) Quit();
 }
 
-float Player::KeepPace() {
+bool Player::IsLaunching() { return SceneManager::GetActiveScene().buildIndex == kFirstScene; }
+
+Player::RealClock::duration Player::FramePeriod() {
   const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kUsualFrameRate;
-  const auto period =
-      std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / rate));
+  return std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+float Player::KeepPace() {
+  const RealClock::duration period = FramePeriod();
   // A frame more than a step late starts a new count, rather than hurrying the frames after it.
   frameDue = std::max(frameDue + period, RealClock::now() - period);
   std::this_thread::sleep_until(frameDue);
+  return EndFrame(RealClock::now());
+}
+
+float Player::TakeLaunchStep(bool& shown) {
   const RealClock::time_point now = RealClock::now();
+  shown = now >= frameDue;
+  if (shown) frameDue = now + FramePeriod();
+  return EndFrame(now);
+}
+
+float Player::EndFrame(RealClock::time_point now) {
   return std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
 }
 
