@@ -31,13 +31,13 @@ bool Fits(SDL_Texture* texture, int width, int height, SDL_TextureAccess access)
 
 }  // namespace
 
-WindowPainter::WindowPainter(SDL_Window& window)
+WindowPainter::WindowPainter(SDL_Window& window, Filling withoutCard)
     : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)) {
   SDL_RendererInfo info;
   if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) {
     throw IoError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
   }
-  accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 || withoutCard == Filling::Renderer;
 }
 
 Vector2 WindowPainter::OutputSize() const {

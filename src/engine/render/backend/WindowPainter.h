@@ -16,7 +16,15 @@ namespace engine {
 /// Paints pictures into a window: on the graphics card, or through the rasterizer where there is none.
 class WindowPainter {
  public:
-  explicit WindowPainter(SDL_Window& window);
+  /// Who fills the triangles when SDL's renderer has no graphics card behind it.
+  enum class Filling {
+    /// Our own rasterizer, which paints just what changed.
+    Rasterizer,
+    /// SDL's renderer itself, as on a card: for measuring the two against each other.
+    Renderer,
+  };
+
+  explicit WindowPainter(SDL_Window& window, Filling withoutCard = Filling::Rasterizer);
 
   /// Shows the picture in `area`, in pixels from the window's bottom left, with black around it. When it is
   /// the picture shown last, in the same place, the window is left as it is.
@@ -48,6 +56,7 @@ class WindowPainter {
   void Clear(Color32 color);
 
   std::unique_ptr<SDL_Renderer, Deleter> renderer;
+  /// Whether triangles are handed to SDL's renderer.
   bool accelerated = true;
   TextureCache<CardTexture> textures;
   Rasterizer rasterizer;
