@@ -144,6 +144,13 @@ void WindowPainter::Upload(CardTexture& copy, const Bitmap& bitmap) {
   if (copy) SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Color32));
 }
 
+size_t WindowPainter::BytesOf(const CardTexture& texture) {
+  int width = 0;
+  int height = 0;
+  if (!texture || SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) != 0) return 0;
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Color32);
+}
+
 WindowPainter::CardTexture WindowPainter::NewTexture(int width, int height, SDL_TextureAccess access) {
   CardTexture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -47,6 +47,8 @@ class WindowPainter {
   };
   using CardTexture = std::unique_ptr<SDL_Texture, Deleter>;
 
+  static size_t BytesOf(const CardTexture& texture);
+
   /// `place` gives the picture's corner and size in SDL's coordinates; a negative height turns it over.
   void Paint(const Picture& picture, Rect place);
   void PaintWithoutCard(const Picture& picture, Rect place, const std::vector<Rect>& changed);
@@ -58,7 +60,7 @@ class WindowPainter {
   std::unique_ptr<SDL_Renderer, Deleter> renderer;
   /// Whether triangles are handed to SDL's renderer.
   bool accelerated = true;
-  TextureCache<CardTexture> textures;
+  TextureCache<CardTexture> textures{&BytesOf};
   Rasterizer rasterizer;
   /// Without a card, the picture as painted last, kept so that a frame repaints only what has changed.
   Bitmap frame;
