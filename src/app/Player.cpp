@@ -1,5 +1,7 @@
 #include "app/Player.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -18,6 +20,8 @@ namespace {
 constexpr char kWindowTitle[] = "Lanternwatch";
 constexpr int kFirstScene = 0;
 constexpr int kUsualFrameRate = 60;
+/// Blocks from this size up, such as bitmaps, are mapped on their own and given back whole when freed.
+constexpr int kLargeBlock = 256 * 1024;
 
 std::unique_ptr<Window> OpenWindow() {
   try {
@@ -31,6 +35,9 @@ std::unique_ptr<Window> OpenWindow() {
 }  // namespace
 
 Player::Player(Options givenOptions) : options(std::move(givenOptions)), dataFolder(options.dataFolder) {
+  // Otherwise the allocator raises the bound past each large block freed, and the bitmaps of textures that
+  // come and go are taken from the heap, which keeps their memory long after.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   game::RegisterGameTypes();
   UpdateShippedFiles(options.contentFolder, options.dataFolder);
   if (!options.headless) window = OpenWindow();
