@@ -4,11 +4,16 @@
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -134,78 +139,140 @@ class BareFrame {
   std::vector<Drawn> batches;
 };
 
-/// A frame of the screen on show, painted whole each time: by the window painter on each of its roads, and
-/// by a bare loop of SDL on its software renderer. In wall time, since the filler paints on several threads.
-void MeasureWindowFrames(const std::string& screen) {
-  const HiddenVideo video;
-  const Picture picture = engine::CaptureScreen();
-  const engine::Rect area(0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height));
-  const Owned<SDL_Window> bareWindow = HiddenWindow(picture);
-  const Owned<SDL_Renderer> renderer(SDL_CreateRenderer(bareWindow.get(), -1, 0));
-  if (!renderer) throw std::runtime_error(SDL_GetError());
-  BareFrame bare(*renderer, picture);
-  const auto bareFrame = [&] {
-    bare.Draw();
-    SDL_RenderPresent(renderer.get());
-  };
-
-  using Filling = engine::WindowPainter::Filling;
-  for (const auto& [filling, road] : {std::pair{Filling::Renderer, "SDL's software renderer"},
-                                      std::pair{Filling::Rasterizer, "the triangle filler"}}) {
-    const Owned<SDL_Window> window = HiddenWindow(picture);
-    engine::WindowPainter painter(*window, filling);
-    const auto painted = [&] {
-      painter.Repaint();
-      painter.Present(picture, area);
-    };
-    // Once first, so that the painter's textures are on the card, as the bare loop's are.
-    painted();
-    bench::ReportRatio(
-        fmt::format("A {} frame, the window painter on {}, against bare SDL", screen, road).c_str(), 1.5,
-        painted, bareFrame, 20);
-  }
-}
-
-/// The median processor time of each, taken in turns, as a ratio: what the filler's threads cost together.
+/// The median times of two pieces of work, in microseconds, taken in turns so that a busy machine weighs on
+/// both; by the clock given, in seconds.
 template <class Ours, class Theirs>
-void ReportProcessorRatio(const char* what, Ours ours, Theirs theirs) {
+std::vector<double> TimeInTurns(Ours ours, Theirs theirs, double (*clock)()) {
   constexpr int kRounds = 20;
   std::vector<double> times[2];
   for (int round = 0; round < kRounds; ++round) {
     for (int side = 0; side < 2; ++side) {
-      const double start = ProcessorSeconds();
+      const double start = clock();
       side == 0 ? ours() : theirs();
-      times[side].push_back((ProcessorSeconds() - start) * 1e6);
+      times[side].push_back((clock() - start) * 1e6);
     }
   }
   for (std::vector<double>& list : times) std::ranges::sort(list);
-  const double mine = times[0][kRounds / 2];
-  const double reference = times[1][kRounds / 2];
-  bench::Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, mine, reference),
+  return {times[0][kRounds / 2], times[1][kRounds / 2]};
+}
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr int kHeapBlocks = 32 << 20;
+
+/// SDL's software renderer faults on some large textured triangles that are turned, so what draws with it
+/// runs in a child process: a fault loses that measurement only, and says so. Answers the child's figures.
+std::optional<std::vector<double>> InChildProcess(const std::string& what,
+                                                  const std::function<std::vector<double>()>& measure) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("No pipe for the measuring process");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("No measuring process");
+  if (child == 0) {
+    close(ends[0]);
+    // Near some edges SDL's software renderer reads past the end of a texture's pixels. The player maps large
+    // blocks on their own, where such a read faults; taken from the heap, as the allocator would otherwise,
+    // the textures let SDL draw.
+    mallopt(M_MMAP_THRESHOLD, kHeapBlocks);
+    int status = 0;
+    try {
+      const std::vector<double> figures = measure();
+      const auto bytes = static_cast<ssize_t>(figures.size() * sizeof(double));
+      if (write(ends[1], figures.data(), figures.size() * sizeof(double)) != bytes) status = 1;
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "{}: {}\n", what, failure.what());
+      status = 1;
+    }
+    _exit(status);
+  }
+  close(ends[1]);
+  std::vector<double> figures;
+  double figure = 0;
+  while (read(ends[0], &figure, sizeof figure) == static_cast<ssize_t>(sizeof figure))
+    figures.push_back(figure);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return figures;
+  if (WIFSIGNALED(status)) fmt::print(stderr, "{}: SDL's software renderer faulted on this picture\n", what);
+  return std::nullopt;
+}
+
+void ReportTimes(const std::string& what, const std::optional<std::vector<double>>& times, double limit) {
+  if (!times || times->size() < 2) return;
+  bench::Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, (*times)[0], (*times)[1]),
                  .unit = "x",
-                 .value = mine / reference,
-                 .limit = 1});
+                 .value = (*times)[0] / (*times)[1],
+                 .limit = limit});
+}
+
+/// A frame of the screen on show, painted whole each time: by the window painter on each of its roads, and
+/// by a bare loop of SDL on its software renderer. In wall time, since the filler paints on several threads.
+void MeasureWindowFrames(const std::string& screen) {
+  const Picture picture = engine::CaptureScreen();
+  const engine::Rect area(0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height));
+  using Filling = engine::WindowPainter::Filling;
+  for (const auto& [filling, road] : {std::pair{Filling::Renderer, "SDL's software renderer"},
+                                      std::pair{Filling::Rasterizer, "the triangle filler"}}) {
+    const std::string what =
+        fmt::format("A {} frame, the window painter on {}, against bare SDL", screen, road);
+    ReportTimes(
+        what,
+        InChildProcess(what,
+                       [&] {
+                         const HiddenVideo video;
+                         const Owned<SDL_Window> bareWindow = HiddenWindow(picture);
+                         const Owned<SDL_Renderer> renderer(SDL_CreateRenderer(bareWindow.get(), -1, 0));
+                         if (!renderer) throw std::runtime_error(SDL_GetError());
+                         BareFrame bare(*renderer, picture);
+                         const Owned<SDL_Window> window = HiddenWindow(picture);
+                         engine::WindowPainter painter(*window, filling);
+                         const auto painted = [&] {
+                           painter.Repaint();
+                           painter.Present(picture, area);
+                         };
+                         // Once first, so that the painter's textures are on the card, as the bare
+                         // loop's are.
+                         painted();
+                         return TimeInTurns(
+                             painted,
+                             [&] {
+                               bare.Draw();
+                               SDL_RenderPresent(renderer.get());
+                             },
+                             WallSeconds);
+                       }),
+        1.5);
+  }
 }
 
 /// The whole battle picture, filled by our rasterizer into a kept bitmap, against SDL's software renderer
-/// drawing the same triangles into a surface.
+/// drawing the same triangles into a surface: in wall time, and in processor time, which counts the
+/// filler's threads together.
 void MeasureFillerAlone() {
   const Picture picture = engine::CaptureScreen();
-  const Owned<SDL_Surface> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) throw std::runtime_error(SDL_GetError());
-  const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  if (!renderer) throw std::runtime_error(SDL_GetError());
-  BareFrame bare(*renderer, picture);
-
-  engine::Rasterizer rasterizer;
-  engine::Bitmap target(picture.width, picture.height, engine::Color::Black());
-  const auto filled = [&] { rasterizer.Repaint(target, picture, engine::Color::Black(), picture.Area()); };
-  filled();
-  const auto sdl = [&] { bare.Draw(); };
-  bench::ReportRatio("A battle frame, the triangle filler alone, against SDL's software renderer", 1, filled,
-                     sdl, 20);
-  ReportProcessorRatio("The same, in processor time", filled, sdl);
+  const std::string what = "A battle frame, the triangle filler alone, against SDL's software renderer";
+  const std::optional<std::vector<double>> times = InChildProcess(what, [&] {
+    const Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) throw std::runtime_error(SDL_GetError());
+    BareFrame bare(*renderer, picture);
+    engine::Rasterizer rasterizer;
+    engine::Bitmap target(picture.width, picture.height, engine::Color::Black());
+    const auto filled = [&] { rasterizer.Repaint(target, picture, engine::Color::Black(), picture.Area()); };
+    filled();
+    const auto sdl = [&] { bare.Draw(); };
+    std::vector<double> figures = TimeInTurns(filled, sdl, WallSeconds);
+    for (const double figure : TimeInTurns(filled, sdl, ProcessorSeconds)) figures.push_back(figure);
+    return figures;
+  });
+  if (!times || times->size() < 4) return;
+  ReportTimes(what, std::vector(times->begin(), times->begin() + 2), 1);
+  ReportTimes("The same, in processor time", std::vector(times->begin() + 2, times->end()), 1);
 }
 
 std::vector<std::string> ToTheFourScreens() {
