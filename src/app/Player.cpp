@@ -1,5 +1,7 @@
 #include "app/Player.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -18,6 +20,8 @@ namespace {
 constexpr char kWindowTitle[] = "Lanternwatch";
 constexpr int kFirstScene = 0;
 constexpr int kUsualFrameRate = 60;
+/// Blocks from this size up, such as bitmaps, are mapped on their own and given back whole when freed.
+constexpr int kLargeBlock = 256 * 1024;
 
 std::unique_ptr<Window> OpenWindow() {
   try {
@@ -31,6 +35,9 @@ std::unique_ptr<Window> OpenWindow() {
 }  // namespace
 
 Player::Player(Options givenOptions) : options(std::move(givenOptions)), dataFolder(options.dataFolder) {
+  // Otherwise the allocator raises the bound past each large block freed, and the bitmaps of textures that
+  // come and go are taken from the heap, which keeps their memory long after.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   game::RegisterGameTypes();
   UpdateShippedFiles(options.contentFolder, options.dataFolder);
   if (!options.headless) window = OpenWindow();
@@ -69,25 +76,41 @@ Shared<AsyncOperation> Player::LoadScene(std::string name) {
 void Player::RunFrame() {
   if (!std::exchange(hasScene, true)) SceneManager::LoadScene(kFirstScene);
   float seconds = World::kDefaultFrameSeconds;
+  bool shown = true;
   if (window) {
-    const float lasted = KeepPace();
+    const float lasted = IsLaunching() ? TakeLaunchStep(shown) : KeepPace();
     // A script gets the same game with a window as without.
     if (!options.script) seconds = lasted;
     if (!window->PumpEvents()) return Quit();
   }
   world->RunFrame(seconds);
-  if (window) window->Present();
+  if (window && shown) window->Present();
   if (world->IsQuitRequested()) Quit();
 }
 
-float Player::KeepPace() {
+bool Player::IsLaunching() { return SceneManager::GetActiveScene().buildIndex == kFirstScene; }
+
+Player::RealClock::duration Player::FramePeriod() {
   const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kUsualFrameRate;
-  const auto period =
-      std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / rate));
+  return std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+float Player::KeepPace() {
+  const RealClock::duration period = FramePeriod();
   // A frame more than a step late starts a new count, rather than hurrying the frames after it.
   frameDue = std::max(frameDue + period, RealClock::now() - period);
   std::this_thread::sleep_until(frameDue);
+  return EndFrame(RealClock::now());
+}
+
+float Player::TakeLaunchStep(bool& shown) {
   const RealClock::time_point now = RealClock::now();
+  shown = now >= frameDue;
+  if (shown) frameDue = now + FramePeriod();
+  return EndFrame(now);
+}
+
+float Player::EndFrame(RealClock::time_point now) {
   return std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
 }
 

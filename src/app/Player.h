@@ -36,8 +36,15 @@ class Player {
   using RealClock = std::chrono::steady_clock;
 
   void Start();
+  /// The launch scene only loads, a file or a step a frame, and has nothing to animate: its frames follow
+  /// each other at once, and the window shows one of them at each step of the target rate.
+  static bool IsLaunching();
+  static RealClock::duration FramePeriod();
   /// Sleeps off what is left of the frame, and answers how long it has lasted.
   float KeepPace();
+  /// Answers how long the frame has lasted, without waiting, and whether it is time to show one.
+  float TakeLaunchStep(bool& shown);
+  float EndFrame(RealClock::time_point now);
 
   Options options;
   DataFolder dataFolder;

@@ -51,14 +51,12 @@ void Rasterizer::Repaint(Bitmap& target, const Picture& picture, Color32 backgro
   };
 
   constexpr int kLeastPixelsPerBand = 32 * 1024;
-  const int most = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
-  const int bands = std::clamp((right - left) * (top - bottom) / kLeastPixelsPerBand, 1, most);
-  std::vector<std::jthread> helpers;
-  for (int band = 1; band < bands; ++band) {
-    helpers.emplace_back(paintRows, bottom + (top - bottom) * band / bands,
-                         bottom + (top - bottom) * (band + 1) / bands);
-  }
-  paintRows(bottom, bottom + (top - bottom) / bands);
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+  const int bands =
+      std::clamp((right - left) * (top - bottom) / kLeastPixelsPerBand, 1, threads * kBandsPerThread);
+  bandThreads.Run(bands, threads - 1, [&](int band) {
+    paintRows(bottom + (top - bottom) * band / bands, bottom + (top - bottom) * (band + 1) / bands);
+  });
 }
 
 Bitmap Rasterizer::PixelsOf(const TextureVariant& variant) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
+#include "engine/render/backend/BandThreads.h"
 #include "engine/render/backend/TextureCache.h"
 
 namespace engine {
@@ -19,13 +20,16 @@ class Rasterizer {
   void EndFrame() { textures.EndFrame(); }
 
  private:
-  /// Bands of rows that a picture is painted in at once, each on a thread of its own.
-  static constexpr int kMostBands = 8;
+  /// Threads that paint bands of rows at once, the caller's among them.
+  static constexpr int kMostThreads = 8;
+  /// More bands than threads, so that a thread that is done with a band of few triangles takes another.
+  static constexpr int kBandsPerThread = 4;
 
   const Bitmap& TextureOf(const Picture::Batch& batch);
 
   const Bitmap white{1, 1, Color::White()};
-  TextureCache<Bitmap> textures;
+  TextureCache<Bitmap> textures{[](const Bitmap& copy) { return copy.pixels.size() * sizeof(Color32); }};
+  BandThreads bandThreads;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
@@ -19,10 +22,14 @@ struct TextureVariant {
   bool grayscale = false;
 };
 
-/// Keeps a painter's `Copy` of each texture variant while it is in use.
+/// Keeps a painter's `Copy` of each texture variant while it is in use. Copies that were not drawn in the
+/// last frame are kept a while, for a texture that comes back, but only so many bytes of them.
 template <class Copy>
 class TextureCache {
  public:
+  /// `bytesOf` tells how much memory a copy holds.
+  explicit TextureCache(size_t (*bytesOf)(const Copy&)) : bytesOf(bytesOf) {}
+
   /// Calls `refresh` with the copy first, if that is new or stale. A render texture that shows itself gets,
   /// during its own refresh, the copy as it was.
   template <class Refresh>
@@ -36,23 +43,44 @@ class TextureCache {
     return entry.copy;
   }
 
+  /// Lets go of the copies that have not been drawn for long, and of the longest unused beyond the budget.
   void EndFrame() {
     for (auto& [key, entry] : entries) ++entry.idleFrames;
     std::erase_if(entries, [](const auto& pair) { return pair.second.idleFrames > kMaxIdleFrames; });
+    std::vector<typename Entries::iterator> idle;
+    size_t idleBytes = 0;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+      if (entry->second.idleFrames <= 1) continue;
+      idle.push_back(entry);
+      idleBytes += bytesOf(entry->second.copy);
+    }
+    if (idleBytes <= kIdleBytes) return;
+    // The longest unused first, and among those the order of the keys, so that each run lets go of the same.
+    std::ranges::sort(idle, [](const auto& one, const auto& other) {
+      return std::tie(other->second.idleFrames, one->first) < std::tie(one->second.idleFrames, other->first);
+    });
+    for (const auto& entry : idle) {
+      if (idleBytes <= kIdleBytes) break;
+      idleBytes -= bytesOf(entry->second.copy);
+      entries.erase(entry);
+    }
   }
 
   void Clear() { entries.clear(); }
 
  private:
   static constexpr int kMaxIdleFrames = 600;
+  static constexpr size_t kIdleBytes = 16 << 20;
 
   struct Entry {
     Copy copy;
     int revision = -1;
     int idleFrames = 0;
   };
+  using Entries = std::map<std::tuple<int, float, bool>, Entry>;
 
-  std::map<std::tuple<int, float, bool>, Entry> entries;
+  size_t (*bytesOf)(const Copy&);
+  Entries entries;
 };
 
 }  // namespace engine

@@ -97,6 +97,8 @@ Color Sample(const Bitmap& texture, Vector2 uv) {
   const Color32 highLeft = texture.At(left, up), highRight = texture.At(right, up);
   // Where all four are transparent, so is the mix; and a transparent colour paints nothing.
   if ((lowLeft.a | lowRight.a | highLeft.a | highRight.a) == 0) return Color(0, 0, 0, 0);
+  // Four alike mix to themselves, to the bit: the steps between them are zero.
+  if (lowLeft == lowRight && lowLeft == highLeft && lowLeft == highRight) return Premultiplied(lowLeft);
   const auto row = [&](Color32 from, Color32 to) {
     return Color::LerpUnclamped(Premultiplied(from), Premultiplied(to), x - left);
   };
@@ -105,6 +107,11 @@ Color Sample(const Bitmap& texture, Vector2 uv) {
 
 void Blend(Color32& pixel, Color premultiplied, BlendMode blend) {
   if (premultiplied.a <= 0) return;
+  // Over an opaque colour, what was below is weighed by zero: the sum is the colour itself.
+  if (premultiplied.a == 1 && blend == BlendMode::Normal) {
+    pixel = premultiplied;
+    return;
+  }
   const Color below = Premultiplied(pixel);
   const Color sum = premultiplied + below * (blend == BlendMode::Additive ? 1 : 1 - premultiplied.a);
   const float alpha = premultiplied.a + below.a * (1 - premultiplied.a);
@@ -128,10 +135,21 @@ void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner
   if (area <= 0) return;
 
   const Color colorA = a.color, towardsB = Color(b.color) - colorA, towardsC = Color(c.color) - colorA;
+  const Vector2 uvTowardsB = b.uv - a.uv, uvTowardsC = c.uv - a.uv;
   const int64_t stepB = facingB.StepAlongRow(), stepC = facingC.StepAlongRow();
-  // A texture of one pixel samples the same everywhere.
+  // A texture of one pixel samples the same everywhere. Corners of one colour leave the steps between them
+  // zero, so that each pixel's colour is exactly the corners'.
   const bool plain = texture.width == 1 && texture.height == 1;
   const Color plainTexel = Premultiplied(texture.pixels.front());
+  const bool oneColor = a.color == b.color && a.color == c.color;
+  const Color cornerColor = Premultiplied(colorA);
+  // Then every pixel gets the same: nothing when it is transparent, and an opaque one covers what was below.
+  const bool uniform = plain && oneColor;
+  const Color uniformColor = plainTexel * cornerColor;
+  if (uniform && uniformColor.a <= 0) return;
+  const bool covers = uniform && uniformColor.a == 1 && blend == BlendMode::Normal;
+  const Color32 cover = uniformColor;
+
   const auto [lowest, highest] = std::minmax({a.position.y, b.position.y, c.position.y});
   const int endRow = std::min(CeilToInt(highest), clip.top);
   for (int y = std::max(FloorToInt(lowest), clip.bottom); y < endRow; ++y) {
@@ -139,18 +157,39 @@ void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner
     int end = clip.right;
     for (const Edge* edge : {&facingA, &facingB, &facingC}) edge->Narrow(y, first, end);
     if (first >= end) continue;
+    Color32* pixel = &target.At(first, y);
+    if (covers) {
+      std::fill(pixel, pixel + (end - first), cover);
+      continue;
+    }
+    if (uniform) {
+      // A pixel like the last one below becomes what that one became.
+      Color32 lastBelow = *pixel;
+      Blend(*pixel, uniformColor, blend);
+      Color32 lastBlended = *pixel;
+      for (Color32* const last = pixel + (end - first); ++pixel != last;) {
+        if (*pixel == lastBelow) {
+          *pixel = lastBlended;
+          continue;
+        }
+        lastBelow = *pixel;
+        Blend(*pixel, uniformColor, blend);
+        lastBlended = *pixel;
+      }
+      continue;
+    }
     // The sides are whole numbers, so that stepping them along the row gives just what each pixel's own
     // would.
     int64_t sideB = facingB.SideOfPixel(first, y);
     int64_t sideC = facingC.SideOfPixel(first, y);
-    Color32* pixel = &target.At(first, y);
     for (int x = first; x < end; ++x, ++pixel, sideB += stepB, sideC += stepC) {
       const float shareB = static_cast<float>(sideB) / area;
       const float shareC = static_cast<float>(sideC) / area;
-      const Color color = colorA + towardsB * shareB + towardsC * shareC;
+      const Color color =
+          oneColor ? cornerColor : Premultiplied(colorA + towardsB * shareB + towardsC * shareC);
       const Color texel =
-          plain ? plainTexel : Sample(texture, a.uv + (b.uv - a.uv) * shareB + (c.uv - a.uv) * shareC);
-      Blend(*pixel, texel * Premultiplied(color), blend);
+          plain ? plainTexel : Sample(texture, a.uv + uvTowardsB * shareB + uvTowardsC * shareC);
+      Blend(*pixel, texel * color, blend);
     }
   }
 }

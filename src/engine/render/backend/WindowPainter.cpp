@@ -31,13 +31,13 @@ bool Fits(SDL_Texture* texture, int width, int height, SDL_TextureAccess access)
 
 }  // namespace
 
-WindowPainter::WindowPainter(SDL_Window& window)
+WindowPainter::WindowPainter(SDL_Window& window, Filling withoutCard)
     : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)) {
   SDL_RendererInfo info;
   if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) {
     throw IoError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
   }
-  accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 || withoutCard == Filling::Renderer;
 }
 
 Vector2 WindowPainter::OutputSize() const {
@@ -142,6 +142,13 @@ void WindowPainter::Upload(CardTexture& copy, const Bitmap& bitmap) {
     copy = NewTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
   }
   if (copy) SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Color32));
+}
+
+size_t WindowPainter::BytesOf(const CardTexture& texture) {
+  int width = 0;
+  int height = 0;
+  if (!texture || SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) != 0) return 0;
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Color32);
 }
 
 WindowPainter::CardTexture WindowPainter::NewTexture(int width, int height, SDL_TextureAccess access) {

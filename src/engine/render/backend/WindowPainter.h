@@ -16,7 +16,15 @@ namespace engine {
 /// Paints pictures into a window: on the graphics card, or through the rasterizer where there is none.
 class WindowPainter {
  public:
-  explicit WindowPainter(SDL_Window& window);
+  /// Who fills the triangles when SDL's renderer has no graphics card behind it.
+  enum class Filling {
+    /// Our own rasterizer, which paints just what changed.
+    Rasterizer,
+    /// SDL's renderer itself, as on a card: for measuring the two against each other.
+    Renderer,
+  };
+
+  explicit WindowPainter(SDL_Window& window, Filling withoutCard = Filling::Rasterizer);
 
   /// Shows the picture in `area`, in pixels from the window's bottom left, with black around it. When it is
   /// the picture shown last, in the same place, the window is left as it is.
@@ -39,6 +47,8 @@ class WindowPainter {
   };
   using CardTexture = std::unique_ptr<SDL_Texture, Deleter>;
 
+  static size_t BytesOf(const CardTexture& texture);
+
   /// `place` gives the picture's corner and size in SDL's coordinates; a negative height turns it over.
   void Paint(const Picture& picture, Rect place);
   void PaintWithoutCard(const Picture& picture, Rect place, const std::vector<Rect>& changed);
@@ -48,8 +58,9 @@ class WindowPainter {
   void Clear(Color32 color);
 
   std::unique_ptr<SDL_Renderer, Deleter> renderer;
+  /// Whether triangles are handed to SDL's renderer.
   bool accelerated = true;
-  TextureCache<CardTexture> textures;
+  TextureCache<CardTexture> textures{&BytesOf};
   Rasterizer rasterizer;
   /// Without a card, the picture as painted last, kept so that a frame repaints only what has changed.
   Bitmap frame;
