@@ -94,9 +94,17 @@ TablePtr ArgumentTable::Normalised() {
   return copy;
 }
 
+// Keys of one length mostly differ in their first letter, so that is compared before the rest.
 const base::Value* ArgumentTable::Find(std::string_view key) const {
+  if (key.empty()) {
+    for (const auto& [name, value] : entries) {
+      if (name.empty()) return &value;
+    }
+    return nullptr;
+  }
+  const char first = key.front();
   for (const auto& [name, value] : entries) {
-    if (name == key) return &value;
+    if (name.size() == key.size() && name.front() == first && name == key) return &value;
   }
   return nullptr;
 }

@@ -338,53 +338,56 @@ class TweenEngine : public engine::Behaviour {
   void PrepareShakeScale();
   void ApplyShakeScale();
 
+  // What a frame's step of a running tween reads comes first, together, so that a frame of many tweens
+  // reads few lines of each.
+  ApplyStep applyStep = nullptr;
+  EaseFunction easeFunction = nullptr;
+  base::Ref<engine::Transform> cachedTransform;
+  TablePtr arguments;
+  const ArgumentTable* factsTable = nullptr;
+  unsigned factsRevision = 0;
+  KeyFacts keyFacts;
+  float duration = 0;
+  float elapsed = 0;
+  float progress = 0;
+  bool running = false;
+  // Ended by a stop, a conflict, a failed preparation or a callback error: nothing more of it runs.
+  bool ended = false;
+  bool reversed = false;
+  bool useLocal = false;
+  bool physicsDriven = false;
+  bool useRealTime = false;
+  double lastRealTime = 0;
+  engine::Vector3 stepStart;
+  engine::Vector3 stepEnd;
+  std::vector<engine::Vector3> vectors;
+
   std::string tweenId;
   std::string kindName;
   std::string methodName;
   EaseKind easeKind = EaseKind::QuadIn;
-  float duration = 0;
   // The configured wait before the first pass and before each loop pass.
   float delay = 0;
   // What is left of the delay wait under way, which a pause shortens.
   float delayLeft = 0;
   LoopKind loopKind = LoopKind::None;
-  bool running = false;
   bool paused = false;
-  // Ended by a stop, a conflict, a failed preparation or a callback error: nothing more of it runs.
-  bool ended = false;
   std::string tweenName;
   bool hasName = false;
-  float elapsed = 0;
-  float progress = 0;
   double delayStartTime = 0;
-  bool useLocal = false;
   bool targetsReady = false;
-  bool reversed = false;
   bool resumeAfterDelay = false;
   // A pause stopped the first delay wait; enabling starts what is left of it.
   bool delayInterrupted = false;
-  bool physicsDriven = false;
-  TablePtr arguments;
-  KeyFacts keyFacts;
-  const ArgumentTable* factsTable = nullptr;
-  unsigned factsRevision = 0;
   engine::Space space = engine::Space::Self;
-  EaseFunction easeFunction = nullptr;
-  ApplyStep applyStep = nullptr;
   std::vector<float> floats;
   std::vector<engine::Vector2> vector2s;
-  std::vector<engine::Vector3> vectors;
   std::vector<engine::Rect> rects;
   // One row per material: start, end and current colour.
   std::vector<std::array<engine::Color, 3>> colors;
   std::shared_ptr<PathSpline> path;
   ColorProperty colorProperty = ColorProperty::Color;
   base::Ref<engine::AudioSource> audioSource;
-  engine::Vector3 stepStart;
-  engine::Vector3 stepEnd;
-  double lastRealTime = 0;
-  bool useRealTime = false;
-  base::Ref<engine::Transform> cachedTransform;
   engine::Coroutine delayWait;
 };
 

@@ -136,6 +136,8 @@ GameObject& GameObject::Make(std::string name) {
   auto* object = new GameObject;
   detail::Adopt(std::unique_ptr<Object>(object));
   object->SetName(std::move(name));
+  // Room for the transform and a few components, so that adding the first ones moves nothing.
+  object->components.reserve(4);
   object->transform = new RectTransform;
   detail::Adopt(std::unique_ptr<Object>(object->transform));
   object->Attach(*object->transform);
@@ -248,7 +250,7 @@ void GameObject::Detach(Component& component) {
 void GameObject::Notify(void (Behaviour::*hook)()) {
   // By index: a hook may add or destroy components.
   for (size_t i = 1; i < components.size() && activeInHierarchy && !beingDestroyed; ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(components[i]);
+    auto* behaviour = detail::CastByClass<Behaviour>(*components[i]);
     if (behaviour && behaviour->lifeCycle.awake) Guard(*behaviour, [&] { (behaviour->*hook)(); });
   }
 }

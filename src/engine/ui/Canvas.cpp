@@ -6,6 +6,7 @@
 
 #include "base/Describe.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -22,15 +23,15 @@ struct EnabledCanvases {
 struct DrawnParts {
   explicit DrawnParts(const GameObject& object) {
     for (Component* component : object.Components()) {
-      auto* part = dynamic_cast<UIBehaviour*>(component);
+      auto* part = detail::CastByClass<UIBehaviour>(*component);
       if (!part) continue;
-      if (auto* nested = dynamic_cast<Canvas*>(part)) canvas = nested;
+      if (auto* nested = detail::CastByClass<Canvas>(*component)) canvas = nested;
       if (!part->Enabled()) continue;
-      if (auto* drawn = dynamic_cast<Graphic*>(part)) {
+      if (auto* drawn = detail::CastByClass<Graphic>(*component)) {
         graphic = drawn;
-      } else if (auto* fader = dynamic_cast<CanvasGroup*>(part)) {
+      } else if (auto* fader = detail::CastByClass<CanvasGroup>(*component)) {
         group = fader;
-      } else if (auto* clipper = dynamic_cast<Mask*>(part)) {
+      } else if (auto* clipper = detail::CastByClass<Mask>(*component)) {
         mask = clipper;
       }
     }

@@ -1,0 +1,92 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/GameObject.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+/// An interface that lies after the component in its implementers, so that finding it moves the pointer.
+struct Tagged {
+  virtual ~Tagged() = default;
+  virtual int Tag() const = 0;
+  int padding[3] = {};
+};
+
+struct Counted {
+  virtual ~Counted() = default;
+  virtual int Count() const = 0;
+};
+
+/// Many classes, so that the searches meet more than a handful of them.
+template <int N>
+struct Numbered : Component, Tagged {
+  int Tag() const override { return N; }
+};
+
+template <int N>
+struct NumberedAndCounted : Numbered<N>, Counted {
+  int Count() const override { return 100 + N; }
+};
+
+struct Plain : Component {};
+
+class ComponentSearchTest : public WorldTest {};
+
+template <int... N>
+void AddNumbered(GameObject& object, std::integer_sequence<int, N...>) {
+  (object.AddComponent<Numbered<N>>(), ...);
+}
+
+template <int... N>
+void AddCounted(GameObject& object, std::integer_sequence<int, N...>) {
+  (object.AddComponent<NumberedAndCounted<N + 100>>(), ...);
+}
+
+// Each object holds classes of its own; every search runs twice, since the second finds what the first
+// learnt of each class.
+TEST_F(ComponentSearchTest, InterfacesAreFoundAtTheirOwnPlaceInEveryClass) {
+  GameObject& root = GameObject::Create("Root");
+  GameObject& numbered = GameObject::Create("Numbered", root.GetTransform());
+  GameObject& counted = GameObject::Create("Counted", numbered.GetTransform());
+  GameObject& plain = GameObject::Create("Plain", counted.GetTransform());
+  plain.AddComponent<Plain>();
+  AddNumbered(numbered, std::make_integer_sequence<int, 40>());
+  AddCounted(counted, std::make_integer_sequence<int, 20>());
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    std::vector<int> tags;
+    for (const Ref<Tagged>& found : root.GetComponentsInChildren<Tagged>()) tags.push_back(found->Tag());
+    std::vector<int> expected;
+    for (int n = 0; n < 40; ++n) expected.push_back(n);
+    for (int n = 100; n < 120; ++n) expected.push_back(n);
+    EXPECT_EQ(tags, expected);
+
+    std::vector<int> counts;
+    for (const Ref<Counted>& found : root.GetComponentsInChildren<Counted>())
+      counts.push_back(found->Count());
+    ASSERT_EQ(counts.size(), 20u);
+    EXPECT_EQ(counts.front(), 200);
+    EXPECT_EQ(counts.back(), 219);
+
+    const Ref<Counted> firstCounted = plain.GetComponentInParent<Counted>();
+    ASSERT_TRUE(firstCounted);
+    EXPECT_EQ(firstCounted->Count(), 200);
+    const Ref<Tagged> nearestTag = plain.GetComponentInParent<Tagged>();
+    ASSERT_TRUE(nearestTag);
+    EXPECT_EQ(nearestTag->Tag(), 100);
+    EXPECT_FALSE(numbered.GetComponent<Counted>());
+    EXPECT_TRUE(numbered.GetComponentInChildren<Plain>());
+    EXPECT_FALSE(plain.GetComponentInParent<Plain>() != plain.GetComponent<Plain>());
+    EXPECT_EQ(root.GetComponentsInChildren<Numbered<7>>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Numbered<107>>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<NumberedAndCounted<107>>().front()->Tag(), 107);
+  }
+}
+
+}  // namespace
+}  // namespace engine
