@@ -248,7 +248,9 @@ TEST_F(ObjectJsonMapperTest, RefusesWhatDoesNotFitAndLogsTheContext) {
   };
   for (const auto& [text, error] : cases) {
     const ExpectedError logged("While reading JSON: {\"at\":1}");
-    ObjectJsonMapper::PushContext(Value(JsonMap{{"at", std::int64_t{1}}}));
+    JsonMap context;
+    context.Set("at", Value(std::int64_t{1}));
+    ObjectJsonMapper::PushContext(Value(std::move(context)));
     try {
       Read(text);
       ADD_FAILURE() << text;

@@ -101,7 +101,9 @@ Routine WebFileLoader::WaitUntilDone() {
 Routine WebFileLoader::Load() {
   fromCache = IsCacheValid();
   if (fromCache || Application::InternetReachability() != NetworkReachability::NotReachable) {
-    co_await Download(fromCache ? CachedFileUrl() : url);
+    // Chosen before the wait: g++ 12 destroys a temporary of a conditional inside a co_await twice.
+    std::string source = fromCache ? CachedFileUrl() : url;
+    co_await Download(std::move(source));
   } else {
     status = LoadStatus::Offline;
   }

@@ -39,7 +39,9 @@ TEST_F(DesktopCredentials, EachKeyIsAFileThatOnlyTheUserMayOpenAndNeverAPreferen
 
   PlayerPrefs::Save();
   const fs::path preferences = dataFolder.Path() / PlayerPrefs::kFileName;
-  if (base::FileExists(preferences)) EXPECT_EQ(base::ReadFile(preferences).find("s3cret"), std::string::npos);
+  if (base::FileExists(preferences)) {
+    EXPECT_EQ(base::ReadFile(preferences).find("s3cret"), std::string::npos);
+  }
 
   Restart();
   EXPECT_EQ(CredentialStore::Get("social.token"), "s3cret");

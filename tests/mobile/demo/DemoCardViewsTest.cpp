@@ -68,7 +68,9 @@ TEST_F(DemoCards, OnlyANamedTenCharacterCodeIsSubmitted) {
     form.codeText->SetText(c.code);
     form.Submit();
     ASSERT_EQ(recorder->Calls().size(), c.sent ? 1u : 0u) << c.name << " " << c.code;
-    if (c.sent) EXPECT_NE(CallList()[0].find(c.code), std::string::npos) << CallList()[0];
+    if (c.sent) {
+      EXPECT_NE(CallList()[0].find(c.code), std::string::npos) << CallList()[0];
+    }
   }
 }
 

@@ -33,10 +33,10 @@ TEST_F(MessagePanel, APayloadIsLoggedPairByPairAndShownAsJson) {
   Spawn<MessageDemoPanel>();
   RunFrames();
   util::JsonMap inner;
-  inner.Add("level", base::Value(int64_t(3)));
+  inner.Set("level", base::Value(int64_t(3)));
   util::JsonMap payload;
-  payload.Add("gift", base::Value(std::string("coins")));
-  payload.Add("detail", base::Value(inner));
+  payload.Set("gift", base::Value(std::string("coins")));
+  payload.Set("detail", base::Value(inner));
   lines.clear();
   recorder->Clear();
   SdkEventHubA::DataEvent2().Invoke("Hello", payload);

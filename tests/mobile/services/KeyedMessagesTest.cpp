@@ -20,7 +20,9 @@ class KeyedMessages : public HubsTest {
         base::ValuesOnly([this](const KeyedMessageResult& result) { messagesA.push_back(&result); });
     receiver->DefaultServiceB()->messageEventB += base::ValuesOnly([this](const KeyedMessageResult& result) {
       textsB.push_back(result.message ? result.message->Text() : "error " + result.Error()->Message());
-      if (result.Error()) EXPECT_EQ(result.Error()->Code(), 5);
+      if (result.Error()) {
+        EXPECT_EQ(result.Error()->Code(), 5);
+      }
       servicesB.push_back(result.service->Key());
     });
     receiver->DefaultServiceA()->messageListEvent +=

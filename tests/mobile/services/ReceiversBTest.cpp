@@ -47,7 +47,9 @@ TEST_F(ReceiversB, DataAndOutcomesOfThePayloadService) {
   std::vector<bool> outcomes;
   ServiceWrapperB10::ResultEvent() += base::ValuesOnly([&](const CodeMessageResultList& result) {
     outcomes.push_back(result.IsSuccess());
-    if (result.Error()) EXPECT_EQ(result.Error()->Code(), 0);
+    if (result.Error()) {
+      EXPECT_EQ(result.Error()->Code(), 0);
+    }
   });
   const auto& service = ServiceWrapperB10::Instance();
   Send(*service, "OnData", "");

@@ -76,7 +76,9 @@ TEST_F(RecordServicesB, CatalogueListsRaiseBothEventsInOrderWithOneResult) {
   });
   ServiceWrapperB13::ListEventB() += base::ValuesOnly([&](const CatalogueListResult& result) {
     order.push_back(result.Error() ? "B error" : "B" + std::to_string(result.items->size()));
-    if (first) EXPECT_EQ(first, &result);
+    if (first) {
+      EXPECT_EQ(first, &result);
+    }
   });
   const auto& service = ServiceWrapperB13::Instance();
   const std::string item = "1|a|b|c|d|e|f|g";

@@ -75,7 +75,9 @@ TEST_F(TokenFetch, ARequestWithoutATokenFetchesOneKeepsItInAPrivateFileAndUsesIt
   EXPECT_EQ(status.st_mode & 0777, 0600u);
   engine::PlayerPrefs::Save();
   const auto preferences = dataFolder.Path() / engine::PlayerPrefs::kFileName;
-  if (base::FileExists(preferences)) EXPECT_EQ(base::ReadFile(preferences).find("AAAA"), std::string::npos);
+  if (base::FileExists(preferences)) {
+    EXPECT_EQ(base::ReadFile(preferences).find("AAAA"), std::string::npos);
+  }
 }
 
 TEST_F(TokenFetch, AFailedFetchStoresNothingAndDeletesAStaleToken) {

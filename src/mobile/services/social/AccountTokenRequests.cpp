@@ -75,12 +75,12 @@ engine::Routine AccountCodeExchange(engine::Behaviour&, std::string code, std::s
                                     std::string clientSecret, std::string extra,
                                     base::Callback<const SocialRequestState&> done) {
   const auto answer = base::MakeShared<Answer>();
-  co_await PostForm(answer, std::string(Text::kTokenPath),
-                    {{std::string(SdkPrefsStringHolder::kGrantField), std::string(Text::kCodeGrant)},
-                     {std::string(Text::kCodeField), std::move(code)},
-                     {std::string(Text::kClientIdField), std::move(clientId)},
-                     {std::string(Text::kClientSecretField), std::move(clientSecret)},
-                     {std::string(Text::kExtraField), std::move(extra)}});
+  Fields fields{{std::string(SdkPrefsStringHolder::kGrantField), std::string(Text::kCodeGrant)},
+                {std::string(Text::kCodeField), std::move(code)},
+                {std::string(Text::kClientIdField), std::move(clientId)},
+                {std::string(Text::kClientSecretField), std::move(clientSecret)},
+                {std::string(Text::kExtraField), std::move(extra)}};
+  co_await PostForm(answer, std::string(Text::kTokenPath), std::move(fields));
   SocialRequestState state;
   try {
     if (answer->failure) throw base::FormatError(*answer->failure);
@@ -98,11 +98,11 @@ engine::Routine AccountTokenRefresh(engine::Behaviour&, std::string clientId, st
                                     std::string renewalToken,
                                     base::Callback<const AccountRefreshResult&> done) {
   const auto answer = base::MakeShared<Answer>();
-  co_await PostForm(answer, std::string(Text::kTokenPath),
-                    {{std::string(SdkPrefsStringHolder::kGrantField), std::string(Text::kRenewal)},
-                     {std::string(Text::kClientIdField), std::move(clientId)},
-                     {std::string(Text::kClientSecretField), std::move(clientSecret)},
-                     {std::string(Text::kRenewal), std::move(renewalToken)}});
+  Fields fields{{std::string(SdkPrefsStringHolder::kGrantField), std::string(Text::kRenewal)},
+                {std::string(Text::kClientIdField), std::move(clientId)},
+                {std::string(Text::kClientSecretField), std::move(clientSecret)},
+                {std::string(Text::kRenewal), std::move(renewalToken)}};
+  co_await PostForm(answer, std::string(Text::kTokenPath), std::move(fields));
   AccountRefreshResult result;
   try {
     if (answer->failure) throw base::FormatError(*answer->failure);
@@ -118,9 +118,9 @@ engine::Routine AccountTokenRefresh(engine::Behaviour&, std::string clientId, st
 engine::Routine AccountCodeRequest(engine::Behaviour&, std::string clientId,
                                    base::Callback<const AccountCodeResult&> done) {
   const auto answer = base::MakeShared<Answer>();
-  co_await PostForm(answer, std::string(Text::kCodePath),
-                    {{std::string(Text::kClientIdField), std::move(clientId)},
-                     {std::string(Text::kScopeField), std::string(Text::kScopeValue)}});
+  Fields fields{{std::string(Text::kClientIdField), std::move(clientId)},
+                {std::string(Text::kScopeField), std::string(Text::kScopeValue)}};
+  co_await PostForm(answer, std::string(Text::kCodePath), std::move(fields));
   AccountCodeResult result;
   try {
     if (answer->failure) throw base::FormatError(*answer->failure);
