@@ -54,8 +54,7 @@ void DrawTexture(Rect rect, Ref<Texture> texture) {
 
 namespace {
 
-void Show(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass& pass = GuiPass::Current();
+void Show(GuiPass& pass, Rect rect, std::string_view text, const GUIStyle& style) {
   const bool hovered = pass.enabled && style.hoverTextColor.a > 0 && pass.IsUnderMouse(rect);
   pass.AddQuad(rect, nullptr, style.background * pass.backgroundColor);
   pass.AddText(rect, text, style, hovered ? style.hoverTextColor : style.textColor);
@@ -64,13 +63,14 @@ void Show(Rect rect, std::string_view text, const GUIStyle& style) {
 }  // namespace
 
 void Label(Rect rect, std::string_view text, const GUIStyle& style) {
-  Show(rect, text, style);
-  GuiPass::Current().NoteControl(GuiControl::Kind::Label, rect, text);
+  GuiPass& pass = GuiPass::Current();
+  Show(pass, rect, text, style);
+  pass.NoteControl(GuiControl::Kind::Label, rect, text);
 }
 
 bool Button(Rect rect, std::string_view text, const GUIStyle& style) {
-  Show(rect, text, style);
   GuiPass& pass = GuiPass::Current();
+  Show(pass, rect, text, style);
   pass.NoteControl(GuiControl::Kind::Button, rect, text);
   return pass.enabled && pass.IsClicked(rect);
 }

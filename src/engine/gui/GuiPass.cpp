@@ -67,7 +67,8 @@ void GuiPass::AddText(Rect rect, std::string_view text, const GUIStyle& style, C
   item.clip = clip;
   item.tint = color * (enabled ? Color::White() : kGreyed);
   item.texture = nullptr;
-  item.text.assign(text);
+  // A steady pass shows the same texts frame after frame: comparing is cheaper than copying again.
+  if (item.text != text) item.text.assign(text);
   item.style = style;
   item.style->textColor = tint;
 }
@@ -88,7 +89,7 @@ void GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view tex
   GuiControl& control = controls[controlCount++];
   control.kind = kind;
   control.rect = rect;
-  control.text.assign(text);
+  if (control.text != text) control.text.assign(text);
   control.enabled = enabled;
   control.shown = clip ? rect.Intersection(*clip) : rect;
 }
