@@ -47,7 +47,8 @@ void RegisterPanelTypes() {
   base::RegisterTypes<NativeDialogDemoPanel, LinkButtonsDemoPanel, ImageCacheTestPanel, HubTestPanelC>();
   base::RegisterTypes<BannerRequestDemoPanel, AdClientDemoPanel, MessageDemoPanel>();
   base::RegisterTypes<HubTestPanelA, HubTestPanelB, SdkRequestRow, SdkTextRow, NativeUtilityDemoPanel>();
-  base::RegisterTypes<PeerDemoController, PeerStartButton, PeerLeaveButton, PeerTouchPointer>();
+  base::RegisterTypes<PeerDemoController, PeerRoomButton, PeerStartButton, PeerLeaveButton,
+                      PeerTouchPointer>();
   base::RegisterTypes<ServiceB12TestPanel, ServiceB13TestPanel, PrefsStoreTest>();
   base::RegisterTypes<PopupTestPanel, ServiceB6TestPanel>();
   base::RegisterTypes<MiscServicesTestPanel>();

@@ -129,7 +129,9 @@ void PeerDemoController::SpawnMarker(engine::Vector3 position, engine::Color col
   Markers.push_back(clone);
 }
 
-void PeerStartButton::Describe(base::TypeBuilder<PeerStartButton>& type) { type.Base<engine::Behaviour>(); }
+void PeerRoomButton::Describe(base::TypeBuilder<PeerRoomButton>& type) { type.Base<engine::Behaviour>(); }
+
+void PeerStartButton::Describe(base::TypeBuilder<PeerStartButton>& type) { type.Base<PeerRoomButton>(); }
 
 void PeerStartButton::OnStartup() {
   const float screenWidth = static_cast<float>(engine::Screen::Width());
@@ -143,7 +145,7 @@ void PeerStartButton::DrawGui() {
   if (engine::GUI::Button(Place, kLabel)) ServiceWrapperA3::Instance()->RequestRoom(2, 2, kVariant, 0);
 }
 
-void PeerLeaveButton::Describe(base::TypeBuilder<PeerLeaveButton>& type) { type.Base<engine::Behaviour>(); }
+void PeerLeaveButton::Describe(base::TypeBuilder<PeerLeaveButton>& type) { type.Base<PeerRoomButton>(); }
 
 void PeerLeaveButton::OnStartup() {
   Width = static_cast<float>(engine::Screen::Width()) * 0.2f;

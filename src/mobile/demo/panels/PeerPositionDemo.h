@@ -71,16 +71,14 @@ class PeerDemoController : public engine::Behaviour {
   void SpawnMarker(engine::Vector3 position, engine::Color color);
 };
 
-/// A button in the middle of the screen that asks for a room of two.
-class PeerStartButton : public engine::Behaviour {
+/// A screen-sized immediate-mode button of the peer demo: it works out its place when it wakes and draws
+/// itself in each GUI pass.
+class PeerRoomButton : public engine::Behaviour {
  public:
-  static constexpr std::string_view kLabel = "Join a room";
-  static constexpr std::string_view kVariant = "peer-demo";
+  static void Describe(base::TypeBuilder<PeerRoomButton>& type);
 
-  static void Describe(base::TypeBuilder<PeerStartButton>& type);
-
-  void OnStartup();
-  void DrawGui();
+  virtual void OnStartup() = 0;
+  virtual void DrawGui() = 0;
 
   float Width = 0;
   float Height = 0;
@@ -91,23 +89,27 @@ class PeerStartButton : public engine::Behaviour {
   void OnGUI() override { DrawGui(); }
 };
 
+/// A button in the middle of the screen that asks for a room of two.
+class PeerStartButton : public PeerRoomButton {
+ public:
+  static constexpr std::string_view kLabel = "Join a room";
+  static constexpr std::string_view kVariant = "peer-demo";
+
+  static void Describe(base::TypeBuilder<PeerStartButton>& type);
+
+  void OnStartup() override;
+  void DrawGui() override;
+};
+
 /// A button near the top left that leaves the room.
-class PeerLeaveButton : public engine::Behaviour {
+class PeerLeaveButton : public PeerRoomButton {
  public:
   static constexpr std::string_view kLabel = "Leave the room";
 
   static void Describe(base::TypeBuilder<PeerLeaveButton>& type);
 
-  void OnStartup();
-  void DrawGui();
-
-  float Width = 0;
-  float Height = 0;
-  engine::Rect Place;
-
- private:
-  void Awake() override { OnStartup(); }
-  void OnGUI() override { DrawGui(); }
+  void OnStartup() override;
+  void DrawGui() override;
 };
 
 /// Turns clicks into local markers and position messages, and received positions into remote markers. The
