@@ -122,12 +122,26 @@ void SdkFacade::Forward(const base::Value& first, const base::Value& second) {
 bool SdkFacade::PassesGuard(std::string_view warning, base::Event<const SdkReply&>* refused) {
   if (IsInitialized()) return true;
   engine::Debug::LogWarning(warning);
+  pendingRefusals.push_back(refused);
+  return false;
+}
+
+void SdkFacade::RaiseRefusal(base::Event<const SdkReply&>* refused) {
   if (refused) {
     refused->Invoke(SdkReply(std::string(), std::string(kRefusalError)));
   } else {
     UploadCompleted().Invoke(SdkUploadResult(std::string(), std::string(kRefusalError)));
   }
-  return false;
+}
+
+// Only the refusals queued before this update are raised: one that a handler causes waits for the next.
+// Each leaves the queue before it is raised, so a handler that fails costs no other refusal.
+void SdkFacade::Update() {
+  for (size_t due = pendingRefusals.size(); due > 0; --due) {
+    base::Event<const SdkReply&>* refused = pendingRefusals.front();
+    pendingRefusals.pop_front();
+    RaiseRefusal(refused);
+  }
 }
 
 void SdkFacade::UploadDataWith(const std::optional<std::string>& a, int32_t flag,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,8 @@ class SdkFacade : public util::PluginMonoSingleton<SdkFacade> {
   static std::string PathSegment(std::string_view text);
 
   void Awake() override;
+  /// Raises the refusals that the guarded operations queued.
+  void Update() override;
 
   // Session and platform.
   /// Creates the inert platform on first use.
@@ -237,8 +240,11 @@ class SdkFacade : public util::PluginMonoSingleton<SdkFacade> {
   const std::vector<base::Shared<SdkFeedEntry>>& FeedEntries() const { return feedEntries; }
 
  private:
-  /// Warns and raises the failure when no session is open.
+  /// Warns at once when no session is open, and queues the failure for the next update: a platform answers
+  /// later, so a caller that listens only after it asks, or shows its own line after asking, still hears the
+  /// failure and shows it last. `refused` is null for the upload family, which fails on `UploadCompleted`.
   bool PassesGuard(std::string_view warning, base::Event<const SdkReply&>* refused);
+  static void RaiseRefusal(base::Event<const SdkReply&>* refused);
   void Send(const std::string& path, int32_t kind, SdkReplyHandler handler);
   void RequestDatedEntriesVia(const std::string& ownerId, const std::optional<std::string>& filter);
   void OnProfileListReply(const SdkReply& reply, SdkProfileMap& target, std::string_view container,
@@ -256,6 +262,7 @@ class SdkFacade : public util::PluginMonoSingleton<SdkFacade> {
   base::OrderedMap<std::string, SdkDatedEntryMap> datedEntries;
   std::vector<base::Shared<SdkFeedEntry>> feedEntries;
   std::unique_ptr<SdkPlatform> platform;
+  std::deque<base::Event<const SdkReply&>*> pendingRefusals;
 };
 
 }  // namespace mobile

@@ -181,10 +181,15 @@ TEST_F(SceneDemos, TheFacadePanelOnTheInertPlatformStaysSignedOutAndShowsNoProfi
   SdkFacade::Instance()->OnPlatformReady();
   SdkFacade::Instance()->RaiseLogInResult(SdkLoginResult("{}", std::nullopt, true));
   EXPECT_FALSE(FacadeDemoPanel::SignedIn()) << "the inert platform never opens a session";
+  const auto profileFailed = [&] {
+    return std::ranges::any_of(lines, [](const std::string& line) {
+      return line.find(FacadeDemoPanel::kProfileFailedText) != std::string::npos;
+    });
+  };
   panel.RequestProfile();
-  EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
-    return line.find(FacadeDemoPanel::kProfileFailedText) != std::string::npos;
-  }));
+  EXPECT_FALSE(profileFailed()) << "the refusal comes on the facade's next update";
+  RunFrames();
+  EXPECT_TRUE(profileFailed());
 
   // Signed in with a profile shown, but no picture loaded: only the signed-in status shows.
   FacadeDemoPanel::SignedIn() = true;

@@ -50,6 +50,7 @@ TEST_F(FlowReports, EveryFlowStepBecomesItsReportInOrder) {
   facade.RaisePostResult(SdkFormResult(R"({"id":"p1"})", std::nullopt));
   facade.RaisePostResult(SdkFormResult("", "refused"));
   facade.RequestProfilesA(2);
+  RunFrames(1);  // the refusal arrives on the facade's next update
   session.LoginStarted.Invoke();
   session.LogOut();
   session.LoginFinished().Invoke(WebResultRecord(false, ""));

@@ -27,9 +27,13 @@ TEST_F(FacadeTest, TheInertPlatformRefusesGuardedOperationsOnceEachAndCallsNothi
   facade.RequestWithCallback();
   facade.RequestFeed();
   facade.PostTextForm("never answered");
+  // The warnings come at once; the refusals on the facade's next update, as a platform's answer would.
+  EXPECT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(events, (std::vector<std::string>{"profiles requested"}));
+  EXPECT_TRUE(heard->replies.empty());
   RunFrames(2);
 
-  EXPECT_EQ(events, (std::vector<std::string>{"upload not logged in failed", "profiles requested"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"profiles requested", "upload not logged in failed"}));
   ASSERT_EQ(heard->replies.size(), 2u);
   for (const SdkReply& reply : heard->replies) {
     EXPECT_FALSE(reply.Succeeded);
