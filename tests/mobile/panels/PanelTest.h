@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/application/Application.h"
@@ -18,12 +19,16 @@
 
 namespace mobile {
 
-/// A world of 1280 x 720 inside the editor, so that the service log writes, with clicks on the
-/// immediate-mode controls by label.
+/// A world inside the editor, so that the service log writes, with clicks on the immediate-mode controls by
+/// label. The screen is 1280 x 720, or taller where a panel lays out more rows than that holds.
 class PanelTest : public HubsTest {
  protected:
-  PanelTest() {
-    engine::Screen::SetResolution(1280, 720);
+  /// Tall enough for every button of the largest test panels.
+  static constexpr int kTallWidth = 1334;
+  static constexpr int kTallHeight = 1000;
+
+  explicit PanelTest(int width = 1280, int height = 720) {
+    engine::Screen::SetResolution(width, height);
     engine::Application::SetEditor(true);
   }
 
@@ -65,12 +70,18 @@ class PanelTest : public HubsTest {
     found->SendMessage(method, base::Value(text));
   }
 
-  /// How many of the logged lines contain the text.
-  int CountLines(std::string_view text) {
+  /// How many of the lines contain the text.
+  static int Count(const std::vector<std::string>& lines, std::string_view text) {
     int count = 0;
     for (const std::string& line : lines) count += line.find(text) != std::string::npos;
     return count;
   }
+
+  /// How many of the logged lines contain the text.
+  int CountLines(std::string_view text) const { return Count(lines, text); }
+
+  /// The lines logged since the last call.
+  std::vector<std::string> TakeLines() { return std::exchange(lines, {}); }
 
   /// "title: message" of each open popup of the game.
   static std::vector<std::string> Popups() {

@@ -9,7 +9,7 @@
 #include "base/Value.h"
 #include "engine/scene/GameObject.h"
 #include "mobile/demo/panels/ServiceB1TestPanel.h"
-#include "mobile/panels/PanelFixture.h"
+#include "mobile/panels/PanelTest.h"
 #include "mobile/services/wrappers/KeyedMessages.h"
 
 namespace mobile {
@@ -17,16 +17,16 @@ namespace {
 
 using engine::Rect;
 
-class KeyedRecordPanel : public PanelFixture {
+class KeyedRecordPanel : public PanelTest {
  protected:
-  KeyedRecordPanel() {
+  KeyedRecordPanel() : PanelTest(kTallWidth, kTallHeight) {
     Spawn<ServiceB1TestPanel>();
     RunFrames();
   }
 
   static void Deliver(std::string_view method, std::string_view text) {
     KeyedMessageReceiver::Instance();
-    PanelFixture::Deliver("KeyedMessageReceiver", method, text);
+    ToObject("KeyedMessageReceiver", method, std::string(text));
   }
 };
 

@@ -9,7 +9,7 @@
 #include "base/Value.h"
 #include "engine/scene/GameObject.h"
 #include "mobile/demo/panels/ServiceB5TestPanel.h"
-#include "mobile/panels/PanelFixture.h"
+#include "mobile/panels/PanelTest.h"
 #include "mobile/records/CodeMessageResult.h"
 #include "mobile/services/wrappers/SavedDataService.h"
 #include "mobile/services/wrappers/ServiceWrapperA.h"
@@ -20,9 +20,9 @@ namespace {
 using engine::Rect;
 using Items = ServiceB5TestPanel::Items;
 
-class ItemRequestPanel : public PanelFixture {
+class ItemRequestPanel : public PanelTest {
  protected:
-  ItemRequestPanel() : panel(Spawn<ServiceB5TestPanel>()) { RunFrames(); }
+  ItemRequestPanel() : PanelTest(kTallWidth, kTallHeight), panel(Spawn<ServiceB5TestPanel>()) { RunFrames(); }
 
   static base::Shared<ServiceRecordB6> Item(std::string name, std::string group) {
     return base::MakeShared<ServiceRecordB6>(std::move(name), std::move(group), "text", "2026-01-02");

@@ -11,7 +11,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
 #include "mobile/demo/panels/WrapperAListPanels.h"
-#include "mobile/panels/PanelFixture.h"
+#include "mobile/panels/PanelTest.h"
 #include "mobile/records/CodeMessageResult.h"
 #include "mobile/services/wrappers/DialogRunners.h"
 #include "mobile/services/wrappers/ServiceWrapperA.h"
@@ -21,8 +21,10 @@ namespace {
 
 using engine::Rect;
 
-class WrapperALists : public PanelFixture {
+class WrapperALists : public PanelTest {
  protected:
+  WrapperALists() : PanelTest(kTallWidth, kTallHeight) {}
+
   static void Deliver(std::string_view method, std::string_view text) {
     engine::GameObject::Find(ServiceWrapperA::kRunnerName)
         ->SendMessage(method, base::Value(std::string(text)));

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "mobile/demo/panels/WrapperATestPanel.h"
-#include "mobile/panels/PanelFixture.h"
+#include "mobile/panels/PanelTest.h"
 #include "mobile/services/wrappers/ServiceWrapperA.h"
 #include "mobile/settings/SdkSettings.h"
 
@@ -26,8 +26,10 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-class WrapperAPanel : public PanelFixture {
+class WrapperAPanel : public PanelTest {
  protected:
+  WrapperAPanel() : PanelTest(kTallWidth, kTallHeight) {}
+
   /// Hands the text to the service's message method, as the phone does.
   static void Deliver(std::string_view method, std::string_view text) {
     engine::GameObject::Find(ServiceWrapperA::kRunnerName)

@@ -123,18 +123,10 @@ base::Shared<KeyedMessageResult> KeyedMessageResult::FromMessageId(int32_t id) {
   return result;
 }
 
-base::Shared<KeyedMessageResult> KeyedMessageResult::FromErrorText(std::string_view text) {
-  return base::MakeShared<KeyedMessageResult>(CodeMessageResult::Parse(text));
-}
-
 base::Shared<KeyedAttachmentResult> KeyedAttachmentResult::FromAttachmentId(int32_t id) {
   auto result = base::MakeShared<KeyedAttachmentResult>();
   result->attachment = ServiceRecordB7::Lookup(id);
   return result;
-}
-
-base::Shared<KeyedAttachmentResult> KeyedAttachmentResult::FromErrorText(std::string_view text) {
-  return base::MakeShared<KeyedAttachmentResult>(CodeMessageResult::Parse(text));
 }
 
 base::Shared<KeyedMessageListResult> KeyedMessageListResult::FromList(
@@ -142,10 +134,6 @@ base::Shared<KeyedMessageListResult> KeyedMessageListResult::FromList(
   auto result = base::MakeShared<KeyedMessageListResult>();
   result->messages = std::move(messages);
   return result;
-}
-
-base::Shared<KeyedMessageListResult> KeyedMessageListResult::FromErrorText(std::string_view text) {
-  return base::MakeShared<KeyedMessageListResult>(CodeMessageResult::Parse(text));
 }
 
 base::Shared<ServiceWrapperB1> ServiceWrapperB1::Create(int32_t key) {

@@ -70,39 +70,46 @@ class ServiceRecordB8 : public base::SharedObject {
 
 class ServiceWrapperB1;
 
-/// One message, or the error that came instead.
-class KeyedMessageResult : public CodeMessageResultList {
+/// What the keyed service's results share: the error that can come in place of the answer, and the service
+/// object that raises them.
+template <class Result>
+class KeyedServiceResult : public CodeMessageResultList {
  public:
-  /// The registered message of the id; throws `ArgumentError` for an unknown one.
-  static base::Shared<KeyedMessageResult> FromMessageId(int32_t id);
   /// Throws as `CodeMessageResult::Parse` does.
-  static base::Shared<KeyedMessageResult> FromErrorText(std::string_view text);
+  static base::Shared<Result> FromErrorText(std::string_view text) {
+    return base::MakeShared<Result>(CodeMessageResult::Parse(text));
+  }
   using CodeMessageResultList::CodeMessageResultList;
 
-  base::Shared<ServiceRecordB8> message;
   /// Set by the service object that raises the result.
   base::Shared<ServiceWrapperB1> service;
 };
 
+/// One message, or the error that came instead.
+class KeyedMessageResult : public KeyedServiceResult<KeyedMessageResult> {
+ public:
+  /// The registered message of the id; throws `ArgumentError` for an unknown one.
+  static base::Shared<KeyedMessageResult> FromMessageId(int32_t id);
+  using KeyedServiceResult::KeyedServiceResult;
+
+  base::Shared<ServiceRecordB8> message;
+};
+
 /// One attachment, or the error that came instead.
-class KeyedAttachmentResult : public CodeMessageResultList {
+class KeyedAttachmentResult : public KeyedServiceResult<KeyedAttachmentResult> {
  public:
   static base::Shared<KeyedAttachmentResult> FromAttachmentId(int32_t id);
-  static base::Shared<KeyedAttachmentResult> FromErrorText(std::string_view text);
-  using CodeMessageResultList::CodeMessageResultList;
+  using KeyedServiceResult::KeyedServiceResult;
 
   base::Shared<ServiceRecordB7> attachment;
-  base::Shared<ServiceWrapperB1> service;
 };
 
 /// A list of messages, or the error that came instead (the list is then empty).
-class KeyedMessageListResult : public CodeMessageResultList {
+class KeyedMessageListResult : public KeyedServiceResult<KeyedMessageListResult> {
  public:
   static base::Shared<KeyedMessageListResult> FromList(std::vector<base::Shared<ServiceRecordB8>> messages);
-  static base::Shared<KeyedMessageListResult> FromErrorText(std::string_view text);
-  using CodeMessageResultList::CodeMessageResultList;
+  using KeyedServiceResult::KeyedServiceResult;
 
-  base::Shared<ServiceWrapperB1> service;
   std::vector<base::Shared<ServiceRecordB8>> messages;
 };
 
