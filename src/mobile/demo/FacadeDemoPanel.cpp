@@ -40,6 +40,7 @@ void FacadeDemoPanel::Describe(base::TypeBuilder<FacadeDemoPanel>& type) {
       .Field("pictureObject", &FacadeDemoPanel::pictureObject)
       .Field("nameText", &FacadeDemoPanel::nameText)
       .Field("detailText", &FacadeDemoPanel::detailText)
+      .Field("sceneReference6", &FacadeDemoPanel::sceneReference6)
       .Field("statusText", &FacadeDemoPanel::statusText)
       .Field("uploadText", &FacadeDemoPanel::uploadText)
       .Method("InitFacade", &FacadeDemoPanel::InitFacade)

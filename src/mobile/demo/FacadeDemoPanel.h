@@ -77,6 +77,8 @@ class FacadeDemoPanel : public engine::Behaviour {
   base::Ref<engine::GameObject> pictureObject;
   base::Ref<engine::GameObject> nameText;
   base::Ref<engine::GameObject> detailText;
+  /// The scene may set it; nothing reads it.
+  base::Ref<engine::GameObject> sceneReference6;
   base::Ref<engine::GameObject> statusText;
   std::string uploadText = std::string(kUploadText);
 

@@ -62,8 +62,23 @@ class RecordServicesDemo : public engine::Behaviour {
   /// Whole seconds since 1970 in universal time, `days` before now.
   static int64_t SecondsBeforeNow(int days);
 
+  // The scene may set these, in their places among the fields; nothing reads them.
+  base::Ref<engine::GameObject> sceneReference1;
+  base::Ref<engine::GameObject> sceneReference2;
+  base::Ref<engine::GameObject> sceneReference3;
+  base::Ref<engine::GameObject> sceneReference4;
   base::Ref<engine::GameObject> statusText;
   std::vector<base::Ref<DemoObject>> textureObjects;
+  base::Ref<engine::GameObject> sceneReference7;
+  base::Ref<engine::GameObject> sceneReference8;
+  base::Ref<engine::GameObject> sceneReference9;
+  base::Ref<engine::GameObject> sceneReference10;
+  base::Ref<engine::GameObject> sceneReference11;
+  base::Ref<engine::GameObject> sceneReference12;
+  base::Ref<engine::GameObject> sceneReference13;
+  base::Ref<engine::GameObject> sceneReference14;
+  base::Ref<engine::GameObject> sceneReference15;
+  base::Ref<engine::GameObject> sceneReference16;
   std::vector<base::Shared<PromoSource>> storedItems;
 
  private:
