@@ -49,6 +49,21 @@ TEST_F(FacadeTest, TheInertPlatformRefusesGuardedOperationsOnceEachAndCallsNothi
   EXPECT_TRUE(facade.FeedEntries().empty());
 }
 
+// A listener that asks again on every refusal gets one refusal an update, not an endless update.
+TEST_F(FacadeTest, ARequestMadeWhileARefusalIsRaisedIsRefusedOnTheNextUpdate) {
+  int refusals = 0;
+  SdkFacade::ProfileReceived() += base::ValuesOnly([&](const SdkReply&) {
+    ++refusals;
+    facade.RequestWithCallback();
+  });
+  facade.RequestWithCallback();
+  EXPECT_EQ(refusals, 0);
+  RunFrames(1);
+  EXPECT_EQ(refusals, 1);
+  RunFrames(3);
+  EXPECT_EQ(refusals, 4);
+}
+
 TEST_F(FacadeTest, UploadMessagesGiveTheirIdsAndFailWithoutAnUploadId) {
   struct Case {
     std::string message;
