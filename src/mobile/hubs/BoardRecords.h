@@ -17,8 +17,9 @@ namespace mobile {
 
 class SdkProfile;
 
-/// One numbered entry of a board: a value and the profile it belongs to.
-class SdkBoardEntry : public base::SharedObject {
+/// One numbered entry of a board: a value and the profile it belongs to. Plain data, made anew for every
+/// entry of every board page, so it is shared without being tracked.
+class SdkBoardEntry {
  public:
   SdkBoardEntry(int64_t value, int32_t position, int32_t span, int32_t scope, std::string boardKey,
                 std::string profileId, std::string extra)

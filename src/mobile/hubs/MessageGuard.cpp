@@ -1,6 +1,9 @@
 #include "mobile/hubs/MessageGuard.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -37,20 +40,28 @@ FieldReader::FieldReader(const std::optional<std::string>& message, std::string_
   FindEnd();
 }
 
-std::string_view FieldReader::Peek() const {
-  if (AtEnd()) ThrowMissing();
-  return text.substr(next, end - next);
+// Most fields are a few characters long, too short for a library search to pay its way, so the text is read
+// eight characters at a time, each word tested for the separator at once.
+void FieldReader::FindEnd() {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  constexpr uint64_t kSeparators = kOnes * static_cast<unsigned char>(kFieldSeparator[0]);
+  size_t at = next;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + at, sizeof word);
+      const uint64_t differs = word ^ kSeparators;
+      // The lowest high bit set marks the first byte that equals the separator; higher ones may be false.
+      if (const uint64_t found = (differs - kOnes) & ~differs & kHighs) {
+        end = at + static_cast<size_t>(std::countr_zero(found)) / 8;
+        return;
+      }
+    }
+  }
+  while (at < text.size() && text[at] != kFieldSeparator[0]) ++at;
+  end = at;
 }
-
-std::string_view FieldReader::Next() {
-  const std::string_view field = Peek();
-  next = end + 1;
-  ++read;
-  if (!AtEnd()) FindEnd();
-  return field;
-}
-
-void FieldReader::FindEnd() { end = std::min(text.find(kFieldSeparator[0], next), text.size()); }
 
 void FieldReader::ThrowMissing() const {
   const auto pieces = static_cast<size_t>(std::count(text.begin(), text.end(), kFieldSeparator[0])) + 1;

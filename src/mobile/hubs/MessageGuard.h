@@ -41,8 +41,18 @@ class FieldReader {
   /// Whether every field has been read.
   bool AtEnd() const { return next > text.size(); }
   /// The field that `Next` would give, left unread.
-  std::string_view Peek() const;
-  std::string_view Next();
+  std::string_view Peek() const {
+    if (AtEnd()) [[unlikely]]
+      ThrowMissing();
+    return text.substr(next, end - next);
+  }
+  std::string_view Next() {
+    const std::string_view field = Peek();
+    next = end + 1;
+    ++read;
+    if (!AtEnd()) FindEnd();
+    return field;
+  }
 
  private:
   void FindEnd();

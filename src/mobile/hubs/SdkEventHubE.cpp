@@ -1,5 +1,8 @@
 #include "mobile/hubs/SdkEventHubE.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "base/Text.h"
 #include "engine/application/Debug.h"
 #include "engine/scene/Object.h"
@@ -47,13 +50,71 @@ struct ProfileFields {
   std::string_view id, name, urlA, urlB, flagA, flagB;
 };
 
-ProfileFields ReadProfile(FieldReader& fields) {
-  ProfileFields profile;
+// The five fields after the id.
+void ReadProfileDetails(FieldReader& fields, ProfileFields& profile) {
   for (std::string_view* field :
-       {&profile.id, &profile.name, &profile.urlA, &profile.urlB, &profile.flagA, &profile.flagB}) {
+       {&profile.name, &profile.urlA, &profile.urlB, &profile.flagA, &profile.flagB}) {
     *field = fields.Next();
   }
+}
+
+ProfileFields ReadProfile(FieldReader& fields) {
+  ProfileFields profile{fields.Next()};
+  ReadProfileDetails(fields, profile);
   return profile;
+}
+
+// One entry of a board-entry message, read and checked before anything is stored.
+struct EntryRecord {
+  int64_t value = 0;
+  int32_t position = 0;
+  ProfileFields profile;
+  std::size_t profileHash = 0;
+  std::string_view extra;
+};
+
+// A board page arrives as one message after another, so each lends its record list to the next: once the
+// longest page has been seen, a delivery allocates none. A message delivered while another is being stored
+// finds no list to borrow and makes its own.
+class LentEntryRecords {
+ public:
+  LentEntryRecords() : records(std::exchange(Spare(), {})) { records.clear(); }
+  ~LentEntryRecords() { Spare() = std::move(records); }
+  LentEntryRecords(const LentEntryRecords&) = delete;
+  LentEntryRecords& operator=(const LentEntryRecords&) = delete;
+
+  std::vector<EntryRecord>* operator->() { return &records; }
+  std::vector<EntryRecord>& operator*() { return records; }
+
+ private:
+  static std::vector<EntryRecord>& Spare() {
+    thread_local std::vector<EntryRecord> spare;
+    return spare;
+  }
+
+  std::vector<EntryRecord> records;
+};
+
+// Puts the record's entry in its board as `SdkBoard::PutEntry` does, and gives the entry as stored. A board
+// page replaces its entries position by position, so when the entry it replaces is held by its table alone,
+// that one is written over rather than a new one made: nothing else can see the difference.
+const base::Shared<SdkBoardEntry>& StoreEntry(SdkBoard& board, const EntryRecord& record, int32_t span,
+                                              int32_t scope) {
+  SdkEntryTable& table = board.TablesFor(scope).ForSpan(span);
+  base::Shared<SdkBoardEntry>* stored = table.Find(record.position);
+  if (stored && stored->Pointer().use_count() == 1) {
+    SdkBoardEntry& entry = **stored;
+    entry.Value = record.value;
+    entry.ProfileId.assign(record.profile.id);
+    entry.BoardKey.assign(board.Key);
+    entry.Extra.assign(record.extra);
+    entry.Scope = scope;
+    entry.Span = span;
+    return *stored;
+  }
+  return table.Set(record.position, base::MakeShared<SdkBoardEntry>(
+                                        record.value, record.position, span, scope, board.Key,
+                                        std::string(record.profile.id), std::string(record.extra)));
 }
 
 base::Shared<SdkProfile> MakeProfile(const ProfileFields& f) {
@@ -175,9 +236,7 @@ std::vector<base::Shared<SdkProfileCard>> SdkEventHubE::ParseCardList(const std:
 }
 
 void SdkEventHubE::AddProfileIfAbsent(base::Shared<SdkProfile> profile) {
-  // The profile outlives the move, as the map then holds it, so its id can be read in place.
-  const std::string_view id = profile->Id;
-  profiles.TryAdd(id, std::move(profile));
+  profiles.TryAdd(std::move(profile));
 }
 
 const SdkHubEItem* SdkEventHubE::FindItem(std::string_view id) const {
@@ -338,18 +397,12 @@ void SdkEventHubE::OnBoardMessage(std::optional<std::string> message) {
 void SdkEventHubE::OnBoardEntries(std::optional<std::string> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnBoardEntries";
   engine::Debug::Log("Board entries received");
-  struct Record {
-    int64_t value;
-    int32_t position;
-    ProfileFields profile;
-    std::string_view extra;
-  };
   struct Read {
     SdkStatusResult status;
     int32_t span = 0, scope = 0;
     std::string_view key, name;
-    std::vector<Record> records;
   };
+  LentEntryRecords records;
   const auto read = ReadMessage(kWhere, [&] {
     FieldReader fields(message, kWhere);
     Read r{SdkStatusResult::FromText(fields.Next())};
@@ -359,30 +412,32 @@ void SdkEventHubE::OnBoardEntries(std::optional<std::string> message) {
     r.key = fields.Next();
     r.name = fields.Next();
     while (!fields.AtEnd() && fields.Peek() != kListEnd) {
-      Record& record = r.records.emplace_back();
+      EntryRecord& record = records->emplace_back();
       record.value = Long(fields.Next(), kWhere);
       record.position = Int(fields.Next(), kWhere);
-      record.profile = ReadProfile(fields);
+      record.profile.id = fields.Next();
+      // Hashed and fetched as soon as it is read, so that its slot is in the cache when the entry is stored.
+      record.profileHash = ProfileTable::HashOf(record.profile.id);
+      profiles.Prefetch(record.profileHash);
+      ReadProfileDetails(fields, record.profile);
       record.extra = fields.Next();
     }
     return r;
   });
   if (!read) return;
   if (read->status.IsFailure()) {
-    BoardEntriesReady().Invoke(SdkBoardResult(read->status));
+    if (BoardEntriesReady()) BoardEntriesReady().Invoke(SdkBoardResult(read->status));
     return;
   }
   const base::Shared<SdkBoard> board = GetOrCreateBoard(read->key);
   board->Name = read->name;
-  for (const Record& record : read->records) {
-    if (!profiles.ContainsKey(record.profile.id)) AddProfileIfAbsent(MakeProfile(record.profile));
-    auto entry =
-        base::MakeShared<SdkBoardEntry>(record.value, record.position, read->span, read->scope, board->Key,
-                                        std::string(record.profile.id), std::string(record.extra));
-    board->PutEntry(entry);
+  for (const EntryRecord& record : *records) {
+    if (!profiles.Find(record.profile.id, record.profileHash))
+      AddProfileIfAbsent(MakeProfile(record.profile));
+    const base::Shared<SdkBoardEntry>& entry = StoreEntry(*board, record, read->span, read->scope);
     if (ownProfile && record.profile.id == ownProfile->Id) board->ReplaceOwnEntry(entry);
   }
-  BoardEntriesReady().Invoke(SdkBoardResult(read->status, board));
+  if (BoardEntriesReady()) BoardEntriesReady().Invoke(SdkBoardResult(read->status, board));
 }
 
 void SdkEventHubE::OnOwnEntries(std::optional<std::string> message) {

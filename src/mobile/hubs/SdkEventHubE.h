@@ -8,10 +8,10 @@
 
 #include "base/Callback.h"
 #include "base/Describe.h"
-#include "base/OrderedMap.h"
 #include "base/Shared.h"
 #include "engine/render/Texture.h"
 #include "mobile/hubs/BoardRecords.h"
+#include "mobile/hubs/ProfileTable.h"
 #include "mobile/records/StatusResults.h"
 #include "util/Singletons.h"
 
@@ -83,7 +83,7 @@ class SdkEventHubE : public util::PluginMonoSingleton<SdkEventHubE> {
   const SdkHubEItem* FindItem(std::string_view id) const;
 
   const base::Shared<SdkProfile>& OwnProfile() const { return ownProfile; }
-  const base::OrderedMap<std::string, base::Shared<SdkProfile>>& Profiles() const { return profiles; }
+  const ProfileTable& Profiles() const { return profiles; }
   const std::vector<std::string>& ListedProfileIds() const { return listedProfileIds; }
   const std::vector<std::string>& Texts() const { return texts; }
   const std::vector<SdkHubEItem>& Items() const { return items; }
@@ -150,7 +150,7 @@ class SdkEventHubE : public util::PluginMonoSingleton<SdkEventHubE> {
 
  private:
   base::Shared<SdkProfile> ownProfile;
-  base::OrderedMap<std::string, base::Shared<SdkProfile>> profiles;
+  ProfileTable profiles;
   std::vector<std::string> listedProfileIds;
   std::vector<std::string> texts;
   std::vector<SdkHubEItem> items;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Errors.h"
 #include "engine/render/Bitmap.h"
 #include "mobile/MobileCheck.h"
 #include "mobile/hubs/HubsFixture.h"
+#include "mobile/hubs/MessageGuard.h"
+#include "mobile/hubs/ProfileTable.h"
 #include "mobile/hubs/SdkEventHubC.h"
 #include "mobile/hubs/SdkEventHubE.h"
 #include "mobile/native/Separators.h"
@@ -194,6 +200,87 @@ TEST_F(HubE, BoardEntriesFillTablesProfilesAndOwnEntries) {
   EXPECT_EQ(SdkEventHubE::FindBoard("new"), nullptr);
   EXPECT_EQ(hub.FindProfile("p2"), nullptr);
   EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(HubE, ANewPageReplacesEntriesWithoutChangingOnesStillHeld) {
+  auto page = [&](const std::string& value, const std::string& id, const std::string& extra) {
+    Send(hub, "OnBoardEntries", Join({"0", "7", "1", "b", "B", value, "3", id, "", "", "", "", "", extra}));
+  };
+  page("10", "p1", "first");
+  const base::Shared<SdkBoard> board = hub.GetOrCreateBoard("b");
+  const base::Shared<SdkBoardEntry> held = board->GetEntry(3, 7, 1);
+  page("20", "p2", "second");
+  const base::Shared<SdkBoardEntry> second = board->GetEntry(3, 7, 1);
+  EXPECT_NE(second, held);
+  EXPECT_EQ(held->Value, 10);
+  EXPECT_EQ(held->ProfileId, "p1");
+  EXPECT_EQ(held->Extra, "first");
+
+  Send(hub, "OnOwnProfile", Join({"me", "Me", "", "", "", "", ""}));
+  page("30", "me", "mine");
+  page("40", "p3", "third");  // the player's entry stays as it was in the own entries
+  ASSERT_EQ(board->OwnEntries.size(), 1u);
+  EXPECT_EQ(board->OwnEntries[0]->Value, 30);
+  EXPECT_EQ(board->OwnEntries[0]->ProfileId, "me");
+  for (const base::Shared<SdkBoardEntry>& entry : {board->GetEntry(3, 7, 1), board->GetEntry(3, 2, 1)}) {
+    EXPECT_EQ(entry->Value, 40);
+    EXPECT_EQ(entry->ProfileId, "p3");
+    EXPECT_EQ(entry->Extra, "third");
+    EXPECT_EQ(entry->BoardKey, "b");
+    EXPECT_EQ(entry->Span, 7);
+    EXPECT_EQ(entry->Scope, 1);
+    EXPECT_EQ(entry->Position, 3);
+  }
+  EXPECT_EQ(board->ScopeOneTables.Tables2.Count(), 1);
+}
+
+TEST_F(HubE, ThousandsOfProfilesAreFoundByIdAndWalkedInTheOrderTheyCame) {
+  constexpr int kProfiles = 3000;
+  std::string text = "0";
+  for (int i = 0; i < kProfiles; ++i) {
+    text += Join({"", "id" + std::to_string(i * 7919 % 100000), "Name " + std::to_string(i), "", "", "", ""});
+  }
+  Send(hub, "OnProfiles", text);
+  Send(hub, "OnProfiles", Join({"0", "id0", "Second", "", "", "", "", "", "Empty id", "", "", "", ""}));
+  EXPECT_EQ(hub.Profiles().Count(), kProfiles + 1);
+  for (int i = 0; i < kProfiles; ++i) {
+    const base::Shared<SdkProfile> profile = hub.FindProfile("id" + std::to_string(i * 7919 % 100000));
+    ASSERT_TRUE(profile) << i;
+    EXPECT_EQ(profile->Name, "Name " + std::to_string(i));
+  }
+  EXPECT_EQ(hub.FindProfile("")->Name, "Empty id");
+  for (const std::string id : {"id1", "id", "Id0", "id0 "}) EXPECT_EQ(hub.FindProfile(id), nullptr) << id;
+  int place = 0;
+  for (const ProfileTable::Entry& entry : hub.Profiles()) {
+    const std::string id = place < kProfiles ? "id" + std::to_string(place * 7919 % 100000) : "";
+    EXPECT_EQ(entry.id, id);
+    EXPECT_EQ(entry.profile->Id, id);
+    ++place;
+  }
+  EXPECT_EQ(place, kProfiles + 1);
+}
+
+// Field lengths around the eight characters that the reader takes at once, at every offset.
+TEST_F(HubE, EveryFieldOfAMessageIsReadWhereverItsSeparatorLies) {
+  std::vector<std::string> fields;
+  for (int length : {0, 1, 7, 8, 9, 0, 0, 15, 16, 17, 3, 31, 0}) {
+    std::string field;
+    for (int i = 0; i < length; ++i) field += static_cast<char>(i % 2 ? 0xFC : 'a' + i % 26);
+    fields.push_back(field);
+  }
+  for (size_t start = 0; start < fields.size(); ++start) {
+    const std::vector<std::string> expected(fields.begin() + static_cast<std::ptrdiff_t>(start),
+                                            fields.end());
+    const std::optional<std::string> message = Join(expected);
+    FieldReader reader(message, "test");
+    for (const std::string& field : expected) EXPECT_EQ(reader.Next(), field) << start;
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_THROW(reader.Next(), base::RangeError);
+  }
+  const std::optional<std::string> empty = "";
+  FieldReader reader(empty, "test");
+  EXPECT_EQ(reader.Next(), "");
+  EXPECT_TRUE(reader.AtEnd());
 }
 
 TEST_F(HubE, ProfilesTextsAndItemsKeepTheirRules) {
