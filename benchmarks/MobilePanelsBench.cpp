@@ -168,7 +168,7 @@ void MenuSwitchToAPanel(benchmark::State& state) {
     }
     bench::Report(
         {.name = fmt::format("The menu's switch to the miscellaneous services panel, against loading the "
-                             "Secondary scene ({:.0f} us against {:.0f})",
+                             "Secondary scene ({:.1f} us against {:.1f})",
                              ours, theirs),
          .unit = "x",
          .value = ours / theirs,

@@ -27,6 +27,12 @@ class Copier {
     return copy;
   }
 
+  /// References to the object and its components come out empty, as to an object that is gone.
+  void Leave(const GameObject& original) {
+    copyOf[original.InstanceId()] = Handle();
+    for (const Component* component : original.Components()) copyOf[component->InstanceId()] = Handle();
+  }
+
   void Pair(Tracked& original, Tracked& copy) {
     copyOf[original.InstanceId()] = copy.GetHandle();
     pairs.emplace_back(&original, &copy);
@@ -162,6 +168,17 @@ GameObject& CopyTree(const GameObject& original) {
   GameObject& copy = copier.PairTree(original, nullptr);
   copier.Finish();
   return copy;
+}
+
+std::vector<Ref<Transform>> CopyChildren(const GameObject& original) {
+  Copier copier;
+  copier.Leave(original);
+  std::vector<Ref<Transform>> roots;
+  for (const Transform* child : original.GetTransform().ChildSpan()) {
+    roots.emplace_back(&copier.PairTree(child->GetGameObject(), nullptr).GetTransform());
+  }
+  copier.Finish();
+  return roots;
 }
 
 Object& detail::Instantiate(const Object& original, const Placement& placement) {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <optional>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -49,5 +50,9 @@ T& Instantiate(const Ref<T>& original, Where&&... where) {
 /// A copy at the root of the scene, under the same name. Call it under a `WakeHold`, and `Wake` the copy
 /// afterwards.
 GameObject& CopyTree(const GameObject& original);
+
+/// Copies of the object's children, as one set, each at the root of the scene; the object itself is left out,
+/// and references to it come out empty. Call it under a `WakeHold`, as `CopyTree`.
+std::vector<Ref<Transform>> CopyChildren(const GameObject& original);
 
 }  // namespace engine

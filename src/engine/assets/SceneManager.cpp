@@ -29,14 +29,11 @@ Ref<SceneAsset> FindScene(const std::string& name) {
   }
 }
 
-/// Complete, but not yet awake.
+/// Complete, but not yet awake. Made at the root: copying them under a holder and moving them out would add
+/// an object, a move of each root and a destruction to every load.
 std::vector<Ref<Transform>> BuildRoots(const SceneAsset& scene) {
   const WakeHold hold;
-  GameObject& holder = CopyTree(*scene.roots);
-  std::vector<Ref<Transform>> roots = holder.GetTransform().Children();
-  for (const Ref<Transform>& root : roots) root->SetParent(nullptr, false);
-  DestroyImmediate(holder);
-  return roots;
+  return CopyChildren(*scene.roots);
 }
 
 int BuildIndexOf(const std::string& name) {
