@@ -105,6 +105,13 @@ std::string ToBase64(BytesView bytes);
 /// White space is skipped. Throws `FormatError`.
 Bytes FromBase64(std::string_view text);
 
+/// JSON's two-character escape of a quote, a backslash or one of five control characters; empty for any other
+/// character.
+std::string_view JsonShortEscape(char32_t character);
+/// The inside of a JSON string: quotes, backslashes and the control characters below 0x20 escaped, all else,
+/// also text beyond ASCII, as it stands.
+std::string EscapeJson(std::string_view text);
+
 /// Percent-encodes all but letters, digits and `-._~`.
 std::string EscapeUrl(std::string_view text);
 /// As a form does it: a space is `+`, and hex digits are lower case.

@@ -108,6 +108,36 @@ Bytes FromBase64(std::string_view text) {
   return bytes;
 }
 
+std::string_view JsonShortEscape(char32_t character) {
+  switch (character) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    default: return {};
+  }
+}
+
+std::string EscapeJson(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (const std::string_view escape = JsonShortEscape(byte); !escape.empty()) {
+      out += escape;
+    } else if (byte < 0x20) {
+      // Strict readers refuse the other control characters raw.
+      out += fmt::format("\\u{:04x}", byte);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string EscapeUrl(std::string_view text) { return PercentEncode(text, LetterCase::Upper); }
 
 std::string EscapeUrlForm(std::string_view text) {

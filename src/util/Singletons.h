@@ -41,62 +41,81 @@ class SingletonBehaviour : public Behaviour {
   void DestroyAsDuplicate(const std::type_info& type);
 };
 
-/// A component that is found in the scene, or else created, when it is first asked for. A subclass that
-/// overrides `Awake`, `OnApplicationQuit` or `OnDestroy` calls this class's too.
+/// What the guarding component singletons share: the world's slot for `T`, and letting go of the instance
+/// when it is destroyed or the game quits.
 template <class T>
-class MonoSingleton : public SingletonBehaviour {
+class GuardedSingleton : public SingletonBehaviour {
  public:
-  /// Null only while the game quits.
-  static Ref<T> Instance() {
-    Slot<T>& slot = GetSlot();
-    if (!slot.instance) slot.instance = FindObjectOfType<T>();
-    if (!slot.instance && !slot.IsQuitting()) {
-      slot.instance = CreateObjectOnDemand(typeid(T)).template AddComponent<T>();
-    }
-    return slot.instance;
-  }
-  static Ref<T> Get() { return Instance(); }
-
   static bool HasInstance() { return bool(GetSlot().instance); }
   /// True for any component on the instance's object.
   static bool IsInstance(const Component& component) { return GetSlot().SharesObjectWith(component); }
-  static bool IsQuitting() { return GetSlot().IsQuitting(); }
 
  protected:
-  void Awake() override {
-    if (!HasInstance()) {
-      GetSlot().instance = GetComponent<T>();
-      if (keepAcrossScenes) DontDestroyOnLoad(*this);
-    } else if (!IsInstance(*this)) {
-      DestroyAsDuplicate(typeid(T));
-    }
-  }
-
   void OnApplicationQuit() override { GetSlot().quitting = true; }
 
   void OnDestroy() override {
     if (IsInstance(*this)) GetSlot().instance = nullptr;
   }
 
- private:
   static Slot<T>& GetSlot() { return WorldState<Slot<T>>(); }
+};
+
+/// A component that is found in the scene, or else created, when it is first asked for. A subclass that
+/// overrides `Awake`, `OnApplicationQuit` or `OnDestroy` calls this class's too.
+template <class T>
+class MonoSingleton : public GuardedSingleton<T> {
+  using Guarded = GuardedSingleton<T>;
+  using Guarded::GetSlot;
+
+ public:
+  using Guarded::HasInstance;
+  using Guarded::IsInstance;
+
+  /// Null only while the game quits.
+  static Ref<T> Instance() {
+    SingletonBehaviour::Slot<T>& slot = GetSlot();
+    if (!slot.instance) slot.instance = FindObjectOfType<T>();
+    if (!slot.instance && !slot.IsQuitting()) {
+      slot.instance = SingletonBehaviour::CreateObjectOnDemand(typeid(T)).template AddComponent<T>();
+    }
+    return slot.instance;
+  }
+  static Ref<T> Get() { return Instance(); }
+
+  static bool IsQuitting() { return GetSlot().IsQuitting(); }
+
+ protected:
+  void Awake() override {
+    if (!HasInstance()) {
+      GetSlot().instance = this->template GetComponent<T>();
+      if (this->keepAcrossScenes) DontDestroyOnLoad(*this);
+    } else if (!IsInstance(*this)) {
+      this->DestroyAsDuplicate(typeid(T));
+    }
+  }
 };
 
 /// A component singleton that can be destroyed and brought back on purpose. A subclass forbids its creation
 /// on demand by declaring a `kAutoCreate` of its own.
 template <class T>
-class PersistentMonoSingleton : public SingletonBehaviour {
+class PersistentMonoSingleton : public GuardedSingleton<T> {
+  using Guarded = GuardedSingleton<T>;
+  using Guarded::GetSlot;
+
  public:
+  using Guarded::HasInstance;
+  using Guarded::IsInstance;
+
   static constexpr bool kAutoCreate = true;
 
   /// Null after `DestroyInstance`, while the game quits, and where creation is forbidden.
   static Ref<T> Instance() {
-    Slot<T>& slot = GetSlot();
+    SingletonBehaviour::Slot<T>& slot = GetSlot();
     if (slot.instance || slot.destroyed) return slot.instance;
     slot.instance = FindObjectOfType<T>();
     if (slot.instance || slot.IsQuitting() || !T::kAutoCreate) return slot.instance;
 
-    GameObject& object = GameObject::Create(ClassName(typeid(T)));
+    GameObject& object = GameObject::Create(SingletonBehaviour::ClassName(typeid(T)));
     slot.instance = object.AddComponent<T>();
     if (const auto parent = GameObject::Find(SingletonText::ParentObjectName)) {
       object.GetTransform().SetParent(parent->GetTransform());
@@ -104,12 +123,9 @@ class PersistentMonoSingleton : public SingletonBehaviour {
     return slot.instance;
   }
 
-  static bool HasInstance() { return bool(GetSlot().instance); }
-  static bool IsInstance(const Component& component) { return GetSlot().SharesObjectWith(component); }
-
   /// There is no instance from now until `Reset`.
   static void DestroyInstance() {
-    Slot<T>& slot = GetSlot();
+    SingletonBehaviour::Slot<T>& slot = GetSlot();
     if (slot.instance) Destroy(slot.instance->GetGameObject());
     slot.destroyed = true;
     slot.instance = nullptr;
@@ -128,20 +144,11 @@ class PersistentMonoSingleton : public SingletonBehaviour {
     if (!HasInstance()) {
       GetSlot().instance = static_cast<T*>(this);
     } else if (!IsInstance(*this)) {
-      DestroyAsDuplicate(typeid(T));
+      this->DestroyAsDuplicate(typeid(T));
     }
-    if (keepAcrossScenes) DontDestroyOnLoad(*this);
+    if (this->keepAcrossScenes) DontDestroyOnLoad(*this);
     OnAwake();
   }
-
-  void OnApplicationQuit() override { GetSlot().quitting = true; }
-
-  void OnDestroy() override {
-    if (IsInstance(*this)) GetSlot().instance = nullptr;
-  }
-
- private:
-  static Slot<T>& GetSlot() { return WorldState<Slot<T>>(); }
 };
 
 /// The plainest component singleton: it does not guard against duplicates, and keeping it across scenes is up

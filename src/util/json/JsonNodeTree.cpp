@@ -249,29 +249,7 @@ JsonNode ReadNode(base::BinaryReader& reader, int depth) {
 
 JsonNode JsonNodeTree::Parse(std::string_view text) { return NodeTreeParser(text).Run(); }
 
-std::string JsonNodeTree::Escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      default:
-        // Strict readers refuse the other control characters raw.
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
+std::string JsonNodeTree::Escape(std::string_view text) { return base::EscapeJson(text); }
 
 JsonNode JsonNodeTree::FromText(std::optional<std::string> text) {
   return base::MakeShared<JsonValueNode>(std::move(text));

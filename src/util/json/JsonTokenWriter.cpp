@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/Text.h"
 #include "base/Type.h"
 #include "util/json/JsonTokenCodec.h"
 
@@ -109,15 +110,10 @@ void BasicJsonTokenWriter<HexDigits>::WriteString(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[offset]);
     if (byte < 0x80) {
       ++offset;
-      switch (byte) {
-        case '\b': out += "\\b"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\f': out += "\\f"; break;
-        case '\r': out += "\\r"; break;
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        default: WriteUnitEscape(byte);
+      if (const std::string_view escape = base::JsonShortEscape(byte); !escape.empty()) {
+        out += escape;
+      } else {
+        WriteUnitEscape(byte);
       }
       continue;
     }

@@ -76,22 +76,14 @@ std::string FormatDouble(double value) {
 void WriteString(std::string& out, std::string_view text) {
   out += '"';
   for (const char16_t unit : base::ToUtf16(text)) {
-    switch (unit) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (unit >= 32 && unit <= 126) {
-          out += static_cast<char>(unit);
-        } else {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(unit));
-          out += escape;
-        }
+    if (const std::string_view escape = base::JsonShortEscape(unit); !escape.empty()) {
+      out += escape;
+    } else if (unit >= 32 && unit <= 126) {
+      out += static_cast<char>(unit);
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(unit));
+      out += escape;
     }
   }
   out += '"';

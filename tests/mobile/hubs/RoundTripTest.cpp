@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Text.h"
 #include "mobile/hubs/HubsFixture.h"
 #include "mobile/hubs/SdkEventHubD.h"
@@ -114,6 +117,19 @@ class RoundTrip : public HubsTest {
     settings.AutoLoadRecordPictures = false;
   }
 
+  /// What `event` told while the receiver read the text; nothing if it kept quiet.
+  template <class Result, class Receiver>
+  static std::optional<Result> Heard(base::Event<const Result&>& event, Receiver& receiver,
+                                     std::string_view method, const std::string& text) {
+    std::optional<Result> heard;
+    const base::Callback<const Result&> listen =
+        base::ValuesOnly([&](const Result& result) { heard = result; });
+    event += listen;
+    Send(receiver, method, text);
+    event -= listen;
+    return heard;
+  }
+
   void BoardEntry(int serial) {
     const std::string key = "board" + std::to_string(serial), id = encoder.Id(serial), name = encoder.Text();
     const int32_t span = encoder.Int(), scope = encoder.Int(), position = encoder.Int();
@@ -125,12 +141,10 @@ class RoundTrip : public HubsTest {
                        std::to_string(position), id, encoder.Text(), "", "",
                        flagA ? std::string(kFlagSetText) : encoder.Text(),
                        flagB ? std::string(kFlagSetText) : "", extra, std::string(kListEnd)});
-    base::Shared<SdkBoard> board;
-    const base::Callback<const SdkBoardResult&> listen =
-        base::ValuesOnly([&](const SdkBoardResult& result) { board = result.Board; });
-    SdkEventHubE::BoardEntriesReady() += listen;
-    Send(hubE, "OnBoardEntries", text);
-    SdkEventHubE::BoardEntriesReady() -= listen;
+    const std::optional<SdkBoardResult> heard =
+        Heard(SdkEventHubE::BoardEntriesReady(), hubE, "OnBoardEntries", text);
+    ASSERT_TRUE(heard) << text;
+    const base::Shared<SdkBoard> board = heard->Board;
     ASSERT_TRUE(board) << text;
     EXPECT_EQ(board->Name, name);
     const base::Shared<SdkBoardEntry> entry = board->GetEntry(position, span, scope);
@@ -200,12 +214,7 @@ class RoundTrip : public HubsTest {
                                        std::to_string(numberB)};
     AppendCard(encoder, card, fields);
     const std::string text = Encoder::Join(fields);
-    std::optional<SdkEntryRecord> heard;
-    const base::Callback<const SdkEntryRecord&> listen =
-        base::ValuesOnly([&](const SdkEntryRecord& entry) { heard = entry; });
-    SdkEventHubD::EntryReadyA() += listen;
-    Send(hubD, "OnEntryA", text);
-    SdkEventHubD::EntryReadyA() -= listen;
+    const std::optional<SdkEntryRecord> heard = Heard(SdkEventHubD::EntryReadyA(), hubD, "OnEntryA", text);
     ASSERT_TRUE(heard) << text;
     EXPECT_EQ(heard->Id, id);
     EXPECT_EQ(heard->Value, value) << text;
@@ -257,12 +266,9 @@ class RoundTrip : public HubsTest {
     const std::string text =
         Encoder::Join({"0", textA, std::to_string(numberA), textB, textC, std::to_string(numberB),
                        base::ToBase64(SdkEventHubG::TextToBytes(data))});
-    std::optional<SdkBlobRecord> heard;
-    const base::Callback<const SdkBlobResult&> listen =
-        base::ValuesOnly([&](const SdkBlobResult& result) { heard = result.Blob; });
-    SdkEventHubG::BlobReceivedA() += listen;
-    Send(hubG, "OnBlobA", text);
-    SdkEventHubG::BlobReceivedA() -= listen;
+    const std::optional<SdkBlobResult> result = Heard(SdkEventHubG::BlobReceivedA(), hubG, "OnBlobA", text);
+    ASSERT_TRUE(result) << text;
+    const std::optional<SdkBlobRecord>& heard = result->Blob;
     ASSERT_TRUE(heard) << text;
     EXPECT_EQ(heard->Info.TextA, textA) << text;
     EXPECT_EQ(heard->Info.NumberA, numberA) << text;

@@ -7,6 +7,7 @@
 
 #include "base/Errors.h"
 #include "base/Files.h"
+#include "base/Text.h"
 #include "support/TempFolder.h"
 #include "xcode/json/ModFile.h"
 #include "xcode/json/TokenJsonCodec.h"
@@ -27,24 +28,7 @@ std::string Canonical(const JsonValue& value) {
       std::snprintf(digits, sizeof digits, "%.17g", value.AsNumber());
       return fmt::format("{{\"n\":\"{}\"}}", digits);
     }
-    case JsonKind::Text: {
-      std::string out = "\"";
-      for (char c : value.AsText()) {
-        switch (c) {
-          case '"': out += "\\\""; break;
-          case '\\': out += "\\\\"; break;
-          case '\n': out += "\\n"; break;
-          case '\r': out += "\\r"; break;
-          case '\t': out += "\\t"; break;
-          case '\b': out += "\\b"; break;
-          case '\f': out += "\\f"; break;
-          default:
-            out += static_cast<unsigned char>(c) < 0x20 ? fmt::format("\\u{:04x}", static_cast<int>(c))
-                                                        : std::string(1, c);
-        }
-      }
-      return out + "\"";
-    }
+    case JsonKind::Text: return "\"" + base::EscapeJson(value.AsText()) + "\"";
     case JsonKind::List: {
       std::string out = "[";
       for (std::size_t i = 0; i < value.Items().size(); ++i)

@@ -378,36 +378,10 @@ void WriteText(std::string& out, std::string_view text) {
       ++at;
       continue;
     }
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        ++at;
-        continue;
-      case '\\':
-        out += "\\\\";
-        ++at;
-        continue;
-      case '\b':
-        out += "\\b";
-        ++at;
-        continue;
-      case '\t':
-        out += "\\t";
-        ++at;
-        continue;
-      case '\n':
-        out += "\\n";
-        ++at;
-        continue;
-      case '\f':
-        out += "\\f";
-        ++at;
-        continue;
-      case '\r':
-        out += "\\r";
-        ++at;
-        continue;
-      default: break;
+    if (const std::string_view escape = base::JsonShortEscape(c); !escape.empty()) {
+      out += escape;
+      ++at;
+      continue;
     }
     const char32_t character = base::NextCharacter(text, at);
     for (char16_t unit : base::ToUtf16(base::EncodeUtf8(character)))

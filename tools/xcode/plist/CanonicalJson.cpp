@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <cstdio>
 
+#include "base/Text.h"
 #include "xcode/plist/PropertyListCodec.h"
 
 namespace xcode {
@@ -9,23 +10,7 @@ namespace {
 
 void AppendJsonText(std::string& out, std::string_view text) {
   out += '"';
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
-        } else {
-          out += c;
-        }
-    }
-  }
+  out += base::EscapeJson(text);
   out += '"';
 }
 

@@ -28,8 +28,23 @@ void Describe(TypeBuilder<PlayDirection>& type) {
       .Enumerator("Toggle", PlayDirection::Toggle);
 }
 
+/// What the clip tasks share: the clip, which joins the component's states as soon as the task starts, and
+/// the task's text.
+class LegacyClipTask : public ActionTaskOf<LegacyAnimation> {
+ public:
+  std::string InfoText() const override { return "Anim " + animationClip.DisplayText(); }
+
+ protected:
+  std::optional<std::string> InitHook() override {
+    if (const Ref<AnimationClip> clip = animationClip.GetValue()) AddClip(*Agent(), clip);
+    return std::nullopt;
+  }
+
+  BoundParameterOf<Ref<AnimationClip>> animationClip;
+};
+
 /// A missing clip fails.
-class PlayAnimationClipAdvanced final : public ActionTaskOf<LegacyAnimation> {
+class PlayAnimationClipAdvanced final : public LegacyClipTask {
  public:
   static void Describe(TypeBuilder<PlayAnimationClipAdvanced>& type) {
     type.Base<ActionTask>()
@@ -45,14 +60,8 @@ class PlayAnimationClipAdvanced final : public ActionTaskOf<LegacyAnimation> {
         .Field("waitActionFinish", &PlayAnimationClipAdvanced::waitActionFinish)
         .TransientField("direction", &PlayAnimationClipAdvanced::direction);
   }
-  std::string InfoText() const override { return "Anim " + animationClip.DisplayText(); }
 
  private:
-  std::optional<std::string> InitHook() override {
-    if (const Ref<AnimationClip> clip = animationClip.GetValue()) AddClip(*Agent(), clip);
-    return std::nullopt;
-  }
-
   void ExecuteHook() override {
     const Ref<AnimationClip> clip = animationClip.GetValue();
     if (!clip) return EndAction(false);
@@ -94,7 +103,6 @@ class PlayAnimationClipAdvanced final : public ActionTaskOf<LegacyAnimation> {
     return nullptr;
   }
 
-  BoundParameterOf<Ref<AnimationClip>> animationClip;
   WrapMode animationWrap = WrapMode::Default;
   AnimationBlendMode blendMode = AnimationBlendMode::Blend;
   float playbackSpeed = 1;
@@ -113,7 +121,7 @@ struct LastPlayedClips {
   std::unordered_map<Ref<LegacyAnimation>, Ref<AnimationClip>> byComponent;
 };
 
-class PlayAnimationClip final : public ActionTaskOf<LegacyAnimation> {
+class PlayAnimationClip final : public LegacyClipTask {
  public:
   static void Describe(TypeBuilder<PlayAnimationClip>& type) {
     type.Base<ActionTask>()
@@ -122,14 +130,8 @@ class PlayAnimationClip final : public ActionTaskOf<LegacyAnimation> {
         .Field("animationWrap", &PlayAnimationClip::animationWrap)
         .Field("waitActionFinish", &PlayAnimationClip::waitActionFinish);
   }
-  std::string InfoText() const override { return "Anim " + animationClip.DisplayText(); }
 
  private:
-  std::optional<std::string> InitHook() override {
-    if (const Ref<AnimationClip> clip = animationClip.GetValue()) AddClip(*Agent(), clip);
-    return std::nullopt;
-  }
-
   void ExecuteHook() override {
     const Ref<AnimationClip> clip = animationClip.GetValue();
     if (!clip) return EndAction(false);
@@ -148,7 +150,6 @@ class PlayAnimationClip final : public ActionTaskOf<LegacyAnimation> {
     if (!clip || ElapsedTime() >= clip->length - crossFadeTime) EndActionSuccess();
   }
 
-  BoundParameterOf<Ref<AnimationClip>> animationClip;
   float crossFadeTime = 0.25f;
   WrapMode animationWrap = WrapMode::Loop;
   bool waitActionFinish = true;

@@ -22,6 +22,14 @@ GameObjects AllActiveObjects() {
   return objects;
 }
 
+/// Sets a made object's place and turn, in the world, and keeps it in `saveAs`.
+void PlaceAndSave(GameObject& made, Vector3 position, Vector3 eulerAngles,
+                  BoundParameterOf<Ref<GameObject>>& saveAs) {
+  made.GetTransform().SetPosition(position);
+  made.GetTransform().SetEulerAngles(eulerAngles);
+  saveAs.SetValue(made);
+}
+
 enum class ActiveMode { Deactivate, Activate, Toggle };
 void Describe(TypeBuilder<ActiveMode>& type) {
   type.Enumerator("Deactivate", ActiveMode::Deactivate)
@@ -41,10 +49,7 @@ class CreateObject final : public ActionTask {
 
  private:
   void ExecuteHook() override {
-    GameObject& created = GameObject::Create(objectName.GetValue());
-    created.GetTransform().SetPosition(position.GetValue());
-    created.GetTransform().SetEulerAngles(rotation.GetValue());
-    saveAs.SetValue(created);
+    PlaceAndSave(GameObject::Create(objectName.GetValue()), position.GetValue(), rotation.GetValue(), saveAs);
     EndActionSuccess();
   }
 
@@ -76,9 +81,7 @@ class CreatePrimitiveObject final : public ActionTask {
   void ExecuteHook() override {
     GameObject& created = CreatePrimitive(static_cast<PrimitiveType>(type.GetValue()));
     created.SetName(objectName.GetValue());
-    created.GetTransform().SetPosition(position.GetValue());
-    created.GetTransform().SetEulerAngles(rotation.GetValue());
-    saveAs.SetValue(created);
+    PlaceAndSave(created, position.GetValue(), rotation.GetValue(), saveAs);
     EndActionSuccess();
   }
 
@@ -350,9 +353,7 @@ class InstantiateAgent final : public ActionTaskOf<Transform> {
  private:
   void ExecuteHook() override {
     GameObject& clone = Instantiate(Agent()->GetGameObject(), parent.GetValue(), false);
-    clone.GetTransform().SetPosition(clonePosition.GetValue());
-    clone.GetTransform().SetEulerAngles(cloneRotation.GetValue());
-    saveAs.SetValue(clone);
+    PlaceAndSave(clone, clonePosition.GetValue(), cloneRotation.GetValue(), saveAs);
     EndActionSuccess();
   }
 
