@@ -350,6 +350,8 @@ void Animator::Evaluate() {
 
 void Animator::Advance(float seconds) {
   if (!initialized) return;
+  // What the sample reads first is asked for now, and arrives while the layers run on.
+  sampler.Prefetch();
   const float step = seconds * speed;
   deltaPosition = {};
   deltaYaw = 0;
