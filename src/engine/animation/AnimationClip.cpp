@@ -139,12 +139,15 @@ const std::vector<ClipCurveRun>& AnimationClip::CurveRuns() const {
     run.values.resize(keys * run.count);
     run.inTangents.resize(keys * run.count);
     run.outTangents.resize(keys * run.count);
+    run.steps.assign(keys, 0);
     for (size_t curve = 0; curve < run.count; ++curve) {
       const std::vector<Keyframe>& frames = curves[run.first + curve].curve.keys;
       for (size_t key = 0; key < keys; ++key) {
         run.values[key * run.count + curve] = frames[key].value;
         run.inTangents[key * run.count + curve] = frames[key].inTangent;
         run.outTangents[key * run.count + curve] = frames[key].outTangent;
+        if (std::isinf(frames[key].inTangent)) run.steps[key] = 1;
+        if (key + 1 < keys && std::isinf(frames[key].outTangent)) run.steps[key + 1] = 1;
       }
     }
   }

@@ -36,6 +36,8 @@ struct ClipCurveRun {
   std::vector<float> values;
   std::vector<float> inTangents;
   std::vector<float> outTangents;
+  /// By key: whether some curve steps from the key before to it, so that its value holds.
+  std::vector<char> steps;
 };
 
 /// A call that a clip makes when its time passes `time`: the method `functionName` of the animated object's

@@ -88,16 +88,25 @@ void EvaluateRun(const ClipCurveRun& run, std::span<const ClipCurve> curves, flo
   const float eased = clamped * clamped * (3 - 2 * clamped);
   const float bend = span * t * rest;
   const size_t stride = run.count;
-  const float* from = run.values.data() + (next - 1) * stride;
-  const float* to = from + stride;
-  const float* leaving = run.outTangents.data() + (next - 1) * stride;
-  const float* arriving = run.inTangents.data() + next * stride;
+  const float* __restrict from = run.values.data() + (next - 1) * stride;
+  const float* __restrict to = from + stride;
+  const float* __restrict leaving = run.outTangents.data() + (next - 1) * stride;
+  const float* __restrict arriving = run.inTangents.data() + next * stride;
+  float* __restrict out = values;
+  if (!run.steps[static_cast<size_t>(next)]) {
+    // Without a branch, so that several curves are worked out at once.
+    for (size_t curve = 0; curve < stride; ++curve) {
+      out[curve] = Mathf::LerpUnclamped(from[curve], to[curve], eased) +
+                   bend * (rest * leaving[curve] - t * arriving[curve]);
+    }
+    return;
+  }
   for (size_t curve = 0; curve < stride; ++curve) {
     // A step: the value holds until the next key.
-    const bool step = std::isinf(leaving[curve]) || std::isinf(arriving[curve]);
-    const float smooth = Mathf::LerpUnclamped(from[curve], to[curve], eased) +
-                         bend * (rest * leaving[curve] - t * arriving[curve]);
-    values[curve] = step ? from[curve] : smooth;
+    out[curve] = std::isinf(leaving[curve]) || std::isinf(arriving[curve])
+                     ? from[curve]
+                     : Mathf::LerpUnclamped(from[curve], to[curve], eased) +
+                           bend * (rest * leaving[curve] - t * arriving[curve]);
   }
 }
 
@@ -282,11 +291,18 @@ void PoseSampler::EvaluateClip(Transform& root, const PoseLayer& layer, const Cl
       starts = scratch->starts.data();
     }
     EvaluateRun(run, curves, at, bound.segments[2 * index], values);
-    if (layer.additive) EvaluateRun(run, curves, sample.start, bound.segments[2 * index + 1], starts);
+    if (layer.additive) {
+      EvaluateRun(run, curves, sample.start, bound.segments[2 * index + 1], starts);
+      for (size_t curve = 0; curve < run.count; ++curve) values[curve] -= starts[curve];
+    }
+    const uint32_t* numbers = bound.numbers.data() + run.first;
+    float* pose = scratch->pose.data();
+    if (!inMask) {
+      for (size_t curve = 0; curve < run.count; ++curve) use(pose, numbers[curve], values[curve]);
+      continue;
+    }
     for (size_t curve = 0; curve < run.count; ++curve) {
-      const size_t i = run.first + curve;
-      if (inMask && !inMask[i]) continue;
-      use(bound.numbers[i], layer.additive ? values[curve] - starts[curve] : values[curve]);
+      if (inMask[run.first + curve]) use(pose, numbers[curve], values[curve]);
     }
   }
 }
@@ -295,10 +311,24 @@ void PoseSampler::EvaluateClip(Transform& root, const PoseLayer& layer, const Cl
 void PoseSampler::SampleAlone(Transform& root, const PoseLayer& layer, const ClipSample& sample) {
   // Summed from nothing, as the clips of a mixed layer are.
   const float weight = 0.0f + sample.weight;
-  EvaluateClip(root, layer, sample, [&](uint32_t number, float value) {
-    // Looked up each time: binding in mid-sample may grow the pose.
-    Blend(scratch->pose[number], layer, weight, 0.0f + sample.weight * value);
-  });
+  const float share = sample.weight;
+  const float layerWeight = layer.weight;
+  // As `Blend` moves each number, with what stays the same for the layer worked out once.
+  if (layer.additive) {
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      pose[number] += layerWeight * (0.0f + share * value);
+    });
+  } else if (weight >= 1) {
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      const float sum = 0.0f + share * value;
+      pose[number] = Mathf::LerpUnclamped(pose[number], weight == 1 ? sum : sum / weight, layerWeight);
+    });
+  } else {
+    const float kept = 1 - layerWeight * weight;
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      pose[number] = pose[number] * kept + layerWeight * (0.0f + share * value);
+    });
+  }
 }
 
 void PoseSampler::SampleMixed(Transform& root, const PoseLayer& layer) {
@@ -311,7 +341,7 @@ void PoseSampler::SampleMixed(Transform& root, const PoseLayer& layer) {
   work.touched.clear();
   for (const ClipSample& sample : layer.clips) {
     if (!Plays(sample)) continue;
-    EvaluateClip(root, layer, sample, [&](uint32_t number, float value) {
+    EvaluateClip(root, layer, sample, [&](float*, uint32_t number, float value) {
       Scratch::Channel& channel = work.channels[number];
       if (channel.layerStamp != work.stamp) {
         channel.layerStamp = work.stamp;
@@ -335,9 +365,8 @@ Quaternion PoseSampler::Turn(Target& target, const float* degrees) {
   for (int axis = 0; axis < 3; ++axis) {
     const auto bits = std::bit_cast<uint32_t>(degrees[axis]);
     if (target.turned && target.turnedAngles[axis] == bits) continue;
-    const float half = degrees[axis] * (Mathf::kDeg2Rad / 2);
-    target.halfCos[axis] = std::cos(half);
-    target.halfSin[axis] = std::sin(half);
+    // Both at once: the same numbers as `std::sin` and `std::cos`, for half the work.
+    ::sincosf(degrees[axis] * (Mathf::kDeg2Rad / 2), &target.halfSin[axis], &target.halfCos[axis]);
     target.turnedAngles[axis] = bits;
   }
   target.turned = true;
