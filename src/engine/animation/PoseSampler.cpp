@@ -164,7 +164,7 @@ size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
     std::vector<float>& pose = scratch->pose;
     pose.insert(pose.end(), std::begin(made.rest), std::end(made.rest));
     scratch->channels.resize(pose.size());
-    addresses.push_back(made.transform.Get());
+    if (targets.size() <= addresses.size()) addresses[targets.size() - 1] = made.transform.Get();
     targetPaths.push_back(curve.path);
   }
   const int index = static_cast<int>(curve.property) * 3 + curve.component;
@@ -186,11 +186,12 @@ PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const AnimationClip& 
   if (bound.clip != &clip || bound.version != clip.CurvesVersion()) {
     bound.clip = &clip;
     bound.version = clip.CurvesVersion();
-    bound.numbers.clear();
     bound.maskKnown = false;
-    for (const ClipCurve& curve : clip.Curves())
-      bound.numbers.push_back(static_cast<uint32_t>(Bind(root, curve)));
-    bound.segments.assign(2 * clip.CurveRuns().size(), 0);
+    // A clip changes seldom once it plays: its new numbers go after the others.
+    bound.numbersAt = numbers.size();
+    for (const ClipCurve& curve : clip.Curves()) numbers.push_back(static_cast<uint32_t>(Bind(root, curve)));
+    bound.segmentsAt = segments.size();
+    segments.resize(segments.size() + 2 * clip.CurveRuns().size());
   }
   return bound;
 }
@@ -222,21 +223,19 @@ void PoseSampler::Prefetch() const {
       }
     }
   };
-  lines(targets.data(), targets.size() * sizeof(Target), 1);
-  lines(addresses.data(), addresses.size() * sizeof(const void*), 0);
-  for (const BoundClip& bound : clips) {
-    lines(bound.numbers.data(), bound.numbers.size() * sizeof(uint32_t), 0);
-    lines(bound.segments.data(), bound.segments.size() * sizeof(int), 1);
+  // Its local pose lies a line or two past its start.
+  for (const void* address : addresses) {
+    if (address) lines(address, std::min<size_t>(sizeof(Transform), 3 * kLine), 1);
   }
+  lines(targets.data(), targets.size() * sizeof(Target), 1);
+  lines(numbers.data(), numbers.size() * sizeof(uint32_t), 0);
+  lines(segments.data(), segments.size() * sizeof(int), 1);
+  lines(clips.data(), clips.size() * sizeof(BoundClip), 0);
 }
 
 void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
-  // Its local pose lies a line or two past its start; the addresses were asked for first.
-  for (const void* address : addresses) {
-    for (size_t offset = 0; offset < sizeof(Transform) && offset < 3 * 64; offset += 64) {
-      __builtin_prefetch(static_cast<const char*>(address) + offset, 1);
-    }
-  }
+  // Whether each target lives is asked of the memory for all of them at once, long before it is needed.
+  for (const Target& target : targets) __builtin_prefetch(target.transform.Get(), 1);
   thread_local Scratch shared;
   Scratch own;
   Scratch& work = shared.busy ? own : shared;
@@ -290,19 +289,20 @@ void PoseSampler::EvaluateClip(Transform& root, const PoseLayer& layer, const Cl
       values = scratch->values.data();
       starts = scratch->starts.data();
     }
-    EvaluateRun(run, curves, at, bound.segments[2 * index], values);
+    int* runSegments = segments.data() + bound.segmentsAt + 2 * index;
+    EvaluateRun(run, curves, at, runSegments[0], values);
     if (layer.additive) {
-      EvaluateRun(run, curves, sample.start, bound.segments[2 * index + 1], starts);
+      EvaluateRun(run, curves, sample.start, runSegments[1], starts);
       for (size_t curve = 0; curve < run.count; ++curve) values[curve] -= starts[curve];
     }
-    const uint32_t* numbers = bound.numbers.data() + run.first;
+    const uint32_t* curveNumbers = numbers.data() + bound.numbersAt + run.first;
     float* pose = scratch->pose.data();
     if (!inMask) {
-      for (size_t curve = 0; curve < run.count; ++curve) use(pose, numbers[curve], values[curve]);
+      for (size_t curve = 0; curve < run.count; ++curve) use(pose, curveNumbers[curve], values[curve]);
       continue;
     }
     for (size_t curve = 0; curve < run.count; ++curve) {
-      if (inMask[run.first + curve]) use(pose, numbers[curve], values[curve]);
+      if (inMask[run.first + curve]) use(pose, curveNumbers[curve], values[curve]);
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -56,7 +57,9 @@ class PoseSampler {
   void Rebind() {
     channelIndex.clear();
     targets.clear();
-    addresses.clear();
+    addresses = {};
+    numbers.clear();
+    segments.clear();
     targetPaths.clear();
     clips.clear();
   }
@@ -84,11 +87,9 @@ class PoseSampler {
     int id = 0;
     /// The clip's curves as they were when bound.
     uint32_t version = 0;
-    /// By curve: its number in the pose.
-    std::vector<uint32_t> numbers;
-    /// By run of the clip's curves: where its time was last found among the keys, then where its start was
-    /// (additive layers).
-    std::vector<int> segments;
+    /// Where its curves' numbers start in `numbers`, and its runs' segments in `segments`.
+    size_t numbersAt = 0;
+    size_t segmentsAt = 0;
     bool maskKnown = false;
     std::vector<MaskEntry> mask;
     std::vector<char> inMask;
@@ -113,8 +114,14 @@ class PoseSampler {
   /// Numbers in the pose, by (path, property × 3 + component).
   std::map<std::pair<std::string, int>, size_t> channelIndex;
   std::vector<Target> targets;
-  /// Where each target's transform lay when it was found, for `Prefetch` alone: never followed.
-  std::vector<const void*> addresses;
+  /// Where the first targets' transforms lay when they were found, for `Prefetch` alone: never followed. Kept
+  /// here, so that they are asked for at once.
+  std::array<const void*, 8> addresses{};
+  /// By bound clip, one after the other: the number in the pose of each curve.
+  std::vector<uint32_t> numbers;
+  /// By bound clip, one after the other, two for each run of its curves: where its time was last found among
+  /// the keys, then where its start was (additive layers).
+  std::vector<int> segments;
   /// By target: kept apart, since only binding reads them.
   std::vector<std::string> targetPaths;
   /// Few, so searched in order of binding.
