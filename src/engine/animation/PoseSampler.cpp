@@ -223,9 +223,12 @@ void PoseSampler::Prefetch() const {
       }
     }
   };
-  // Its local pose lies a line or two past its start.
+  // Its local pose lies some lines past its start, wherever in a line that falls.
   for (const void* address : addresses) {
-    if (address) lines(address, std::min<size_t>(sizeof(Transform), 3 * kLine), 1);
+    if (!address) continue;
+    for (size_t offset = kLine; offset < sizeof(Transform) && offset < 4 * kLine; offset += kLine) {
+      __builtin_prefetch(static_cast<const char*>(address) + offset, 1);
+    }
   }
   lines(targets.data(), targets.size() * sizeof(Target), 1);
   lines(numbers.data(), numbers.size() * sizeof(uint32_t), 0);

@@ -111,8 +111,7 @@ class PoseSampler {
   /// The same turn as `Quaternion::Euler` of `degrees`, the target's posed angles.
   static Quaternion Turn(Target& target, const float* degrees);
 
-  /// Numbers in the pose, by (path, property × 3 + component).
-  std::map<std::pair<std::string, int>, size_t> channelIndex;
+  // What each sample reads comes first, together; what only binding reads comes last.
   std::vector<Target> targets;
   /// Where the first targets' transforms lay when they were found, for `Prefetch` alone: never followed. Kept
   /// here, so that they are asked for at once.
@@ -122,12 +121,14 @@ class PoseSampler {
   /// By bound clip, one after the other, two for each run of its curves: where its time was last found among
   /// the keys, then where its start was (additive layers).
   std::vector<int> segments;
-  /// By target: kept apart, since only binding reads them.
-  std::vector<std::string> targetPaths;
   /// Few, so searched in order of binding.
   std::vector<BoundClip> clips;
   /// While sampling: where the pose is made. Only the sample under way needs it, so samplers share one.
   Scratch* scratch = nullptr;
+  /// Numbers in the pose, by (path, property × 3 + component).
+  std::map<std::pair<std::string, int>, size_t> channelIndex;
+  /// By target.
+  std::vector<std::string> targetPaths;
 };
 
 }  // namespace engine
