@@ -19,14 +19,6 @@ Vector3 Read(const Transform& transform, int property) {
   return {};
 }
 
-void Write(Transform& transform, int property, Vector3 value) {
-  switch (static_cast<ClipProperty>(property)) {
-    case ClipProperty::LocalPosition: return transform.SetLocalPosition(value);
-    case ClipProperty::LocalEulerAngles: return transform.SetLocalEulerAngles(value);
-    case ClipProperty::LocalScale: return transform.SetLocalScale(value);
-  }
-}
-
 float ClipTime(const ClipSample& sample) {
   const AnimationClip& clip = *sample.clip;
   const float end = sample.end > 0 ? sample.end : clip.length;
@@ -321,10 +313,14 @@ void PoseSampler::SampleAlone(Transform& root, const PoseLayer& layer, const Cli
     EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
       pose[number] += layerWeight * (0.0f + share * value);
     });
-  } else if (weight >= 1) {
+  } else if (weight == 1) {
+    // Dividing by 1 changes nothing, and a single clip at full weight is the common case.
     EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
-      const float sum = 0.0f + share * value;
-      pose[number] = Mathf::LerpUnclamped(pose[number], weight == 1 ? sum : sum / weight, layerWeight);
+      pose[number] = Mathf::LerpUnclamped(pose[number], 0.0f + share * value, layerWeight);
+    });
+  } else if (weight > 1) {
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      pose[number] = Mathf::LerpUnclamped(pose[number], (0.0f + share * value) / weight, layerWeight);
     });
   } else {
     const float kept = 1 - layerWeight * weight;
@@ -387,23 +383,21 @@ void PoseSampler::Pose(size_t index, const float* posed) {
   Target& target = targets[index];
   Transform* transform = target.transform.Get();
   if (!transform) return;
-  constexpr int kAngles = static_cast<int>(ClipProperty::LocalEulerAngles);
-  for (int property = 0; property < 3; ++property) {
-    const unsigned bound = (target.bound >> (property * 3)) & 7u;
-    if (!bound) continue;
-    const float* numbers = posed + static_cast<size_t>(property) * 3;
-    if (property == kAngles) {
-      transform->SetLocalRotation(Turn(target, numbers));
-      continue;
-    }
-    if (bound == 7u) {
-      Write(*transform, property, {numbers[0], numbers[1], numbers[2]});
-      continue;
-    }
-    const Vector3 present = Read(*transform, property);
-    Write(*transform, property,
-          {bound & 1u ? numbers[0] : present.x, bound & 2u ? numbers[1] : present.y,
-           bound & 4u ? numbers[2] : present.z});
+  // By property: the position, the angles, the scale.
+  const auto written = [&](unsigned bound, const float* numbers, Vector3 present) {
+    return Vector3{bound & 1u ? numbers[0] : present.x, bound & 2u ? numbers[1] : present.y,
+                   bound & 4u ? numbers[2] : present.z};
+  };
+  if (const unsigned bound = target.bound & 7u; bound == 7u) {
+    transform->SetLocalPosition({posed[0], posed[1], posed[2]});
+  } else if (bound) {
+    transform->SetLocalPosition(written(bound, posed, transform->LocalPosition()));
+  }
+  if ((target.bound >> 3) & 7u) transform->SetLocalRotation(Turn(target, posed + 3));
+  if (const unsigned bound = (target.bound >> 6) & 7u; bound == 7u) {
+    transform->SetLocalScale({posed[6], posed[7], posed[8]});
+  } else if (bound) {
+    transform->SetLocalScale(written(bound, posed + 6, transform->LocalScale()));
   }
 }
 
