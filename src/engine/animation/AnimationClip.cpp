@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "base/Collections.h"
@@ -104,6 +105,8 @@ void AnimationClip::SetCurve(std::string path, std::string_view property, Animat
   if (!parsed) throw ArgumentError(fmt::format("A clip cannot animate \"{}\"", property));
   if (!curve.keys.empty()) length = std::max(length, curve.keys.back().time);
   ClipCurve made{std::move(path), parsed->property, parsed->component, std::move(curve)};
+  ++curvesVersion;
+  runsKnown = false;
   for (ClipCurve& present : curves) {
     if (present.path == made.path && present.property == made.property &&
         present.component == made.component) {
@@ -112,6 +115,44 @@ void AnimationClip::SetCurve(std::string path, std::string_view property, Animat
     }
   }
   curves.push_back(std::move(made));
+}
+
+const std::vector<ClipCurveRun>& AnimationClip::CurveRuns() const {
+  if (runsKnown) return runs;
+  runs.clear();
+  for (size_t index = 0; index < curves.size(); ++index) {
+    const std::vector<Keyframe>& keys = curves[index].curve.keys;
+    // Times compared by their bits, so that the run finds for each curve the keys its own search would.
+    const bool joins =
+        !runs.empty() && std::ranges::equal(keys, runs.back().times, [](const Keyframe& key, float time) {
+          return std::bit_cast<uint32_t>(key.time) == std::bit_cast<uint32_t>(time);
+        });
+    if (!joins) {
+      ClipCurveRun& run = runs.emplace_back();
+      run.first = index;
+      for (const Keyframe& key : keys) run.times.push_back(key.time);
+    }
+    ++runs.back().count;
+  }
+  for (ClipCurveRun& run : runs) {
+    const size_t keys = run.times.size();
+    run.values.resize(keys * run.count);
+    run.inTangents.resize(keys * run.count);
+    run.outTangents.resize(keys * run.count);
+    run.steps.assign(keys, 0);
+    for (size_t curve = 0; curve < run.count; ++curve) {
+      const std::vector<Keyframe>& frames = curves[run.first + curve].curve.keys;
+      for (size_t key = 0; key < keys; ++key) {
+        run.values[key * run.count + curve] = frames[key].value;
+        run.inTangents[key * run.count + curve] = frames[key].inTangent;
+        run.outTangents[key * run.count + curve] = frames[key].outTangent;
+        if (std::isinf(frames[key].inTangent)) run.steps[key] = 1;
+        if (key + 1 < keys && std::isinf(frames[key].outTangent)) run.steps[key + 1] = 1;
+      }
+    }
+  }
+  runsKnown = true;
+  return runs;
 }
 
 void AnimationClip::AddEvent(AnimationClipEvent event) {

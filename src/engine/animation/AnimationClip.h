@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,21 @@ struct ClipCurve {
   /// 0 for x, 1 for y, 2 for z.
   int component = 0;
   AnimationCurve curve;
+};
+
+/// Curves of a clip, one after the other in its list, whose keys lie at the same times: laid out so that
+/// they are sampled together, the keys found once for all of them.
+struct ClipCurveRun {
+  /// The index of its first curve in the clip's list, and how many it has.
+  size_t first = 0;
+  size_t count = 0;
+  std::vector<float> times;
+  /// By key, then by curve: `count` numbers a key.
+  std::vector<float> values;
+  std::vector<float> inTangents;
+  std::vector<float> outTangents;
+  /// By key: whether some curve steps from the key before to it, so that its value holds.
+  std::vector<char> steps;
 };
 
 /// A call that a clip makes when its time passes `time`: the method `functionName` of the animated object's
@@ -56,11 +73,17 @@ class AnimationClip : public Object {
   WrapMode wrapMode = WrapMode::Default;
   /// Whether the legacy animation component may play it.
   bool legacy = false;
-  std::vector<ClipCurve> curves;
   /// In order of time.
   std::vector<AnimationClipEvent> events;
   /// The root's own travel, which an animator hands out as a change of place each evaluation.
   RootMotionCurves rootMotion;
+
+  /// In the order they were first set.
+  const std::vector<ClipCurve>& Curves() const { return curves; }
+  /// The curves in runs, made anew after a change.
+  const std::vector<ClipCurveRun>& CurveRuns() const;
+  /// Counts the changes to the curves, so that who keeps something made of them knows when to make it anew.
+  uint32_t CurvesVersion() const { return curvesVersion; }
 
   /// Adds or replaces a curve. `property` is "localPosition.x", "localEulerAngles.y", "localScale.z" and so
   /// on; another name is an `ArgumentError`. The length grows to the curve's last key.
@@ -85,6 +108,12 @@ class AnimationClip : public Object {
 
   /// The text of a curve's property, as `SetCurve` takes it.
   static std::string PropertyName(ClipProperty property, int component);
+
+ private:
+  std::vector<ClipCurve> curves;
+  uint32_t curvesVersion = 0;
+  mutable std::vector<ClipCurveRun> runs;
+  mutable bool runsKnown = false;
 };
 
 /// Reads the text of a `*.anim.json` file:

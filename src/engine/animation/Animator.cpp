@@ -350,6 +350,12 @@ void Animator::Evaluate() {
 
 void Animator::Advance(float seconds) {
   if (!initialized) return;
+  // What this evaluation reads is asked for at once, and arrives while the layers run on.
+  __builtin_prefetch(&GetGameObject());
+  __builtin_prefetch(transformAddress);
+  __builtin_prefetch(layers.data(), 1);
+  for (const PoseLayer& pose : poses) __builtin_prefetch(&pose, 1);
+  sampler.Prefetch();
   const float step = seconds * speed;
   deltaPosition = {};
   deltaYaw = 0;
@@ -431,7 +437,9 @@ void Animator::SamplePose() {
       pose.clips.push_back({next->clip.Get(), run.next.time, blend});
     }
   }
-  sampler.Sample(GetTransform(), poses);
+  Transform& transform = GetTransform();
+  transformAddress = &transform;
+  sampler.Sample(transform, poses);
 }
 
 void Animator::AddRootMotion(const AnimatorState* state, float before, float after, float weight) {

@@ -199,19 +199,23 @@ class Animator : public Behaviour {
   const AnimatorControllerParameter* FindParameter(int id) const;
   ParameterValue* ValueOf(int id, AnimatorControllerParameterType type, bool reading) const;
 
+  // What each evaluation reads comes first, together.
   bool initialized = false;
+  int playableOutputs = 0;
   std::vector<LayerRun> layers;
-  mutable std::vector<ParameterValue> values;
-  std::array<IKGoalState, 4> ikGoals{};
-  LookAtWeights lookAt;
-  PoseSampler sampler;
   std::vector<PoseLayer> poses;
   /// In the object's own space while the layers advance; world space once the evaluation is done.
   Vector3 deltaPosition;
   Quaternion deltaRotation;
   /// Degrees about the up axis.
   float deltaYaw = 0;
-  int playableOutputs = 0;
+  /// Where the object's transform lay at the last evaluation, for asking the memory for it early: never
+  /// followed.
+  const void* transformAddress = nullptr;
+  PoseSampler sampler;
+  mutable std::vector<ParameterValue> values;
+  std::array<IKGoalState, 4> ikGoals{};
+  LookAtWeights lookAt;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,14 +17,6 @@ Vector3 Read(const Transform& transform, int property) {
     case ClipProperty::LocalScale: return transform.LocalScale();
   }
   return {};
-}
-
-void Write(Transform& transform, int property, Vector3 value) {
-  switch (static_cast<ClipProperty>(property)) {
-    case ClipProperty::LocalPosition: return transform.SetLocalPosition(value);
-    case ClipProperty::LocalEulerAngles: return transform.SetLocalEulerAngles(value);
-    case ClipProperty::LocalScale: return transform.SetLocalScale(value);
-  }
 }
 
 float ClipTime(const ClipSample& sample) {
@@ -50,56 +45,85 @@ void Blend(float& number, const PoseLayer& layer, float weight, float sum) {
 
 bool Plays(const ClipSample& sample) { return sample.clip && sample.weight > 0; }
 
+/// Evaluates a run's curves at `time` as `AnimationCurve::Evaluate` does, into `values`. `segment` as
+/// `AnimationCurve::Evaluate` takes it, for the whole run: its curves have their keys at the same times.
+void EvaluateRun(const ClipCurveRun& run, std::span<const ClipCurve> curves, float time, int& segment,
+                 float* values) {
+  const std::vector<float>& times = run.times;
+  const int count = static_cast<int>(times.size());
+  // Strictly inside the keys, so that no wrap mode applies; most often the segment found last time, or the
+  // one after it.
+  const auto inside = [&](int next) {
+    return next > 0 && next < count && times[next - 1] <= time && time < times[next];
+  };
+  int next = segment;
+  if (!inside(next)) {
+    next =
+        inside(next + 1) ? next + 1 : static_cast<int>(std::ranges::upper_bound(times, time) - times.begin());
+  }
+  if (!inside(next)) {
+    // Before the first key, after the last or at it, or no time at all: each curve as it would itself.
+    for (size_t curve = 0; curve < run.count; ++curve) {
+      int own = segment;
+      values[curve] = curves[run.first + curve].curve.Evaluate(time, own);
+      if (curve == 0) next = own;
+    }
+    segment = next;
+    return;
+  }
+  segment = next;
+  const float fromTime = times[next - 1];
+  const float span = times[next] - fromTime;
+  const float t = (time - fromTime) / span;
+  const float rest = 1 - t;
+  const float clamped = Mathf::Clamp01(t);
+  const float eased = clamped * clamped * (3 - 2 * clamped);
+  const float bend = span * t * rest;
+  const size_t stride = run.count;
+  const float* __restrict from = run.values.data() + (next - 1) * stride;
+  const float* __restrict to = from + stride;
+  const float* __restrict leaving = run.outTangents.data() + (next - 1) * stride;
+  const float* __restrict arriving = run.inTangents.data() + next * stride;
+  float* __restrict out = values;
+  if (!run.steps[static_cast<size_t>(next)]) {
+    // Without a branch, so that several curves are worked out at once.
+    for (size_t curve = 0; curve < stride; ++curve) {
+      out[curve] = Mathf::LerpUnclamped(from[curve], to[curve], eased) +
+                   bend * (rest * leaving[curve] - t * arriving[curve]);
+    }
+    return;
+  }
+  for (size_t curve = 0; curve < stride; ++curve) {
+    // A step: the value holds until the next key.
+    out[curve] = std::isinf(leaving[curve]) || std::isinf(arriving[curve])
+                     ? from[curve]
+                     : Mathf::LerpUnclamped(from[curve], to[curve], eased) +
+                           bend * (rest * leaving[curve] - t * arriving[curve]);
+  }
+}
+
 }  // namespace
 
-/// Evaluates curves as `AnimationCurve::Evaluate` does. Between two keys, what depends only on their times
-/// and the time asked for is kept for the next curve, since the curves of one clip mostly share their keys'
-/// times.
-class PoseSampler::SegmentEvaluator {
- public:
-  /// `segment` as `AnimationCurve::Evaluate` takes it.
-  float Evaluate(const AnimationCurve& curve, float time, int& segment) {
-    const std::vector<Keyframe>& keys = curve.keys;
-    const int next = segment;
-    // Strictly inside the keys, so that no wrap mode applies.
-    if (next <= 0 || next >= curve.Length() || !(keys[next - 1].time <= time) || !(time < keys[next].time)) {
-      return curve.Evaluate(time, segment);
-    }
-    const Keyframe& from = keys[next - 1];
-    const Keyframe& to = keys[next];
-    if (std::isinf(from.outTangent) || std::isinf(to.inTangent)) return from.value;
-    Between(from.time, to.time, time);
-    return Mathf::LerpUnclamped(from.value, to.value, eased) +
-           bend * (rest * from.outTangent - t * to.inTangent);
-  }
+/// The pose that a sample makes, by number, and what the layer being sampled makes of each number. Nothing
+/// of it outlives a sample, so one serves every sampler and stays in the cache from one to the next; a
+/// sample that starts while another is under way (from code that a transform's change runs) has its own.
+struct PoseSampler::Scratch {
+  struct Channel {
+    uint32_t layerStamp = 0;
+    float weight = 0;
+    float sum = 0;
+  };
 
- private:
-  void Between(float fromTime, float toTime, float time) {
-    // Compared bit for bit, so that a -0 or a NaN is worked out as the curve would.
-    const uint32_t fromBits = std::bit_cast<uint32_t>(fromTime);
-    const uint32_t toBits = std::bit_cast<uint32_t>(toTime);
-    const uint32_t timeBits = std::bit_cast<uint32_t>(time);
-    if (known && fromBits == knownFrom && toBits == knownTo && timeBits == knownTime) return;
-    const float span = toTime - fromTime;
-    t = (time - fromTime) / span;
-    rest = 1 - t;
-    const float clamped = Mathf::Clamp01(t);
-    eased = clamped * clamped * (3 - 2 * clamped);
-    bend = span * t * rest;
-    knownFrom = fromBits;
-    knownTo = toBits;
-    knownTime = timeBits;
-    known = true;
-  }
-
-  bool known = false;
-  uint32_t knownFrom = 0;
-  uint32_t knownTo = 0;
-  uint32_t knownTime = 0;
-  float t = 0;
-  float rest = 0;
-  float eased = 0;
-  float bend = 0;
+  std::vector<float> pose;
+  std::vector<Channel> channels;
+  /// The numbers that the layer being sampled has touched.
+  std::vector<size_t> touched;
+  /// A run's values at the time sampled, and at its clip's start.
+  std::vector<float> values;
+  std::vector<float> starts;
+  /// Never 0 once a layer is mixed, so that a fresh channel belongs to no layer.
+  uint32_t stamp = 0;
+  bool busy = false;
 };
 
 bool PoseSampler::InMask(const std::string& path, std::span<const MaskEntry> mask) {
@@ -121,19 +145,23 @@ size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
     if (targetPaths[i] == curve.path) target = i;
   }
   if (target == targets.size()) {
-    Target made{curve.path.empty() ? Ref<Transform>(root) : root.Find(curve.path), {}};
+    Target& made = targets.emplace_back();
+    made.transform = curve.path.empty() ? Ref<Transform>(root) : root.Find(curve.path);
     for (int property = 0; property < 3; ++property) {
       const Vector3 value = made.transform ? Read(*made.transform, property) : Vector3();
-      for (int component = 0; component < 3; ++component) rest.push_back(value[component]);
+      for (int component = 0; component < 3; ++component)
+        made.rest[property * 3 + component] = value[component];
     }
     // Bound in mid-sample: it starts where the others were reset to.
-    pose.insert(pose.end(), rest.end() - kNumbers, rest.end());
-    channels.resize(pose.size());
-    targets.push_back(std::move(made));
+    std::vector<float>& pose = scratch->pose;
+    pose.insert(pose.end(), std::begin(made.rest), std::end(made.rest));
+    scratch->channels.resize(pose.size());
+    if (targets.size() <= addresses.size()) addresses[targets.size() - 1] = made.transform.Get();
     targetPaths.push_back(curve.path);
   }
-  targets[target].bound[static_cast<int>(curve.property)][curve.component] = true;
-  const size_t number = target * kNumbers + static_cast<size_t>(curve.property) * 3 + curve.component;
+  const int index = static_cast<int>(curve.property) * 3 + curve.component;
+  targets[target].bound |= static_cast<uint16_t>(1u << index);
+  const size_t number = target * kNumbers + static_cast<size_t>(index);
   channelIndex.emplace(key, number);
   return number;
 }
@@ -146,14 +174,16 @@ PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const AnimationClip& 
     found = std::prev(clips.end());
   }
   BoundClip& bound = *found;
-  // A clip that was destroyed may leave its id to none other, but it may have gained curves since.
-  if (bound.clip != &clip || bound.curves.size() != clip.curves.size()) {
+  // A clip that was destroyed may leave its id to none other, but its curves may have changed since.
+  if (bound.clip != &clip || bound.version != clip.CurvesVersion()) {
     bound.clip = &clip;
-    bound.curves.clear();
+    bound.version = clip.CurvesVersion();
     bound.maskKnown = false;
-    for (const ClipCurve& curve : clip.curves)
-      bound.curves.push_back({static_cast<uint32_t>(Bind(root, curve))});
-    bound.startSegments.assign(clip.curves.size(), 0);
+    // A clip changes seldom once it plays: its new numbers go after the others.
+    bound.numbersAt = numbers.size();
+    for (const ClipCurve& curve : clip.Curves()) numbers.push_back(static_cast<uint32_t>(Bind(root, curve)));
+    bound.segmentsAt = segments.size();
+    segments.resize(segments.size() + 2 * clip.CurveRuns().size());
   }
   return bound;
 }
@@ -165,97 +195,166 @@ const std::vector<char>& PoseSampler::Masked(BoundClip& bound, std::span<const M
   if (!same) {
     bound.mask.assign(mask.begin(), mask.end());
     bound.inMask.clear();
-    for (const ClipCurve& curve : bound.clip->curves) bound.inMask.push_back(InMask(curve.path, mask));
+    for (const ClipCurve& curve : bound.clip->Curves()) bound.inMask.push_back(InMask(curve.path, mask));
     bound.maskKnown = true;
   }
   return bound.inMask;
 }
 
-// The transforms and bound curves of many animated objects lie apart in memory; asked for now, they arrive
-// while the first curves are evaluated.
+// The transforms and the sampler's own records of many animated objects lie apart in memory, and a sample
+// waits on them more than it computes. Asked for together, they arrive together.
 void PoseSampler::Prefetch() const {
   constexpr size_t kLine = 64;
-  for (const Target& target : targets) {
-    const auto* transform = reinterpret_cast<const char*>(target.transform.Get());
-    if (!transform) continue;
-    // Its local pose lies a line or two past its start.
-    for (size_t offset = 0; offset < sizeof(Transform) && offset < 3 * kLine; offset += kLine) {
-      __builtin_prefetch(transform + offset, 1);
+  const auto lines = [](const void* start, size_t bytes, int write) {
+    const auto* first = static_cast<const char*>(start);
+    for (size_t offset = 0; offset < bytes; offset += kLine) {
+      if (write) {
+        __builtin_prefetch(first + offset, 1);
+      } else {
+        __builtin_prefetch(first + offset);
+      }
+    }
+  };
+  // Its local pose lies some lines past its start, wherever in a line that falls.
+  for (const void* address : addresses) {
+    if (!address) continue;
+    for (size_t offset = kLine; offset < sizeof(Transform) && offset < 4 * kLine; offset += kLine) {
+      __builtin_prefetch(static_cast<const char*>(address) + offset, 1);
     }
   }
-  for (const BoundClip& bound : clips) {
-    const auto* bytes = reinterpret_cast<const char*>(bound.curves.data());
-    for (size_t offset = 0; offset < bound.curves.size() * sizeof(BoundCurve); offset += kLine) {
-      __builtin_prefetch(bytes + offset);
-    }
-  }
+  lines(targets.data(), targets.size() * sizeof(Target), 1);
+  lines(numbers.data(), numbers.size() * sizeof(uint32_t), 0);
+  lines(segments.data(), segments.size() * sizeof(int), 1);
+  lines(clips.data(), clips.size() * sizeof(BoundClip), 0);
 }
 
 void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
+  // Whether each target lives is asked of the memory for all of them at once, long before it is needed.
+  for (const Target& target : targets) __builtin_prefetch(target.transform.Get(), 1);
+  thread_local Scratch shared;
+  Scratch own;
+  Scratch& work = shared.busy ? own : shared;
+  struct Hold {
+    Scratch& held;
+    Scratch*& slot;
+    Scratch* before;
+    ~Hold() {
+      held.busy = false;
+      slot = before;
+    }
+  } hold{work, scratch, scratch};
+  work.busy = true;
+  scratch = &work;
+
   // A number that a clip touches for the first time keeps its present value as its rest; nothing is written
   // before the end.
-  std::ranges::copy(rest, pose.begin());
-  Prefetch();
+  std::vector<float>& pose = work.pose;
+  pose.resize(targets.size() * kNumbers);
+  work.channels.resize(pose.size());
+  for (size_t target = 0; target < targets.size(); ++target) {
+    std::ranges::copy(targets[target].rest, pose.begin() + static_cast<ptrdiff_t>(target * kNumbers));
+  }
 
-  SegmentEvaluator evaluator;
   for (const PoseLayer& layer : layers) {
     if (layer.weight <= 0) continue;
     if (std::ranges::count_if(layer.clips, Plays) == 1) {
-      SampleAlone(root, layer, *std::ranges::find_if(layer.clips, Plays), evaluator);
+      SampleAlone(root, layer, *std::ranges::find_if(layer.clips, Plays));
     } else {
-      SampleMixed(root, layer, evaluator);
+      SampleMixed(root, layer);
     }
   }
 
-  for (size_t target = 0; target < targets.size(); ++target) Pose(target);
+  for (size_t target = 0; target < targets.size(); ++target) Pose(target, pose.data() + target * kNumbers);
 }
 
 template <class Use>
-void PoseSampler::EvaluateClip(Transform& root, const PoseLayer& layer, const ClipSample& sample,
-                               SegmentEvaluator& evaluator, Use use) {
+void PoseSampler::EvaluateClip(Transform& root, const PoseLayer& layer, const ClipSample& sample, Use use) {
   BoundClip& bound = Bind(root, *sample.clip);
   const char* inMask = layer.mask.empty() ? nullptr : Masked(bound, layer.mask).data();
   const float at = ClipTime(sample);
-  const auto& curves = sample.clip->curves;
-  for (size_t i = 0; i < curves.size(); ++i) {
-    if (inMask && !inMask[i]) continue;
-    BoundCurve& curve = bound.curves[i];
-    float value = evaluator.Evaluate(curves[i].curve, at, curve.segment);
-    if (layer.additive) value -= evaluator.Evaluate(curves[i].curve, sample.start, bound.startSegments[i]);
-    use(curve, value);
+  const std::vector<ClipCurve>& curves = sample.clip->Curves();
+  const std::vector<ClipCurveRun>& runs = sample.clip->CurveRuns();
+  float* values = scratch->values.data();
+  float* starts = scratch->starts.data();
+  for (size_t index = 0; index < runs.size(); ++index) {
+    const ClipCurveRun& run = runs[index];
+    if (scratch->values.size() < run.count) {
+      scratch->values.resize(run.count);
+      scratch->starts.resize(run.count);
+      values = scratch->values.data();
+      starts = scratch->starts.data();
+    }
+    int* runSegments = segments.data() + bound.segmentsAt + 2 * index;
+    EvaluateRun(run, curves, at, runSegments[0], values);
+    if (layer.additive) {
+      EvaluateRun(run, curves, sample.start, runSegments[1], starts);
+      for (size_t curve = 0; curve < run.count; ++curve) values[curve] -= starts[curve];
+    }
+    const uint32_t* curveNumbers = numbers.data() + bound.numbersAt + run.first;
+    float* pose = scratch->pose.data();
+    if (!inMask) {
+      for (size_t curve = 0; curve < run.count; ++curve) use(pose, curveNumbers[curve], values[curve]);
+      continue;
+    }
+    for (size_t curve = 0; curve < run.count; ++curve) {
+      if (inMask[run.first + curve]) use(pose, curveNumbers[curve], values[curve]);
+    }
   }
 }
 
 // A clip has one curve for each number, so each is blended as soon as it is known.
-void PoseSampler::SampleAlone(Transform& root, const PoseLayer& layer, const ClipSample& sample,
-                              SegmentEvaluator& evaluator) {
+void PoseSampler::SampleAlone(Transform& root, const PoseLayer& layer, const ClipSample& sample) {
   // Summed from nothing, as the clips of a mixed layer are.
   const float weight = 0.0f + sample.weight;
-  EvaluateClip(root, layer, sample, evaluator, [&](const BoundCurve& curve, float value) {
-    Blend(pose[curve.number], layer, weight, 0.0f + sample.weight * value);
-  });
+  const float share = sample.weight;
+  const float layerWeight = layer.weight;
+  // As `Blend` moves each number, with what stays the same for the layer worked out once.
+  if (layer.additive) {
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      pose[number] += layerWeight * (0.0f + share * value);
+    });
+  } else if (weight == 1) {
+    // Dividing by 1 changes nothing, and a single clip at full weight is the common case.
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      pose[number] = Mathf::LerpUnclamped(pose[number], 0.0f + share * value, layerWeight);
+    });
+  } else if (weight > 1) {
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      pose[number] = Mathf::LerpUnclamped(pose[number], (0.0f + share * value) / weight, layerWeight);
+    });
+  } else {
+    const float kept = 1 - layerWeight * weight;
+    EvaluateClip(root, layer, sample, [&](float* pose, uint32_t number, float value) {
+      pose[number] = pose[number] * kept + layerWeight * (0.0f + share * value);
+    });
+  }
 }
 
-void PoseSampler::SampleMixed(Transform& root, const PoseLayer& layer, SegmentEvaluator& evaluator) {
-  ++stamp;
-  touched.clear();
+void PoseSampler::SampleMixed(Transform& root, const PoseLayer& layer) {
+  Scratch& work = *scratch;
+  if (++work.stamp == 0) {
+    // Gone round: no channel may seem to belong to the layers to come.
+    for (Scratch::Channel& channel : work.channels) channel.layerStamp = 0;
+    work.stamp = 1;
+  }
+  work.touched.clear();
   for (const ClipSample& sample : layer.clips) {
     if (!Plays(sample)) continue;
-    EvaluateClip(root, layer, sample, evaluator, [&](const BoundCurve& curve, float value) {
-      Channel& channel = channels[curve.number];
-      if (channel.layerStamp != stamp) {
-        channel.layerStamp = stamp;
+    EvaluateClip(root, layer, sample, [&](float*, uint32_t number, float value) {
+      Scratch::Channel& channel = work.channels[number];
+      if (channel.layerStamp != work.stamp) {
+        channel.layerStamp = work.stamp;
         channel.weight = 0;
         channel.sum = 0;
-        touched.push_back(curve.number);
+        work.touched.push_back(number);
       }
       channel.weight += sample.weight;
       channel.sum += sample.weight * value;
     });
   }
-  for (const size_t number : touched) {
-    const Channel& channel = channels[number];
-    Blend(pose[number], layer, channel.weight, channel.sum);
+  for (const size_t number : work.touched) {
+    const Scratch::Channel& channel = work.channels[number];
+    Blend(work.pose[number], layer, channel.weight, channel.sum);
   }
 }
 
@@ -265,9 +364,8 @@ Quaternion PoseSampler::Turn(Target& target, const float* degrees) {
   for (int axis = 0; axis < 3; ++axis) {
     const auto bits = std::bit_cast<uint32_t>(degrees[axis]);
     if (target.turned && target.turnedAngles[axis] == bits) continue;
-    const float half = degrees[axis] * (Mathf::kDeg2Rad / 2);
-    target.halfCos[axis] = std::cos(half);
-    target.halfSin[axis] = std::sin(half);
+    // Both at once: the same numbers as `std::sin` and `std::cos`, for half the work.
+    ::sincosf(degrees[axis] * (Mathf::kDeg2Rad / 2), &target.halfSin[axis], &target.halfCos[axis]);
     target.turnedAngles[axis] = bits;
   }
   target.turned = true;
@@ -281,27 +379,25 @@ Quaternion PoseSampler::Turn(Target& target, const float* degrees) {
 // Only the numbers that clips play are written, so that code may move the others meanwhile. Angles are the
 // exception: reading them back from a rotation is costly and not always the same three, so the ones that no
 // clip plays keep their rest value.
-void PoseSampler::Pose(size_t index) {
+void PoseSampler::Pose(size_t index, const float* posed) {
   Target& target = targets[index];
   Transform* transform = target.transform.Get();
   if (!transform) return;
-  constexpr int kAngles = static_cast<int>(ClipProperty::LocalEulerAngles);
-  for (int property = 0; property < 3; ++property) {
-    const bool* bound = target.bound[property];
-    if (!bound[0] && !bound[1] && !bound[2]) continue;
-    const float* posed = pose.data() + index * kNumbers + static_cast<size_t>(property) * 3;
-    if (property == kAngles) {
-      transform->SetLocalRotation(Turn(target, posed));
-      continue;
-    }
-    if (bound[0] && bound[1] && bound[2]) {
-      Write(*transform, property, {posed[0], posed[1], posed[2]});
-      continue;
-    }
-    const Vector3 present = Read(*transform, property);
-    Write(
-        *transform, property,
-        {bound[0] ? posed[0] : present.x, bound[1] ? posed[1] : present.y, bound[2] ? posed[2] : present.z});
+  // By property: the position, the angles, the scale.
+  const auto written = [&](unsigned bound, const float* numbers, Vector3 present) {
+    return Vector3{bound & 1u ? numbers[0] : present.x, bound & 2u ? numbers[1] : present.y,
+                   bound & 4u ? numbers[2] : present.z};
+  };
+  if (const unsigned bound = target.bound & 7u; bound == 7u) {
+    transform->SetLocalPosition({posed[0], posed[1], posed[2]});
+  } else if (bound) {
+    transform->SetLocalPosition(written(bound, posed, transform->LocalPosition()));
+  }
+  if ((target.bound >> 3) & 7u) transform->SetLocalRotation(Turn(target, posed + 3));
+  if (const unsigned bound = (target.bound >> 6) & 7u; bound == 7u) {
+    transform->SetLocalScale({posed[6], posed[7], posed[8]});
+  } else if (bound) {
+    transform->SetLocalScale(written(bound, posed + 6, transform->LocalScale()));
   }
 }
 

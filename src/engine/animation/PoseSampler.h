@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -49,50 +50,46 @@ struct PoseLayer {
 class PoseSampler {
  public:
   void Sample(Transform& root, std::span<const PoseLayer> layers);
+  /// Asks the memory for what the next sample starts with, so that it arrives while the caller does other
+  /// work first.
+  void Prefetch() const;
   /// Forgets the transforms found so far, and their rest values.
   void Rebind() {
     channelIndex.clear();
-    channels.clear();
     targets.clear();
-    rest.clear();
-    pose.clear();
+    addresses = {};
+    numbers.clear();
+    segments.clear();
     targetPaths.clear();
     clips.clear();
   }
 
  private:
-  class SegmentEvaluator;
+  struct Scratch;
   /// Position, Euler angles and scale: the numbers of a target, by property × 3 + component.
   static constexpr size_t kNumbers = 9;
   struct Target {
     Ref<Transform> transform;
-    /// Which numbers some clip plays, by property and component.
-    bool bound[3][3];
+    /// Which numbers some clip plays, one bit each by property × 3 + component.
+    uint16_t bound = 0;
+    bool turned = false;
+    /// The numbers as first found.
+    float rest[kNumbers];
     /// The angles last turned, with the cosines and sines of their halves, so that an angle that stays put
     /// costs nothing to turn again.
     uint32_t turnedAngles[3];
     float halfCos[3];
     float halfSin[3];
-    bool turned = false;
-  };
-  /// What the layer being sampled makes of one number of `pose`, at the same index.
-  struct Channel {
-    int layerStamp = -1;
-    float weight = 0;
-    float sum = 0;
-  };
-  /// A curve of a clip: its number in `pose`, and where its time was last found among its keys.
-  struct BoundCurve {
-    uint32_t number;
-    int segment = 0;
   };
   /// A clip's curves in order, and which of them the mask it was last sampled under lets through.
   struct BoundClip {
     const AnimationClip* clip = nullptr;
     int id = 0;
-    std::vector<BoundCurve> curves;
-    /// Where each curve's start was last found, for additive layers.
-    std::vector<int> startSegments;
+    /// The clip's curves as they were when bound.
+    uint32_t version = 0;
+    /// Where its curves' numbers start in `numbers`, and its runs' segments in `segments`.
+    size_t numbersAt = 0;
+    size_t segmentsAt = 0;
     bool maskKnown = false;
     std::vector<MaskEntry> mask;
     std::vector<char> inMask;
@@ -103,35 +100,35 @@ class PoseSampler {
   static bool InMask(const std::string& path, std::span<const MaskEntry> mask);
   /// Whether each of the clip's curves lies in the mask, by curve.
   static const std::vector<char>& Masked(BoundClip& bound, std::span<const MaskEntry> mask);
-  /// Hands `use` each curve of the clip that the layer's mask lets through, with its value.
+  /// Hands `use` each curve of the clip that the layer's mask lets through: its number and value.
   template <class Use>
-  void EvaluateClip(Transform& root, const PoseLayer& layer, const ClipSample& sample,
-                    SegmentEvaluator& evaluator, Use use);
+  void EvaluateClip(Transform& root, const PoseLayer& layer, const ClipSample& sample, Use use);
   /// A layer with one clip playing, or with several.
-  void SampleAlone(Transform& root, const PoseLayer& layer, const ClipSample& sample,
-                   SegmentEvaluator& evaluator);
-  void SampleMixed(Transform& root, const PoseLayer& layer, SegmentEvaluator& evaluator);
-  /// Asks the memory for what this sample will read and write.
-  void Prefetch() const;
+  void SampleAlone(Transform& root, const PoseLayer& layer, const ClipSample& sample);
+  void SampleMixed(Transform& root, const PoseLayer& layer);
   /// Writes a target's pose to its transform.
-  void Pose(size_t index);
+  void Pose(size_t index, const float* posed);
   /// The same turn as `Quaternion::Euler` of `degrees`, the target's posed angles.
   static Quaternion Turn(Target& target, const float* degrees);
 
-  /// Numbers in `pose`, by (path, property × 3 + component).
-  std::map<std::pair<std::string, int>, size_t> channelIndex;
-  std::vector<Channel> channels;
+  // What each sample reads comes first, together; what only binding reads comes last.
   std::vector<Target> targets;
-  /// Each target's numbers as first found, and as this sample makes them; `kNumbers` a target.
-  std::vector<float> rest;
-  std::vector<float> pose;
-  /// By target: kept apart, since only binding reads them.
-  std::vector<std::string> targetPaths;
+  /// Where the first targets' transforms lay when they were found, for `Prefetch` alone: never followed. Kept
+  /// here, so that they are asked for at once.
+  std::array<const void*, 8> addresses{};
+  /// By bound clip, one after the other: the number in the pose of each curve.
+  std::vector<uint32_t> numbers;
+  /// By bound clip, one after the other, two for each run of its curves: where its time was last found among
+  /// the keys, then where its start was (additive layers).
+  std::vector<int> segments;
   /// Few, so searched in order of binding.
   std::vector<BoundClip> clips;
-  /// The numbers that the layer being sampled has touched.
-  std::vector<size_t> touched;
-  int stamp = 0;
+  /// While sampling: where the pose is made. Only the sample under way needs it, so samplers share one.
+  Scratch* scratch = nullptr;
+  /// Numbers in the pose, by (path, property × 3 + component).
+  std::map<std::pair<std::string, int>, size_t> channelIndex;
+  /// By target.
+  std::vector<std::string> targetPaths;
 };
 
 }  // namespace engine

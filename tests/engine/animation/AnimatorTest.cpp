@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include <initializer_list>
+#include <limits>
+
 #include "engine/animation/AnimationFixture.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/navigation/NavGrid.h"
@@ -108,6 +111,49 @@ TEST_F(AnimatorTest, AMaskedLayerAtHalfWeightMovesOnlyItsChildAndByHalf) {
   RunFrames();
   EXPECT_FLOAT_EQ(arm.LocalPosition().x, 1);
   EXPECT_FLOAT_EQ(leg.LocalPosition().x, 1);
+}
+
+TEST_F(AnimatorTest, CurvesKeyedAtOtherTimesSteppedOrOfOneKeyEachPoseAsTheirOwnKeysSay) {
+  const auto curve = [](std::initializer_list<Keyframe> keys) { return AnimationCurve{keys}; };
+  constexpr float kStep = std::numeric_limits<float>::infinity();
+  AnimationClip& walk = AnimationClip::Create("Walk");
+  walk.wrapMode = WrapMode::Loop;
+  // Straight lines: x 0 -> 4 -> 2 and the scale 1 -> 2 -> 1 at 0, 1, 2 s; y 0 -> 1 -> 3 at 0, 0.5, 2 s; z
+  // holds 0 until 1 s, then runs 5 -> 9; the leg has one key.
+  walk.SetCurve("Arm", "localPosition.x", curve({{0, 0, 0, 4}, {1, 4, 4, -2}, {2, 2, -2, 0}}));
+  walk.SetCurve("Arm", "localScale.x", curve({{0, 1, 0, 1}, {1, 2, 1, -1}, {2, 1, -1, 0}}));
+  walk.SetCurve("Arm", "localPosition.y", curve({{0, 0, 0, 2}, {0.5f, 1, 2, 4.0f / 3}, {2, 3, 4.0f / 3, 0}}));
+  walk.SetCurve("Arm", "localPosition.z", curve({{0, 0, 0, kStep}, {1, 5, 0, 4}, {2, 9, 4, 0}}));
+  walk.SetCurve("Leg", "localPosition.x", curve({{0, 7, 0, 0}}));
+  clips["Walk"] = walk;
+  Animator& animator =
+      AnimatorWith(Controller(R"({"layers": [{"states": [{"name": "Walk", "clip": "Walk"}]}]})"));
+
+  struct Row {
+    float step;
+    Vector3 arm;
+    float armScale;
+  };
+  // The last row has gone round the 2 s loop, back before the keys found last.
+  const Row table[] = {{0.25f, {1, 0.5f, 0}, 1.25f},
+                       {0.5f, {3, 1 + 2.0f / 6, 0}, 1.75f},
+                       {0.75f, {3, 1 + 2.0f / 1.5f * 1, 7}, 1.5f},
+                       {0.75f, {1, 0.5f, 0}, 1.25f}};
+  for (const Row& row : table) {
+    animator.Advance(row.step);
+    EXPECT_NEAR(arm.LocalPosition().x, row.arm.x, 1e-5f);
+    EXPECT_NEAR(arm.LocalPosition().y, row.arm.y, 1e-5f);
+    EXPECT_NEAR(arm.LocalPosition().z, row.arm.z, 1e-5f);
+    EXPECT_NEAR(arm.LocalScale().x, row.armScale, 1e-5f);
+    EXPECT_FLOAT_EQ(leg.LocalPosition().x, 7);
+    EXPECT_FLOAT_EQ(leg.LocalPosition().y, 0);
+  }
+
+  // A curve set anew is played from the next evaluation on.
+  walk.SetCurve("Arm", "localScale.x", curve({{0, 3, 0, 0}, {0.5f, 3, 0, 0}}));
+  animator.Advance(0.25f);
+  EXPECT_NEAR(arm.LocalScale().x, 3, 1e-5f);
+  EXPECT_NEAR(arm.LocalPosition().x, 2, 1e-5f);
 }
 
 TEST_F(AnimatorTest, AngleCurvesTurnAsEulerAnglesDo) {
