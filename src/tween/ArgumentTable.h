@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,15 +36,18 @@ class ArgumentTable {
     const base::Value* value = Find(key);
     return value && !value->IsNull() ? value->As<T>() : fallback;
   }
+  // The text of a setting's value where it lies: empty for none or null. Throws `CastError` for a value of
+  // another type.
+  static const std::string& TextIn(const base::Value* value);
   // Inserts or replaces.
   void Set(std::string_view key, base::Value value);
   // Inserts; throws `ArgumentError` for a key that is already there.
   void Add(std::string key, base::Value value);
   bool Remove(std::string_view key);
   const std::vector<Entry>& Entries() const { return entries; }
-  // Changes whenever a key is added or removed, so that a reader may keep what it learnt of the keys until
-  // then.
-  unsigned KeysRevision() const { return keysRevision; }
+  // Changes whenever a key is added to or removed from any table, so that a reader may keep what it learnt
+  // of a table's keys until then without looking at the table again.
+  static unsigned KeysRevision() { return keysRevision.load(std::memory_order_relaxed); }
 
   // Turns the whole numbers and doubles of this table into floats in place, and gives a copy whose keys are
   // lower-case. Keys that become equal throw `ArgumentError`, and so does a null value.
@@ -53,8 +57,10 @@ class ArgumentTable {
   const base::Value* Find(std::string_view key) const;
   base::Value* Find(std::string_view key);
 
+  static void KeysChanged() { keysRevision.fetch_add(1, std::memory_order_relaxed); }
+
   std::vector<Entry> entries;
-  unsigned keysRevision = 0;
+  static inline std::atomic<unsigned> keysRevision{0};
 };
 
 using TablePtr = std::shared_ptr<ArgumentTable>;
