@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Errors.h"
@@ -35,18 +36,18 @@ void DefaultToLinear(ArgumentTable& table) {
 // A selector's text as a value that every launch shares, so that a launch copies a reference instead of
 // making a text.
 base::Value SelectorValue(std::string_view selector) {
-  static const std::vector<base::Value> kShared = [] {
-    std::vector<base::Value> values;
+  static const std::vector<std::pair<std::string_view, base::Value>> kShared = [] {
+    std::vector<std::pair<std::string_view, base::Value>> values;
     for (const std::string_view text :
          {TextMove, TextRotate, TextScale, TextPunch, TextShake, TextLook, TextColor, TextAudio, TextOneShot,
           TextValue, TextTo, TextBy, TextAdd, TextPosition, TextRotation, TextFloat, TextVector2, TextVector3,
           TextRect}) {
-      values.emplace_back(std::string(text));
+      values.emplace_back(text, std::string(text));
     }
     return values;
   }();
-  for (const base::Value& value : kShared) {
-    if (ArgumentTable::TextIn(&value) == selector) return value;
+  for (const auto& [text, value] : kShared) {
+    if (text == selector) return value;
   }
   return std::string(selector);
 }
@@ -339,7 +340,7 @@ void TweenEngine::TweenFacingFrom(GameObject& target, engine::Vector3 point, flo
   TweenFacingFrom(target, table);
 }
 
-void TweenEngine::CheckSettings(const ArgumentTable& table) {
+TweenEngine::WakeSettings TweenEngine::CheckSettings(const ArgumentTable& table) {
   const WakeSettings found = FindWakeSettings(table);
   for (const base::Value* text : {found.id, found.kind, found.method, found.name})
     ArgumentTable::TextIn(text);
@@ -350,6 +351,7 @@ void TweenEngine::CheckSettings(const ArgumentTable& table) {
   }
   if (found.duration && !found.duration->IsNull() && !std::isfinite(found.duration->As<float>()))
     throw base::ArgumentError("A tween's duration must be a finite number of seconds");
+  return found;
 }
 
 std::string TweenEngine::NewTweenId() {
@@ -358,9 +360,10 @@ std::string TweenEngine::NewTweenId() {
 
 void TweenEngine::Launch(GameObject& target, TablePtr table) {
   if (!table) throw base::ArgumentError("A tween needs a table of settings");
-  CheckSettings(*table);
-  if (!table->Contains(TextId)) table->Set(TextId, NewTweenId());
-  if (!table->Contains(TextTarget)) table->Set(TextTarget, base::Ref<GameObject>(target));
+  const WakeSettings found = CheckSettings(*table);
+  const bool hasId = found.id, hasTarget = found.target;
+  if (!hasId) table->Set(TextId, NewTweenId());
+  if (!hasTarget) table->Set(TextTarget, base::Ref<GameObject>(target));
   TweenRegistry::Current().tables.push_front(table);
   target.AddComponent<TweenEngine>();
 }

@@ -250,8 +250,8 @@ class TweenEngine : public engine::Behaviour {
   };
   static WakeSettings FindWakeSettings(const ArgumentTable& table);
   // Reads every setting that the component reads when it wakes, so that one of the wrong type throws before
-  // anything is registered.
-  static void CheckSettings(const ArgumentTable& table);
+  // anything is registered. Gives what it found, which the table's next change leaves pointing nowhere.
+  static WakeSettings CheckSettings(const ArgumentTable& table);
 
   // Lifecycle.
   void ReadArguments();
