@@ -149,7 +149,11 @@ class ArgumentTable {
   const base::Value* Find(std::string_view key) const;
   base::Value* Find(std::string_view key);
 
-  static void KeysChanged() { keysRevision.fetch_add(1, std::memory_order_relaxed); }
+  // A plain load and store rather than an atomic increment, which costs a launch more than the rest of a
+  // setting: tables are written on their world's thread, and a change seen by any reader is all it needs.
+  static void KeysChanged() {
+    keysRevision.store(keysRevision.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
 
   // Room for a launch's own settings and a few of the caller's.
   EntryList<Entry, 8> entries;

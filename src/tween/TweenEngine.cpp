@@ -67,7 +67,7 @@ TweenRegistry& TweenRegistry::Current() { return engine::WorldState<TweenRegistr
 void TweenEngine::Describe(engine::TypeBuilder<TweenEngine>& type) { type.Base<engine::Behaviour>(); }
 
 void TweenEngine::Awake() {
-  cachedTransform = GetTransform();
+  cachedTransform = &GetTransform();
   ReadArguments();
   lastRealTime = engine::Time::RealtimeSinceStartup();
 }

@@ -364,7 +364,9 @@ class TweenEngine : public engine::Behaviour {
   // reads few lines of each.
   ApplyStep applyStep = nullptr;
   EaseFunction easeFunction = nullptr;
-  base::Ref<engine::Transform> cachedTransform;
+  // The object's own transform, which lives as long as the object and so as long as this component: held
+  // bare, so that a step does not look up whether it still lives.
+  engine::Transform* cachedTransform = nullptr;
   TablePtr arguments;
   const ArgumentTable* factsTable = nullptr;
   unsigned factsRevision = 0;
