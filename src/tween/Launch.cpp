@@ -83,12 +83,13 @@ TablePtr NormalisedPair(std::string_view key, base::Value value, float duration)
   return table;
 }
 
-void LaunchNormalised(GameObject& target, const TablePtr& table, std::string_view kind,
-                      std::string_view method, std::string_view convertedKey, bool linearByDefault) {
+// Takes the table by value and hands it on, so that each owner moves it rather than counting a copy.
+void LaunchNormalised(GameObject& target, TablePtr table, std::string_view kind, std::string_view method,
+                      std::string_view convertedKey, bool linearByDefault) {
   if (!convertedKey.empty()) ConvertTransform(*table, convertedKey);
   if (linearByDefault) DefaultToLinear(*table);
   SetKind(*table, kind, method);
-  TweenEngine::Launch(target, table);
+  TweenEngine::Launch(target, std::move(table));
 }
 
 }  // namespace
@@ -364,7 +365,7 @@ void TweenEngine::Launch(GameObject& target, TablePtr table) {
   const bool hasId = found.id, hasTarget = found.target;
   if (!hasId) table->Set(TextId, NewTweenId());
   if (!hasTarget) table->Set(TextTarget, base::Ref<GameObject>(target));
-  TweenRegistry::Current().tables.push_front(table);
+  TweenRegistry::Current().tables.push_front(std::move(table));
   target.AddComponent<TweenEngine>();
 }
 
