@@ -149,8 +149,8 @@ class ArgumentTable {
   const base::Value* Find(std::string_view key) const;
   base::Value* Find(std::string_view key);
 
-  // A plain load and store rather than an atomic increment, which costs a launch more than the rest of a
-  // setting: tables are written on their world's thread, and a change seen by any reader is all it needs.
+  // A plain load and store rather than an atomic increment, which a launch would pay for each key it adds:
+  // tables are written on their world's thread, and a reader needs only to see that the number moved.
   static void KeysChanged() {
     keysRevision.store(keysRevision.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   }
