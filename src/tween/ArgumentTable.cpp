@@ -53,26 +53,33 @@ const base::Value& ArgumentTable::Get(std::string_view key) const {
   return value ? *value : kNull;
 }
 
+const std::string& ArgumentTable::TextIn(const base::Value* value) {
+  static const std::string kEmpty;
+  if (!value || value->IsNull()) return kEmpty;
+  if (!value->Is<std::string>()) value->As<std::string>();
+  return *static_cast<const std::string*>(value->Address());
+}
+
 void ArgumentTable::Set(std::string_view key, base::Value value) {
   if (base::Value* present = Find(key)) {
     *present = std::move(value);
   } else {
     entries.emplace_back(std::string(key), std::move(value));
-    ++keysRevision;
+    KeysChanged();
   }
 }
 
 void ArgumentTable::Add(std::string key, base::Value value) {
   if (Find(key)) throw base::ArgumentError(fmt::format("The tween setting \"{}\" is given twice", key));
   entries.emplace_back(std::move(key), std::move(value));
-  ++keysRevision;
+  KeysChanged();
 }
 
 bool ArgumentTable::Remove(std::string_view key) {
   for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
     if (entry->first == key) {
       entries.erase(entry);
-      ++keysRevision;
+      KeysChanged();
       return true;
     }
   }

@@ -1,4 +1,8 @@
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Errors.h"
 #include "base/Guid.h"
@@ -24,27 +28,33 @@ struct IdSource {
   base::SeededRandom generator{engine::World::Current().Settings().seed};
 };
 
-// Reads every setting that the component reads when it wakes, so that one of the wrong type throws before
-// anything is registered.
-void CheckSettings(const ArgumentTable& table) {
-  for (const auto key : {TextId, TextKind, TextMethod, TextName}) table.GetOr<std::string>(key, "");
-  table.GetOr<base::Ref<GameObject>>(TextTarget, nullptr);
-  table.GetOr<float>(TextDelay, 0);
-  table.GetOr<bool>(TextLocal, false);
-  table.GetOr<bool>(TextRealTime, false);
-  const float duration = table.GetOr<float>(TextDuration, 0);
-  if (!std::isfinite(duration))
-    throw base::ArgumentError("A tween's duration must be a finite number of seconds");
-}
-
 // The ease that a launch call gives when the caller names none.
 void DefaultToLinear(ArgumentTable& table) {
   if (!table.Contains(TextEase)) table.Set(TextEase, EaseKind::Linear);
 }
 
+// A selector's text as a value that every launch shares, so that a launch copies a reference instead of
+// making a text.
+base::Value SelectorValue(std::string_view selector) {
+  static const std::vector<std::pair<std::string_view, base::Value>> kShared = [] {
+    std::vector<std::pair<std::string_view, base::Value>> values;
+    for (const std::string_view text :
+         {TextMove, TextRotate, TextScale, TextPunch, TextShake, TextLook, TextColor, TextAudio, TextOneShot,
+          TextValue, TextTo, TextBy, TextAdd, TextPosition, TextRotation, TextFloat, TextVector2, TextVector3,
+          TextRect}) {
+      values.emplace_back(text, std::string(text));
+    }
+    return values;
+  }();
+  for (const auto& [text, value] : kShared) {
+    if (text == selector) return value;
+  }
+  return std::string(selector);
+}
+
 void SetKind(ArgumentTable& table, std::string_view kind, std::string_view method) {
-  table.Set(TextKind, std::string(kind));
-  table.Set(TextMethod, std::string(method));
+  table.Set(TextKind, SelectorValue(kind));
+  table.Set(TextMethod, SelectorValue(method));
 }
 
 // A to-call given a transform takes its position, angles and scale.
@@ -73,12 +83,13 @@ TablePtr NormalisedPair(std::string_view key, base::Value value, float duration)
   return table;
 }
 
-void LaunchNormalised(GameObject& target, const TablePtr& table, std::string_view kind,
-                      std::string_view method, std::string_view convertedKey, bool linearByDefault) {
+// Takes the table by value and hands it on, so that each owner moves it rather than counting a copy.
+void LaunchNormalised(GameObject& target, TablePtr table, std::string_view kind, std::string_view method,
+                      std::string_view convertedKey, bool linearByDefault) {
   if (!convertedKey.empty()) ConvertTransform(*table, convertedKey);
   if (linearByDefault) DefaultToLinear(*table);
   SetKind(*table, kind, method);
-  TweenEngine::Launch(target, table);
+  TweenEngine::Launch(target, std::move(table));
 }
 
 }  // namespace
@@ -330,16 +341,31 @@ void TweenEngine::TweenFacingFrom(GameObject& target, engine::Vector3 point, flo
   TweenFacingFrom(target, table);
 }
 
+TweenEngine::WakeSettings TweenEngine::CheckSettings(const ArgumentTable& table) {
+  const WakeSettings found = FindWakeSettings(table);
+  for (const base::Value* text : {found.id, found.kind, found.method, found.name})
+    ArgumentTable::TextIn(text);
+  if (found.target && !found.target->IsNull()) found.target->As<base::Ref<GameObject>>();
+  if (found.delay && !found.delay->IsNull()) found.delay->As<float>();
+  for (const base::Value* flag : {found.local, found.realTime}) {
+    if (flag && !flag->IsNull()) flag->As<bool>();
+  }
+  if (found.duration && !found.duration->IsNull() && !std::isfinite(found.duration->As<float>()))
+    throw base::ArgumentError("A tween's duration must be a finite number of seconds");
+  return found;
+}
+
 std::string TweenEngine::NewTweenId() {
   return base::Guid::NewGuid(engine::WorldState<IdSource>().generator).ToString();
 }
 
 void TweenEngine::Launch(GameObject& target, TablePtr table) {
   if (!table) throw base::ArgumentError("A tween needs a table of settings");
-  CheckSettings(*table);
-  if (!table->Contains(TextId)) table->Set(TextId, NewTweenId());
-  if (!table->Contains(TextTarget)) table->Set(TextTarget, base::Ref<GameObject>(target));
-  TweenRegistry::Current().tables.push_front(table);
+  const WakeSettings found = CheckSettings(*table);
+  const bool hasId = found.id, hasTarget = found.target;
+  if (!hasId) table->Set(TextId, NewTweenId());
+  if (!hasTarget) table->Set(TextTarget, base::Ref<GameObject>(target));
+  TweenRegistry::Current().tables.push_front(std::move(table));
   target.AddComponent<TweenEngine>();
 }
 

@@ -189,8 +189,7 @@ void TweenEngine::PrepareMoveOnPath() {
   const Vector3 here = cachedTransform->Position();
   const bool join = !Same(here, points.front()) && arguments->GetOr<bool>(TextJoinFromCurrent, true);
   if (join) points.insert(points.begin(), here);
-  vectors = Paths::BuildControlPoints(points);
-  path = std::make_shared<PathSpline>(vectors);
+  path = std::make_shared<PathSpline>(Paths::BuildControlPoints(points));
   // The path that the move follows, not its steering ends, sets the time that a speed gives it.
   UseSpeed(Paths::MeasurePath(points));
 }

@@ -130,7 +130,7 @@ void TweenEngine::GuardRotation(Vector3 angles, void (TweenEngine::*move)()) {
 void TweenEngine::PrepareMoveTo() {
   const Transform& transform = *cachedTransform;
   const Vector3 start = useLocal ? transform.LocalPosition() : transform.Position();
-  vectors.assign(3, start);
+  vectors.fill(start);
   vectors[1] = EndFrom(*arguments, TextPosition, start, [](const Transform& t) { return t.Position(); });
   OrientTowardEnd();
   UseVectorSpeed();
@@ -147,7 +147,7 @@ void TweenEngine::ApplyMoveTo() {
 
 void TweenEngine::PrepareMoveBy() {
   const Transform& transform = *cachedTransform;
-  vectors.assign(5, transform.Position());
+  vectors.fill(transform.Position());
   vectors[4] = transform.EulerAngles();
   AddOffset(vectors[1], 1);
   OrientTowardEnd();
@@ -171,7 +171,7 @@ void TweenEngine::ApplyMoveBy() {
 void TweenEngine::PrepareRotateTo() {
   const Transform& transform = *cachedTransform;
   const Vector3 start = useLocal ? transform.LocalEulerAngles() : transform.EulerAngles();
-  vectors.assign(3, start);
+  vectors.fill(start);
   vectors[1] = Shortest(
       start, EndFrom(*arguments, TextRotation, start, [](const Transform& t) { return t.EulerAngles(); }));
   UseVectorSpeed();
@@ -187,7 +187,7 @@ void TweenEngine::ApplyRotateTo() {
 }
 
 void TweenEngine::PrepareTurnBy(float unit) {
-  vectors.assign(4, cachedTransform->EulerAngles());
+  vectors.fill(cachedTransform->EulerAngles());
   AddOffset(vectors[1], unit);
   UseVectorSpeed();
 }
@@ -207,13 +207,13 @@ void TweenEngine::ApplyRotateBy() {
 // Scales.
 
 void TweenEngine::PrepareScaleTo() {
-  vectors.assign(3, cachedTransform->LocalScale());
+  vectors.fill(cachedTransform->LocalScale());
   vectors[1] = EndFrom(*arguments, TextScale, vectors[0], [](const Transform& t) { return t.LocalScale(); });
   UseVectorSpeed();
 }
 
 void TweenEngine::PrepareScaleBy() {
-  vectors.assign(3, cachedTransform->LocalScale());
+  vectors.fill(cachedTransform->LocalScale());
   if (arguments->Contains(TextAmount)) {
     vectors[1] = Vector3::Scale(vectors[1], arguments->Get(TextAmount).As<Vector3>());
   } else {
@@ -226,7 +226,7 @@ void TweenEngine::PrepareScaleBy() {
 }
 
 void TweenEngine::PrepareScaleAdd() {
-  vectors.assign(3, cachedTransform->LocalScale());
+  vectors.fill(cachedTransform->LocalScale());
   AddOffset(vectors[1], 1);
   UseVectorSpeed();
 }
@@ -240,7 +240,7 @@ void TweenEngine::ApplyScale() {
 
 void TweenEngine::PrepareLookTo() {
   Transform& transform = *cachedTransform;
-  vectors.assign(3, transform.EulerAngles());
+  vectors.fill(transform.EulerAngles());
   if (!arguments->Contains(TextLookTarget)) return Refuse("a look needs a look target");
   const Vector3 up = arguments->GetOr<Vector3>(TextUp, TweenDefaults::Defaults().up);
   const base::Value& target = arguments->Get(TextLookTarget);
@@ -273,7 +273,7 @@ void TweenEngine::ApplyLookTo() {
 // Punches: a decaying swing that comes back to the start.
 
 void TweenEngine::PreparePunchPosition() {
-  vectors.assign(5, Vector3());
+  vectors.fill(Vector3());
   vectors[4] = cachedTransform->EulerAngles();
   vectors[0] = cachedTransform->Position();
   vectors[1] = Offset(*arguments, {});
@@ -298,7 +298,7 @@ void TweenEngine::ApplyPunchPosition() {
 }
 
 void TweenEngine::PreparePunchRotation() {
-  vectors.assign(4, Vector3());
+  vectors.fill(Vector3());
   vectors[0] = cachedTransform->EulerAngles();
   vectors[1] = Offset(*arguments, {});
 }
@@ -312,7 +312,7 @@ void TweenEngine::ApplyPunchRotation() {
 }
 
 void TweenEngine::PreparePunchScale() {
-  vectors.assign(3, Vector3());
+  vectors.fill(Vector3());
   vectors[0] = cachedTransform->LocalScale();
   vectors[1] = Offset(*arguments, {});
 }
@@ -333,7 +333,7 @@ void TweenEngine::DrawShake() {
 }
 
 void TweenEngine::PrepareShakePosition() {
-  vectors.assign(4, Vector3());
+  vectors.fill(Vector3());
   vectors[3] = cachedTransform->EulerAngles();
   vectors[0] = useLocal ? cachedTransform->LocalPosition() : cachedTransform->Position();
   vectors[1] = Offset(*arguments, {});
@@ -352,7 +352,7 @@ void TweenEngine::ApplyShakePosition() {
 }
 
 void TweenEngine::PrepareShakeRotation() {
-  vectors.assign(3, Vector3());
+  vectors.fill(Vector3());
   vectors[0] = cachedTransform->EulerAngles();
   vectors[1] = Offset(*arguments, {});
 }
@@ -366,7 +366,7 @@ void TweenEngine::ApplyShakeRotation() {
 }
 
 void TweenEngine::PrepareShakeScale() {
-  vectors.assign(3, Vector3());
+  vectors.fill(Vector3());
   vectors[0] = cachedTransform->LocalScale();
   vectors[1] = Offset(*arguments, {});
 }

@@ -27,11 +27,10 @@ constexpr std::string_view kRestartAfterDelay = "RestartAfterDelay";
 // A setting given as a member of its enumeration, or as a member name in any case. Anything else is warned
 // about and gives `failed`.
 template <class Enumeration>
-Enumeration ReadEnumeration(const ArgumentTable& table, std::string_view key, Enumeration absent,
-                            Enumeration failed, int count, const char* (*name)(Enumeration),
-                            std::string_view what) {
-  const base::Value& value = table.Get(key);
-  if (value.IsNull()) return absent;
+Enumeration ReadEnumeration(const base::Value* setting, Enumeration absent, Enumeration failed, int count,
+                            const char* (*name)(Enumeration), std::string_view what) {
+  if (!setting || setting->IsNull()) return absent;
+  const base::Value& value = *setting;
   if (value.Is<Enumeration>()) return value.As<Enumeration>();
   if (value.Is<std::string>()) {
     const std::string given = base::ToLower(value.As<std::string>());
@@ -43,6 +42,12 @@ Enumeration ReadEnumeration(const ArgumentTable& table, std::string_view key, En
   base::Log::Warning("A tween's {} \"{}\" is not one that it knows; it uses the default", what,
                      value.ToString());
   return failed;
+}
+
+// Absent or null gives `fallback`; throws `CastError` for a value of another type.
+template <class T>
+T ValueOr(const base::Value* value, T fallback) {
+  return value && !value->IsNull() ? value->As<T>() : fallback;
 }
 
 const char* LoopKindName(LoopKind kind) {
@@ -62,15 +67,48 @@ TweenRegistry& TweenRegistry::Current() { return engine::WorldState<TweenRegistr
 void TweenEngine::Describe(engine::TypeBuilder<TweenEngine>& type) { type.Base<engine::Behaviour>(); }
 
 void TweenEngine::Awake() {
-  cachedTransform = GetTransform();
+  cachedTransform = &GetTransform();
   ReadArguments();
   lastRealTime = engine::Time::RealtimeSinceStartup();
 }
 
+TweenEngine::WakeSettings TweenEngine::FindWakeSettings(const ArgumentTable& table) {
+  static_assert(TextId.size() == 2 && TextKind.size() == 4 && TextName.size() == 4 && TextEase.size() == 4 &&
+                TextLoop.size() == 4 && TextDelay.size() == 5 && TextSpace.size() == 5 &&
+                TextLocal.size() == 5 && TextMethod.size() == 6 && TextTarget.size() == 6 &&
+                TextDuration.size() == 8 && TextRealTime.size() == 8 && TextColorProperty.size() == 13);
+  WakeSettings found;
+  const auto slot = [&found](std::string_view key) -> const base::Value** {
+    switch (key.size()) {
+      case 2: return key == TextId ? &found.id : nullptr;
+      case 4:
+        return key == TextKind   ? &found.kind
+               : key == TextName ? &found.name
+               : key == TextEase ? &found.ease
+               : key == TextLoop ? &found.loop
+                                 : nullptr;
+      case 5:
+        return key == TextDelay   ? &found.delay
+               : key == TextSpace ? &found.space
+               : key == TextLocal ? &found.local
+                                  : nullptr;
+      case 6: return key == TextMethod ? &found.method : key == TextTarget ? &found.target : nullptr;
+      case 8: return key == TextDuration ? &found.duration : key == TextRealTime ? &found.realTime : nullptr;
+      case 13: return key == TextColorProperty ? &found.colorProperty : nullptr;
+      default: return nullptr;
+    }
+  };
+  // Keys are unique within a table, so each slot is met at most once.
+  for (const auto& [key, value] : table.Entries()) {
+    if (const base::Value** setting = slot(key)) *setting = &value;
+  }
+  return found;
+}
+
 void TweenEngine::ReadArguments() {
+  const base::Handle own = GetGameObject().GetHandle();
   for (const TablePtr& table : TweenRegistry::Current().tables) {
-    const auto owner = table->Get(TextTarget).TryAs<base::Ref<GameObject>>();
-    if (owner && *owner && &**owner == &GetGameObject()) {
+    if (table->Get(TextTarget).AsHandle() == own) {
       arguments = table;
       break;
     }
@@ -82,27 +120,28 @@ void TweenEngine::ReadArguments() {
     engine::Destroy(this);
     return;
   }
-  const ArgumentTable& table = *arguments;
+  const WakeSettings found = FindWakeSettings(*arguments);
   const TweenDefaults& defaults = TweenDefaults::Defaults();
-  tweenId = table.GetOr<std::string>(TextId, "");
-  kindName = table.GetOr<std::string>(TextKind, "");
-  hasName = table.Contains(TextName);
-  tweenName = table.GetOr<std::string>(TextName, "");
-  methodName = table.GetOr<std::string>(TextMethod, "");
-  duration = table.GetOr<float>(TextDuration, defaults.duration);
+  ArgumentTable::TextIn(found.id);
+  if (found.id) tweenId = *found.id;
+  kindName = ArgumentTable::TextIn(found.kind);
+  hasName = found.name != nullptr;
+  tweenName = ArgumentTable::TextIn(found.name);
+  methodName = ArgumentTable::TextIn(found.method);
+  duration = ValueOr<float>(found.duration, defaults.duration);
   physicsDriven = static_cast<bool>(GetGameObject().GetComponent<engine::Rigidbody>());
-  delay = table.GetOr<float>(TextDelay, defaults.delay);
+  delay = ValueOr<float>(found.delay, defaults.delay);
   colorProperty =
-      ReadEnumeration(table, TextColorProperty, static_cast<ColorProperty>(defaults.colorProperty),
+      ReadEnumeration(found.colorProperty, static_cast<ColorProperty>(defaults.colorProperty),
                       ColorProperty::Color, kColorPropertyCount, ColorPropertyName, "colour property");
-  loopKind = ReadEnumeration(table, TextLoop, LoopKind::None, LoopKind::None, 3, LoopKindName, "loop");
+  loopKind = ReadEnumeration(found.loop, LoopKind::None, LoopKind::None, 3, LoopKindName, "loop");
   const auto defaultEase = static_cast<EaseKind>(defaults.easeKind);
   easeKind =
-      ReadEnumeration(table, TextEase, defaultEase, defaultEase, kEaseKindCount, Ease::EaseKindName, "ease");
+      ReadEnumeration(found.ease, defaultEase, defaultEase, kEaseKindCount, Ease::EaseKindName, "ease");
   const auto defaultSpace = static_cast<engine::Space>(defaults.space);
-  space = ReadEnumeration(table, TextSpace, defaultSpace, defaultSpace, 2, SpaceName, "space");
-  useLocal = table.GetOr<bool>(TextLocal, defaults.useLocal);
-  useRealTime = table.GetOr<bool>(TextRealTime, defaults.useRealTime);
+  space = ReadEnumeration(found.space, defaultSpace, defaultSpace, 2, SpaceName, "space");
+  useLocal = ValueOr<bool>(found.local, defaults.useLocal);
+  useRealTime = ValueOr<bool>(found.realTime, defaults.useRealTime);
   SelectEase();
 }
 
@@ -271,15 +310,17 @@ bool TweenEngine::SameSettings(const ArgumentTable& other) const {
 }
 
 const TweenEngine::KeyFacts& TweenEngine::Facts() {
-  const ArgumentTable& table = *arguments;
-  if (factsTable != &table || factsRevision != table.KeysRevision()) {
+  // The table itself is read only when some table's keys have changed, so that a frame of many tweens does
+  // not visit every table.
+  if (factsTable != arguments.get() || factsRevision != ArgumentTable::KeysRevision()) {
+    const ArgumentTable& table = *arguments;
     keyFacts = {.onStart = table.Contains(TextOnStart),
                 .onUpdate = table.Contains(TextOnUpdate),
                 .onComplete = table.Contains(TextOnComplete),
                 .childTween = table.Contains(TextChildTween),
                 .lookTarget = table.Contains(TextLookTarget)};
     factsTable = &table;
-    factsRevision = table.KeysRevision();
+    factsRevision = ArgumentTable::KeysRevision();
   }
   return keyFacts;
 }
@@ -319,7 +360,7 @@ void TweenEngine::EndTween() {
   running = false;
   auto& tables = TweenRegistry::Current().tables;
   for (auto table = tables.begin(); table != tables.end(); ++table) {
-    if ((*table)->GetOr<std::string>(TextId, "") == tweenId) {
+    if (ArgumentTable::TextIn(&(*table)->Get(TextId)) == TweenId()) {
       tables.erase(table);
       break;
     }

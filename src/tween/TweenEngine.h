@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <span>
 #include <string>
@@ -200,7 +201,7 @@ class TweenEngine : public engine::Behaviour {
   // The curve of `easeKind`, bound as `easeFunction`.
   void SelectEase() { easeFunction = Ease::SelectEase(easeKind); }
 
-  const std::string& TweenId() const { return tweenId; }
+  const std::string& TweenId() const { return ArgumentTable::TextIn(&tweenId); }
   const std::string& KindName() const { return kindName; }
   const std::string& MethodName() const { return methodName; }
   bool IsRunning() const { return running; }
@@ -230,6 +231,27 @@ class TweenEngine : public engine::Behaviour {
   static void LaunchColor(engine::GameObject& target, ArgumentTable& table, bool from);
   static void LaunchColorOn(engine::GameObject& target, const TablePtr& table, bool from);
   static void LaunchPunch(engine::GameObject& target, ArgumentTable& table, std::string_view method);
+
+  // The settings that a tween reads when it wakes, found in one pass over its table: null where absent.
+  struct WakeSettings {
+    const base::Value* id = nullptr;
+    const base::Value* target = nullptr;
+    const base::Value* kind = nullptr;
+    const base::Value* method = nullptr;
+    const base::Value* name = nullptr;
+    const base::Value* duration = nullptr;
+    const base::Value* delay = nullptr;
+    const base::Value* colorProperty = nullptr;
+    const base::Value* loop = nullptr;
+    const base::Value* ease = nullptr;
+    const base::Value* space = nullptr;
+    const base::Value* local = nullptr;
+    const base::Value* realTime = nullptr;
+  };
+  static WakeSettings FindWakeSettings(const ArgumentTable& table);
+  // Reads every setting that the component reads when it wakes, so that one of the wrong type throws before
+  // anything is registered. Gives what it found, which the table's next change leaves pointing nowhere.
+  static WakeSettings CheckSettings(const ArgumentTable& table);
 
   // Lifecycle.
   void ReadArguments();
@@ -342,7 +364,9 @@ class TweenEngine : public engine::Behaviour {
   // reads few lines of each.
   ApplyStep applyStep = nullptr;
   EaseFunction easeFunction = nullptr;
-  base::Ref<engine::Transform> cachedTransform;
+  // The object's own transform, which lives as long as the object and so as long as this component: held
+  // bare, so that a step does not look up whether it still lives.
+  engine::Transform* cachedTransform = nullptr;
   TablePtr arguments;
   const ArgumentTable* factsTable = nullptr;
   unsigned factsRevision = 0;
@@ -360,9 +384,11 @@ class TweenEngine : public engine::Behaviour {
   double lastRealTime = 0;
   engine::Vector3 stepStart;
   engine::Vector3 stepEnd;
-  std::vector<engine::Vector3> vectors;
+  // A kind's poses (start, end, current and the like), kept in place: no kind needs more than five.
+  std::array<engine::Vector3, 5> vectors{};
 
-  std::string tweenId;
+  // The id's text as the table holds it, shared rather than copied.
+  base::Value tweenId;
   std::string kindName;
   std::string methodName;
   EaseKind easeKind = EaseKind::QuadIn;

@@ -125,3 +125,36 @@ TEST(ArgumentTableTest, TheKeyTextsAreLowerCaseAndTheCompositeKeysCollideWithNon
                                                 TextFloat, TextVector2, TextVector3, TextRect};
   for (const auto selector : selectors) EXPECT_EQ(std::find(keys.begin(), keys.end(), selector), keys.end());
 }
+
+// Twelve settings outgrow the room kept in place; removal, copies and moves keep the rest in order, both
+// while the entries lie in place and once they have moved out.
+TEST(ArgumentTableTest, TablesKeepTheirEntriesInOrderThroughGrowthRemovalCopiesAndMoves) {
+  for (const int given : {5, 12}) {
+    ArgumentTable table;
+    for (int i = 0; i < given; ++i) table.Add("k" + std::to_string(i), i);
+    EXPECT_TRUE(table.Remove("k2"));
+    std::vector<int> expected;
+    for (int i = 0; i < given; ++i) {
+      if (i != 2) expected.push_back(i);
+    }
+    const auto values = [](const ArgumentTable& of) {
+      std::vector<int> found;
+      for (const auto& [key, value] : of.Entries()) {
+        EXPECT_EQ(key, "k" + std::to_string(value.As<int>()));
+        found.push_back(value.As<int>());
+      }
+      return found;
+    };
+    ArgumentTable copied = table;
+    EXPECT_EQ(values(copied), expected);
+    ArgumentTable moved = std::move(copied);
+    EXPECT_EQ(values(moved), expected);
+    copied = moved;
+    moved = std::move(table);
+    EXPECT_EQ(values(copied), expected);
+    EXPECT_EQ(values(moved), expected);
+    moved.Set("k2", 20);
+    EXPECT_EQ(moved.Get("k2").As<int>(), 20);
+    EXPECT_EQ(moved.Count(), static_cast<size_t>(given));
+  }
+}
