@@ -317,26 +317,24 @@ void NativeViewService::SendNumberUnchecked(int32_t number) {
   SdkNativeCalls::ServiceSendNumberUnchecked(number);
 }
 
-base::Shared<NativeViewRecord> NativeViewService::CreateView(int32_t position, int32_t kind) {
+template <class Make>
+base::Shared<NativeViewRecord> NativeViewService::AddView(Make make) {
   if (!initialised) {
     engine::Debug::LogWarning(kCreateWarning);
     return nullptr;
   }
   const int32_t id = NativeViewIds::Next();
-  auto record = base::MakeShared<NativeViewRecord>(position, kind, id);
+  base::Shared<NativeViewRecord> record = make(id);
   views->emplace(id, record);
   return record;
 }
 
+base::Shared<NativeViewRecord> NativeViewService::CreateView(int32_t position, int32_t kind) {
+  return AddView([&](int32_t id) { return base::MakeShared<NativeViewRecord>(position, kind, id); });
+}
+
 base::Shared<NativeViewRecord> NativeViewService::CreateViewAt(int32_t x, int32_t y, int32_t kind) {
-  if (!initialised) {
-    engine::Debug::LogWarning(kCreateWarning);
-    return nullptr;
-  }
-  const int32_t id = NativeViewIds::Next();
-  auto record = base::MakeShared<NativeViewRecord>(x, y, kind, id);
-  views->emplace(id, record);
-  return record;
+  return AddView([&](int32_t id) { return base::MakeShared<NativeViewRecord>(x, y, kind, id); });
 }
 
 void NativeViewService::DestroyView(int32_t id) {

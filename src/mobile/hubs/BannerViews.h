@@ -240,6 +240,9 @@ class NativeViewService : public util::PluginMonoSingleton<NativeViewService> {
 
  private:
   bool Guard(std::string_view warning) const;
+  /// Before the service starts only warns; else files the record that `make` builds for the next id.
+  template <class Make>
+  base::Shared<NativeViewRecord> AddView(Make make);
   void OnViewEvent(const std::optional<std::string>& text, std::string_view where,
                    void (NativeViewRecord::*raise)());
 

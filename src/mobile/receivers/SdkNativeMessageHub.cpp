@@ -35,11 +35,17 @@ struct MessageHubStatics {
 
 MessageHubStatics& Statics() { return engine::WorldState<MessageHubStatics>(); }
 
+/// Raises `event` with what `read` makes of a message; one it refuses warns once and raises nothing.
+template <class Value, class Read>
+void Deliver(std::string_view where, base::Event<const Value&>& event, Read read) {
+  const auto value = ReadMessage(where, read);
+  if (value) event.Invoke(*value);
+}
+
 // The plain messages carry their text as it is; an absent one is refused like any other malformed message.
 void Forward(const std::optional<std::string>& message, base::Event<const std::string&>& event,
              std::string_view where) {
-  const auto text = ReadMessage(where, [&] { return RequireText(message, where); });
-  if (text) event.Invoke(*text);
+  Deliver(where, event, [&] { return RequireText(message, where); });
 }
 
 }  // namespace
@@ -149,16 +155,15 @@ void SdkNativeMessageHub::SendText2Here(std::optional<std::string> text) { SendT
 
 void SdkNativeMessageHub::OnTextResult(std::optional<std::string> message) {
   constexpr std::string_view kWhere = "SdkNativeMessageHub.OnTextResult";
-  const auto text = ReadMessage(kWhere, [&] { return RequireText(message, kWhere); });
-  if (text) TextResultReceived().Invoke(HubTextResult(*text));
+  Deliver(kWhere, TextResultReceived(), [&] { return HubTextResult(RequireText(message, kWhere)); });
 }
 
 void SdkNativeMessageHub::OnTextResultWithDefault(std::optional<std::string> message) {
   constexpr std::string_view kWhere = "SdkNativeMessageHub.OnTextResultWithDefault";
-  const auto text = ReadMessage(kWhere, [&] { return RequireText(message, kWhere); });
-  if (!text) return;
-  TextResultReceived().Invoke(
-      HubTextResult(base::MakeShared<CodeMessageResult>(0, std::string(kDefaultTextMessage)), *text));
+  Deliver(kWhere, TextResultReceived(), [&] {
+    return HubTextResult(base::MakeShared<CodeMessageResult>(0, std::string(kDefaultTextMessage)),
+                         RequireText(message, kWhere));
+  });
 }
 
 void SdkNativeMessageHub::OnMessageA(std::optional<std::string> m) {
@@ -173,7 +178,7 @@ void SdkNativeMessageHub::OnMessageC(std::optional<std::string> m) {
 
 void SdkNativeMessageHub::OnRecordA(std::optional<std::string> message) {
   constexpr std::string_view kWhere = "SdkNativeMessageHub.OnRecordA";
-  const auto record = ReadMessage(kWhere, [&] {
+  Deliver(kWhere, RecordAReceived(), [&] {
     const std::vector<std::string> parts = Fields(message, kWhere);
     HubRecordA read;
     read.a = Piece(parts, 0, kWhere);
@@ -182,18 +187,16 @@ void SdkNativeMessageHub::OnRecordA(std::optional<std::string> message) {
     read.d = Piece(parts, 3, kWhere);
     return read;
   });
-  if (record) RecordAReceived().Invoke(*record);
 }
 
 void SdkNativeMessageHub::OnParts(std::optional<std::string> message) {
   constexpr std::string_view kWhere = "SdkNativeMessageHub.OnParts";
-  const auto parts = ReadMessage(kWhere, [&] { return Fields(message, kWhere); });
-  if (parts) PartsReceived().Invoke(*parts);
+  Deliver(kWhere, PartsReceived(), [&] { return Fields(message, kWhere); });
 }
 
 void SdkNativeMessageHub::OnRecordB(std::optional<std::string> message) {
   constexpr std::string_view kWhere = "SdkNativeMessageHub.OnRecordB";
-  const auto record = ReadMessage(kWhere, [&] {
+  Deliver(kWhere, RecordBReceived(), [&] {
     const std::vector<std::string> parts = Fields(message, kWhere);
     HubRecordB read;
     read.c = Piece(parts, 0, kWhere);
@@ -205,7 +208,6 @@ void SdkNativeMessageHub::OnRecordB(std::optional<std::string> message) {
     read.n = RecordText::Int(Piece(parts, 6, kWhere), kWhere);
     return read;
   });
-  if (record) RecordBReceived().Invoke(*record);
 }
 
 void SdkNativeMessageHub::OnRequestStateText(std::optional<std::string> message) {

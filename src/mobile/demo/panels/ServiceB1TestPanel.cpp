@@ -1,6 +1,7 @@
 #include "mobile/demo/panels/ServiceB1TestPanel.h"
 
 #include <string>
+#include <string_view>
 
 #include "base/Format.h"
 #include "base/Log.h"
@@ -21,6 +22,18 @@ void LogError(std::string_view prefix, const CodeMessageResult& error) {
 void LogValue(const base::Shared<ServiceRecordB8>& record) {
   Log(std::string(ServiceB1TestPanel::kValuePrefix) +
       (record ? record->GetValue(ServiceB1TestPanel::kValueKey) : std::string()));
+}
+
+/// An answer that carries a record: its error line, or its own line and the record's value. True when the
+/// answer was no error.
+bool ReportRecord(const KeyedMessageResult& result, std::string_view errorPrefix, std::string_view line) {
+  if (const auto& error = result.Error()) {
+    LogError(errorPrefix, *error);
+    return false;
+  }
+  Log(std::string(line));
+  LogValue(result.message);
+  return true;
 }
 
 }  // namespace
@@ -79,9 +92,7 @@ void ServiceB1TestPanel::ListRecords() {
 
 void ServiceB1TestPanel::OnSendResult(const KeyedMessageResult& result) {
   if (result.service) result.service->messageEventA.Remove({this, &ServiceB1TestPanel::OnSendResult});
-  if (const auto& error = result.Error()) return LogError(kSendErrorPrefix, *error);
-  Log(std::string(kSentLine));
-  LogValue(result.message);
+  ReportRecord(result, kSendErrorPrefix, kSentLine);
 }
 
 void ServiceB1TestPanel::OnPlainResult(const KeyedAttachmentResult& result) {
@@ -92,16 +103,12 @@ void ServiceB1TestPanel::OnPlainResult(const KeyedAttachmentResult& result) {
 
 void ServiceB1TestPanel::OnItemResult(const KeyedMessageResult& result) {
   if (result.service) result.service->messageEventB.Remove({this, &ServiceB1TestPanel::OnItemResult});
-  if (const auto& error = result.Error()) return LogError(kItemErrorPrefix, *error);
-  Log(std::string(kItemLine));
-  LogValue(result.message);
+  ReportRecord(result, kItemErrorPrefix, kItemLine);
 }
 
 void ServiceB1TestPanel::OnItemResend(const KeyedMessageResult& result) {
   if (result.service) result.service->messageEventB.Remove({this, &ServiceB1TestPanel::OnItemResend});
-  if (const auto& error = result.Error()) return LogError(kItemErrorPrefix, *error);
-  Log(std::string(kItemLine));
-  LogValue(result.message);
+  if (!ReportRecord(result, kItemErrorPrefix, kItemLine)) return;
   Log(std::string(kResendLine));
   if (!result.message || !result.message->Attachment()) return Log(std::string(kNoCategoryLine));
   result.message->SetValue(kValueKey, std::string(kResentValue));
