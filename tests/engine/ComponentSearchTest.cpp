@@ -46,6 +46,12 @@ void AddCounted(GameObject& object, std::integer_sequence<int, N...>) {
   (object.AddComponent<NumberedAndCounted<N + 100>>(), ...);
 }
 
+template <int First, int... N>
+void AddNumberedFrom(GameObject& object, std::integer_sequence<int, N...>) {
+  (object.AddComponent<Numbered<First + N>>(), ...);
+  (object.AddComponent<NumberedAndCounted<First + 1000 + N>>(), ...);
+}
+
 // Each object holds classes of its own; every search runs twice, since the second finds what the first
 // learnt of each class.
 TEST_F(ComponentSearchTest, InterfacesAreFoundAtTheirOwnPlaceInEveryClass) {
@@ -85,6 +91,33 @@ TEST_F(ComponentSearchTest, InterfacesAreFoundAtTheirOwnPlaceInEveryClass) {
     EXPECT_EQ(root.GetComponentsInChildren<Numbered<7>>().size(), 1u);
     EXPECT_EQ(root.GetComponentsInChildren<Numbered<107>>().size(), 1u);
     EXPECT_EQ(root.GetComponentsInChildren<NumberedAndCounted<107>>().front()->Tag(), 107);
+  }
+}
+
+// More pairs of classes than a thread keeps: the casts that take an earlier pair's place must still answer
+// each class as `dynamic_cast` does, where the interface lies and whether it is there at all.
+TEST_F(ComponentSearchTest, CastsStayRightWhenTheCacheOfClassesOverflows) {
+  GameObject& object = GameObject::Create("Many");
+  AddNumberedFrom<1000>(object, std::make_integer_sequence<int, 150>());
+  AddNumberedFrom<1150>(object, std::make_integer_sequence<int, 150>());
+  object.AddComponent<Plain>();
+
+  for (int pass = 0; pass < 3; ++pass) {
+    SCOPED_TRACE(pass);
+    int tagged = 0, counted = 0, plain = 0;
+    for (Component* component : object.Components()) {
+      ASSERT_EQ(detail::CastByClass<Tagged>(*component), dynamic_cast<Tagged*>(component));
+      ASSERT_EQ(detail::CastByClass<Counted>(*component), dynamic_cast<Counted*>(component));
+      ASSERT_EQ(detail::CastByClass<const Plain>(*component), dynamic_cast<const Plain*>(component));
+      ASSERT_EQ(detail::CastByClass<Numbered<1005>>(*component), dynamic_cast<Numbered<1005>*>(component));
+      tagged += detail::CastByClass<Tagged>(*component) != nullptr;
+      counted += detail::CastByClass<Counted>(*component) != nullptr;
+      plain += detail::CastByClass<Plain>(*component) != nullptr;
+    }
+    EXPECT_EQ(tagged, 600);
+    EXPECT_EQ(counted, 300);
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(object.GetComponents<Counted>().size(), 300u);
   }
 }
 

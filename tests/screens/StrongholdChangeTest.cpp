@@ -81,6 +81,10 @@ TEST_F(StrongholdBattleIntro, FeaturesTheOnlyMemberAndLoadsTheBattleOnceWhileIts
   ASSERT_TRUE(intro.FeaturedAttacker());
   EXPECT_EQ(intro.FeaturedAttacker()->row->id, 10000001);
   EXPECT_FALSE(intro.FeaturedDefender());
+  // Bram's outfit has no model: he stands as its picture. The empty side shows nobody.
+  RunFrames(5);
+  EXPECT_EQ(SpriteOf(PanelKey::StrongholdBattleIntro, "AttackerPicture"), "BramFigure");
+  EXPECT_FALSE(Shows(PanelKey::StrongholdBattleIntro, "DefenderPicture"));
   EXPECT_EQ(intro.TransitionsOpened(), 0);
 
   // The battle screen opens after 2 s, and again at 5 s and 8 s while the load holds.
@@ -97,6 +101,20 @@ TEST_F(StrongholdBattleIntro, FeaturesTheOnlyMemberAndLoadsTheBattleOnceWhileIts
   RunFrames(2);
   EXPECT_EQ(intro.BattleLoads(), 1);
   EXPECT_EQ(loads->requested.size(), 1u);
+}
+
+TEST_F(StrongholdBattleIntro, AUnitWhoseOutfitHasAModelStandsAsTheModelAlone) {
+  GiveAnimatedArt({19000101});
+  UiState& state = GameBehaviour::GetUiState();
+  state.unitSlotsA = {};
+  state.unitSlotsA[0] = GameBehaviour::GetPlayerRecord(10000001);
+  state.unitSlotsB = {};
+  UIPanelManager::OpenPanel(PanelKey::StrongholdBattleIntro);
+  AwaitPanel(PanelKey::StrongholdBattleIntro);
+  RunFrames(5);
+  EXPECT_FALSE(Shows(PanelKey::StrongholdBattleIntro, "AttackerPicture"));
+  // The model is loaded beside the hidden picture.
+  EXPECT_EQ(Node(PanelKey::StrongholdBattleIntro, "AttackerModel").GetTransform().ChildCount(), 2);
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ constexpr int kEffectOrderOffset = -10;
 constexpr float kNameSlamScale = 2;
 constexpr float kNameSlamSeconds = 0.8f;
 
+/// The outfit that the unit wears, or its character's own.
+Shared<SkinRow> OutfitOf(const UnitTemplate& unit) {
+  return unit.skinId > 0 ? ConfigTables::GetRow<SkinRow>(unit.skinId) : UiUtil::TryGetSkinRow(unit.row);
+}
+
 }  // namespace
 
 void StrongholdBattleIntroPanel::Describe(TypeBuilder<StrongholdBattleIntroPanel>& type) {
@@ -64,6 +69,8 @@ void StrongholdBattleIntroPanel::Prepare() {
   FillTeam(*View().DefendRow()->GetTransform(), state.unitSlotsB, featuredDefender);
   LoadUnitModel(View().AttackerModel()->GetTransform(), featuredAttacker, 0);
   LoadUnitModel(View().DefenderModel()->GetTransform(), featuredDefender, -1);
+  ShowUnitPicture(View().AttackerPicture(), featuredAttacker);
+  ShowUnitPicture(View().DefenderPicture(), featuredDefender);
   UiUtil::SetText(View().PlayerName()->GetText(), PlayerDataCache::Instance()->profile->displayName);
   UiUtil::SetText(View().OpponentName()->GetText(), state.shownRecord ? state.shownRecord->ownerName : "");
   View().PlayerName()->SetActive(false);
@@ -82,8 +89,7 @@ void StrongholdBattleIntroPanel::FillTeam(Transform& row, const std::array<Share
 
 void StrongholdBattleIntroPanel::FillUnitCard(GameObject& card, const UnitTemplate& unit) {
   IntroUnitCardPrefabView& view = card.GetOrAddComponent<IntroUnitCardPrefabView>();
-  const Shared<SkinRow> skin =
-      unit.skinId > 0 ? ConfigTables::GetRow<SkinRow>(unit.skinId) : UiUtil::TryGetSkinRow(unit.row);
+  const Shared<SkinRow> skin = OutfitOf(unit);
   if (skin) UiUtil::LoadSpriteInto(view.HeadIcon()->GetImage(), skin->headIcon);
   view.LevelLabel()->SetActive(true);
   view.FrameMarker()->SetActive(true);
@@ -96,8 +102,7 @@ void StrongholdBattleIntroPanel::FillUnitCard(GameObject& card, const UnitTempla
 void StrongholdBattleIntroPanel::LoadUnitModel(Ref<Transform> parent, const Shared<UnitTemplate>& unit,
                                                int orderOffset) {
   if (!unit) return;
-  const Shared<SkinRow> skin =
-      unit->skinId > 0 ? ConfigTables::GetRow<SkinRow>(unit->skinId) : UiUtil::TryGetSkinRow(unit->row);
+  const Shared<SkinRow> skin = OutfitOf(*unit);
   if (!skin || skin->effectId <= 0) return;
   const Shared<EffectRow> model = ConfigTables::GetRow<EffectRow>(skin->effectId);
   if (!model) return;
@@ -107,6 +112,14 @@ void StrongholdBattleIntroPanel::LoadUnitModel(Ref<Transform> parent, const Shar
                                           PlayGraphicAnimation(loaded, 0, model->animation, model->loop == 1,
                                                                model->nextAnimation);
                                         }});
+}
+
+void StrongholdBattleIntroPanel::ShowUnitPicture(const Ref<ViewNode>& picture,
+                                                 const Shared<UnitTemplate>& unit) {
+  const Shared<SkinRow> skin = unit ? OutfitOf(*unit) : nullptr;
+  const bool shown = skin && skin->effectId <= 0 && !skin->portraitSprite.empty();
+  picture->SetActive(shown);
+  if (shown) UiUtil::LoadSpriteInto(picture->GetImage(), skin->portraitSprite);
 }
 
 void StrongholdBattleIntroPanel::OnShowEnd() {

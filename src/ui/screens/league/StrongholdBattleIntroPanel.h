@@ -8,8 +8,8 @@
 namespace game {
 
 /// The face-off before a stronghold battle: both teams as rows of cards, a unit of each side drawn to stand
-/// for it, and both players' names slamming in. After the hold it opens the battle screen, whose showing
-/// loads the battle.
+/// for it (its model, or its outfit's picture where the outfit has no model), and both players' names
+/// slamming in. After the hold it opens the battle screen, whose showing loads the battle.
 class StrongholdBattleIntroPanel : public PanelOf<class StrongholdBattleIntroPanelPrefabView> {
  public:
   static void Describe(TypeBuilder<StrongholdBattleIntroPanel>& type);
@@ -40,6 +40,8 @@ class StrongholdBattleIntroPanel : public PanelOf<class StrongholdBattleIntroPan
                 Shared<UnitTemplate>& featured);
   void FillUnitCard(GameObject& card, const UnitTemplate& unit);
   void LoadUnitModel(Ref<Transform> parent, const Shared<UnitTemplate>& unit, int orderOffset);
+  /// A unit whose outfit has no model stands as the outfit's full picture, as the other screens draw it.
+  void ShowUnitPicture(const Ref<ViewNode>& picture, const Shared<UnitTemplate>& unit);
   void Play();
   void GoToBattle();
 
