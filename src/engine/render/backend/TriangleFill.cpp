@@ -86,7 +86,21 @@ const ByteTables& Bytes() {
 
 Color Premultiplied(Color32 color) { return Bytes().Of(color); }
 
-[[gnu::always_inline]] inline Color Sample(const Bitmap& texture, Vector2 uv) {
+/// A texture's pixels and size, held apart from the bitmap so that a loop that writes pixels keeps them in
+/// registers: a pixel is made of bytes, and a write through one might, for all the compiler knows, change the
+/// bitmap's fields.
+struct Texels {
+  explicit Texels(const Bitmap& bitmap)
+      : pixels(bitmap.pixels.data()), width(bitmap.width), height(bitmap.height) {}
+
+  Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+  const Color32* pixels;
+  int width;
+  int height;
+};
+
+[[gnu::always_inline]] inline Color Sample(const Texels& texture, Vector2 uv) {
   const float x = Clamp(uv.x * texture.width - 0.5f, 0, texture.width - 1);
   const float y = Clamp(uv.y * texture.height - 0.5f, 0, texture.height - 1);
   const int left = static_cast<int>(x);
@@ -99,7 +113,7 @@ Color Premultiplied(Color32 color) { return Bytes().Of(color); }
   if ((lowLeft.a | lowRight.a | highLeft.a | highRight.a) == 0) return Color(0, 0, 0, 0);
   // Four alike mix to themselves, to the bit: the steps between them are zero.
   if (lowLeft == lowRight && lowLeft == highLeft && lowLeft == highRight) return Premultiplied(lowLeft);
-  const auto row = [&](Color32 from, Color32 to) {
+  const auto row = [&](Color32 from, Color32 to) __attribute__((always_inline)) {
     return Color::LerpUnclamped(Premultiplied(from), Premultiplied(to), x - left);
   };
   return Color::LerpUnclamped(row(lowLeft, lowRight), row(highLeft, highRight), y - bottom);
@@ -151,7 +165,10 @@ struct Span {
 /// Mixes each pixel of a span. Which of colour and texture vary, and how the result is blended, are known
 /// for the whole triangle, so that the row's loop tests none of them.
 template <bool kOneColor, bool kPlain, BlendMode kBlend>
-void ShadeSpan(const SpanSetUp& shading, const Bitmap& texture, Span span) {
+void ShadeSpan(const SpanSetUp& setUp, const Bitmap& bitmap, Span span) {
+  // Copies, for the reason that `Texels` gives.
+  const SpanSetUp shading = setUp;
+  const Texels texture(bitmap);
   Color32* pixel = span.pixel;
   // The sides are whole numbers, so that stepping them along the row gives just what each pixel's own
   // would.
