@@ -1,6 +1,8 @@
 #include "engine/render/backend/Rasterizer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -14,6 +16,25 @@ void Desaturate(Bitmap& bitmap) {
     pixel.r = pixel.g = pixel.b =
         static_cast<uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b + 500) / 1000);
   }
+}
+
+/// How far up and down a batch's triangles reach.
+struct Reach {
+  float lowest = 0;
+  float highest = 0;
+
+  /// Whether a triangle of the batch can hold the centre of a pixel in the rows from `from` to before `to`.
+  bool Meets(int from, int to) const { return std::floor(lowest) < to && std::ceil(highest) > from; }
+};
+
+Reach ReachOf(std::span<const Picture::Corner> corners) {
+  if (corners.empty()) return {};
+  Reach reach{corners.front().position.y, corners.front().position.y};
+  for (const Picture::Corner& corner : corners) {
+    reach.lowest = std::min(reach.lowest, corner.position.y);
+    reach.highest = std::max(reach.highest, corner.position.y);
+  }
+  return reach;
 }
 
 }  // namespace
@@ -35,10 +56,12 @@ void Rasterizer::Repaint(Bitmap& target, const Picture& picture, Color32 backgro
   // The textures are made ready first, so that bands of rows can be painted side by side: a pixel is painted
   // by the same batches in the same order whichever band it is in.
   std::vector<const Bitmap*> fills(picture.batches.size(), nullptr);
+  std::vector<Reach> reaches(picture.batches.size());
   for (size_t i = 0; i < picture.batches.size(); ++i) {
     const Picture::Batch& batch = picture.batches[i];
     if ((batch.texture.IsSet() && !batch.texture) || !batch.clip.Overlaps(area)) continue;
     fills[i] = &TextureOf(batch);
+    reaches[i] = ReachOf(picture.CornersOf(batch));
   }
   const auto paintRows = [&](int from, int to) {
     for (int y = from; y < to; ++y)
@@ -46,7 +69,9 @@ void Rasterizer::Repaint(Bitmap& target, const Picture& picture, Color32 backgro
     const Rect band(left, from, right - left, to - from);
     for (size_t i = 0; i < picture.batches.size(); ++i) {
       const Picture::Batch& batch = picture.batches[i];
-      if (fills[i]) FillTriangles(target, picture.CornersOf(batch), *fills[i], batch.blend, batch.clip, band);
+      // A band meets only some of the batches; the others are not walked triangle by triangle.
+      if (fills[i] && reaches[i].Meets(from, to))
+        FillTriangles(target, picture.CornersOf(batch), *fills[i], batch.blend, batch.clip, band);
     }
   };
 

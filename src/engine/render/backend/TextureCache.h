@@ -27,8 +27,10 @@ struct TextureVariant {
 template <class Copy>
 class TextureCache {
  public:
-  /// `bytesOf` tells how much memory a copy holds.
-  explicit TextureCache(size_t (*bytesOf)(const Copy&)) : bytesOf(bytesOf) {}
+  /// `bytesOf` tells how much memory a copy holds; the copies not drawn in the last frame keep at most
+  /// `idleBudget` bytes.
+  explicit TextureCache(size_t (*bytesOf)(const Copy&), size_t idleBudget = kIdleBytes)
+      : bytesOf(bytesOf), idleBudget(idleBudget) {}
 
   /// Calls `refresh` with the copy first, if that is new or stale. A render texture that shows itself gets,
   /// during its own refresh, the copy as it was.
@@ -54,13 +56,13 @@ class TextureCache {
       idle.push_back(entry);
       idleBytes += bytesOf(entry->second.copy);
     }
-    if (idleBytes <= kIdleBytes) return;
+    if (idleBytes <= idleBudget) return;
     // The longest unused first, and among those the order of the keys, so that each run lets go of the same.
     std::ranges::sort(idle, [](const auto& one, const auto& other) {
       return std::tie(other->second.idleFrames, one->first) < std::tie(one->second.idleFrames, other->first);
     });
     for (const auto& entry : idle) {
-      if (idleBytes <= kIdleBytes) break;
+      if (idleBytes <= idleBudget) break;
       idleBytes -= bytesOf(entry->second.copy);
       entries.erase(entry);
     }
@@ -80,6 +82,7 @@ class TextureCache {
   using Entries = std::map<std::tuple<int, float, bool>, Entry>;
 
   size_t (*bytesOf)(const Copy&);
+  size_t idleBudget;
   Entries entries;
 };
 

@@ -86,7 +86,21 @@ const ByteTables& Bytes() {
 
 Color Premultiplied(Color32 color) { return Bytes().Of(color); }
 
-Color Sample(const Bitmap& texture, Vector2 uv) {
+/// A texture's pixels and size, held apart from the bitmap so that a loop that writes pixels keeps them in
+/// registers: a pixel is made of bytes, and a write through one might, for all the compiler knows, change the
+/// bitmap's fields.
+struct Texels {
+  explicit Texels(const Bitmap& bitmap)
+      : pixels(bitmap.pixels.data()), width(bitmap.width), height(bitmap.height) {}
+
+  Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+  const Color32* pixels;
+  int width;
+  int height;
+};
+
+[[gnu::always_inline]] inline Color Sample(const Texels& texture, Vector2 uv) {
   const float x = Clamp(uv.x * texture.width - 0.5f, 0, texture.width - 1);
   const float y = Clamp(uv.y * texture.height - 0.5f, 0, texture.height - 1);
   const int left = static_cast<int>(x);
@@ -99,23 +113,93 @@ Color Sample(const Bitmap& texture, Vector2 uv) {
   if ((lowLeft.a | lowRight.a | highLeft.a | highRight.a) == 0) return Color(0, 0, 0, 0);
   // Four alike mix to themselves, to the bit: the steps between them are zero.
   if (lowLeft == lowRight && lowLeft == highLeft && lowLeft == highRight) return Premultiplied(lowLeft);
-  const auto row = [&](Color32 from, Color32 to) {
+  const auto row = [&](Color32 from, Color32 to) __attribute__((always_inline)) {
     return Color::LerpUnclamped(Premultiplied(from), Premultiplied(to), x - left);
   };
   return Color::LerpUnclamped(row(lowLeft, lowRight), row(highLeft, highRight), y - bottom);
 }
 
-void Blend(Color32& pixel, Color premultiplied, BlendMode blend) {
+template <BlendMode kBlend>
+[[gnu::always_inline]] inline void Blend(Color32& pixel, Color premultiplied) {
   if (premultiplied.a <= 0) return;
   // Over an opaque colour, what was below is weighed by zero: the sum is the colour itself.
-  if (premultiplied.a == 1 && blend == BlendMode::Normal) {
+  if (kBlend == BlendMode::Normal && premultiplied.a == 1) {
     pixel = premultiplied;
     return;
   }
   const Color below = Premultiplied(pixel);
-  const Color sum = premultiplied + below * (blend == BlendMode::Additive ? 1 : 1 - premultiplied.a);
+  const Color sum = premultiplied + below * (kBlend == BlendMode::Additive ? 1 : 1 - premultiplied.a);
   const float alpha = premultiplied.a + below.a * (1 - premultiplied.a);
   pixel = (sum * (1 / alpha)).WithAlpha(alpha);
+}
+
+void Blend(Color32& pixel, Color premultiplied, BlendMode blend) {
+  blend == BlendMode::Additive ? Blend<BlendMode::Additive>(pixel, premultiplied)
+                               : Blend<BlendMode::Normal>(pixel, premultiplied);
+}
+
+/// What a triangle's pixels are worked out from, the same for each of its rows.
+struct SpanSetUp {
+  Color colorA;
+  Color towardsB;
+  Color towardsC;
+  Color cornerColor;
+  Vector2 uvA;
+  Vector2 uvTowardsB;
+  Vector2 uvTowardsC;
+  Color plainTexel;
+  float area;
+  int64_t stepB;
+  int64_t stepC;
+};
+
+/// One row of a triangle: the pixels from `first` to before `end`, and the sides of the first.
+struct Span {
+  int first;
+  int end;
+  Color32* pixel;
+  int64_t sideB;
+  int64_t sideC;
+};
+
+/// Mixes each pixel of a span. Which of colour and texture vary, and how the result is blended, are known
+/// for the whole triangle, so that the row's loop tests none of them.
+template <bool kOneColor, bool kPlain, BlendMode kBlend>
+void ShadeSpan(const SpanSetUp& setUp, const Bitmap& bitmap, Span span) {
+  // Copies, for the reason that `Texels` gives.
+  const SpanSetUp shading = setUp;
+  const Texels texture(bitmap);
+  Color32* pixel = span.pixel;
+  // The sides are whole numbers, so that stepping them along the row gives just what each pixel's own
+  // would.
+  int64_t sideB = span.sideB;
+  int64_t sideC = span.sideC;
+  for (int x = span.first; x < span.end; ++x, ++pixel, sideB += shading.stepB, sideC += shading.stepC) {
+    const float shareB = static_cast<float>(sideB) / shading.area;
+    const float shareC = static_cast<float>(sideC) / shading.area;
+    const Color texel =
+        kPlain ? shading.plainTexel
+               : Sample(texture, shading.uvA + shading.uvTowardsB * shareB + shading.uvTowardsC * shareC);
+    // A transparent texel paints nothing whatever the colour, which is then not worked out.
+    if (texel.a <= 0) continue;
+    const Color color =
+        kOneColor ? shading.cornerColor
+                  : Premultiplied(shading.colorA + shading.towardsB * shareB + shading.towardsC * shareC);
+    Blend<kBlend>(*pixel, texel * color);
+  }
+}
+
+using SpanFiller = void (*)(const SpanSetUp&, const Bitmap&, Span);
+
+template <BlendMode kBlend>
+SpanFiller SpanFillerFor(bool oneColor, bool plain) {
+  if (oneColor) return plain ? &ShadeSpan<true, true, kBlend> : &ShadeSpan<true, false, kBlend>;
+  return plain ? &ShadeSpan<false, true, kBlend> : &ShadeSpan<false, false, kBlend>;
+}
+
+SpanFiller SpanFillerFor(bool oneColor, bool plain, BlendMode blend) {
+  return blend == BlendMode::Additive ? SpanFillerFor<BlendMode::Additive>(oneColor, plain)
+                                      : SpanFillerFor<BlendMode::Normal>(oneColor, plain);
 }
 
 /// Whole pixels: from the first to before the last.
@@ -128,6 +212,13 @@ struct PixelBox {
 
 void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner& c, const Bitmap& texture,
                   BlendMode blend, const PixelBox& clip) {
+  // Rows that cannot hold a pixel's centre are passed over before anything is worked out: each band of rows
+  // meets every triangle of the picture.
+  const auto [lowest, highest] = std::minmax({a.position.y, b.position.y, c.position.y});
+  const int firstRow = std::max(FloorToInt(lowest), clip.bottom);
+  const int endRow = std::min(CeilToInt(highest), clip.top);
+  if (firstRow >= endRow) return;
+
   const GridPoint pointA(a.position), pointB(b.position), pointC(c.position);
   const Edge facingA(pointB, pointC), facingB(pointC, pointA), facingC(pointA, pointB);
   const int64_t area = facingC.Side(pointC.x, pointC.y);
@@ -149,10 +240,13 @@ void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner
   if (uniform && uniformColor.a <= 0) return;
   const bool covers = uniform && uniformColor.a == 1 && blend == BlendMode::Normal;
   const Color32 cover = uniformColor;
+  const SpanSetUp shading{colorA,      towardsB,   towardsC,
+                          cornerColor, a.uv,       uvTowardsB,
+                          uvTowardsC,  plainTexel, static_cast<float>(area),
+                          stepB,       stepC};
+  const SpanFiller fillSpan = SpanFillerFor(oneColor, plain, blend);
 
-  const auto [lowest, highest] = std::minmax({a.position.y, b.position.y, c.position.y});
-  const int endRow = std::min(CeilToInt(highest), clip.top);
-  for (int y = std::max(FloorToInt(lowest), clip.bottom); y < endRow; ++y) {
+  for (int y = firstRow; y < endRow; ++y) {
     int first = clip.left;
     int end = clip.right;
     for (const Edge* edge : {&facingA, &facingB, &facingC}) edge->Narrow(y, first, end);
@@ -178,19 +272,8 @@ void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner
       }
       continue;
     }
-    // The sides are whole numbers, so that stepping them along the row gives just what each pixel's own
-    // would.
-    int64_t sideB = facingB.SideOfPixel(first, y);
-    int64_t sideC = facingC.SideOfPixel(first, y);
-    for (int x = first; x < end; ++x, ++pixel, sideB += stepB, sideC += stepC) {
-      const float shareB = static_cast<float>(sideB) / area;
-      const float shareC = static_cast<float>(sideC) / area;
-      const Color color =
-          oneColor ? cornerColor : Premultiplied(colorA + towardsB * shareB + towardsC * shareC);
-      const Color texel =
-          plain ? plainTexel : Sample(texture, a.uv + uvTowardsB * shareB + uvTowardsC * shareC);
-      Blend(*pixel, texel * color, blend);
-    }
+    fillSpan(shading, texture,
+             {first, end, pixel, facingB.SideOfPixel(first, y), facingC.SideOfPixel(first, y)});
   }
 }
 
@@ -202,7 +285,7 @@ bool IsFinite(const Corner& corner) {
 
 void FillTriangles(Bitmap& target, std::span<const Corner> corners, const Bitmap& texture, BlendMode blend,
                    Rect clip, Rect within) {
-  if (texture.pixels.empty() || !std::ranges::all_of(corners, IsFinite)) return;
+  if (texture.pixels.empty()) return;
   clip = clip.Intersection(Rect(0, 0, target.width, target.height));
   PixelBox bounds{RoundToInt(clip.XMin()), RoundToInt(clip.XMax()), RoundToInt(clip.YMin()),
                   RoundToInt(clip.YMax())};
@@ -211,7 +294,8 @@ void FillTriangles(Bitmap& target, std::span<const Corner> corners, const Bitmap
         std::max(bounds.left, RoundToInt(within.XMin())), std::min(bounds.right, RoundToInt(within.XMax())),
         std::max(bounds.bottom, RoundToInt(within.YMin())), std::min(bounds.top, RoundToInt(within.YMax()))};
   }
-  if (bounds.left >= bounds.right || bounds.bottom >= bounds.top) return;
+  if (bounds.left >= bounds.right || bounds.bottom >= bounds.top || !std::ranges::all_of(corners, IsFinite))
+    return;
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
     FillTriangle(target, corners[i], corners[i + 1], corners[i + 2], texture, blend, bounds);
   }

@@ -60,7 +60,10 @@ class WindowPainter {
   std::unique_ptr<SDL_Renderer, Deleter> renderer;
   /// Whether triangles are handed to SDL's renderer.
   bool accelerated = true;
-  TextureCache<CardTexture> textures{&BytesOf};
+  /// Without a card, the driver keeps its copies of the textures in our memory, so few are kept unused.
+  static constexpr size_t kIdleCardBytes = 4 << 20;
+
+  TextureCache<CardTexture> textures{&BytesOf, kIdleCardBytes};
   Rasterizer rasterizer;
   /// Without a card, the picture as painted last, kept so that a frame repaints only what has changed.
   Bitmap frame;
