@@ -27,6 +27,14 @@ Guid Guid::NewGuid(SeededRandom& random) {
   for (char& byte : drawn) byte = static_cast<char>(random.NextBits());
   return FromRandomBytes({drawn.data(), drawn.size()});
 }
+Guid Guid::FromRandomBits(std::uint64_t first, std::uint64_t second) {
+  std::array<char, sizeof bytes> drawn;
+  for (size_t i = 0; i < 8; ++i) {
+    drawn[i] = static_cast<char>(first >> (56 - 8 * i));
+    drawn[8 + i] = static_cast<char>(second >> (56 - 8 * i));
+  }
+  return FromRandomBytes({drawn.data(), drawn.size()});
+}
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
   std::string bare = ToLower(Trim(text));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class Guid {
   static Guid NewGuid();
   /// A random one that follows from the generator's seed.
   static Guid NewGuid(SeededRandom& random);
+  /// One made from 128 random bits, `first` giving the first eight bytes from its top down; six of the bits
+  /// give way to the version and variant marks.
+  static Guid FromRandomBits(std::uint64_t first, std::uint64_t second);
 
   /// 32 hex digits, with or without the four hyphens and braces.
   static std::optional<Guid> TryParse(std::string_view text);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -356,7 +357,10 @@ TweenEngine::WakeSettings TweenEngine::CheckSettings(const ArgumentTable& table)
 }
 
 std::string TweenEngine::NewTweenId() {
-  return base::Guid::NewGuid(engine::WorldState<IdSource>().generator).ToString();
+  // Two draws of 64 bits rather than one a byte; the ids still follow from the world's seed.
+  base::SeededRandom& generator = engine::WorldState<IdSource>().generator;
+  const std::uint64_t first = generator.NextBits();
+  return base::Guid::FromRandomBits(first, generator.NextBits()).ToString();
 }
 
 void TweenEngine::Launch(GameObject& target, TablePtr table) {

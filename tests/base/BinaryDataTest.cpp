@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <set>
+#include <string_view>
 
 #include "base/BinaryStream.h"
 #include "base/Compression.h"
@@ -83,6 +85,20 @@ TEST(GuidTest, ReadsBackItsText) {
   EXPECT_EQ(Guid::Parse("{" + ToUpper(guid.ToString()) + "}"), guid);
   EXPECT_EQ(Guid::Parse(guid.ToDigits()), guid);
   EXPECT_EQ(Guid::TryParse("-" + guid.ToDigits()), std::nullopt);
+}
+
+TEST(GuidTest, TakesItsBytesFromTheBitsTopDown) {
+  // The seventh byte's top four bits become 4 and the ninth's top two 10, whatever the bits held.
+  const struct {
+    std::uint64_t first, second;
+    std::string_view text;
+  } cases[] = {
+      {0x0011223344556677, 0x8899AABBCCDDEEFF, "00112233-4455-4677-8899-aabbccddeeff"},
+      {~std::uint64_t{0}, ~std::uint64_t{0}, "ffffffff-ffff-4fff-bfff-ffffffffffff"},
+      {0, 0, "00000000-0000-4000-8000-000000000000"},
+  };
+  for (const auto& [first, second, text] : cases)
+    EXPECT_EQ(Guid::FromRandomBits(first, second).ToString(), text) << text;
 }
 
 TEST(VersionTest, ComparesByNumber) {
