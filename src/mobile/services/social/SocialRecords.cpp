@@ -206,12 +206,16 @@ SocialFeedEntry::SocialFeedEntry(const util::JsonMap& map) {
 
 namespace SocialRecordCache {
 
+// The key is copied first: a call's arguments are evaluated in no fixed order, so the moved record could
+// otherwise be empty by the time its key is read.
 void AddEntry(base::Shared<SocialFeedEntry> entry) {
-  if (!TheCache().entries.Find(entry->key)) TheCache().entries.Set(entry->key, std::move(entry));
+  const std::string key = entry->key;
+  if (!TheCache().entries.Find(key)) TheCache().entries.Set(key, std::move(entry));
 }
 
 void AddUser(base::Shared<SocialUserRecord> user) {
-  if (!TheCache().users.Find(user->id)) TheCache().users.Set(user->id, std::move(user));
+  const std::string id = user->id;
+  if (!TheCache().users.Find(id)) TheCache().users.Set(id, std::move(user));
 }
 
 base::Shared<SocialFeedEntry> GetEntry(std::string_view key) {
