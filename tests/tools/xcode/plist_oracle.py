@@ -8,6 +8,7 @@ what `xcode plist to-xml` and `to-binary` write must pass `xmllint --noout`, rea
 equal out of plistutil; trees of distinct scalars below 256 objects must come out of `to-binary` byte for
 byte as plistlib writes them.
 """
+import concurrent.futures
 import datetime
 import json
 import math
@@ -159,46 +160,57 @@ def same(a, b):
     return type(a) == type(b) and a == b
 
 
+def check_tree(program, work, i, tree):
+    """Shows the tree's XML and binary files, converts each to the other form, and reads the results back
+    with plistlib and plistutil. Returns the failures and the XML file the program wrote."""
+    failures = []
+    expected = canonical(tree)
+    for form, fmt in (("xml", plistlib.FMT_XML), ("bin", plistlib.FMT_BINARY)):
+        source = os.path.join(work, "tree%d.%s.plist" % (i, form))
+        with open(source, "wb") as f:
+            f.write(plistlib.dumps(tree, fmt=fmt, sort_keys=False))
+        shown = run(program, "plist", "show", source).decode().rstrip("\n")
+        if shown != expected:
+            failures.append("show %s:\n  ours   %s\n  python %s" % (source, shown, expected))
+    xml_out = os.path.join(work, "tree%d.ours.xml" % i)
+    bin_out = os.path.join(work, "tree%d.ours.bplist" % i)
+    run(program, "plist", "to-xml", os.path.join(work, "tree%d.bin.plist" % i), xml_out)
+    run(program, "plist", "to-binary", os.path.join(work, "tree%d.xml.plist" % i), bin_out)
+    for path in (xml_out, bin_out):
+        with open(path, "rb") as f:
+            if not same(plistlib.loads(f.read()), tree):
+                failures.append("plistlib reads %s differently" % path)
+        converted = path + ".plistutil"
+        run("plistutil", "-i", path, "-o", converted, "-f", "bin" if path == xml_out else "xml")
+        with open(converted, "rb") as f:
+            if not same(plistlib.loads(f.read()), tree):
+                failures.append("plistutil converts %s to something else" % path)
+    return failures, xml_out
+
+
 def main():
     program, work = sys.argv[1], sys.argv[2]
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 2000
     os.makedirs(work, exist_ok=True)
     rng = random.Random(20260101)
     failures = []
-    xml_outputs = []
-    for i in range(count):
-        tree = random_tree(rng)
-        if not isinstance(tree, (dict, list)):
-            tree = {"value": tree}
-        expected = canonical(tree)
-        for form, fmt in (("xml", plistlib.FMT_XML), ("bin", plistlib.FMT_BINARY)):
-            source = os.path.join(work, "tree%d.%s.plist" % (i, form))
-            with open(source, "wb") as f:
-                f.write(plistlib.dumps(tree, fmt=fmt, sort_keys=False))
-            shown = run(program, "plist", "show", source).decode().rstrip("\n")
-            if shown != expected:
-                failures.append("show %s:\n  ours   %s\n  python %s" % (source, shown, expected))
-        xml_out = os.path.join(work, "tree%d.ours.xml" % i)
-        bin_out = os.path.join(work, "tree%d.ours.bplist" % i)
-        run(program, "plist", "to-xml", os.path.join(work, "tree%d.bin.plist" % i), xml_out)
-        run(program, "plist", "to-binary", os.path.join(work, "tree%d.xml.plist" % i), bin_out)
-        xml_outputs.append(xml_out)
-        for path in (xml_out, bin_out):
-            with open(path, "rb") as f:
-                if not same(plistlib.loads(f.read()), tree):
-                    failures.append("plistlib reads %s differently" % path)
-            converted = path + ".plistutil"
-            run("plistutil", "-i", path, "-o", converted, "-f", "bin" if path == xml_out else "xml")
-            with open(converted, "rb") as f:
-                if not same(plistlib.loads(f.read()), tree):
-                    failures.append("plistutil converts %s to something else" % path)
-        if len(xml_outputs) == 200 or i == count - 1:
+    # Trees are drawn in order, so that the seed gives the same trees; each block of them is checked
+    # on a few threads, since nearly all the time goes to the programs the checks start.
+    with concurrent.futures.ThreadPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
+        for first in range(0, count, 200):
+            block = []
+            for i in range(first, min(first + 200, count)):
+                tree = random_tree(rng)
+                block.append((i, tree if isinstance(tree, (dict, list)) else {"value": tree}))
+            xml_outputs = []
+            for found, xml_out in pool.map(lambda item: check_tree(program, work, *item), block):
+                failures.extend(found)
+                xml_outputs.append(xml_out)
             run("xmllint", "--noout", *xml_outputs)
             # What passed goes, so that the checks do not fill the disk.
             if not failures:
                 for name in os.listdir(work):
                     os.remove(os.path.join(work, name))
-            xml_outputs = []
 
     # The published vectors, written by the program from plistlib's XML: the bytes, and plistlib reads them.
     vectors = [
@@ -227,30 +239,35 @@ def main():
         failures.append("the empty dictionary is not 42 bytes")
 
     # Byte for byte against plistlib, for trees of distinct scalars below 256 objects.
-    compared = 0
-    by_value = 0
+    trees = []
     counter = [0]
-    while compared < 300:
+    while len(trees) < 300:
         tree = distinct_tree(rng, counter)
-        if not isinstance(tree, (dict, list)) or object_count(tree) >= 256 or not booleans_distinct(tree):
-            continue
+        if isinstance(tree, (dict, list)) and object_count(tree) < 256 and booleans_distinct(tree):
+            trees.append(tree)
+
+    def compare(item):
+        number, tree = item
         theirs = plistlib.dumps(tree, fmt=plistlib.FMT_BINARY, sort_keys=False)
-        source = os.path.join(work, "distinct%d.xml" % compared)
+        source = os.path.join(work, "distinct%d.xml" % number)
         ours_path = source + ".bplist"
         with open(source, "wb") as f:
             f.write(plistlib.dumps(tree, sort_keys=False))
         run(program, "plist", "to-binary", source, ours_path)
         with open(ours_path, "rb") as f:
             ours = f.read()
+        if ours == theirs:
+            return "same"
         # The two writers size the offsets differently only when the offset table starts at 256 or beyond
         # while every object starts before it; there they agree by value.
         table = int.from_bytes(theirs[-8:], "big")
-        if ours != theirs:
-            if table >= 256 and ours[-26] == 1:
-                by_value += 1
-            else:
-                failures.append("to-binary of %s differs from plistlib" % source)
-        compared += 1
+        return "by value" if table >= 256 and ours[-26] == 1 else "to-binary of %s differs from plistlib" % source
+
+    with concurrent.futures.ThreadPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
+        outcomes = list(pool.map(compare, enumerate(trees)))
+    compared = len(outcomes)
+    by_value = outcomes.count("by value")
+    failures.extend(o for o in outcomes if o not in ("same", "by value"))
 
     if not failures:
         shutil.rmtree(work)
