@@ -1,9 +1,12 @@
 #include "mobile/hubs/MessageGuard.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -37,30 +40,35 @@ std::vector<std::string> Fields(const std::optional<std::string>& message, std::
 
 FieldReader::FieldReader(const std::optional<std::string>& message, std::string_view where)
     : text(RequireText(message, where)), where(where) {
+  if (!text.empty()) separators = SeparatorsAt(0);
   FindEnd();
 }
 
-// Most fields are a few characters long, too short for a library search to pay its way, so the text is read
-// eight characters at a time, each word tested for the separator at once.
-void FieldReader::FindEnd() {
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kHighs = 0x8080808080808080ull;
-  constexpr uint64_t kSeparators = kOnes * static_cast<unsigned char>(kFieldSeparator[0]);
-  size_t at = next;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
-      uint64_t word;
-      std::memcpy(&word, text.data() + at, sizeof word);
-      const uint64_t differs = word ^ kSeparators;
-      // The lowest high bit set marks the first byte that equals the separator; higher ones may be false.
-      if (const uint64_t found = (differs - kOnes) & ~differs & kHighs) {
-        end = at + static_cast<size_t>(std::countr_zero(found)) / 8;
-        return;
-      }
-    }
+// Most fields are a few characters long, too short for a library search per field to pay its way, so each
+// block of the text is compared with the separator at once and its fields are then found by their bits.
+uint64_t FieldReader::SeparatorsAt(size_t at) const {
+  const size_t length = std::min(kBlock, text.size() - at);
+  const char* characters = text.data() + at;
+  alignas(16) char last[kBlock];
+  if (length < kBlock) {
+    // The end of the text, in a block of its own: what lies past it is masked off below.
+    std::memset(last, 0, kBlock);
+    std::memcpy(last, characters, length);
+    characters = last;
   }
-  while (at < text.size() && text[at] != kFieldSeparator[0]) ++at;
-  end = at;
+  uint64_t found = 0;
+#if defined(__SSE2__)
+  const __m128i separator = _mm_set1_epi8(kFieldSeparator[0]);
+  for (size_t i = 0; i < kBlock; i += 16) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(characters + i));
+    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, separator)));
+    found |= static_cast<uint64_t>(bits) << i;
+  }
+#else
+  for (size_t i = 0; i < kBlock; ++i)
+    found |= static_cast<uint64_t>(characters[i] == kFieldSeparator[0]) << i;
+#endif
+  return length < kBlock ? found & ((uint64_t{1} << length) - 1) : found;
 }
 
 void FieldReader::ThrowMissing() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +58,22 @@ class FieldReader {
   }
 
  private:
-  void FindEnd();
+  static constexpr size_t kBlock = 64;
+
+  void FindEnd() {
+    while (separators == 0) {
+      block += kBlock;
+      if (block >= text.size()) {
+        end = text.size();
+        return;
+      }
+      separators = SeparatorsAt(block);
+    }
+    end = block + static_cast<size_t>(std::countr_zero(separators));
+    separators &= separators - 1;
+  }
+  /// A bit for each separator among the (at most) `kBlock` characters from `at`, the lowest for the first.
+  uint64_t SeparatorsAt(size_t at) const;
   [[noreturn]] void ThrowMissing() const;
 
   std::string_view text;
@@ -65,6 +83,9 @@ class FieldReader {
   size_t next = 0;
   size_t end = 0;
   size_t read = 0;
+  /// The text is searched a block at a time: the separators of the block from `block` that are still ahead.
+  size_t block = 0;
+  uint64_t separators = 0;
 };
 
 }  // namespace mobile

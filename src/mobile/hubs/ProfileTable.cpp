@@ -30,9 +30,16 @@ std::size_t ProfileTable::SlotFor(std::string_view id, std::size_t hash) const {
 }
 
 const base::Shared<SdkProfile>* ProfileTable::Find(std::string_view id, std::size_t hash) const {
+  // `kEmpty` is the largest index, so the entry after none is the first.
+  if (const uint32_t next = last + 1; next < entries.size() && entries[next].id == id) {
+    last = next;
+    return &entries[next].profile;
+  }
   if (slots.empty()) return nullptr;
   const Slot& slot = slots[SlotFor(id, hash)];
-  return slot.index == kEmpty ? nullptr : &entries[slot.index].profile;
+  if (slot.index == kEmpty) return nullptr;
+  last = slot.index;
+  return &entries[slot.index].profile;
 }
 
 base::Shared<SdkProfile> ProfileTable::GetOr(std::string_view id) const {

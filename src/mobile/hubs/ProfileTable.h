@@ -16,7 +16,10 @@ class SdkProfile;
 /// of many thousands known, so the table is laid out for that look-up: a flat array of small slots, eight to
 /// a cache line, each holding part of an id's hash and the place of its profile in a list of ids and profiles
 /// kept in the order they came. A caller that reads an id well before it looks it up hashes it then and
-/// `Prefetch`es its slot, so that the look-up finds the slot in the cache.
+/// `Prefetch`es its slot, so that the look-up finds the slot in the cache. A board page that comes again
+/// names its profiles in the order it named them before, which is the order they were added, so a look-up
+/// first tries the entry after the one found or added last: a page in that order is read from the list front
+/// to back, and any other order costs one comparison more.
 class ProfileTable {
  public:
   struct Entry {
@@ -60,6 +63,8 @@ class ProfileTable {
   /// A power of two long, at most three quarters full.
   std::vector<Slot> slots;
   std::vector<Entry> entries;
+  /// The place in `entries` of the id found or added last; one before the first when there is none.
+  mutable uint32_t last = kEmpty;
 };
 
 }  // namespace mobile

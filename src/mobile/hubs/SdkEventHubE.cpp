@@ -369,7 +369,7 @@ void SdkEventHubE::SendPicture(int32_t a, int32_t b, const engine::Texture2D& pi
                                base::ToBase64(picture.Pixels().EncodePng()), std::move(c));
 }
 
-void SdkEventHubE::OnBoardMessage(std::optional<std::string> message) {
+void SdkEventHubE::OnBoardMessage(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnBoardMessage";
   engine::Debug::Log("Board message: " + message.value_or(""));
   if (message && message->empty()) {
@@ -394,7 +394,7 @@ void SdkEventHubE::OnBoardMessage(std::optional<std::string> message) {
   BoardReady().Invoke(result);
 }
 
-void SdkEventHubE::OnBoardEntries(std::optional<std::string> message) {
+void SdkEventHubE::OnBoardEntries(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnBoardEntries";
   engine::Debug::Log("Board entries received");
   struct Read {
@@ -440,7 +440,7 @@ void SdkEventHubE::OnBoardEntries(std::optional<std::string> message) {
   if (BoardEntriesReady()) BoardEntriesReady().Invoke(SdkBoardResult(read->status, board));
 }
 
-void SdkEventHubE::OnOwnEntries(std::optional<std::string> message) {
+void SdkEventHubE::OnOwnEntries(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnOwnEntries";
   engine::Debug::Log("Own entries: " + message.value_or(""));
   struct Part {
@@ -491,7 +491,7 @@ void SdkEventHubE::OnOwnEntries(std::optional<std::string> message) {
   OwnEntriesReady().Invoke(read->status);
 }
 
-void SdkEventHubE::OnOwnEntry(std::optional<std::string> message) {
+void SdkEventHubE::OnOwnEntry(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnOwnEntry";
   if (message && message->empty()) {
     engine::Debug::Log("The own entry message is empty");
@@ -536,7 +536,7 @@ void SdkEventHubE::OnOwnEntry(std::optional<std::string> message) {
       read->requestId);
 }
 
-void SdkEventHubE::OnOwnProfile(std::optional<std::string> message) {
+void SdkEventHubE::OnOwnProfile(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnOwnProfile";
   engine::Debug::Log("Own profile received");
   if (message && message->empty()) {
@@ -554,7 +554,7 @@ void SdkEventHubE::OnOwnProfile(std::optional<std::string> message) {
   ownProfileExtra = read->second;
 }
 
-void SdkEventHubE::OnProfiles(std::optional<std::string> message) {
+void SdkEventHubE::OnProfiles(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnProfiles";
   struct Read {
     SdkStatusResult status;
@@ -578,7 +578,7 @@ void SdkEventHubE::OnProfiles(std::optional<std::string> message) {
   ProfilesReady().Invoke(read->status);
 }
 
-void SdkEventHubE::OnBoardInfos(std::optional<std::string> message) {
+void SdkEventHubE::OnBoardInfos(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnBoardInfos";
   struct Read {
     SdkStatusResult status;
@@ -609,7 +609,7 @@ void SdkEventHubE::OnBoardInfos(std::optional<std::string> message) {
   BoardInfosReady().Invoke(read->status);
 }
 
-void SdkEventHubE::OnTextResult(std::optional<std::string> message) {
+void SdkEventHubE::OnTextResult(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnTextResult";
   const auto read = ReadMessage(kWhere, [&] {
     const std::vector<std::string> fields = Fields(message, kWhere);
@@ -618,7 +618,7 @@ void SdkEventHubE::OnTextResult(std::optional<std::string> message) {
   if (read) TextResultReady().Invoke(*read);
 }
 
-void SdkEventHubE::OnNumber(std::optional<std::string> message) {
+void SdkEventHubE::OnNumber(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnNumber";
   engine::Debug::Log("Board number received");
   const auto read =
@@ -626,9 +626,9 @@ void SdkEventHubE::OnNumber(std::optional<std::string> message) {
   if (read) NumberReady().Invoke(*read);
 }
 
-void SdkEventHubE::OnSignal(std::optional<std::string>) { Signal().Invoke(); }
+void SdkEventHubE::OnSignal(const std::optional<std::string>&) { Signal().Invoke(); }
 
-void SdkEventHubE::OnItems(std::optional<std::string> message) {
+void SdkEventHubE::OnItems(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnItems";
   if (message && message->empty()) {
     items.clear();
@@ -640,13 +640,13 @@ void SdkEventHubE::OnItems(std::optional<std::string> message) {
   ItemsReady().Invoke(items);
 }
 
-void SdkEventHubE::OnItemsReceived(std::optional<std::string> message) {
+void SdkEventHubE::OnItemsReceived(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnItemsReceived";
   const auto read = ReadMessage(kWhere, [&] { return ReadItems(Fields(message, kWhere), kWhere); });
   if (read) ItemsReceived().Invoke(*read);
 }
 
-void SdkEventHubE::OnTexts(std::optional<std::string> message) {
+void SdkEventHubE::OnTexts(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnTexts";
   const auto read = ReadMessage(kWhere, [&] { return Fields(message, kWhere); });
   if (!read) return;
@@ -657,7 +657,7 @@ void SdkEventHubE::OnTexts(std::optional<std::string> message) {
   TextsReady().Invoke(texts);
 }
 
-void SdkEventHubE::OnText(std::optional<std::string> message) {
+void SdkEventHubE::OnText(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnText";
   const auto read = ReadMessage(kWhere, [&] { return RequireText(message, kWhere); });
   if (!read) return;
@@ -665,7 +665,7 @@ void SdkEventHubE::OnText(std::optional<std::string> message) {
   TextReady().Invoke(lastText);
 }
 
-void SdkEventHubE::OnStatusAndText(std::optional<std::string> message) {
+void SdkEventHubE::OnStatusAndText(const std::optional<std::string>& message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnStatusAndText";
   const auto read = ReadMessage(kWhere, [&] {
     const std::vector<std::string> parts = base::Split(RequireText(message, kWhere), kFieldSeparator);

@@ -250,6 +250,16 @@ TEST_F(HubE, ThousandsOfProfilesAreFoundByIdAndWalkedInTheOrderTheyCame) {
   }
   EXPECT_EQ(hub.FindProfile("")->Name, "Empty id");
   for (const std::string id : {"id1", "id", "Id0", "id0 "}) EXPECT_EQ(hub.FindProfile(id), nullptr) << id;
+  // Backwards, in strides, each followed by a near miss of the id that came after it.
+  for (int i = kProfiles - 1; i >= 0; i -= 3) {
+    const base::Shared<SdkProfile> profile = hub.FindProfile("id" + std::to_string(i * 7919 % 100000));
+    ASSERT_TRUE(profile) << i;
+    EXPECT_EQ(profile->Name, "Name " + std::to_string(i));
+    const std::string next = "id" + std::to_string((i + 1) * 7919 % 100000);
+    for (const std::string& miss : {next + " ", next.substr(0, next.size() - 1) + "x"}) {
+      EXPECT_EQ(hub.FindProfile(miss), nullptr) << miss;
+    }
+  }
   int place = 0;
   for (const ProfileTable::Entry& entry : hub.Profiles()) {
     const std::string id = place < kProfiles ? "id" + std::to_string(place * 7919 % 100000) : "";
@@ -260,10 +270,11 @@ TEST_F(HubE, ThousandsOfProfilesAreFoundByIdAndWalkedInTheOrderTheyCame) {
   EXPECT_EQ(place, kProfiles + 1);
 }
 
-// Field lengths around the eight characters that the reader takes at once, at every offset.
+// Field lengths around the sixteen and sixty-four characters that the reader compares at once, so that
+// separators fall at every offset of a block, and whole blocks hold none.
 TEST_F(HubE, EveryFieldOfAMessageIsReadWhereverItsSeparatorLies) {
   std::vector<std::string> fields;
-  for (int length : {0, 1, 7, 8, 9, 0, 0, 15, 16, 17, 3, 31, 0}) {
+  for (int length : {0, 1, 7, 8, 9, 0, 0, 15, 16, 17, 3, 31, 0, 63, 0, 64, 65, 2, 0, 127, 128, 129, 1}) {
     std::string field;
     for (int i = 0; i < length; ++i) field += static_cast<char>(i % 2 ? 0xFC : 'a' + i % 26);
     fields.push_back(field);
