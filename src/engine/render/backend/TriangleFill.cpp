@@ -278,12 +278,14 @@ TACTICS_WIDE Ints Bytes(const Colors& color) {
       _mm256_or_si256(_mm256_slli_epi32(Byte(color.b), 16), _mm256_slli_epi32(Byte(color.a), 24)));
 }
 
-TACTICS_WIDE Ints Gather(const Color32* pixels, Ints index) {
-  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, sizeof(Color32));
+/// Reads only the lanes in `lanes`, and gives zero for the others.
+TACTICS_WIDE Ints Gather(const Color32* pixels, Ints index, Ints lanes) {
+  return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(pixels), index,
+                                     lanes, sizeof(Color32));
 }
 
-/// As `Sample`, for eight points.
-TACTICS_WIDE Colors Sample(const Texels& texture, Floats u, Floats v) {
+/// As `Sample`, for eight points, of which those outside `lanes` are not read.
+TACTICS_WIDE Colors Sample(const Texels& texture, Floats u, Floats v, Ints lanes) {
   const Floats x = Clamped(Sub(Mul(u, Splat(static_cast<float>(texture.width))), Splat(0.5f)), Splat(0),
                            Splat(static_cast<float>(texture.width - 1)));
   const Floats y = Clamped(Sub(Mul(v, Splat(static_cast<float>(texture.height))), Splat(0.5f)), Splat(0),
@@ -296,10 +298,10 @@ TACTICS_WIDE Colors Sample(const Texels& texture, Floats u, Floats v) {
   const Ints width = _mm256_set1_epi32(texture.width);
   const Ints lowRow = _mm256_mullo_epi32(bottom, width);
   const Ints highRow = _mm256_mullo_epi32(up, width);
-  const Colors lowLeft = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(lowRow, left)));
-  const Colors lowRight = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(lowRow, right)));
-  const Colors highLeft = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(highRow, left)));
-  const Colors highRight = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(highRow, right)));
+  const Colors lowLeft = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(lowRow, left), lanes));
+  const Colors lowRight = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(lowRow, right), lanes));
+  const Colors highLeft = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(highRow, left), lanes));
+  const Colors highRight = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(highRow, right), lanes));
   const Floats across = Sub(x, _mm256_cvtepi32_ps(left));
   return Lerp(Lerp(lowLeft, lowRight, across), Lerp(highLeft, highRight, across),
               Sub(y, _mm256_cvtepi32_ps(bottom)));
@@ -330,7 +332,10 @@ __attribute__((target("avx2"))) void ShadeSpanWide(const SpanSetUp& setUp, const
                towardsC = Splat(shading.towardsC), cornerColor = Splat(shading.cornerColor);
   alignas(32) float sidesB[kLanes];
   alignas(32) float sidesC[kLanes];
-  for (; span.end - span.first >= kLanes; span.first += kLanes, span.pixel += kLanes) {
+  const Ints laneNumbers = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (; span.first < span.end; span.first += kLanes, span.pixel += kLanes) {
+    // The last pixels of a row may fill only some of the lanes; the others are neither read nor written.
+    const Ints lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(span.end - span.first), laneNumbers);
     // 64-bit whole numbers become floats one by one, as in `ShadeSpan`, rounded the same way.
     for (int lane = 0; lane < kLanes; ++lane, span.sideB += shading.stepB, span.sideC += shading.stepC) {
       sidesB[lane] = static_cast<float>(span.sideB);
@@ -342,20 +347,19 @@ __attribute__((target("avx2"))) void ShadeSpanWide(const SpanSetUp& setUp, const
                          Mul(Splat(shading.uvTowardsC.x), shareC));
     const Floats v = Add(Add(Splat(shading.uvA.y), Mul(Splat(shading.uvTowardsB.y), shareB)),
                          Mul(Splat(shading.uvTowardsC.y), shareC));
-    const Colors texel = Sample(texture, u, v);
+    const Colors texel = Sample(texture, u, v, lanes);
     Colors color = cornerColor;
     if constexpr (!kOneColor) {
       const Colors mixed = Add(Add(colorA, Mul(towardsB, shareB)), Mul(towardsC, shareC));
       color = {Mul(mixed.r, mixed.a), Mul(mixed.g, mixed.a), Mul(mixed.b, mixed.a), mixed.a};
     }
-    auto* const at = reinterpret_cast<Ints*>(span.pixel);
-    const Ints below = _mm256_loadu_si256(at);
+    auto* const at = reinterpret_cast<int*>(span.pixel);
+    const Ints below = _mm256_maskload_epi32(at, lanes);
     Floats changes;
     const Ints blended = Blended<kBlend>(below, Mul(texel, color), changes);
     const Floats painted = _mm256_and_ps(NotAtMost(texel.a, Splat(0)), changes);
-    _mm256_storeu_si256(at, _mm256_blendv_epi8(below, blended, _mm256_castps_si256(painted)));
+    _mm256_maskstore_epi32(at, _mm256_and_si256(lanes, _mm256_castps_si256(painted)), blended);
   }
-  if (span.first < span.end) ShadeSpan<kOneColor, false, kBlend>(shading, bitmap, span);
 }
 
 #undef TACTICS_WIDE
