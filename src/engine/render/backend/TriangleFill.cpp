@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -191,8 +195,187 @@ void ShadeSpan(const SpanSetUp& setUp, const Bitmap& bitmap, Span span) {
 
 using SpanFiller = void (*)(const SpanSetUp&, const Bitmap&, Span);
 
+#if defined(__x86_64__)
+/// Eight pixels of a span at once, on processors that have the lanes for it. Each lane does the very
+/// operations that `ShadeSpan` does for its pixel, in the same order and without fused steps, so that the
+/// pixels come out the same to the bit; the shortcuts there give what the long way gives, so here every
+/// lane goes the long way and those that `ShadeSpan` would leave alone are put back.
+namespace wide {
+
+using Floats = __m256;
+using Ints = __m256i;
+
+#define TACTICS_WIDE __attribute__((target("avx2"), always_inline)) inline
+
+TACTICS_WIDE Floats Splat(float value) { return _mm256_set1_ps(value); }
+TACTICS_WIDE Floats Add(Floats a, Floats b) { return _mm256_add_ps(a, b); }
+TACTICS_WIDE Floats Sub(Floats a, Floats b) { return _mm256_sub_ps(a, b); }
+TACTICS_WIDE Floats Mul(Floats a, Floats b) { return _mm256_mul_ps(a, b); }
+TACTICS_WIDE Floats Div(Floats a, Floats b) { return _mm256_div_ps(a, b); }
+/// Where `when` holds, `then`; elsewhere `otherwise`.
+TACTICS_WIDE Floats Pick(Floats when, Floats then, Floats otherwise) {
+  return _mm256_blendv_ps(otherwise, then, when);
+}
+TACTICS_WIDE Floats Less(Floats a, Floats b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+TACTICS_WIDE Floats Greater(Floats a, Floats b) { return _mm256_cmp_ps(a, b, _CMP_GT_OQ); }
+/// Where `a <= b` does not hold, as for a value that is not a number.
+TACTICS_WIDE Floats NotAtMost(Floats a, Floats b) { return _mm256_cmp_ps(a, b, _CMP_NLE_UQ); }
+
+/// As `base::Clamp`: the lower bound is tested first, and a value that is not a number stays one.
+TACTICS_WIDE Floats Clamped(Floats value, Floats min, Floats max) {
+  return Pick(Less(value, min), min, Pick(Greater(value, max), max, value));
+}
+
+/// A colour's four channels in eight lanes each.
+struct Colors {
+  Floats r;
+  Floats g;
+  Floats b;
+  Floats a;
+};
+
+TACTICS_WIDE Colors Splat(Color color) {
+  return {Splat(color.r), Splat(color.g), Splat(color.b), Splat(color.a)};
+}
+TACTICS_WIDE Colors Add(const Colors& x, const Colors& y) {
+  return {Add(x.r, y.r), Add(x.g, y.g), Add(x.b, y.b), Add(x.a, y.a)};
+}
+TACTICS_WIDE Colors Mul(const Colors& x, const Colors& y) {
+  return {Mul(x.r, y.r), Mul(x.g, y.g), Mul(x.b, y.b), Mul(x.a, y.a)};
+}
+TACTICS_WIDE Colors Mul(const Colors& x, Floats factor) {
+  return {Mul(x.r, factor), Mul(x.g, factor), Mul(x.b, factor), Mul(x.a, factor)};
+}
+/// As `Color::LerpUnclamped`.
+TACTICS_WIDE Colors Lerp(const Colors& from, const Colors& to, Floats t) {
+  return {Add(from.r, Mul(Sub(to.r, from.r), t)), Add(from.g, Mul(Sub(to.g, from.g), t)),
+          Add(from.b, Mul(Sub(to.b, from.b), t)), Add(from.a, Mul(Sub(to.a, from.a), t))};
+}
+
+TACTICS_WIDE Floats Channel(Ints pixels, int shift) {
+  const Ints bytes = _mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(0xFF));
+  return Div(_mm256_cvtepi32_ps(bytes), Splat(255.f));
+}
+
+/// Eight `Color32`s as `Premultiplied` makes them: each byte over 255, the colour's then times alpha.
+TACTICS_WIDE Colors Premultiplied(Ints pixels) {
+  const Floats alpha = Channel(pixels, 24);
+  return {Mul(Channel(pixels, 0), alpha), Mul(Channel(pixels, 8), alpha), Mul(Channel(pixels, 16), alpha),
+          alpha};
+}
+
+/// As `Color32`'s own conversion from a colour.
+TACTICS_WIDE Ints Byte(Floats channel) {
+  const Ints rounded = _mm256_cvttps_epi32(Add(Mul(channel, Splat(255.f)), Splat(0.5f)));
+  const Ints within = _mm256_and_si256(rounded, _mm256_castps_si256(Greater(channel, Splat(0))));
+  const Floats full = _mm256_cmp_ps(channel, Splat(1), _CMP_GE_OQ);
+  return _mm256_blendv_epi8(within, _mm256_set1_epi32(0xFF), _mm256_castps_si256(full));
+}
+
+TACTICS_WIDE Ints Bytes(const Colors& color) {
+  return _mm256_or_si256(
+      _mm256_or_si256(Byte(color.r), _mm256_slli_epi32(Byte(color.g), 8)),
+      _mm256_or_si256(_mm256_slli_epi32(Byte(color.b), 16), _mm256_slli_epi32(Byte(color.a), 24)));
+}
+
+/// Reads only the lanes in `lanes`, and gives zero for the others.
+TACTICS_WIDE Ints Gather(const Color32* pixels, Ints index, Ints lanes) {
+  return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(pixels), index,
+                                     lanes, sizeof(Color32));
+}
+
+/// As `Sample`, for eight points, of which those outside `lanes` are not read.
+TACTICS_WIDE Colors Sample(const Texels& texture, Floats u, Floats v, Ints lanes) {
+  const Floats x = Clamped(Sub(Mul(u, Splat(static_cast<float>(texture.width))), Splat(0.5f)), Splat(0),
+                           Splat(static_cast<float>(texture.width - 1)));
+  const Floats y = Clamped(Sub(Mul(v, Splat(static_cast<float>(texture.height))), Splat(0.5f)), Splat(0),
+                           Splat(static_cast<float>(texture.height - 1)));
+  const Ints left = _mm256_cvttps_epi32(x);
+  const Ints bottom = _mm256_cvttps_epi32(y);
+  const Ints one = _mm256_set1_epi32(1);
+  const Ints right = _mm256_min_epi32(_mm256_add_epi32(left, one), _mm256_set1_epi32(texture.width - 1));
+  const Ints up = _mm256_min_epi32(_mm256_add_epi32(bottom, one), _mm256_set1_epi32(texture.height - 1));
+  const Ints width = _mm256_set1_epi32(texture.width);
+  const Ints lowRow = _mm256_mullo_epi32(bottom, width);
+  const Ints highRow = _mm256_mullo_epi32(up, width);
+  const Colors lowLeft = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(lowRow, left), lanes));
+  const Colors lowRight = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(lowRow, right), lanes));
+  const Colors highLeft = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(highRow, left), lanes));
+  const Colors highRight = Premultiplied(Gather(texture.pixels, _mm256_add_epi32(highRow, right), lanes));
+  const Floats across = Sub(x, _mm256_cvtepi32_ps(left));
+  return Lerp(Lerp(lowLeft, lowRight, across), Lerp(highLeft, highRight, across),
+              Sub(y, _mm256_cvtepi32_ps(bottom)));
+}
+
+/// As `Blend`, for eight pixels; answers where they change.
+template <BlendMode kBlend>
+TACTICS_WIDE Ints Blended(Ints pixels, const Colors& premultiplied, Floats& changes) {
+  changes = NotAtMost(premultiplied.a, Splat(0));
+  const Colors below = Premultiplied(pixels);
+  const Floats uncovered = Sub(Splat(1), premultiplied.a);
+  const Colors sum = Add(premultiplied, kBlend == BlendMode::Additive ? below : Mul(below, uncovered));
+  const Floats alpha = Add(premultiplied.a, Mul(below.a, uncovered));
+  const Floats scale = Div(Splat(1), alpha);
+  return Bytes({Mul(sum.r, scale), Mul(sum.g, scale), Mul(sum.b, scale), alpha});
+}
+
+}  // namespace wide
+
+template <bool kOneColor, BlendMode kBlend>
+__attribute__((target("avx2"))) void ShadeSpanWide(const SpanSetUp& setUp, const Bitmap& bitmap, Span span) {
+  using namespace wide;
+  constexpr int kLanes = 8;
+  const SpanSetUp shading = setUp;
+  const Texels texture(bitmap);
+  const Floats area = Splat(shading.area);
+  const Colors colorA = Splat(shading.colorA), towardsB = Splat(shading.towardsB),
+               towardsC = Splat(shading.towardsC), cornerColor = Splat(shading.cornerColor);
+  alignas(32) float sidesB[kLanes];
+  alignas(32) float sidesC[kLanes];
+  const Ints laneNumbers = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (; span.first < span.end; span.first += kLanes, span.pixel += kLanes) {
+    // The last pixels of a row may fill only some of the lanes; the others are neither read nor written.
+    const Ints lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(span.end - span.first), laneNumbers);
+    // 64-bit whole numbers become floats one by one, as in `ShadeSpan`, rounded the same way.
+    for (int lane = 0; lane < kLanes; ++lane, span.sideB += shading.stepB, span.sideC += shading.stepC) {
+      sidesB[lane] = static_cast<float>(span.sideB);
+      sidesC[lane] = static_cast<float>(span.sideC);
+    }
+    const Floats shareB = Div(_mm256_load_ps(sidesB), area);
+    const Floats shareC = Div(_mm256_load_ps(sidesC), area);
+    const Floats u = Add(Add(Splat(shading.uvA.x), Mul(Splat(shading.uvTowardsB.x), shareB)),
+                         Mul(Splat(shading.uvTowardsC.x), shareC));
+    const Floats v = Add(Add(Splat(shading.uvA.y), Mul(Splat(shading.uvTowardsB.y), shareB)),
+                         Mul(Splat(shading.uvTowardsC.y), shareC));
+    const Colors texel = Sample(texture, u, v, lanes);
+    Colors color = cornerColor;
+    if constexpr (!kOneColor) {
+      const Colors mixed = Add(Add(colorA, Mul(towardsB, shareB)), Mul(towardsC, shareC));
+      color = {Mul(mixed.r, mixed.a), Mul(mixed.g, mixed.a), Mul(mixed.b, mixed.a), mixed.a};
+    }
+    auto* const at = reinterpret_cast<int*>(span.pixel);
+    const Ints below = _mm256_maskload_epi32(at, lanes);
+    Floats changes;
+    const Ints blended = Blended<kBlend>(below, Mul(texel, color), changes);
+    const Floats painted = _mm256_and_ps(NotAtMost(texel.a, Splat(0)), changes);
+    _mm256_maskstore_epi32(at, _mm256_and_si256(lanes, _mm256_castps_si256(painted)), blended);
+  }
+}
+
+#undef TACTICS_WIDE
+
+bool HasWideLanes() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 template <BlendMode kBlend>
 SpanFiller SpanFillerFor(bool oneColor, bool plain) {
+#if defined(__x86_64__)
+  if (!plain && HasWideLanes())
+    return oneColor ? &ShadeSpanWide<true, kBlend> : &ShadeSpanWide<false, kBlend>;
+#endif
   if (oneColor) return plain ? &ShadeSpan<true, true, kBlend> : &ShadeSpan<true, false, kBlend>;
   return plain ? &ShadeSpan<false, true, kBlend> : &ShadeSpan<false, false, kBlend>;
 }
