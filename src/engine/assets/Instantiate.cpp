@@ -1,14 +1,53 @@
 #include "engine/assets/Instantiate.h"
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/Describe.h"
+#include "base/Errors.h"
 #include "engine/scene/Guard.h"
 
 namespace engine {
 namespace {
+
+/// Which copy each original became, by the original's instance id. Most copies are of a few objects, for
+/// which a scan of a short list costs less than a hash table's nodes; past that the list gets an index.
+class CopyIndex {
+ public:
+  CopyIndex() { entries.reserve(kScanned / 2); }
+
+  /// Overwrites an earlier entry of the same original.
+  void Set(int original, Handle copy) {
+    if (Handle* known = Find(original)) {
+      *known = copy;
+    } else {
+      entries.emplace_back(original, copy);
+    }
+  }
+
+  Handle* Find(int original) {
+    if (entries.size() <= kScanned) {
+      for (auto& [id, copy] : entries) {
+        if (id == original) return &copy;
+      }
+      return nullptr;
+    }
+    // Originals are never listed twice, so the index lacks exactly the entries added since it was last read.
+    for (size_t i = index.size(); i < entries.size(); ++i) index.emplace(entries[i].first, i);
+    const auto found = index.find(original);
+    return found == index.end() ? nullptr : &entries[found->second].second;
+  }
+  const Handle* Find(int original) const { return const_cast<CopyIndex&>(*this).Find(original); }
+
+ private:
+  static constexpr size_t kScanned = 16;
+
+  std::vector<std::pair<int, Handle>> entries;
+  std::unordered_map<int, size_t> index;
+};
 
 /// Copies a set of objects that may refer to each other: pair them all up, then `Finish`.
 class Copier {
@@ -18,7 +57,7 @@ class Copier {
     copy.SetActive(original.ActiveSelf());
     copy.SetLayer(original.Layer());
     copy.SetTag(original.Tag());
-    copyOf[original.InstanceId()] = copy.GetHandle();
+    copyOf.Set(original.InstanceId(), copy.GetHandle());
     for (Component* component : original.Components())
       Pair(*component, copy.AddComponent(component->GetType()));
     for (const Transform* child : original.GetTransform().ChildSpan()) {
@@ -29,12 +68,14 @@ class Copier {
 
   /// References to the object and its components come out empty, as to an object that is gone.
   void Leave(const GameObject& original) {
-    copyOf[original.InstanceId()] = Handle();
-    for (const Component* component : original.Components()) copyOf[component->InstanceId()] = Handle();
+    copyOf.Set(original.InstanceId(), Handle());
+    for (const Component* component : original.Components()) copyOf.Set(component->InstanceId(), Handle());
   }
 
   void Pair(Tracked& original, Tracked& copy) {
-    copyOf[original.InstanceId()] = copy.GetHandle();
+    copyOf.Set(original.InstanceId(), copy.GetHandle());
+    // An object comes with its transform and usually a component or two: grow once, not at each.
+    if (pairs.empty()) pairs.reserve(kFirstPairs);
     pairs.emplace_back(&original, &copy);
   }
 
@@ -46,7 +87,9 @@ class Copier {
   }
 
   Object& CopyOf(const Object& original) const {
-    return static_cast<Object&>(*copyOf.at(original.InstanceId()).Target());
+    const Handle* copy = copyOf.Find(original.InstanceId());
+    if (!copy) throw StateError(fmt::format("{} was not copied", original.Name()));
+    return static_cast<Object&>(*copy->Target());
   }
 
  private:
@@ -59,10 +102,27 @@ class Copier {
     CopyFields(original, copy);
   }
 
+  /// Fields come grouped by the class that declares them, so each class's part of the two objects is found
+  /// once rather than once a field.
   void CopyFields(Place from, Place to) {
+    const Type* part = nullptr;
+    void* fromPart = nullptr;
+    void* toPart = nullptr;
     for (const Field& field : from.type->fields) {
-      if (field.stored) Copy(field.In(from), field.In(to));
+      if (!field.stored) continue;
+      if (field.declaringType != part) {
+        part = field.declaringType;
+        fromPart = PartOf(from, *part);
+        toPart = PartOf(to, *part);
+      }
+      Copy({field.locate(fromPart), *field.type}, {field.locate(toPart), *field.type});
     }
+  }
+
+  static void* PartOf(Place place, const Type& part) {
+    void* address = place.type->Upcast(place.address, part);
+    if (!address) throw CastError(fmt::format("A {} has no part {}", place.type->name, part.name));
+    return address;
   }
 
   void Copy(Place from, Place to) {
@@ -120,21 +180,23 @@ class Copier {
   /// A shared object in a stored field is a part of its holder, so the copy gets its own.
   Value CopyOwned(const Value& owned) {
     Tracked* original = owned.AsHandle().Target();
-    if (!original || copyOf.contains(original->InstanceId()) || !original->GetType().ops.makeShared) {
+    if (!original || copyOf.Find(original->InstanceId()) || !original->GetType().ops.makeShared) {
       return Remapped(owned);
     }
     const Value copy = original->GetType().ops.makeShared();
-    copyOf[original->InstanceId()] = copy.AsHandle();
+    copyOf.Set(original->InstanceId(), copy.AsHandle());
     CopyObject(*original, *copy.AsHandle().Target());
     return ownedCopies.emplace_back(copy);
   }
 
   Value Remapped(const Value& value) const {
-    const auto copy = copyOf.find(value.AsHandle().InstanceId());
-    return copy == copyOf.end() ? value : Value(copy->second);
+    const Handle* copy = copyOf.Find(value.AsHandle().InstanceId());
+    return copy ? Value(*copy) : value;
   }
 
-  std::unordered_map<int, Handle> copyOf;
+  static constexpr size_t kFirstPairs = 8;
+
+  CopyIndex copyOf;
   std::vector<std::pair<Tracked*, Tracked*>> pairs;
   std::vector<Value> ownedCopies;
   std::vector<std::pair<Place, Value>> backLinks;

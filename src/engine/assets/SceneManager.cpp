@@ -175,7 +175,10 @@ Shared<AsyncOperation> Later() { return State().abandoned.emplace_back(MakeShare
 }  // namespace
 
 std::string PathOf(std::string_view name) {
-  return std::string(kScenesFolder) + std::string(name) + std::string(kSceneExtension);
+  std::string path;
+  path.reserve(kScenesFolder.size() + name.size() + kSceneExtension.size());
+  path.append(kScenesFolder).append(name).append(kSceneExtension);
+  return path;
 }
 
 std::string NameOf(std::string_view nameOrPath) {
@@ -261,7 +264,7 @@ Shared<AsyncOperation> UnloadSceneAsync(std::string_view nameOrPath) {
   return UnloadSceneAsync(scene);
 }
 
-Scene GetActiveScene() { return State().active; }
+const Scene& GetActiveScene() { return State().active; }
 
 bool SetActiveScene(const Scene& scene) {
   Scenes& scenes = State();

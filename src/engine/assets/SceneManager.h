@@ -67,7 +67,8 @@ Shared<AsyncOperation> LoadSceneAsync(int buildIndex);
 Shared<AsyncOperation> UnloadSceneAsync(const Scene& scene);
 Shared<AsyncOperation> UnloadSceneAsync(std::string_view nameOrPath);
 
-Scene GetActiveScene();
+/// The manager's own record, which a later switch changes: copy it to keep the scene of this moment.
+const Scene& GetActiveScene();
 /// False, and logged, for a scene that is not loaded.
 bool SetActiveScene(const Scene& scene);
 /// The loaded scenes, the active one among them, in the order they came.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -223,7 +224,19 @@ void GameObject::PropagateActivity(bool parentActive, std::vector<Ref<Component>
   for (Transform* child : transform->ChildSpan()) child->GetGameObject().PropagateActivity(active, affected);
 }
 
-void GameObject::Wake() { SyncAll(GetComponentsInChildren<Component>(), &Component::SyncActivation); }
+void GameObject::Wake() {
+  // All listed before the first wakes, since a waking component may add or destroy others. Most trees that
+  // wake are an object or two, whose parts fit the first reservation.
+  constexpr size_t kUsualParts = 8;
+  std::vector<Ref<Component>> tree;
+  tree.reserve(kUsualParts);
+  const auto list = [](void* parts, Component& component) {
+    static_cast<std::vector<Ref<Component>>*>(parts)->emplace_back(component);
+    return false;
+  };
+  detail::VisitComponents(this, detail::SearchScope::Children, false, {list, &tree});
+  SyncAll(tree, &Component::SyncActivation);
+}
 
 Component& GameObject::AddComponent(const Type& type) {
   if (type == TypeOf<Transform>()) return *transform;

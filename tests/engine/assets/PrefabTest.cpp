@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Specimens.h"
 #include "engine/assets/Instantiate.h"
@@ -97,6 +98,27 @@ TEST_F(Prefabs, ALiveObjectIsCopiedWithItsOwnPartsAndKeepsOutsideReferences) {
                 .GetTransform()
                 .LocalPosition(),
             Vector3(-7, 0, 0));
+}
+
+TEST_F(Prefabs, EveryReferenceInsideALargeCopyPointsIntoTheCopy) {
+  // Enough objects that the copier's record of what became what outgrows a short list.
+  constexpr int kRanks = 30;
+  GameObject& original = GameObject::Create("Column");
+  std::vector<Probe*> ranks;
+  for (int i = 0; i < kRanks; ++i)
+    ranks.push_back(&Spawn<Probe>("Rank" + std::to_string(i), original.GetTransform()));
+  for (int i = 0; i < kRanks; ++i) {
+    ranks[i]->target = ranks[(i + 1) % kRanks]->GetGameObject();
+    ranks[i]->peers = {ranks[(i + 7) % kRanks]};
+  }
+
+  const GameObject& copy = Instantiate(original);
+  const Transform& column = copy.GetTransform();
+  for (int i = 0; i < kRanks; ++i) {
+    const Probe& rank = *column.GetChild(i).GetComponent<Probe>();
+    EXPECT_EQ(rank.target, column.GetChild((i + 1) % kRanks).GetGameObject()) << i;
+    EXPECT_THAT(rank.peers, ElementsAre(column.GetChild((i + 7) % kRanks).GetComponent<Probe>())) << i;
+  }
 }
 
 TEST_F(Prefabs, ACopiedAssetIsFilledThenLoadedThenEnabled) {

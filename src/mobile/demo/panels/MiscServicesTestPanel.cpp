@@ -5,6 +5,7 @@
 #include "engine/application/Debug.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/WorldState.h"
 #include "mobile/receivers/CodedCallbackRegistry.h"
 #include "mobile/receivers/DatePickers.h"
 #include "mobile/services/ServiceLog.h"
@@ -31,6 +32,16 @@ void OnCoded(int32_t code) {
 
 void IgnoreDate(base::DateTime) {}
 
+/// The start-up handlers keep no panel, so their callbacks are made once a world and each start adds the same
+/// ones again.
+struct StartupHandlers {
+  base::Callback<SdkEnumQ> phoneState{&MiscServicesTestPanel::OnPhoneState};
+  base::Callback<> firstSignal{&MiscServicesTestPanel::OnFirstSignal};
+  base::Callback<const ServiceRecordH1&> pair{&MiscServicesTestPanel::OnPair};
+  base::Callback<> secondSignal{&MiscServicesTestPanel::OnSecondSignal};
+  base::Callback<const std::string&> phoneText{&MiscServicesTestPanel::OnPhoneText};
+};
+
 }  // namespace
 
 void MiscServicesTestPanel::Describe(base::TypeBuilder<MiscServicesTestPanel>& type) {
@@ -40,16 +51,17 @@ void MiscServicesTestPanel::Describe(base::TypeBuilder<MiscServicesTestPanel>& t
 void MiscServicesTestPanel::OnStartup() {
   InitialDate = base::DateTime(1997, 5, 11);
   engine::Debug::Log(kStartedLog);
+  const StartupHandlers& handlers = engine::WorldState<StartupHandlers>();
   if (const base::Ref<ServiceWrapperC3> states = ServiceWrapperC3::Instance())
-    states->enumEvent.Add({&MiscServicesTestPanel::OnPhoneState});
+    states->enumEvent.Add(handlers.phoneState);
   const base::Ref<ServiceWrapperC1> phone = ServiceWrapperC1::Instance();
   if (!phone) return;
   phone->Init(0.5f, 1.0f, 2.5f);
-  phone->firstEvent.Add({&MiscServicesTestPanel::OnFirstSignal});
-  phone->pairEvent.Add({&MiscServicesTestPanel::OnPair});
-  phone->secondEvent.Add({&MiscServicesTestPanel::OnSecondSignal});
+  phone->firstEvent.Add(handlers.firstSignal);
+  phone->pairEvent.Add(handlers.pair);
+  phone->secondEvent.Add(handlers.secondSignal);
   engine::Debug::Log("");
-  phone->textEvent.Add({&MiscServicesTestPanel::OnPhoneText});
+  phone->textEvent.Add(handlers.phoneText);
 }
 
 void MiscServicesTestPanel::OnPhoneState(SdkEnumQ state) {

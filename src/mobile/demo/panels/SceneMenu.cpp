@@ -96,7 +96,7 @@ void SceneReturnButton::OnAwake() {
 
 void SceneReturnButton::OnGUI() {
   const float width = static_cast<float>(engine::Screen::Width());
-  if (ActiveSceneName() == HomeScene) return;
+  if (engine::SceneManager::GetActiveScene().name == HomeScene) return;
   const engine::Color saved = engine::GUI::GetColor();
   engine::GUI::SetColor({0, 1, 0, 1});
   const bool clicked = engine::GUI::Button({width - 144, 24, 120, 48}, kLabel);
