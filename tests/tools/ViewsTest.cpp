@@ -38,9 +38,9 @@ class Views : public testing::Test {
 TEST_F(Views, EachUniquelyNamedChildHasAnAccessor) {
   EXPECT_THAT(ReadFile(HeaderOf("Shop")),
               AllOf(HasSubstr("class ShopPrefabView final : public ViewRegistry"),
-                    HasSubstr(R"(Buy() { return GetNode("Buy"); })"), HasSubstr(" Price()"),
-                    HasSubstr(R"(NameNode() { return GetNode("Name"); })"), Not(HasSubstr("Label()")),
-                    Not(HasSubstr("face"))));
+                    HasSubstr(R"(Buy() { return Kept(1, "Buy"); })"), HasSubstr(" Price()"),
+                    HasSubstr(R"(NameNode() { return Kept(2, "Name"); })"), Not(HasSubstr("Label()")),
+                    Not(HasSubstr("face")), HasSubstr("Ref<ViewNode> kept[5];")));
 }
 
 TEST_F(Views, OnlyHeadersWhoseTextChangesAreWritten) {

@@ -60,6 +60,25 @@ TEST_F(Items, ACellIsUsedAgainForWhateverRowComes) {
   EXPECT_FALSE(GameBehaviour::GetItemCell(row, 0).GetGameObject().ActiveSelf());
 }
 
+TEST_F(Items, ARowsCellsAreTakenByIndexAndShowTheCheckMarkAsAsked) {
+  std::vector<ItemCell*> cells;
+  for (int index = 0; index < 3; ++index) {
+    cells.push_back(&GameBehaviour::GetItemCell(row, ItemId::Coin, 1, true, false, {}, index == 1, index));
+  }
+  const auto checks = [&] {
+    std::string marks;
+    for (ItemCell* cell : cells) marks += cell->GetView().Check()->IsActive() ? 'x' : '-';
+    return marks;
+  };
+  EXPECT_EQ(checks(), "-x-");
+  for (const int index : {2, 0, 1}) {
+    EXPECT_EQ(&GameBehaviour::GetItemCell(row, ItemId::Coin, 2, true, false, {}, index != 1, index),
+              cells[index]);
+  }
+  EXPECT_EQ(checks(), "x-x");
+  EXPECT_EQ(row->GetComponentsInChildren<ItemCell>(true).size(), 3u);
+}
+
 TEST_F(Items, AnIconStillLoadingShowsNoOtherItemsIcon) {
   const Shared<EquipmentRow> sword = *ConfigTables::GetTable<EquipmentRow>().begin();
   ItemCell& cell = GameBehaviour::GetItemCell(row, sword->id, 1);

@@ -15,9 +15,9 @@ namespace {
 constexpr char kHeaderEnding[] = "PrefabView.h";
 
 /// What a view inherits or uses; a child of such a name gets the accessor `NameNode`.
-constexpr std::string_view kTakenNames[] = {"Awake", "Describe", "Destroy", "Enabled", "Invoke",
-                                            "Layer", "Name",     "Object",  "Ref",     "RootNode",
-                                            "Start", "Tag",      "Update"};
+constexpr std::string_view kTakenNames[] = {"Awake",    "Describe", "Destroy", "Enabled", "Invoke",
+                                            "Kept",     "Layer",    "Name",    "Object",  "Ref",
+                                            "RootNode", "Start",    "Tag",     "Update"};
 
 bool IsCapitalisedIdentifier(std::string_view name) {
   const auto isWordCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
@@ -40,6 +40,7 @@ std::string ViewHeader(const std::string& prefabName, const Json& expandedPrefab
   CountNames(expandedPrefab, counts);
 
   std::string accessors;
+  int kept = 0;
   for (const auto& [name, count] : counts) {
     if (!IsCapitalisedIdentifier(name)) continue;
     if (count > 1) {
@@ -47,8 +48,22 @@ std::string ViewHeader(const std::string& prefabName, const Json& expandedPrefab
       continue;
     }
     const bool taken = std::ranges::find(kTakenNames, name) != std::end(kTakenNames);
-    accessors +=
-        fmt::format("  Ref<ViewNode> {0}{1}() {{ return GetNode(\"{0}\"); }}\n", name, taken ? "Node" : "");
+    accessors += fmt::format("  Ref<ViewNode> {0}{1}() {{ return Kept({2}, \"{0}\"); }}\n", name,
+                             taken ? "Node" : "", kept++);
+  }
+  // Screens ask for their nodes whenever they fill a cell, and the index does not change: each accessor
+  // looks its name up until it is found, and then keeps the node.
+  if (kept > 0) {
+    accessors += fmt::format(R"(
+ private:
+  Ref<ViewNode> Kept(int slot, std::string_view name) {{
+    if (!kept[slot]) kept[slot] = GetNode(name);
+    return kept[slot];
+  }}
+
+  Ref<ViewNode> kept[{}];
+)",
+                             kept);
   }
   return fmt::format(R"(// Generated from {0}.prefab.json by tools/views. Do not edit.
 #pragma once

@@ -10,6 +10,7 @@
 #include "data/rows/SkillRows.h"
 #include "engine/motion/Tweens.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/ComponentSearch.h"
 #include "model/PlayerDataCache.h"
 #include "ui/screens/battle/UnitDetailPanel.h"
 #include "views/ItemCellPrefabView.h"
@@ -60,22 +61,37 @@ std::pair<int, int> ParsePair(std::string_view text) {
   return {parts[0], parts[1]};
 }
 
+/// The cell that `GetComponentsInChildren<ItemCell>(true)` would list at `index`, or null. The search stops
+/// there, where the list would walk every object of every cell.
+Ref<ItemCell> NthItemCell(const GameObject& parent, int index) {
+  struct Search {
+    int left;
+    Ref<ItemCell> found;
+  } search{index, nullptr};
+  const auto visit = [](void* context, Component& component) {
+    Search& state = *static_cast<Search*>(context);
+    ItemCell* const cell = engine::detail::Match<ItemCell>(component);
+    if (!cell || state.left-- > 0) return false;
+    state.found = cell;
+    return true;
+  };
+  if (index >= 0)
+    engine::detail::VisitComponents(&parent, engine::detail::SearchScope::Children, true, {visit, &search});
+  return search.found;
+}
+
 }  // namespace
 
 ItemCell& GameBehaviour::GetItemCell(Ref<GameObject> parent, int itemId, int count, bool clickable,
                                      bool selectMode, Value record, bool checked, int index) {
-  const auto cells = parent ? parent->GetComponentsInChildren<ItemCell>(true) : std::vector<Ref<ItemCell>>();
+  const Ref<ItemCell> found = parent ? NthItemCell(*parent, index) : nullptr;
   const Ref<Transform> parentTransform = parent ? &parent->GetTransform() : nullptr;
   ItemCell& cell =
-      HasIndex(cells, index)
-          ? *cells[index]
-          : InstantiateUnder(AssetPath::ItemCellPrefab, parentTransform)->GetOrAddComponent<ItemCell>();
+      found ? *found
+            : InstantiateUnder(AssetPath::ItemCellPrefab, parentTransform)->GetOrAddComponent<ItemCell>();
 
   UiUtil::SetActiveIfChanged(cell.GetGameObject(), itemId != 0);
-  if (itemId != 0) {
-    cell.Setup(itemId, count, clickable, selectMode, std::move(record));
-    cell.SetChildActive(checked);
-  }
+  if (itemId != 0) cell.Setup(itemId, count, clickable, selectMode, std::move(record), checked);
   return cell;
 }
 
@@ -84,17 +100,18 @@ ItemCellPrefabView& ItemCell::GetView() {
   return View();
 }
 
-void ItemCell::Setup(int newId, int newCount, bool clickable, bool selectMode, Value newRecord) {
+void ItemCell::Setup(int newId, int newCount, bool clickable, bool selectMode, Value newRecord,
+                     bool checked) {
   id = newId;
   count = newCount;
   record = std::move(newRecord);
   tag = {};
 
   ItemCellPrefabView& view = GetView();
-  for (const auto& marker :
-       {view.Mark(), view.Highlight(), view.Progress(), view.Check(), view.StateMarker()}) {
+  for (const auto& marker : {view.Mark(), view.Highlight(), view.Progress(), view.StateMarker()}) {
     SetShown(marker, false);
   }
+  SetShown(view.Check(), checked);
   const Shared<ConfigRow> row = GameRoot::GetRowById(id);
   if (!row) return;
 

@@ -261,9 +261,8 @@ void RewardPassPanel::FillLevelCell(PassLevelCellPrefabView& cell, const Shared<
     const bool claimable = track.claim == Claim::Due && (!track.premium || premiumOpen);
     int index = 0;
     for (const auto& [itemId, count] : TextListParser::ParseIntPairs(track.list)) {
-      ItemCell& widget =
-          GetItemCell(track.rewards->GetGameObject(), itemId, count, true, false, {}, false, index++);
-      widget.SetChildActive(track.claim == Claim::Claimed);
+      ItemCell& widget = GetItemCell(track.rewards->GetGameObject(), itemId, count, true, false, {},
+                                     track.claim == Claim::Claimed, index++);
       if (track.premium) widget.SetStateMarker(!premiumOpen);
       if (claimable) BindClick(widget.GetGameObject(), &RewardPassPanel::OnRewardClicked);
     }
