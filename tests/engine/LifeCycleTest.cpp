@@ -196,5 +196,35 @@ TEST_F(LifeCycle, AMessageReachesTheReceiversPresentWhenSentThatStillLive) {
   EXPECT_FALSE(object.TrySendMessage("Listen", 8));
 }
 
+TEST_F(LifeCycle, AMessageSentAgainAndAgainFollowsTheObjectsComponents) {
+  RegisterTypes<Listener, OtherListener, PairListener>();
+  GameObject& object = GameObject::Create("crowd");
+  RepeatedMessage hear("Hear");
+  EXPECT_FALSE(hear.TrySend(object, 1));
+
+  // Added after the first search.
+  Listener& first = object.AddComponent<Listener>();
+  object.AddComponent<PairListener>();
+  object.AddComponent<OtherListener>();
+  EXPECT_TRUE(hear.TrySend(object, 2));
+  EXPECT_EQ(TakeTrace(), "L0<2 O ");
+
+  // A receiver that sends the message again: the inner message reaches everyone, and so does the outer one.
+  first.onHear = [&] { EXPECT_TRUE(hear.TrySend(object, 4)); };
+  EXPECT_TRUE(hear.TrySend(object, 3));
+  EXPECT_EQ(TakeTrace(), "L0<3 L0<4 O O ");
+
+  // One taken away and one brought in leave as many components as before.
+  DestroyImmediate(first);
+  object.AddComponent<Listener>().id = 1;
+  EXPECT_TRUE(hear.TrySend(object, 5));
+  EXPECT_EQ(TakeTrace(), "O L1<5 ");
+  EXPECT_FALSE(RepeatedMessage("Listen").TrySend(object));
+
+  object.SetActive(false);
+  EXPECT_FALSE(hear.TrySend(object, 6));
+  EXPECT_EQ(TakeTrace(), "");
+}
+
 }  // namespace
 }  // namespace engine

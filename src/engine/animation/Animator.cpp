@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/Collections.h"
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 using Animators = StepList<Animator, FrameStep::Skeletons, &Animator::Evaluate>;
+
+constexpr size_t kCacheLine = 64;
 
 }  // namespace
 
@@ -349,8 +352,13 @@ void Animator::Evaluate() {
 }
 
 void Animator::Advance(float seconds) {
+  // What this evaluation reads is asked for at once, and arrives while the layers run on: the animator's own
+  // fields up to the inverse kinematics, which it does not read, first.
+  const auto* const fieldsEnd = reinterpret_cast<const char*>(&ikGoals);
+  for (const auto* line = reinterpret_cast<const char*>(this); line < fieldsEnd; line += kCacheLine) {
+    __builtin_prefetch(line);
+  }
   if (!initialized) return;
-  // What this evaluation reads is asked for at once, and arrives while the layers run on.
   __builtin_prefetch(&GetGameObject());
   __builtin_prefetch(transformAddress);
   __builtin_prefetch(layers.data(), 1);
@@ -455,7 +463,7 @@ void Animator::MoveRoot() {
   // Most clips carry no root motion, and turning nothing into world space would read the world rotation.
   if (!deltaPosition.ExactlyEquals({})) deltaPosition = GetTransform().TransformDirection(deltaPosition);
   deltaRotation = Quaternion::AngleAxis(deltaYaw, Vector3::Up());
-  const bool taken = GetGameObject().TrySendMessage("OnAnimatorMove");
+  const bool taken = animatorMove.TrySend(GetGameObject());
   if (!taken && applyRootMotion) ApplyBuiltinRootMotion();
 }
 

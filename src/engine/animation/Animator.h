@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/PoseSampler.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -213,6 +214,8 @@ class Animator : public Behaviour {
   /// followed.
   const void* transformAddress = nullptr;
   PoseSampler sampler;
+  /// Sent in every evaluation, so its receivers are kept.
+  RepeatedMessage animatorMove{"OnAnimatorMove"};
   mutable std::vector<ParameterValue> values;
   std::array<IKGoalState, 4> ikGoals{};
   LookAtWeights lookAt;

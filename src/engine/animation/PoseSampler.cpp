@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -232,8 +233,8 @@ void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
   // Whether each target lives is asked of the memory for all of them at once, long before it is needed.
   for (const Target& target : targets) __builtin_prefetch(target.transform.Get(), 1);
   thread_local Scratch shared;
-  Scratch own;
-  Scratch& work = shared.busy ? own : shared;
+  std::optional<Scratch> own;
+  Scratch& work = shared.busy ? own.emplace() : shared;
   struct Hold {
     Scratch& held;
     Scratch*& slot;

@@ -86,22 +86,27 @@ class Receivers {
   size_t count = 0;
 };
 
+/// Calls a receiver if it still lives and is active; true when it did.
+bool DeliverTo(const Ref<Component>& receiver, const MessageMethod& found, const Value& argument) {
+  Component* component = receiver.Get();
+  if (!component || !component->GetGameObject().ActiveInHierarchy()) return false;
+  const Method& method = *found.method;
+  Guard(*component, [&] {
+    Value copy = argument;
+    const Place owner(const_cast<void*>(dynamic_cast<const void*>(component)), *found.type);
+    const Value result = method.Invoke(owner, {&copy, method.parameters.size()});
+    if (result.Is<Shared<Routine>>()) {
+      receiver.As<Behaviour>()->StartCoroutine(std::move(*result.As<Shared<Routine>>()));
+    }
+  });
+  return true;
+}
+
 /// Calls each receiver that still lives and is active; true when any did.
 bool Deliver(const Receivers& receivers, const Value& argument) {
   bool received = false;
   receivers.ForEach([&](const Receivers::Receiver& receiver) {
-    Component* component = receiver.component.Get();
-    if (!component || !component->GetGameObject().ActiveInHierarchy()) return;
-    received = true;
-    const Method& method = *receiver.found.method;
-    Guard(*component, [&] {
-      Value copy = argument;
-      const Place owner(const_cast<void*>(dynamic_cast<const void*>(component)), *receiver.found.type);
-      const Value result = method.Invoke(owner, {&copy, method.parameters.size()});
-      if (result.Is<Shared<Routine>>()) {
-        receiver.component.As<Behaviour>()->StartCoroutine(std::move(*result.As<Shared<Routine>>()));
-      }
-    });
+    received = DeliverTo(receiver.component, receiver.found, argument) || received;
   });
   return received;
 }
@@ -253,11 +258,15 @@ void GameObject::Attach(Component& component) {
   component.beingDestroyed = beingDestroyed;
   if (!GetHandle()) return component.Retire();
   components.push_back(&component);
+  ++componentsVersion;
   component.SyncActivation();
 }
 
 void GameObject::Detach(Component& component) {
-  if (std::erase(components, &component)) component.Retire();
+  if (std::erase(components, &component)) {
+    ++componentsVersion;
+    component.Retire();
+  }
 }
 
 void GameObject::Notify(void (Behaviour::*hook)()) {
@@ -274,6 +283,33 @@ void GameObject::SendMessage(std::string_view method, const Value& argument, Sen
 
 bool GameObject::TrySendMessage(std::string_view method, const Value& argument) {
   return SendToOwn(*this, components, method, argument, SendMessageOptions::DontRequireReceiver);
+}
+
+void RepeatedMessage::LookUp(const GameObject& target) {
+  targetId = target.InstanceId();
+  version = target.ComponentsVersion();
+  receivers.clear();
+  for (Component* component : target.Components()) {
+    if (const MessageMethod found = FindMessageMethod(*component, method); found.method) {
+      receivers.push_back({Ref<Component>(component), found.type, found.method});
+    }
+  }
+}
+
+bool RepeatedMessage::TrySend(GameObject& target, const Value& argument) {
+  // The receivers being called are not looked up again under them.
+  if (sending) return target.TrySendMessage(method, argument);
+  if (target.InstanceId() != targetId || target.ComponentsVersion() != version) LookUp(target);
+  if (receivers.empty()) return false;
+  struct Sending {
+    bool& flag;
+    ~Sending() { flag = false; }
+  } during{sending = true};
+  bool received = false;
+  for (const Receiver& receiver : receivers) {
+    received = DeliverTo(receiver.component, {receiver.type, receiver.method}, argument) || received;
+  }
+  return received;
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const Value& argument,
@@ -318,6 +354,7 @@ void GameObject::TearDown() {
     object->activeInHierarchy = false;
     for (Component* component : object->components) component->Retire();
     object->components.resize(1);
+    ++object->componentsVersion;
     object->Retire();
   }
   if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);

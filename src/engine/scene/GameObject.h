@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Value.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RectTransform.h"
+
+namespace base {
+struct Method;
+}  // namespace base
 
 namespace engine {
 
@@ -72,6 +78,9 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
 
   /// In the order they were added, the transform first. Do not add or destroy any while walking it.
   std::span<Component* const> Components() const { return components; }
+  /// Counts the changes to the components, and to the class the transform describes itself by, so that who
+  /// keeps something found among them knows when to look again.
+  uint32_t ComponentsVersion() const { return componentsVersion; }
 
   /// Calls the described method of that name on every component of this object, if it is active. A method
   /// without parameters ignores the argument; one that is a routine is started.
@@ -113,6 +122,7 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
 
   RectTransform* transform = nullptr;
   std::vector<Component*> components;
+  uint32_t componentsVersion = 0;
   std::string tag = "Untagged";
   int layer = 0;
   bool activeSelf = true;
@@ -128,6 +138,35 @@ class WakeHold {
   WakeHold(const WakeHold&) = delete;
   WakeHold& operator=(const WakeHold&) = delete;
   ~WakeHold();
+};
+
+/// A message that is sent to the same object again and again, as a component's per-frame callback is: its
+/// receivers are looked up once, and again only after the object's components have changed. It reaches the
+/// same components as `GameObject::TrySendMessage`, in the same order.
+class RepeatedMessage {
+ public:
+  explicit RepeatedMessage(std::string method) : method(std::move(method)) {}
+
+  /// As `target.TrySendMessage(method, argument)`.
+  bool TrySend(GameObject& target, const Value& argument = {});
+
+ private:
+  struct Receiver {
+    Ref<Component> component;
+    const Type* type;
+    const Method* method;
+  };
+
+  void LookUp(const GameObject& target);
+
+  /// The object and its components' version when the receivers were looked up; an instance id is never
+  /// reused.
+  int targetId = 0;
+  uint32_t version = 0;
+  /// While the receivers are being called: a receiver that sends the message again gets a search of its own.
+  bool sending = false;
+  std::vector<Receiver> receivers;
+  std::string method;
 };
 
 }  // namespace engine

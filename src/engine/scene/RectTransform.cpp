@@ -21,6 +21,8 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
 
 void RectTransform::BecomeRect() {
   if (std::exchange(isRect, true)) return;
+  // It now describes itself as a rectangle, with the methods of one.
+  ++GetGameObject().componentsVersion;
   AdoptLocalPosition();
   Refresh();
 }

@@ -144,8 +144,8 @@ void Transform::SetSiblingIndex(int index) {
   if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
 }
 
-void Transform::MarkMoved() {
-  if (std::exchange(matrixStale, true)) return;
+void Transform::MarkStale() {
+  matrixStale = true;
   for (Transform* child : children) child->MarkMoved();
 }
 
@@ -157,21 +157,7 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
   return localToWorld;
 }
 
-void Transform::SetLocalPosition(Vector3 position) {
-  localPosition = position;
-  if (isRect) AsRect()->AdoptLocalPosition();
-  MarkMoved();
-}
-
-void Transform::SetLocalRotation(Quaternion rotation) {
-  localRotation = rotation;
-  MarkMoved();
-}
-
-void Transform::SetLocalScale(Vector3 scale) {
-  localScale = scale;
-  MarkMoved();
-}
+void Transform::AdoptRectPosition() { AsRect()->AdoptLocalPosition(); }
 
 void Transform::SetPosition(Vector3 position) {
   SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);

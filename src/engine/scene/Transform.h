@@ -42,14 +42,25 @@ class Transform : public Component {
   void SetAsLastSibling() { SetSiblingIndex(-1); }
 
   Vector3 LocalPosition() const { return localPosition; }
-  void SetLocalPosition(Vector3 position);
+  // Written for every animated transform in every frame, so they are inline.
+  void SetLocalPosition(Vector3 position) {
+    localPosition = position;
+    if (isRect) AdoptRectPosition();
+    MarkMoved();
+  }
   Quaternion LocalRotation() const { return localRotation; }
-  void SetLocalRotation(Quaternion rotation);
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation = rotation;
+    MarkMoved();
+  }
   /// Each in [0, 360).
   Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
   Vector3 LocalScale() const { return localScale; }
-  void SetLocalScale(Vector3 scale);
+  void SetLocalScale(Vector3 scale) {
+    localScale = scale;
+    MarkMoved();
+  }
 
   /// A root's is its local position, the same number the matrix would give, without building the matrix.
   Vector3 Position() const { return parent ? LocalToWorldMatrix().GetPosition() : localPosition; }
@@ -100,7 +111,12 @@ class Transform : public Component {
   std::vector<Transform*>& Siblings() const;
   void Link(Transform* newParent);
   void Unlink();
-  void MarkMoved();
+  /// Its matrix and its descendants' are to be worked out anew. Once stale, they stay so until read.
+  void MarkMoved() {
+    if (!matrixStale) MarkStale();
+  }
+  void MarkStale();
+  void AdoptRectPosition();
   void AnnounceNewParent();
   void TearDown() final;
 
