@@ -9,9 +9,20 @@
 #endif
 
 namespace engine {
+
+bool detail::HasWideLanes() {
+#if defined(__x86_64__)
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
 namespace {
 
 using Corner = Picture::Corner;
+using detail::RowLoop;
 
 /// Corners snap to a fine grid, on which the side of an edge that a pixel is on can be told exactly.
 constexpr int64_t kSubpixels = 256;
@@ -363,26 +374,21 @@ __attribute__((target("avx2"))) void ShadeSpanWide(const SpanSetUp& setUp, const
 }
 
 #undef TACTICS_WIDE
-
-bool HasWideLanes() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 template <BlendMode kBlend>
-SpanFiller SpanFillerFor(bool oneColor, bool plain) {
+SpanFiller SpanFillerFor(bool oneColor, bool plain, RowLoop rows) {
 #if defined(__x86_64__)
-  if (!plain && HasWideLanes())
+  if (!plain && rows == RowLoop::WideLanes && detail::HasWideLanes())
     return oneColor ? &ShadeSpanWide<true, kBlend> : &ShadeSpanWide<false, kBlend>;
 #endif
   if (oneColor) return plain ? &ShadeSpan<true, true, kBlend> : &ShadeSpan<true, false, kBlend>;
   return plain ? &ShadeSpan<false, true, kBlend> : &ShadeSpan<false, false, kBlend>;
 }
 
-SpanFiller SpanFillerFor(bool oneColor, bool plain, BlendMode blend) {
-  return blend == BlendMode::Additive ? SpanFillerFor<BlendMode::Additive>(oneColor, plain)
-                                      : SpanFillerFor<BlendMode::Normal>(oneColor, plain);
+SpanFiller SpanFillerFor(bool oneColor, bool plain, BlendMode blend, RowLoop rows) {
+  return blend == BlendMode::Additive ? SpanFillerFor<BlendMode::Additive>(oneColor, plain, rows)
+                                      : SpanFillerFor<BlendMode::Normal>(oneColor, plain, rows);
 }
 
 /// Whole pixels: from the first to before the last.
@@ -394,7 +400,7 @@ struct PixelBox {
 };
 
 void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner& c, const Bitmap& texture,
-                  BlendMode blend, const PixelBox& clip) {
+                  BlendMode blend, const PixelBox& clip, RowLoop rows) {
   // Rows that cannot hold a pixel's centre are passed over before anything is worked out: each band of rows
   // meets every triangle of the picture.
   const auto [lowest, highest] = std::minmax({a.position.y, b.position.y, c.position.y});
@@ -405,7 +411,7 @@ void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner
   const GridPoint pointA(a.position), pointB(b.position), pointC(c.position);
   const Edge facingA(pointB, pointC), facingB(pointC, pointA), facingC(pointA, pointB);
   const int64_t area = facingC.Side(pointC.x, pointC.y);
-  if (area < 0) FillTriangle(target, a, c, b, texture, blend, clip);
+  if (area < 0) FillTriangle(target, a, c, b, texture, blend, clip, rows);
   if (area <= 0) return;
 
   const Color colorA = a.color, towardsB = Color(b.color) - colorA, towardsC = Color(c.color) - colorA;
@@ -427,7 +433,7 @@ void FillTriangle(Bitmap& target, const Corner& a, const Corner& b, const Corner
                           cornerColor, a.uv,       uvTowardsB,
                           uvTowardsC,  plainTexel, static_cast<float>(area),
                           stepB,       stepC};
-  const SpanFiller fillSpan = SpanFillerFor(oneColor, plain, blend);
+  const SpanFiller fillSpan = SpanFillerFor(oneColor, plain, blend, rows);
 
   for (int y = firstRow; y < endRow; ++y) {
     int first = clip.left;
@@ -468,6 +474,11 @@ bool IsFinite(const Corner& corner) {
 
 void FillTriangles(Bitmap& target, std::span<const Corner> corners, const Bitmap& texture, BlendMode blend,
                    Rect clip, Rect within) {
+  detail::FillTriangles(target, corners, texture, blend, clip, within, RowLoop::WideLanes);
+}
+
+void detail::FillTriangles(Bitmap& target, std::span<const Corner> corners, const Bitmap& texture,
+                           BlendMode blend, Rect clip, Rect within, RowLoop rows) {
   if (texture.pixels.empty()) return;
   clip = clip.Intersection(Rect(0, 0, target.width, target.height));
   PixelBox bounds{RoundToInt(clip.XMin()), RoundToInt(clip.XMax()), RoundToInt(clip.YMin()),
@@ -480,7 +491,7 @@ void FillTriangles(Bitmap& target, std::span<const Corner> corners, const Bitmap
   if (bounds.left >= bounds.right || bounds.bottom >= bounds.top || !std::ranges::all_of(corners, IsFinite))
     return;
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-    FillTriangle(target, corners[i], corners[i + 1], corners[i + 2], texture, blend, bounds);
+    FillTriangle(target, corners[i], corners[i + 1], corners[i + 2], texture, blend, bounds, rows);
   }
 }
 
