@@ -85,7 +85,15 @@ void Player::RunFrame() {
   }
   world->RunFrame(seconds);
   if (window && shown) window->Present();
+  GiveBackFreedMemory();
   if (world->IsQuitRequested()) Quit();
+}
+
+void Player::GiveBackFreedMemory() {
+  // The scene that went leaves its memory in free blocks all over the heap, and the allocator hands back to
+  // the system only what lies at its end unless it is asked to.
+  const int scene = SceneManager::GetActiveScene().handle;
+  if (std::exchange(activeScene, scene) != scene) malloc_trim(0);
 }
 
 bool Player::IsLaunching() { return SceneManager::GetActiveScene().buildIndex == kFirstScene; }

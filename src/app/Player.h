@@ -45,12 +45,16 @@ class Player {
   /// Answers how long the frame has lasted, without waiting, and whether it is time to show one.
   float TakeLaunchStep(bool& shown);
   float EndFrame(RealClock::time_point now);
+  /// Once the active scene has changed.
+  void GiveBackFreedMemory();
 
   Options options;
   DataFolder dataFolder;
   std::unique_ptr<Window> window;
   std::optional<World> world;
   bool hasScene = false;
+  /// The handle of the scene that was active after the last frame.
+  int activeScene = 0;
   RealClock::time_point frameStart;
   /// When the frame was due to start. Frames are due at even steps of the target rate, so that one that
   /// sleeps too long is made up for by the next.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "base/Numbers.h"
 
@@ -96,22 +100,25 @@ void GlyphAtlas::StartAfresh() {
   slots.clear();
   unpainted.clear();
   shelves.clear();
-  pixels = {};
+  startsBlank = true;
   ++generation;
   emptied();
 }
 
 void GlyphAtlas::Flush() {
   if (unpainted.empty()) return;
-  if (pixels.width != side) pixels = Bitmap(side, side, {255, 255, 255, 0});
+  // The texture holds the glyphs painted so far, and the atlas keeps no copy of its own between flushes.
+  Bitmap pixels = std::exchange(startsBlank, false) || GetTexture().Width() != side
+                      ? Bitmap(side, side, {255, 255, 255, 0})
+                      : GetTexture().Pixels();
   // Sorted, each face changes its size as seldom as can be.
   std::ranges::sort(unpainted, {}, &Key::pixelSize);
-  for (const Key& key : unpainted) Paint(key, slots.at(key));
+  for (const Key& key : unpainted) Paint(pixels, key, slots.at(key));
   unpainted.clear();
-  GetTexture().SetPixels(pixels);
+  GetTexture().SetPixels(std::move(pixels));
 }
 
-void GlyphAtlas::Paint(const Key& key, const Slot& slot) {
+void GlyphAtlas::Paint(Bitmap& pixels, const Key& key, const Slot& slot) {
   const GlyphBox& box = slot.box;
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(box.width) * box.height);
   key.face->Rasterize(key.character, key.pixelSize, box, coverage);

@@ -67,7 +67,7 @@ class GlyphAtlas {
 
   bool Place(Slot& slot);
   void StartAfresh();
-  void Paint(const Key& key, const Slot& slot);
+  void Paint(Bitmap& pixels, const Key& key, const Slot& slot);
 
   std::map<Key, Slot> slots;
   std::vector<Key> unpainted;
@@ -75,7 +75,8 @@ class GlyphAtlas {
   int side = kFirstSide;
   int generation = 0;
   int lastEmptiedFrame = -1;
-  Bitmap pixels;
+  /// Whether the next glyphs are painted on a blank bitmap rather than beside those the texture holds.
+  bool startsBlank = true;
   Ref<Texture2D> texture;
 };
 

@@ -147,6 +147,31 @@ TEST_F(TextLayoutTest, GlyphsArePaintedOnlyForAPictureAndInsideTheirCells) {
   EXPECT_EQ(pixels.At(0, 0).a, 0);
 }
 
+TEST_F(TextLayoutTest, AFlushKeepsTheGlyphsOfEarlierFlushes) {
+  style.fontSize = 40;
+  LinesOf("j", 500);
+  GlyphAtlas& atlas = GlyphAtlas::Current();
+  atlas.Flush();
+  const Bitmap first = atlas.GetTexture().Pixels();
+  const Vector4 cell = generator.Vertices()[3].uv0 * static_cast<float>(first.width);
+  const Vector4 opposite = generator.Vertices()[1].uv0 * static_cast<float>(first.width);
+
+  LinesOf("k", 500);
+  atlas.Flush();
+  const Bitmap second = atlas.GetTexture().Pixels();
+  ASSERT_EQ(second.width, first.width);
+  int inked = 0;
+  for (int y = static_cast<int>(cell.y); y < static_cast<int>(opposite.y); ++y) {
+    for (int x = static_cast<int>(cell.x); x < static_cast<int>(opposite.x); ++x) {
+      ASSERT_EQ(second.At(x, y).a, first.At(x, y).a) << x << ", " << y;
+      inked += first.At(x, y).a > 128;
+    }
+  }
+  EXPECT_GT(inked, 20);
+  // The k was painted beside the j.
+  EXPECT_NE(second.pixels, first.pixels);
+}
+
 TEST_F(TextLayoutTest, AFullAtlasGrowsUntilTheWholeTextHasCells) {
   std::u32string many;
   for (char32_t code = U'亡'; many.size() < 300; ++code) many += code;
