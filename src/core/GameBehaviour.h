@@ -153,7 +153,7 @@ class GameBehaviour : public Behaviour {
   /// `ItemCell::Setup`. An id of 0 only hides it. Call it with rising indices to fill a row.
   static ItemCell& GetItemCell(Ref<GameObject> parent, int itemId, int count = 0, bool clickable = true,
                                bool selectMode = false, Value record = {}, bool checked = false,
-                               int index = 0);
+                               int index = 0, bool stateMarker = false);
   /// Draws an area on a grid of 15 by 7 images, column by column, around the centre.
   static void BuildGridLayout(Ref<Transform> container, std::string_view cellText,
                               std::string_view spriteName);

@@ -60,22 +60,28 @@ TEST_F(Items, ACellIsUsedAgainForWhateverRowComes) {
   EXPECT_FALSE(GameBehaviour::GetItemCell(row, 0).GetGameObject().ActiveSelf());
 }
 
-TEST_F(Items, ARowsCellsAreTakenByIndexAndShowTheCheckMarkAsAsked) {
+TEST_F(Items, ARowsCellsAreTakenByIndexAndShowTheCheckMarkAndStateMarkerAsAsked) {
   std::vector<ItemCell*> cells;
   for (int index = 0; index < 3; ++index) {
-    cells.push_back(&GameBehaviour::GetItemCell(row, ItemId::Coin, 1, true, false, {}, index == 1, index));
+    cells.push_back(
+        &GameBehaviour::GetItemCell(row, ItemId::Coin, 1, true, false, {}, index == 1, index, index == 2));
   }
-  const auto checks = [&] {
-    std::string marks;
-    for (ItemCell* cell : cells) marks += cell->GetView().Check()->IsActive() ? 'x' : '-';
-    return marks;
+  // Each cell's check mark, then its state marker.
+  const auto marks = [&] {
+    std::string shown;
+    for (ItemCell* cell : cells) {
+      shown += cell->GetView().Check()->IsActive() ? 'x' : '-';
+      shown += cell->GetView().StateMarker()->IsActive() ? 's' : '-';
+    }
+    return shown;
   };
-  EXPECT_EQ(checks(), "-x-");
+  EXPECT_EQ(marks(), "--x--s");
   for (const int index : {2, 0, 1}) {
-    EXPECT_EQ(&GameBehaviour::GetItemCell(row, ItemId::Coin, 2, true, false, {}, index != 1, index),
-              cells[index]);
+    EXPECT_EQ(
+        &GameBehaviour::GetItemCell(row, ItemId::Coin, 2, true, false, {}, index != 1, index, index != 1),
+        cells[index]);
   }
-  EXPECT_EQ(checks(), "x-x");
+  EXPECT_EQ(marks(), "xs--xs");
   EXPECT_EQ(row->GetComponentsInChildren<ItemCell>(true).size(), 3u);
 }
 

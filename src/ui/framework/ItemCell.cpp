@@ -83,7 +83,8 @@ Ref<ItemCell> NthItemCell(const GameObject& parent, int index) {
 }  // namespace
 
 ItemCell& GameBehaviour::GetItemCell(Ref<GameObject> parent, int itemId, int count, bool clickable,
-                                     bool selectMode, Value record, bool checked, int index) {
+                                     bool selectMode, Value record, bool checked, int index,
+                                     bool stateMarker) {
   const Ref<ItemCell> found = parent ? NthItemCell(*parent, index) : nullptr;
   const Ref<Transform> parentTransform = parent ? &parent->GetTransform() : nullptr;
   ItemCell& cell =
@@ -91,7 +92,7 @@ ItemCell& GameBehaviour::GetItemCell(Ref<GameObject> parent, int itemId, int cou
             : InstantiateUnder(AssetPath::ItemCellPrefab, parentTransform)->GetOrAddComponent<ItemCell>();
 
   UiUtil::SetActiveIfChanged(cell.GetGameObject(), itemId != 0);
-  if (itemId != 0) cell.Setup(itemId, count, clickable, selectMode, std::move(record), checked);
+  if (itemId != 0) cell.Setup(itemId, count, clickable, selectMode, std::move(record), checked, stateMarker);
   return cell;
 }
 
@@ -100,18 +101,17 @@ ItemCellPrefabView& ItemCell::GetView() {
   return View();
 }
 
-void ItemCell::Setup(int newId, int newCount, bool clickable, bool selectMode, Value newRecord,
-                     bool checked) {
+void ItemCell::Setup(int newId, int newCount, bool clickable, bool selectMode, Value newRecord, bool checked,
+                     bool stateMarker) {
   id = newId;
   count = newCount;
   record = std::move(newRecord);
   tag = {};
 
   ItemCellPrefabView& view = GetView();
-  for (const auto& marker : {view.Mark(), view.Highlight(), view.Progress(), view.StateMarker()}) {
-    SetShown(marker, false);
-  }
+  for (const auto& marker : {view.Mark(), view.Highlight(), view.Progress()}) SetShown(marker, false);
   SetShown(view.Check(), checked);
+  SetShown(view.StateMarker(), stateMarker);
   const Shared<ConfigRow> row = GameRoot::GetRowById(id);
   if (!row) return;
 

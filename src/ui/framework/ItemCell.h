@@ -14,11 +14,11 @@ namespace game {
 class ItemCell : public WidgetOf<class ItemCellPrefabView> {
  public:
   /// Clears what an earlier use has shown, except the "new" badge and the flip cover, and shows the check
-  /// mark when `checked`: a mark that stays is not switched off and on again. `record` is the player's
-  /// `UnitTemplate` or `LevelScaledValue` of the row, or null. A click explains the row; without
-  /// `selectMode` one on a character opens the details instead.
+  /// mark when `checked` and the state marker when `stateMarker`: a mark that stays is not switched off and
+  /// on again. `record` is the player's `UnitTemplate` or `LevelScaledValue` of the row, or null. A click
+  /// explains the row; without `selectMode` one on a character opens the details instead.
   void Setup(int id, int count, bool clickable = true, bool selectMode = false, Value record = {},
-             bool checked = false);
+             bool checked = false, bool stateMarker = false);
   ItemCellPrefabView& GetView();
 
   /// Each is hidden when it is 0 or less.

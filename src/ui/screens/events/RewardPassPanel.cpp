@@ -261,9 +261,9 @@ void RewardPassPanel::FillLevelCell(PassLevelCellPrefabView& cell, const Shared<
     const bool claimable = track.claim == Claim::Due && (!track.premium || premiumOpen);
     int index = 0;
     for (const auto& [itemId, count] : TextListParser::ParseIntPairs(track.list)) {
+      // The premium lock is set with the rest, so that one that stays is not switched off and on.
       ItemCell& widget = GetItemCell(track.rewards->GetGameObject(), itemId, count, true, false, {},
-                                     track.claim == Claim::Claimed, index++);
-      if (track.premium) widget.SetStateMarker(!premiumOpen);
+                                     track.claim == Claim::Claimed, index++, track.premium && !premiumOpen);
       if (claimable) BindClick(widget.GetGameObject(), &RewardPassPanel::OnRewardClicked);
     }
     Transform& widgets = *track.rewards->GetTransform();
