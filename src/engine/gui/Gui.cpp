@@ -54,24 +54,23 @@ void DrawTexture(Rect rect, Ref<Texture> texture) {
 
 namespace {
 
-void Show(GuiPass& pass, Rect rect, std::string_view text, const GUIStyle& style) {
+void Show(GuiPass& pass, GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
+  const size_t control = pass.NoteControl(kind, rect, text);
   const bool hovered = pass.enabled && style.hoverTextColor.a > 0 && pass.IsUnderMouse(rect);
   pass.AddQuad(rect, nullptr, style.background * pass.backgroundColor);
-  pass.AddText(rect, text, style, hovered ? style.hoverTextColor : style.textColor);
+  pass.AddText(rect, control, style, hovered ? style.hoverTextColor : style.textColor);
 }
 
 }  // namespace
 
 void Label(Rect rect, std::string_view text, const GUIStyle& style) {
   GuiPass& pass = GuiPass::Current();
-  Show(pass, rect, text, style);
-  pass.NoteControl(GuiControl::Kind::Label, rect, text);
+  Show(pass, GuiControl::Kind::Label, rect, text, style);
 }
 
 bool Button(Rect rect, std::string_view text, const GUIStyle& style) {
   GuiPass& pass = GuiPass::Current();
-  Show(pass, rect, text, style);
-  pass.NoteControl(GuiControl::Kind::Button, rect, text);
+  Show(pass, GuiControl::Kind::Button, rect, text, style);
   return pass.enabled && pass.IsClicked(rect);
 }
 

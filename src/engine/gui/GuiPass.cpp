@@ -22,6 +22,9 @@ Rect ToScreen(Rect rect) { return ToScreen(rect, static_cast<float>(Screen::Heig
 GuiPass& GuiPass::Current() { return WorldState<GuiPass>(); }
 
 GuiPass::GuiPass() {
+  // Room for a busy panel, so that its first pass does not grow the lists control by control.
+  items.reserve(64);
+  controls.reserve(32);
   // The step just before the controls run.
   World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
   OnOverlayDrawn().Add(ValuesOnly([this](DrawContext& context) { Draw(context); }));
@@ -56,19 +59,17 @@ void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
   item.clip = clip;
   item.tint = tint * color * (enabled ? Color::White() : kGreyed);
   item.texture = texture;
-  item.text.clear();
   item.style.reset();
 }
 
-void GuiPass::AddText(Rect rect, std::string_view text, const GUIStyle& style, Color tint) {
-  if (text.empty() || (clip && !clip->Overlaps(rect))) return;
+void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color tint) {
+  if (controls[control].text.empty() || (clip && !clip->Overlaps(rect))) return;
   Item& item = NextItem();
   item.rect = rect;
   item.clip = clip;
   item.tint = color * (enabled ? Color::White() : kGreyed);
   item.texture = nullptr;
-  // A steady pass shows the same texts frame after frame: comparing is cheaper than copying again.
-  if (item.text != text) item.text.assign(text);
+  item.control = control;
   item.style = style;
   item.style->textColor = tint;
 }
@@ -84,14 +85,16 @@ bool GuiPass::IsClicked(Rect rect) const {
   return released && IsUnderMouse(rect) && pressPosition && Holds(rect, *pressPosition);
 }
 
-void GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
+size_t GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
   if (controlCount == controls.size()) controls.emplace_back();
   GuiControl& control = controls[controlCount++];
   control.kind = kind;
   control.rect = rect;
+  // A steady pass shows the same texts frame after frame: comparing is cheaper than copying again.
   if (control.text != text) control.text.assign(text);
   control.enabled = enabled;
   control.shown = clip ? rect.Intersection(*clip) : rect;
+  return controlCount - 1;
 }
 
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }
@@ -101,7 +104,7 @@ void GuiPass::Draw(DrawContext& context) const {
     const Item& item = items[index];
     const std::optional<Rect> screenClip = item.clip ? std::optional(ToScreen(*item.clip)) : std::nullopt;
     if (item.style) {
-      DrawText(context, item, screenClip);
+      DrawText(context, item, controls[item.control].text, screenClip);
     } else {
       context.DrawQuad(ToScreen(item.rect), {0, 0, 1, 1}, {},
                        {.texture = item.texture, .tint = item.tint, .clip = screenClip});
@@ -109,9 +112,10 @@ void GuiPass::Draw(DrawContext& context) const {
   }
 }
 
-void GuiPass::DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip) {
+void GuiPass::DrawText(DrawContext& context, const Item& item, std::string_view text,
+                       std::optional<Rect> screenClip) {
   TextGenerator generator;
-  generator.Populate(item.text, TextSettingsOf(*item.style, item.rect.Size()));
+  generator.Populate(text, TextSettingsOf(*item.style, item.rect.Size()));
   std::vector<Vertex> vertices;
   for (const UIVertex& vertex : generator.Vertices()) {
     vertices.push_back({vertex.position, {vertex.uv0.x, vertex.uv0.y}, vertex.color});

@@ -32,12 +32,14 @@ class GuiPass {
   GuiPass();
 
   void AddQuad(Rect rect, Ref<Texture> texture, Color tint);
-  void AddText(Rect rect, std::string_view text, const GUIStyle& style, Color tint);
+  /// Shows the text of a control that this pass has noted.
+  void AddText(Rect rect, size_t control, const GUIStyle& style, Color tint);
 
   bool IsUnderMouse(Rect rect) const;
   bool IsClicked(Rect rect) const;
 
-  void NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text);
+  /// Returns the control's number in this pass.
+  size_t NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text);
   /// Those of the last frame, in the order they were shown.
   std::span<const GuiControl> Controls() const { return {controls.data(), controlCount}; }
   /// The screen point, from the bottom left, in the middle of the part of a control inside the clip.
@@ -56,7 +58,9 @@ class GuiPass {
     std::optional<Rect> clip;
     Color tint;
     Ref<Texture> texture;
-    std::string text;
+    /// For a text: the control whose text it shows. The control holds the only copy, so that a steady pass
+    /// compares each text once.
+    size_t control = 0;
     /// Set for a text.
     std::optional<GUIStyle> style;
   };
@@ -65,7 +69,8 @@ class GuiPass {
   /// Reads the pointer and the screen's height, which hold for the whole pass.
   void Sample();
   void Draw(DrawContext& context) const;
-  static void DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip);
+  static void DrawText(DrawContext& context, const Item& item, std::string_view text,
+                       std::optional<Rect> screenClip);
   bool Holds(Rect rect, Vector2 screenPoint) const;
 
   /// The item that the next control fills: those of earlier frames are kept and filled again, so that a
