@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "base/Errors.h"
@@ -23,6 +26,22 @@ constexpr Resolution kSmallestWindow = {320, 180};
 /// Without a display SDL falls back on drivers that show nothing, and the game would seem to hang.
 bool IsInvisibleDriver(std::string_view driver) {
   return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+/// A graphics card shows itself as a device node before any graphics library is loaded. Without one, SDL's
+/// first choice is a graphics library that draws in software: its driver and shader compiler take more memory
+/// than the game, and its threads more time than our own triangle filler behind SDL's software renderer.
+bool HasGraphicsCard() {
+#ifdef __linux__
+  std::error_code failure;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", failure)) {
+    const std::string name = node.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", failure);
+#else
+  return true;
+#endif
 }
 
 Uint32 FullScreenFlags(FullScreenMode mode) {
@@ -58,6 +77,8 @@ Window::Video::Video() {
   // Without a card, the window shows its pixels itself: handing them on through a graphics library would load
   // one, with its shader compiler, for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Nor is one loaded to draw. `SDL_RENDER_DRIVER`, set by the user, still wins over this hint.
+  if (!HasGraphicsCard()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw IoError(fmt::format("There is no display: {}", SDL_GetError()));
   if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
