@@ -14,6 +14,9 @@
 // described ancestor. An enumeration or a plain struct has a free `void Describe(TypeBuilder<Mode>&)`, which
 // must be declared in the same header as the type.
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -43,15 +46,60 @@ concept TrackedClass = std::derived_from<T, Tracked>;
 // How a parameter or a result travels in a `Value`.
 template <class P, class T = std::remove_cvref_t<P>,
           class Pointee = std::remove_cv_t<std::remove_pointer_t<T>>>
-using Carrier = std::conditional_t<TrackedClass<Pointee>, Ref<Pointee>,
-                                   std::conditional_t<std::same_as<T, std::string_view>, std::string, T>>;
+using Carrier =
+    std::conditional_t<TrackedClass<Pointee>, Ref<Pointee>,
+                       std::conditional_t<std::same_as<T, std::string_view>, std::string,
+                                          std::conditional_t<std::same_as<T, std::optional<std::string_view>>,
+                                                             std::optional<std::string>, T>>>;
 
 template <class P>
 constexpr bool IsWrittenBack = std::same_as<P, Carrier<P>&>;
 
+// A parameter that only reads a text: a view, an optional view or a constant string. A string taken by value
+// is the callee's own, a non-constant reference is written back, and a constant optional string cannot be
+// lent (a string is not one), so these take a converted copy as before.
+template <class P, class T = std::remove_cvref_t<P>>
+constexpr bool ReadsText =
+    (!std::is_reference_v<P> || std::is_const_v<std::remove_reference_t<P>>) &&
+    (std::same_as<T, std::string_view> || std::same_as<T, std::optional<std::string_view>> ||
+     (std::is_reference_v<P> && std::same_as<T, std::string>));
+
+// The argument of a parameter that only reads a text. An argument that holds a string lends it for the call:
+// nothing else writes the arguments while the method runs, and a written-back one only after it. Any other
+// argument (null, or another kind, which throws as before) is converted into a copy of its own.
 template <class P>
-decltype(auto) Pass(Carrier<P>& carried) {
-  if constexpr (TrackedClass<std::remove_cvref_t<P>>) {
+struct BorrowedText {
+  static BorrowedText Of(const Value& argument) {
+    if (argument.Is<std::string>()) return {static_cast<const std::string*>(argument.Address()), {}};
+    return {nullptr, argument.As<Carrier<P>>()};
+  }
+
+  const std::string* text;
+  Carrier<P> converted;
+};
+
+template <class P>
+using Held = std::conditional_t<ReadsText<P>, BorrowedText<P>, Carrier<P>>;
+
+// What a borrowed text hands to a parameter that reads it.
+template <class P>
+decltype(auto) PassText(const BorrowedText<P>& held) {
+  using T = std::remove_cvref_t<P>;
+  if constexpr (std::same_as<T, std::string_view>) {
+    return held.text ? std::string_view(*held.text) : std::string_view(held.converted);
+  } else if constexpr (std::same_as<T, std::string>) {
+    return static_cast<const std::string&>(held.text ? *held.text : held.converted);
+  } else {
+    if (held.text) return std::optional<std::string_view>(*held.text);
+    return held.converted ? std::optional<std::string_view>(*held.converted) : std::nullopt;
+  }
+}
+
+template <class P>
+decltype(auto) Pass(Held<P>& carried) {
+  if constexpr (ReadsText<P>) {
+    return PassText<P>(carried);
+  } else if constexpr (TrackedClass<std::remove_cvref_t<P>>) {
     return *carried;
   } else if constexpr (std::is_pointer_v<P> && !std::is_pointer_v<Carrier<P>>) {
     return carried.Get();
@@ -84,7 +132,7 @@ struct Signature {
   template <class T, class F>
   static Value Call(F function, [[maybe_unused]] void* owner, std::span<Value> arguments) {
     return [&]<size_t... I>(std::index_sequence<I...>) {
-      [[maybe_unused]] std::tuple<Carrier<Ps>...> carried{Take<Ps>(arguments[I])...};
+      [[maybe_unused]] std::tuple<Held<Ps>...> carried{Take<Ps>(arguments[I])...};
       Value result = BoxResult([&]() -> R {
         if constexpr (std::is_member_function_pointer_v<F>) {
           return (static_cast<T*>(owner)->*function)(Pass<Ps>(std::get<I>(carried))...);
@@ -92,14 +140,23 @@ struct Signature {
           return function(Pass<Ps>(std::get<I>(carried))...);
         }
       });
-      ((IsWrittenBack<Ps> ? void(arguments[I] = Value(std::get<I>(carried))) : void()), ...);
+      (WriteBack<Ps>(arguments[I], std::get<I>(carried)), ...);
       return result;
     }(std::index_sequence_for<Ps...>());
   }
 
   template <class P>
-  static Carrier<P> Take(const Value& argument) {
-    return IsWrittenBack<P> && argument.IsNull() ? Carrier<P>() : argument.As<Carrier<P>>();
+  static Held<P> Take(const Value& argument) {
+    if constexpr (ReadsText<P>) {
+      return BorrowedText<P>::Of(argument);
+    } else {
+      return IsWrittenBack<P> && argument.IsNull() ? Carrier<P>() : argument.As<Carrier<P>>();
+    }
+  }
+
+  template <class P>
+  static void WriteBack([[maybe_unused]] Value& argument, [[maybe_unused]] const Held<P>& carried) {
+    if constexpr (IsWrittenBack<P>) argument = Value(carried);
   }
 };
 

@@ -86,6 +86,67 @@ TEST(Reflection, ABoxedCallWritesBackAndRaisesEvents) {
   EXPECT_THROW(type.FindMethod("Feed")->Invoke(*wolf), ArgumentError);
 }
 
+// Records what each kind of text parameter was handed, and where its characters lay.
+struct Reader : SharedObject {
+  static void Describe(TypeBuilder<Reader>& type) {
+    type.Method("View", &Reader::View)
+        .Method("Constant", &Reader::Constant)
+        .Method("OptionalView", &Reader::OptionalView)
+        .Method("Optional", &Reader::Optional)
+        .Method("Own", &Reader::Own);
+  }
+  void View(std::string_view text) { Saw(text); }
+  void Constant(const std::string& text) { Saw(text); }
+  void OptionalView(std::optional<std::string_view> text) {
+    if (text)
+      Saw(*text);
+    else
+      seen = "(none)", at = nullptr;
+  }
+  void Optional(const std::optional<std::string>& text) { Saw(text.value_or("(none)")); }
+  void Own(std::string text) { Saw(text); }
+  void Saw(std::string_view text) { seen = std::string(text), at = text.data(); }
+
+  std::string seen;
+  const char* at = nullptr;
+};
+
+TEST(Reflection, ATextParameterThatOnlyReadsBorrowsTheArgumentsString) {
+  const Shared<Reader> reader = MakeShared<Reader>();
+  const Type& type = TypeOf<Reader>();
+  const auto call = [&](std::string_view method, Value argument) {
+    std::vector<Value> arguments{std::move(argument)};
+    type.FindMethod(method)->Invoke(*reader, arguments);
+    return arguments[0];
+  };
+  const auto characters = [](const Value& text) {
+    return static_cast<const std::string*>(text.Address())->data();
+  };
+  struct Case {
+    std::string_view method;
+    bool lends;
+    std::string_view null;
+  };
+  for (const Case& c :
+       {Case{"View", true, ""}, Case{"Constant", true, ""}, Case{"OptionalView", true, "(none)"},
+        Case{"Optional", false, "(none)"}, Case{"Own", false, ""}}) {
+    SCOPED_TRACE(c.method);
+    const Value text = call(c.method, "a long enough text that no string keeps in place");
+    EXPECT_EQ(reader->seen, "a long enough text that no string keeps in place");
+    EXPECT_EQ(reader->at == characters(text), c.lends);
+    EXPECT_EQ(text.As<std::string>(), "a long enough text that no string keeps in place");
+    call(c.method, Value());
+    EXPECT_EQ(reader->seen, c.null);
+    EXPECT_THROW(call(c.method, 7), CastError);
+  }
+  // What the description reports is unchanged: a view travels as a string, an optional view as an optional
+  // one.
+  EXPECT_EQ(type.FindMethod("View")->parameters[0].type, &TypeOf<std::string>());
+  EXPECT_EQ(type.FindMethod("Constant")->parameters[0].type, &TypeOf<std::string>());
+  EXPECT_EQ(type.FindMethod("OptionalView")->parameters[0].type, &TypeOf<std::optional<std::string>>());
+  EXPECT_FALSE(type.FindMethod("OptionalView")->parameters[0].byReference);
+}
+
 TEST(Value, TestsTypesExactlyButKnowsAnObjectsBases) {
   EXPECT_THROW(Value(1).As<float>(), CastError);
   EXPECT_THROW(Value(Mood::Wild).As<int>(), CastError);

@@ -19,14 +19,27 @@ void WarnMalformed(std::string_view where, std::string_view why) {
   engine::Debug::LogWarning(std::string(where) + " ignored a malformed message: " + std::string(why));
 }
 
+namespace {
+
+[[noreturn]] void ThrowNoText(std::string_view where) {
+  throw base::FormatError(std::string(where) + ": the message holds no text");
+}
+
+}  // namespace
+
 const std::string& RequireText(const std::optional<std::string>& message, std::string_view where) {
-  if (!message) throw base::FormatError(std::string(where) + ": the message holds no text");
+  if (!message) ThrowNoText(where);
+  return *message;
+}
+
+std::string_view RequireView(std::optional<std::string_view> message, std::string_view where) {
+  if (!message) ThrowNoText(where);
   return *message;
 }
 
 // Counted first, so that a long answer fills its list without growing it.
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where) {
-  const std::string_view text = RequireText(message, where);
+std::vector<std::string> Fields(std::optional<std::string_view> message, std::string_view where) {
+  const std::string_view text = RequireView(message, where);
   std::vector<std::string> fields;
   fields.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), kFieldSeparator[0])) + 1);
   for (size_t start = 0;;) {
@@ -38,8 +51,8 @@ std::vector<std::string> Fields(const std::optional<std::string>& message, std::
   }
 }
 
-FieldReader::FieldReader(const std::optional<std::string>& message, std::string_view where)
-    : text(RequireText(message, where)), where(where) {
+FieldReader::FieldReader(std::optional<std::string_view> message, std::string_view where)
+    : text(RequireView(message, where)), where(where) {
   if (!text.empty()) separators = SeparatorsAt(0);
   FindEnd();
 }

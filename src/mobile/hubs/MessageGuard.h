@@ -30,16 +30,18 @@ auto ReadMessage(std::string_view where, Read read) -> std::optional<decltype(re
 
 /// The message's text; throws `FormatError` naming `where` when the native side sent none.
 const std::string& RequireText(const std::optional<std::string>& message, std::string_view where);
+/// The same for a message that is lent as a view.
+std::string_view RequireView(std::optional<std::string_view> message, std::string_view where);
 
 /// The message's fields, cut at the field separator, empty ones kept; throws as `RequireText` does.
-std::vector<std::string> Fields(const std::optional<std::string>& message, std::string_view where);
+std::vector<std::string> Fields(std::optional<std::string_view> message, std::string_view where);
 
 /// Reads a message's fields in order where they lie, cut at the field separator, empty ones kept: nothing is
 /// copied, so the message must outlive the views. A missing field throws `RangeError` naming `where`.
 class FieldReader {
  public:
   /// Throws as `RequireText` does.
-  FieldReader(const std::optional<std::string>& message, std::string_view where);
+  FieldReader(std::optional<std::string_view> message, std::string_view where);
 
   /// Whether every field has been read.
   bool AtEnd() const { return next > text.size(); }

@@ -369,9 +369,9 @@ void SdkEventHubE::SendPicture(int32_t a, int32_t b, const engine::Texture2D& pi
                                base::ToBase64(picture.Pixels().EncodePng()), std::move(c));
 }
 
-void SdkEventHubE::OnBoardMessage(const std::optional<std::string>& message) {
+void SdkEventHubE::OnBoardMessage(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnBoardMessage";
-  engine::Debug::Log("Board message: " + message.value_or(""));
+  engine::Debug::Log(std::string("Board message: ").append(message.value_or("")));
   if (message && message->empty()) {
     engine::Debug::Log("The board message is empty");
     return;
@@ -394,7 +394,7 @@ void SdkEventHubE::OnBoardMessage(const std::optional<std::string>& message) {
   BoardReady().Invoke(result);
 }
 
-void SdkEventHubE::OnBoardEntries(const std::optional<std::string>& message) {
+void SdkEventHubE::OnBoardEntries(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnBoardEntries";
   engine::Debug::Log("Board entries received");
   struct Read {
@@ -440,9 +440,9 @@ void SdkEventHubE::OnBoardEntries(const std::optional<std::string>& message) {
   if (BoardEntriesReady()) BoardEntriesReady().Invoke(SdkBoardResult(read->status, board));
 }
 
-void SdkEventHubE::OnOwnEntries(const std::optional<std::string>& message) {
+void SdkEventHubE::OnOwnEntries(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnOwnEntries";
-  engine::Debug::Log("Own entries: " + message.value_or(""));
+  engine::Debug::Log(std::string("Own entries: ").append(message.value_or("")));
   struct Part {
     int64_t value;
     int32_t position, span, scope;
@@ -491,13 +491,13 @@ void SdkEventHubE::OnOwnEntries(const std::optional<std::string>& message) {
   OwnEntriesReady().Invoke(read->status);
 }
 
-void SdkEventHubE::OnOwnEntry(const std::optional<std::string>& message) {
+void SdkEventHubE::OnOwnEntry(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnOwnEntry";
   if (message && message->empty()) {
     engine::Debug::Log("The own entry message is empty");
     return;
   }
-  engine::Debug::Log("Own entry: " + message.value_or(""));
+  engine::Debug::Log(std::string("Own entry: ").append(message.value_or("")));
   struct Read {
     std::string statusText;
     bool success;
@@ -536,7 +536,7 @@ void SdkEventHubE::OnOwnEntry(const std::optional<std::string>& message) {
       read->requestId);
 }
 
-void SdkEventHubE::OnOwnProfile(const std::optional<std::string>& message) {
+void SdkEventHubE::OnOwnProfile(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnOwnProfile";
   engine::Debug::Log("Own profile received");
   if (message && message->empty()) {
@@ -554,7 +554,7 @@ void SdkEventHubE::OnOwnProfile(const std::optional<std::string>& message) {
   ownProfileExtra = read->second;
 }
 
-void SdkEventHubE::OnProfiles(const std::optional<std::string>& message) {
+void SdkEventHubE::OnProfiles(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnProfiles";
   struct Read {
     SdkStatusResult status;
@@ -578,7 +578,7 @@ void SdkEventHubE::OnProfiles(const std::optional<std::string>& message) {
   ProfilesReady().Invoke(read->status);
 }
 
-void SdkEventHubE::OnBoardInfos(const std::optional<std::string>& message) {
+void SdkEventHubE::OnBoardInfos(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnBoardInfos";
   struct Read {
     SdkStatusResult status;
@@ -609,7 +609,7 @@ void SdkEventHubE::OnBoardInfos(const std::optional<std::string>& message) {
   BoardInfosReady().Invoke(read->status);
 }
 
-void SdkEventHubE::OnTextResult(const std::optional<std::string>& message) {
+void SdkEventHubE::OnTextResult(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnTextResult";
   const auto read = ReadMessage(kWhere, [&] {
     const std::vector<std::string> fields = Fields(message, kWhere);
@@ -618,7 +618,7 @@ void SdkEventHubE::OnTextResult(const std::optional<std::string>& message) {
   if (read) TextResultReady().Invoke(*read);
 }
 
-void SdkEventHubE::OnNumber(const std::optional<std::string>& message) {
+void SdkEventHubE::OnNumber(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnNumber";
   engine::Debug::Log("Board number received");
   const auto read =
@@ -626,9 +626,9 @@ void SdkEventHubE::OnNumber(const std::optional<std::string>& message) {
   if (read) NumberReady().Invoke(*read);
 }
 
-void SdkEventHubE::OnSignal(const std::optional<std::string>&) { Signal().Invoke(); }
+void SdkEventHubE::OnSignal(std::optional<std::string_view>) { Signal().Invoke(); }
 
-void SdkEventHubE::OnItems(const std::optional<std::string>& message) {
+void SdkEventHubE::OnItems(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnItems";
   if (message && message->empty()) {
     items.clear();
@@ -640,13 +640,13 @@ void SdkEventHubE::OnItems(const std::optional<std::string>& message) {
   ItemsReady().Invoke(items);
 }
 
-void SdkEventHubE::OnItemsReceived(const std::optional<std::string>& message) {
+void SdkEventHubE::OnItemsReceived(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnItemsReceived";
   const auto read = ReadMessage(kWhere, [&] { return ReadItems(Fields(message, kWhere), kWhere); });
   if (read) ItemsReceived().Invoke(*read);
 }
 
-void SdkEventHubE::OnTexts(const std::optional<std::string>& message) {
+void SdkEventHubE::OnTexts(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnTexts";
   const auto read = ReadMessage(kWhere, [&] { return Fields(message, kWhere); });
   if (!read) return;
@@ -657,18 +657,18 @@ void SdkEventHubE::OnTexts(const std::optional<std::string>& message) {
   TextsReady().Invoke(texts);
 }
 
-void SdkEventHubE::OnText(const std::optional<std::string>& message) {
+void SdkEventHubE::OnText(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnText";
-  const auto read = ReadMessage(kWhere, [&] { return RequireText(message, kWhere); });
+  const auto read = ReadMessage(kWhere, [&] { return RequireView(message, kWhere); });
   if (!read) return;
   lastText = *read;
   TextReady().Invoke(lastText);
 }
 
-void SdkEventHubE::OnStatusAndText(const std::optional<std::string>& message) {
+void SdkEventHubE::OnStatusAndText(std::optional<std::string_view> message) {
   constexpr std::string_view kWhere = "SdkEventHubE.OnStatusAndText";
   const auto read = ReadMessage(kWhere, [&] {
-    const std::vector<std::string> parts = base::Split(RequireText(message, kWhere), kFieldSeparator);
+    const std::vector<std::string> parts = base::Split(RequireView(message, kWhere), kFieldSeparator);
     return std::make_pair(SdkStatusResult::FromText(parts[0]), Piece(parts, 1, kWhere));
   });
   if (read) StatusAndTextReady().Invoke(read->first, read->second);

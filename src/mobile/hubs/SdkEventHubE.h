@@ -132,21 +132,21 @@ class SdkEventHubE : public util::PluginMonoSingleton<SdkEventHubE> {
                    std::optional<std::string> d);
 
   // The native side's messages.
-  void OnBoardMessage(const std::optional<std::string>& message);
-  void OnBoardEntries(const std::optional<std::string>& message);
-  void OnOwnEntries(const std::optional<std::string>& message);
-  void OnOwnEntry(const std::optional<std::string>& message);
-  void OnOwnProfile(const std::optional<std::string>& message);
-  void OnProfiles(const std::optional<std::string>& message);
-  void OnBoardInfos(const std::optional<std::string>& message);
-  void OnTextResult(const std::optional<std::string>& message);
-  void OnNumber(const std::optional<std::string>& message);
-  void OnSignal(const std::optional<std::string>& message);
-  void OnItems(const std::optional<std::string>& message);
-  void OnItemsReceived(const std::optional<std::string>& message);
-  void OnTexts(const std::optional<std::string>& message);
-  void OnText(const std::optional<std::string>& message);
-  void OnStatusAndText(const std::optional<std::string>& message);
+  void OnBoardMessage(std::optional<std::string_view> message);
+  void OnBoardEntries(std::optional<std::string_view> message);
+  void OnOwnEntries(std::optional<std::string_view> message);
+  void OnOwnEntry(std::optional<std::string_view> message);
+  void OnOwnProfile(std::optional<std::string_view> message);
+  void OnProfiles(std::optional<std::string_view> message);
+  void OnBoardInfos(std::optional<std::string_view> message);
+  void OnTextResult(std::optional<std::string_view> message);
+  void OnNumber(std::optional<std::string_view> message);
+  void OnSignal(std::optional<std::string_view> message);
+  void OnItems(std::optional<std::string_view> message);
+  void OnItemsReceived(std::optional<std::string_view> message);
+  void OnTexts(std::optional<std::string_view> message);
+  void OnText(std::optional<std::string_view> message);
+  void OnStatusAndText(std::optional<std::string_view> message);
 
  private:
   base::Shared<SdkProfile> ownProfile;
