@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -64,7 +65,22 @@ std::vector<std::string> BattleScript(int battles) {
 }
 
 /// Runs the real player on a script, without a window, and answers what it used.
-rusage RunPlayer(const fs::path& data, const fs::path& script) {
+/// The most resident memory the child's program has held so far, from its status; 0 once it has gone.
+long PeakResidentKilobytes(pid_t child) {
+  std::FILE* status = std::fopen(fmt::format("/proc/{}/status", child).c_str(), "r");
+  if (!status) return 0;
+  char line[256];
+  long peak = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1) break;
+  std::fclose(status);
+  return peak;
+}
+
+/// Runs the player on the script and waits for it. With `peakKilobytes`, also reads the player's peak
+/// resident memory while it runs: its `ru_maxrss` will not do, since a child that `posix_spawn` starts runs
+/// in this process's memory until it starts the player, and the kernel counts the larger of the two.
+rusage RunPlayer(const fs::path& data, const fs::path& script, long* peakKilobytes = nullptr) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -77,7 +93,15 @@ rusage RunPlayer(const fs::path& data, const fs::path& script) {
   if (failed != 0) throw IoError(fmt::format("Cannot start {}", PLAYER_PROGRAM));
   int status = 0;
   rusage used{};
-  wait4(child, &status, 0, &used);
+  if (peakKilobytes) {
+    // The peak only grows, so the last figure read before the player ends is its peak.
+    while (wait4(child, &status, WNOHANG, &used) == 0) {
+      *peakKilobytes = std::max(*peakKilobytes, PeakResidentKilobytes(child));
+      usleep(2000);
+    }
+  } else {
+    wait4(child, &status, 0, &used);
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw StateError(fmt::format("The player failed on {}", script.string()));
   return used;
@@ -121,12 +145,13 @@ void PeakMemoryInBattle(benchmark::State& state) {
     const fs::path data = ScratchFolder("peak");
     const fs::path script = data.string() + ".play";
     WriteFile(script, Join("\n", BattleScript(kBattlesForPeak)) + "\n");
-    const rusage used = RunPlayer(data, script);
+    long peak = 0;
+    RunPlayer(data, script, &peak);
     RemoveFolder(data);
     RemoveFile(script);
     bench::Report({.name = fmt::format("Peak memory of the player over {} battles", kBattlesForPeak),
                    .unit = "MB",
-                   .value = used.ru_maxrss * 1024 / kMegabyte,
+                   .value = peak * 1024 / kMegabyte,
                    .limit = 150,
                    .decimals = 1});
   }
