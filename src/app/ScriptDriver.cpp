@@ -176,6 +176,7 @@ void ScriptDriver::Finish() {
 void ScriptDriver::Hear(LogLevel level, std::string_view line) {
   const std::scoped_lock lock(logMutex);
   heardLines.emplace_back(line);
+  if (heardLines.size() > kLoggedLinesKept) heardLines.pop_front();
   if (!IsFailure(level)) return;
   bool expected =
       std::ranges::any_of(kHarmlessErrors, [&](std::string_view text) { return ContainsText(line, text); });
@@ -326,7 +327,8 @@ void ScriptDriver::ExpectLog(Arguments arguments) {
   const auto found = std::ranges::find_if(
       heardLines, [&](const std::string& line) { return ContainsText(line, arguments[0]); });
   if (found == heardLines.end())
-    throw Error(fmt::format("no line logged since contained \"{}\"", arguments[0]));
+    throw Error(fmt::format("no line logged since contained \"{}\" (only the last {} lines are kept)",
+                            arguments[0], kLoggedLinesKept));
   heardLines.erase(heardLines.begin(), found + 1);
 }
 

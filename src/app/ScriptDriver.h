@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -21,6 +23,10 @@ namespace app {
 /// reason.
 class ScriptDriver {
  public:
+  /// How many of the latest lines logged `expect log` looks through. It checks what the commands just before
+  /// it logged; a long script that never uses it must not keep every line of its run.
+  static constexpr size_t kLoggedLinesKept = 64;
+
   explicit ScriptDriver(Options options);
 
   /// Checks every line before it starts the game.
@@ -113,8 +119,8 @@ class ScriptDriver {
   std::mutex logMutex;
   std::vector<Announcement> announcements;
   std::optional<std::string> errorLine;
-  /// Every line logged since the last one that `expect log` found.
-  std::vector<std::string> heardLines;
+  /// The latest lines logged since the last one that `expect log` found, at most `kLoggedLinesKept`.
+  std::deque<std::string> heardLines;
   LogSink sink;
 
   Pointer pointer;

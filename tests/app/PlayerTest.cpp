@@ -15,8 +15,12 @@ class ThePlayer : public testing::Test {
  protected:
   /// Plays the lines in the driver's test scene, and answers why that failed; empty when it did not.
   std::string FailureOf(const std::string& lines) {
+    ScriptDriver driver(options);
+    return FailureOf(driver, lines);
+  }
+  std::string FailureOf(ScriptDriver& driver, const std::string& lines) {
     try {
-      ScriptDriver(options).Run(ReadScript(scripts.Write("a.play", "scene DriverScene\n" + lines)));
+      driver.Run(ReadScript(scripts.Write("a.play", "scene DriverScene\n" + lines)));
       return {};
     } catch (const Error& failure) {
       return failure.what();
@@ -72,6 +76,14 @@ TEST_F(ThePlayer, ALoggedLineIsExpectedOnce) {
   const std::string logs = "expect error Nowhere\nscene Nowhere\nexpect log Nowhere\n";
   EXPECT_EQ(FailureOf(logs), "");
   EXPECT_THAT(FailureOf(logs + "expect log Nowhere"), HasSubstr("a.play:5: no line logged since"));
+}
+
+TEST_F(ThePlayer, ALoggedLineIsForgottenOnceEnoughLaterOnesFollow) {
+  ScriptDriver driver(options);
+  Log::Info("An early line");
+  for (size_t line = 0; line < ScriptDriver::kLoggedLinesKept; ++line) Log::Info("A later line, {}", line);
+  EXPECT_THAT(FailureOf(driver, "expect log \"An early line\""),
+              HasSubstr("a.play:2: no line logged since contained \"An early line\""));
 }
 
 TEST_F(ThePlayer, ASecondOneOnTheSameDataFolderIsRefused) {
