@@ -187,12 +187,6 @@ void MakePeer() {
   peer.RefillFrom(0);
 }
 
-/// The middle of the figures.
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 void RewardPassScroll(benchmark::State& state) {
   const fs::path pass = PlayAnswers() / "reward-pass.json";
   const std::string frames = fmt::format("frames {}", kScrollFrames);
@@ -230,7 +224,7 @@ void RewardPassScroll(benchmark::State& state) {
     bench::Report(
         {.name = "Scrolling the reward pass over 30 levels, against a bare scrolling list of 30 cells",
          .unit = "x",
-         .value = Median(passes) / Median(peers),
+         .value = bench::Median(passes) / bench::Median(peers),
          .limit = 1.3});
   }
 }
