@@ -127,7 +127,7 @@ void TreeTick(benchmark::State& state) {
   game::RegisterGameTypes();
   const auto guards = Owners(Guards(), Tree("GuardPatrol", YardTree()));
   const auto brains = Owners(Brains(), Tree("GameTree", std::string(kGameTree)));
-  constexpr int kRounds = 7;
+  constexpr int kRounds = 15;
   for (auto _ : state) {
     const bench::Turns turns = bench::InTurns(
         kRounds, [&] { return TickSeconds(world, guards); }, [&] { return TickSeconds(world, brains); });

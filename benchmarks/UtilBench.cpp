@@ -27,7 +27,7 @@ constexpr int kKeys = 1024;
 constexpr int kReadsPerThread = 200'000;
 /// Rounds of each side, taken in turns, so that a busy moment of the machine slows both alike.
 constexpr int kRounds = 31;
-constexpr int kQueueRounds = 11;
+constexpr int kQueueRounds = 15;
 
 void GrowListAgainstVector(benchmark::State& state) {
   const auto appendAndWalkList = [] {
