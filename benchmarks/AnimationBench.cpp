@@ -106,7 +106,8 @@ void PlayableGraphEvaluation(benchmark::State& state) {
             }
             sampled[figure]->SamplePlayablePose(layerSets[figure]);
           }
-        });
+        },
+        101);
   }
 }
 BENCHMARK(PlayableGraphEvaluation)->Iterations(1);

@@ -40,7 +40,8 @@ void BattleOnAutomatic(benchmark::State& state) {
   const WorldSettings settings{
       .dataFolder = fs::temp_directory_path() / fmt::format("tactics-battle-{}", getpid()),
       .contentFolder = fs::read_symlink("/proc/self/exe").parent_path() / "content"};
-  std::vector<double> frames;
+  std::vector<double> frames, speeds;
+  int played = 0;
   for (auto _ : state) {
     fs::remove_all(settings.dataFolder);
     UpdateShippedFiles(settings.contentFolder, settings.dataFolder);
@@ -52,14 +53,17 @@ void BattleOnAutomatic(benchmark::State& state) {
       return model.started && (model.startValue != Side::Player || Battle().IsLastWave());
     });
     state.SetIterationTime(Sum(battle));
+    // The first battle warms the caches and loads what the others find loaded.
+    if (played++ == 0) continue;
     AddRange(frames, battle);
+    speeds.push_back(Count(battle) * World::kDefaultFrameSeconds / Sum(battle));
   }
   fs::remove_all(settings.dataFolder);
 
   std::ranges::sort(frames);
   bench::Report({.name = "A headless battle on automatic",
                  .unit = "x real time",
-                 .value = Count(frames) * World::kDefaultFrameSeconds / Sum(frames),
+                 .value = bench::Median(speeds),
                  .bound = bench::Bound::AtLeast,
                  .limit = 200,
                  .decimals = 0});
@@ -68,7 +72,7 @@ void BattleOnAutomatic(benchmark::State& state) {
                  .value = 1000 * frames[frames.size() * 99 / 100],
                  .limit = 2});
 }
-BENCHMARK(BattleOnAutomatic)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleOnAutomatic)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

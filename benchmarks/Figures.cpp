@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 #include <sys/utsname.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -73,6 +75,47 @@ std::string FigureTable() {
   table += fmt::format("\n{}, {} cores, {} {}; load {}\n", Processor(), sysconf(_SC_NPROCESSORS_ONLN),
                        system.sysname, system.release, LoadAverage());
   return table;
+}
+
+double WallSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::ranges::nth_element(values, middle);
+  return *middle;
+}
+
+Turns InTurns(int rounds, const std::function<double()>& ours, const std::function<double()>& theirs,
+              int warmUps) {
+  for (int round = 0; round < warmUps; ++round) {
+    ours();
+    theirs();
+  }
+  std::vector<double> times[2], ratios;
+  for (int round = 0; round < rounds; ++round) {
+    times[0].push_back(ours());
+    times[1].push_back(theirs());
+    ratios.push_back(times[0].back() / times[1].back());
+  }
+  return {
+      .ours = Median(std::move(times[0])), .theirs = Median(std::move(times[1])), .ratio = Median(ratios)};
 }
 
 std::string MegabyteDocument() {

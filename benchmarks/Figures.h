@@ -1,12 +1,11 @@
 #pragma once
 
-#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
-
-#include "base/Stopwatch.h"
 
 namespace bench {
 
@@ -28,24 +27,53 @@ struct Figure {
 /// Adds a row. A benchmark that runs again replaces its rows of the same name.
 void Report(Figure figure);
 
-/// Reports the ratio of the median times of two pieces of work, taken in turns so that a busy machine weighs
-/// on both.
+/// Seconds by the wall clock, by the processor time of the calling thread, and of the whole process.
+double WallSeconds();
+double ThreadSeconds();
+double ProcessSeconds();
+
+/// The middle of the figures (the upper of the two middle ones of an even count).
+double Median(std::vector<double> values);
+
+/// Two pieces of work measured in turns: the median of each side's rounds, and the median of the rounds'
+/// ratios of ours to theirs. A load that rises and falls weighs on the two sides of a round alike, so the
+/// ratio of a round holds steadier than either side's time.
+struct Turns {
+  double ours = 0;    ///< Seconds.
+  double theirs = 0;  ///< Seconds.
+  double ratio = 0;
+};
+
+/// Runs `warmUps` untimed rounds and then `rounds` timed ones, each ours and then theirs. Each side answers
+/// the time of its round in seconds, which lets it leave a set-up out of the time or take the least of a
+/// batch.
+Turns InTurns(int rounds, const std::function<double()>& ours, const std::function<double()>& theirs,
+              int warmUps = 1);
+
+/// The seconds that `work` takes, by `clock`.
+template <class Work>
+double SecondsOf(Work&& work, double (*clock)() = WallSeconds) {
+  const double start = clock();
+  work();
+  return clock() - start;
+}
+
+/// `InTurns` of two pieces of work, each timed whole by `clock`.
 template <class Ours, class Theirs>
-void ReportRatio(const char* what, double target, Ours ours, Theirs theirs, int rounds = 30) {
-  std::vector<double> times[2];
-  for (int round = 0; round < rounds; ++round) {
-    for (int side = 0; side < 2; ++side) {
-      const base::Stopwatch watch = base::Stopwatch::StartNew();
-      side == 0 ? ours() : theirs();
-      times[side].push_back(watch.Elapsed().TotalMilliseconds() * 1000);
-    }
-  }
-  for (std::vector<double>& list : times) std::ranges::sort(list);
-  const double mine = times[0][rounds / 2];
-  const double reference = times[1][rounds / 2];
-  Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, mine, reference),
+Turns TimeInTurns(int rounds, Ours&& ours, Theirs&& theirs, double (*clock)() = WallSeconds,
+                  int warmUps = 1) {
+  return InTurns(
+      rounds, [&] { return SecondsOf(ours, clock); }, [&] { return SecondsOf(theirs, clock); }, warmUps);
+}
+
+/// Reports the median ratio of two pieces of work, taken in turns, with their median times in microseconds.
+template <class Ours, class Theirs>
+void ReportRatio(std::string_view what, double target, Ours&& ours, Theirs&& theirs, int rounds = 31,
+                 int warmUps = 1) {
+  const Turns turns = TimeInTurns(rounds, ours, theirs, WallSeconds, warmUps);
+  Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, turns.ours * 1e6, turns.theirs * 1e6),
           .unit = "x",
-          .value = mine / reference,
+          .value = turns.ratio,
           .limit = target});
 }
 

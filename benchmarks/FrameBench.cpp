@@ -70,37 +70,29 @@ void UpdatingTenThousand(benchmark::State& state) {
 }
 BENCHMARK(UpdatingTenThousand);
 
-/// The processor time of a frame, in nanoseconds: the least over batches of frames, as the others were slowed
-/// down by the other programs of a busy machine.
-double FrameNanoseconds(int idlers) {
-  constexpr int kBatches = 15;
+/// The processor time of a frame, in seconds, over a batch of frames of a new world of `idlers` behaviours
+/// that use no callback. Making the world is not timed.
+double FrameSeconds(int idlers) {
   constexpr int kFramesABatch = 20'000;
   World world;
   Populate<Idler>(world, idlers);
-  std::vector<double> batches;
-  for (int batch = 0; batch < kBatches; ++batch) {
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    for (int frame = 0; frame < kFramesABatch; ++frame) world.RunFrame();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    batches.push_back(((end.tv_sec - start.tv_sec) * 1e9 + (end.tv_nsec - start.tv_nsec)) / kFramesABatch);
-  }
-  return std::ranges::min(batches);
+  return bench::SecondsOf(
+             [&] {
+               for (int frame = 0; frame < kFramesABatch; ++frame) world.RunFrame();
+             },
+             bench::ThreadSeconds) /
+         kFramesABatch;
 }
 
 void FrameWithIdleBehaviours(benchmark::State& state) {
+  constexpr int kRounds = 31;
   for (auto _ : state) {
-    // In turns, so that a busy spell weighs on both alike.
-    double none = std::numeric_limits<double>::max();
-    double idle = none;
-    for (int turn = 0; turn < 3; ++turn) {
-      none = std::min(none, FrameNanoseconds(0));
-      idle = std::min(idle, FrameNanoseconds(kCount));
-    }
+    const bench::Turns turns =
+        bench::InTurns(kRounds, [] { return FrameSeconds(kCount); }, [] { return FrameSeconds(0); });
+    const double none = turns.theirs * 1e9;
     bench::Report({.name = fmt::format("10,000 idle behaviours, a frame ({:.0f} ns with none)", none),
                    .unit = "ns",
-                   .value = idle,
+                   .value = turns.ours * 1e9,
                    .limit = none * 1.1,
                    .decimals = 0});
   }

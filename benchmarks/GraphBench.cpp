@@ -127,16 +127,13 @@ void TreeTick(benchmark::State& state) {
   game::RegisterGameTypes();
   const auto guards = Owners(Guards(), Tree("GuardPatrol", YardTree()));
   const auto brains = Owners(Brains(), Tree("GameTree", std::string(kGameTree)));
+  constexpr int kRounds = 15;
   for (auto _ : state) {
-    double yard = std::numeric_limits<double>::max();
-    double game = yard;
-    for (int turn = 0; turn < 3; ++turn) {
-      yard = std::min(yard, TickSeconds(world, guards));
-      game = std::min(game, TickSeconds(world, brains));
-    }
+    const bench::Turns turns = bench::InTurns(
+        kRounds, [&] { return TickSeconds(world, guards); }, [&] { return TickSeconds(world, brains); });
     bench::Report({.name = "A tick of 1,000 guards on the yard tree",
                    .unit = "x the game's own tasks",
-                   .value = yard / game,
+                   .value = turns.ratio,
                    .limit = 1.5});
   }
 }

@@ -105,8 +105,9 @@ void HelpersAgainstTheirLibraries(benchmark::State& state) {
         "String cipher, encrypt 1 MB to Base64, against bare OpenSSL calls", 1.1,
         [&] { benchmark::DoNotOptimize(StringCipher::EncryptBytes(kKey, kIv, megabyte)); },
         [&] { benchmark::DoNotOptimize(EncryptWithOpenssl(megabyte)); });
+    // A round is some eight seconds of each, its threads started anew: no round is spent on warming up.
     bench::ReportRatio("Wait signal, ping-pong x100,000, against a mutex and condition variable", 1.2,
-                       PingPongWithSignals, PingPongWithConditionVariable, 5);
+                       PingPongWithSignals, PingPongWithConditionVariable, 5, 0);
     bench::ReportRatio(
         "MurmurHash3, hash 64 MB, against zlib's crc32", 1.5,
         [&] {
@@ -117,7 +118,7 @@ void HelpersAgainstTheirLibraries(benchmark::State& state) {
           benchmark::DoNotOptimize(crc32(0, reinterpret_cast<const Bytef*>(sixtyFourMegabytes.data()),
                                          static_cast<uInt>(sixtyFourMegabytes.size())));
         },
-        10);
+        21);
   }
 }
 BENCHMARK(HelpersAgainstTheirLibraries)->Iterations(1)->UseRealTime();

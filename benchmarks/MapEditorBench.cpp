@@ -122,11 +122,6 @@ BENCHMARK(MapEditorExports)->UseManualTime()->Iterations(1)->Unit(benchmark::kMi
 /// Any stage will do for the battle's side: the editor's waves are built on its field.
 constexpr int kBattleStage = 21002003;
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 // Each wave of the editor's stage is loaded onto its board, and then, in a battle, built on the field.
 void MapEditorLoadsAWave(benchmark::State& state) {
   RegisterGameTypes();
@@ -156,7 +151,7 @@ void MapEditorLoadsAWave(benchmark::State& state) {
                    Count(board.GetObjectViews()) == Count(ParseEntries(wave->objectsText));
           });
         }
-        loading += Median(std::move(times));
+        loading += bench::Median(std::move(times));
         waveIds.push_back(board.GetMap()->id);
       }
     }
@@ -168,7 +163,7 @@ void MapEditorLoadsAWave(benchmark::State& state) {
       EnterStage(world, kBattleStage);
       for (const int waveId : waveIds)
         building +=
-            Median(WaveBuildingBench::Build(Battle(), ConfigTables::GetRow<WaveRow>(waveId), kRounds));
+            bench::Median(WaveBuildingBench::Build(Battle(), ConfigTables::GetRow<WaveRow>(waveId), kRounds));
     }
     state.SetIterationTime(loading);
     bench::Report(

@@ -60,7 +60,7 @@ void NativeCallsIntoARecorder(benchmark::State& state) {
           }
           benchmark::DoNotOptimize(bare.data());
         },
-        10);
+        21);
   }
   engine::JavaRuntime::Current() = nullptr;
 }

@@ -67,7 +67,7 @@ void BoardEntriesDeliveredByName(benchmark::State& state) {
           for (const std::string& text : texts) hub.SendMessage("OnBoardEntries", base::Value(text));
           benchmark::DoNotOptimize(SdkEventHubE::FindBoard("weekly"));
         },
-        [&] { benchmark::DoNotOptimize(CountFields(texts)); }, 5);
+        [&] { benchmark::DoNotOptimize(CountFields(texts)); }, 31);
   }
 }
 BENCHMARK(BoardEntriesDeliveredByName)->Iterations(1)->UseRealTime();

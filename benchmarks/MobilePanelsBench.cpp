@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Figures.h"
-#include "base/Stopwatch.h"
 #include "core/GameTypes.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/ShippedFiles.h"
@@ -41,26 +40,19 @@ constexpr int kFramesARound = 2000;
 constexpr std::string_view kMenuScene = "MobileDemoMenu";
 constexpr std::string_view kPanelScene = "MobileMiscellaneousPanel";
 
-double Median(std::vector<double> times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2];
-}
-
-/// The medians, in microseconds, of two pieces of work taken in turns; each round first runs its set-up,
-/// which is not timed.
-std::pair<double, double> InTurns(const std::function<void()>& setUpOurs, const std::function<void()>& ours,
-                                  const std::function<void()>& setUpTheirs,
-                                  const std::function<void()>& theirs) {
-  std::vector<double> times[2];
-  for (int round = 0; round < kRounds; ++round) {
-    for (int side = 0; side < 2; ++side) {
-      (side == 0 ? setUpOurs : setUpTheirs)();
-      const base::Stopwatch watch = base::Stopwatch::StartNew();
-      (side == 0 ? ours : theirs)();
-      times[side].push_back(watch.Elapsed().TotalMilliseconds() * 1000);
-    }
-  }
-  return {Median(times[0]), Median(times[1])};
+/// Two pieces of work taken in turns; each round first runs its set-up, which is not timed.
+bench::Turns InTurns(const std::function<void()>& setUpOurs, const std::function<void()>& ours,
+                     const std::function<void()>& setUpTheirs, const std::function<void()>& theirs) {
+  return bench::InTurns(
+      kRounds,
+      [&] {
+        setUpOurs();
+        return bench::SecondsOf(ours);
+      },
+      [&] {
+        setUpTheirs();
+        return bench::SecondsOf(theirs);
+      });
 }
 
 void RunFrames(engine::World& world, int count) {
@@ -97,8 +89,7 @@ engine::GameObject& BuildCanvasLike(const std::vector<engine::GuiControl>& contr
 void BusiestPanelFrame(benchmark::State& state) {
   RegisterMobileTypes();
   for (auto _ : state) {
-    double ours = 0;
-    double theirs = 0;
+    bench::Turns turns;
     size_t count = 0;
     {
       engine::World world;
@@ -116,15 +107,15 @@ void BusiestPanelFrame(benchmark::State& state) {
         canvas.SetActive(!panelShown);
         RunFrames(world, 3);
       };
-      std::tie(ours, theirs) = InTurns([&] { show(true); }, [&] { RunFrames(world, kFramesARound); },
-                                       [&] { show(false); }, [&] { RunFrames(world, kFramesARound); });
+      turns = InTurns([&] { show(true); }, [&] { RunFrames(world, kFramesARound); }, [&] { show(false); },
+                      [&] { RunFrames(world, kFramesARound); });
     }
     bench::Report(
         {.name = fmt::format("A frame of the miscellaneous services panel's {} controls, against as many "
                              "on a canvas ({:.2f} us against {:.2f})",
-                             count, ours / kFramesARound, theirs / kFramesARound),
+                             count, turns.ours * 1e6 / kFramesARound, turns.theirs * 1e6 / kFramesARound),
          .unit = "x",
-         .value = ours / theirs,
+         .value = turns.ratio,
          .limit = 2});
   }
 }
@@ -138,8 +129,7 @@ void MenuSwitchToAPanel(benchmark::State& state) {
   for (auto _ : state) {
     fs::remove_all(settings.dataFolder);
     engine::UpdateShippedFiles(settings.contentFolder, settings.dataFolder);
-    double ours = 0;
-    double theirs = 0;
+    bench::Turns turns;
     {
       engine::World world(settings);
       const auto toMenu = [&] {
@@ -154,7 +144,7 @@ void MenuSwitchToAPanel(benchmark::State& state) {
         }
       };
       toMenu();
-      std::tie(ours, theirs) = InTurns(
+      turns = InTurns(
           toMenu,
           [&] {
             engine::FindObjectOfType<SceneMenuPanel>()->LoadScene(kPanelScene);
@@ -169,9 +159,9 @@ void MenuSwitchToAPanel(benchmark::State& state) {
     bench::Report(
         {.name = fmt::format("The menu's switch to the miscellaneous services panel, against loading the "
                              "Secondary scene ({:.1f} us against {:.1f})",
-                             ours, theirs),
+                             turns.ours * 1e6, turns.theirs * 1e6),
          .unit = "x",
-         .value = ours / theirs,
+         .value = turns.ratio,
          .limit = 1.5});
   }
   fs::remove_all(settings.dataFolder);

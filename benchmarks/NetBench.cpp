@@ -16,7 +16,6 @@
 
 #include "Figures.h"
 #include "base/Crypto.h"
-#include "base/Stopwatch.h"
 #include "engine/net/Sockets.h"
 #include "engine/scene/World.h"
 #include "model/net/GameServerTcpClient.h"
@@ -36,18 +35,19 @@ constexpr int kMessageSize = 200;
 constexpr uint64_t kConversation = 1;
 constexpr int kBatches = 10;
 
-/// Runs `work` `count` times and returns the whole time in microseconds.
+/// Runs `work` `count` times.
 template <class Work>
-double Microseconds(int count, Work work) {
-  const base::Stopwatch watch = base::Stopwatch::StartNew();
+void Repeat(int count, Work work) {
   for (int i = 0; i < count; ++i) work();
-  return watch.Elapsed().TotalMilliseconds() * 1000;
 }
 
-void ReportRatio(const std::string& what, double measured, double reference, double target) {
-  bench::Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, measured, reference),
+/// Batches of round trips taken in turns, so that the load of a busy machine weighs on both alike: the figure
+/// is the median of the batches' ratios, beside the medians of the whole number of round trips.
+void ReportBatches(const std::string& what, const bench::Turns& turns, double target) {
+  bench::Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, turns.ours * 1e6 * kBatches,
+                                     turns.theirs * 1e6 * kBatches),
                  .unit = "x",
-                 .value = measured / reference,
+                 .value = turns.ratio,
                  .limit = target});
 }
 
@@ -138,7 +138,7 @@ void EchoBytes(int connection) {
 
 void TcpTransportAgainstBareTcp(benchmark::State& state) {
   engine::World world;
-  double measured = 0, reference = 0;
+  bench::Turns turns;
   for (auto _ : state) {
     TcpPeer framePeer(EchoFrames), bytePeer(EchoBytes);
     game::GameServerTcpClient client("127.0.0.1", framePeer.port, "bench");
@@ -156,23 +156,27 @@ void TcpTransportAgainstBareTcp(benchmark::State& state) {
     setsockopt(bare, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     char buffer[kMessageSize] = {};
 
-    // Batches in turn, so that the load of a busy machine weighs on both alike.
-    for (int batch = 0; batch < kBatches; ++batch) {
-      measured += Microseconds(kRoundTrips / kBatches, [&] {
-        client.TrySend(message, messageStream, payloadStream);
-        // The transport never waits, so the loop gives the processor away between its ticks.
-        for (client.Tick(); !client.TryReceive(messageStream, payloadStream, flags, answer); client.Tick())
-          std::this_thread::yield();
-      });
-      reference += Microseconds(kRoundTrips / kBatches, [&] {
-        WriteAll(bare, buffer, sizeof buffer);
-        ReadAll(bare, buffer, sizeof buffer);
-      });
-    }
+    turns = bench::TimeInTurns(
+        kBatches,
+        [&] {
+          Repeat(kRoundTrips / kBatches, [&] {
+            client.TrySend(message, messageStream, payloadStream);
+            // The transport never waits, so the loop gives the processor away between its ticks.
+            for (client.Tick(); !client.TryReceive(messageStream, payloadStream, flags, answer);
+                 client.Tick())
+              std::this_thread::yield();
+          });
+        },
+        [&] {
+          Repeat(kRoundTrips / kBatches, [&] {
+            WriteAll(bare, buffer, sizeof buffer);
+            ReadAll(bare, buffer, sizeof buffer);
+          });
+        },
+        bench::WallSeconds, 0);
     close(bare);
   }
-  ReportRatio("10,000 round trips of 200 bytes over the TCP transport, against bare TCP", measured, reference,
-              3);
+  ReportBatches("10,000 round trips of 200 bytes over the TCP transport, against bare TCP", turns, 3);
 }
 BENCHMARK(TcpTransportAgainstBareTcp)->Iterations(1)->UseRealTime();
 
@@ -226,87 +230,89 @@ void Configure(rules::ReliableSession& session) {
 }
 
 void UdpSessionAgainstBareUdp(benchmark::State& state) {
-  double measured = 0, reference = 0;
+  bench::Turns turns;
   for (auto _ : state) {
-    {
-      std::unique_ptr<rules::ReliableSession> echo;
-      UdpPeer peer([&](base::BytesView datagram, auto reply) {
-        if (!echo) {
-          echo = std::make_unique<rules::ReliableSession>(kConversation, reply);
-          Configure(*echo);
-        }
-        echo->Input(datagram, 0, static_cast<int>(datagram.size()));
-        Bytes message;
-        while (echo->Receive(message) >= 0) {
-          echo->Send(message, 0, static_cast<int>(message.size()));
-          message.clear();
-        }
-        echo->Update(Milliseconds());
-        echo->Flush();
-      });
-      engine::UdpSocket socket(engine::Endpoint::Family::V4);
-      socket.Connect(*engine::Endpoint::FromLiteral("127.0.0.1", peer.port));
-      rules::ReliableSession session(kConversation,
-                                     [&](const char* bytes, int count) { socket.Send(bytes, count); });
-      Configure(session);
-      const Bytes message(kMessageSize, 'm');
-      char buffer[2048];
-      Bytes received;
-      measured += Microseconds(kRoundTrips, [&] {
-        session.Send(message, 0, kMessageSize);
-        session.Update(Milliseconds());
-        session.Flush();
-        received.clear();
-        while (session.Receive(received) < 0) {
-          session.Update(Milliseconds());
-          if (!socket.CanRead()) continue;
-          const engine::SocketTransfer transfer = socket.Receive(buffer, sizeof buffer);
-          if (transfer.bytes > 0)
-            session.Input(base::BytesView(buffer, static_cast<std::size_t>(transfer.bytes)), 0,
-                          transfer.bytes);
-        }
-      });
-    }
-    {
-      UdpPeer peer([](base::BytesView datagram, auto reply) {
-        reply(datagram.data(), static_cast<int>(datagram.size()));
-      });
-      engine::UdpSocket socket(engine::Endpoint::Family::V4);
-      socket.Connect(*engine::Endpoint::FromLiteral("127.0.0.1", peer.port));
-      char buffer[kMessageSize] = {};
-      reference += Microseconds(kRoundTrips, [&] {
-        socket.Send(buffer, sizeof buffer);
-        while (!socket.CanRead()) {
-        }
-        socket.Receive(buffer, sizeof buffer);
-      });
-    }
+    std::unique_ptr<rules::ReliableSession> echo;
+    UdpPeer sessionPeer([&](base::BytesView datagram, auto reply) {
+      if (!echo) {
+        echo = std::make_unique<rules::ReliableSession>(kConversation, reply);
+        Configure(*echo);
+      }
+      echo->Input(datagram, 0, static_cast<int>(datagram.size()));
+      Bytes message;
+      while (echo->Receive(message) >= 0) {
+        echo->Send(message, 0, static_cast<int>(message.size()));
+        message.clear();
+      }
+      echo->Update(Milliseconds());
+      echo->Flush();
+    });
+    engine::UdpSocket socket(engine::Endpoint::Family::V4);
+    socket.Connect(*engine::Endpoint::FromLiteral("127.0.0.1", sessionPeer.port));
+    rules::ReliableSession session(kConversation,
+                                   [&](const char* bytes, int count) { socket.Send(bytes, count); });
+    Configure(session);
+    const Bytes message(kMessageSize, 'm');
+    char buffer[2048];
+    Bytes received;
+
+    UdpPeer barePeer([](base::BytesView datagram, auto reply) {
+      reply(datagram.data(), static_cast<int>(datagram.size()));
+    });
+    engine::UdpSocket bareSocket(engine::Endpoint::Family::V4);
+    bareSocket.Connect(*engine::Endpoint::FromLiteral("127.0.0.1", barePeer.port));
+    char bareBuffer[kMessageSize] = {};
+
+    turns = bench::TimeInTurns(
+        kBatches,
+        [&] {
+          Repeat(kRoundTrips / kBatches, [&] {
+            session.Send(message, 0, kMessageSize);
+            session.Update(Milliseconds());
+            session.Flush();
+            received.clear();
+            while (session.Receive(received) < 0) {
+              session.Update(Milliseconds());
+              if (!socket.CanRead()) continue;
+              const engine::SocketTransfer transfer = socket.Receive(buffer, sizeof buffer);
+              if (transfer.bytes > 0)
+                session.Input(base::BytesView(buffer, static_cast<std::size_t>(transfer.bytes)), 0,
+                              transfer.bytes);
+            }
+          });
+        },
+        [&] {
+          Repeat(kRoundTrips / kBatches, [&] {
+            bareSocket.Send(bareBuffer, sizeof bareBuffer);
+            while (!bareSocket.CanRead()) {
+            }
+            bareSocket.Receive(bareBuffer, sizeof bareBuffer);
+          });
+        },
+        bench::WallSeconds, 0);
   }
-  ReportRatio("10,000 round trips of 200 bytes over the reliable session, against bare UDP", measured,
-              reference, 4);
+  ReportBatches("10,000 round trips of 200 bytes over the reliable session, against bare UDP", turns, 4);
 }
 BENCHMARK(UdpSessionAgainstBareUdp)->Iterations(1)->UseRealTime();
 
 void PayloadCodecAgainstBareCipher(benchmark::State& state) {
   const Bytes key(16, 'k'), vector(16, 'v'), plain(1 << 20, 'p');
-  std::vector<double> times[2];
   for (auto _ : state) {
-    times[0].push_back(Microseconds(1, [&] {
-      Bytes cipher, back;
-      rules::PayloadCodec::Encrypt(key, plain, cipher);
-      rules::PayloadCodec::Decrypt(key, cipher, back);
-      benchmark::DoNotOptimize(back);
-    }));
-    times[1].push_back(Microseconds(1, [&] {
-      const Bytes cipher = base::EncryptAesCbc(key, vector, plain);
-      benchmark::DoNotOptimize(base::DecryptAesCbc(key, vector, cipher));
-    }));
+    bench::ReportRatio(
+        "Encrypting and decrypting 1 MB payload, against the bare cipher", 1.2,
+        [&] {
+          Bytes cipher, back;
+          rules::PayloadCodec::Encrypt(key, plain, cipher);
+          rules::PayloadCodec::Decrypt(key, cipher, back);
+          benchmark::DoNotOptimize(back);
+        },
+        [&] {
+          const Bytes cipher = base::EncryptAesCbc(key, vector, plain);
+          benchmark::DoNotOptimize(base::DecryptAesCbc(key, vector, cipher));
+        },
+        201);
   }
-  for (auto& list : times) std::ranges::sort(list);
-  const std::size_t middle = times[0].size() / 2;
-  ReportRatio("Encrypting and decrypting 1 MB payload, against the bare cipher", times[0][middle],
-              times[1][middle], 1.2);
 }
-BENCHMARK(PayloadCodecAgainstBareCipher)->Iterations(200)->UseRealTime();
+BENCHMARK(PayloadCodecAgainstBareCipher)->Iterations(1)->UseRealTime();
 
 }  // namespace

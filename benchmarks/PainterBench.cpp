@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -139,25 +138,13 @@ class BareFrame {
   std::vector<Drawn> batches;
 };
 
-/// The median times of two pieces of work, in microseconds, taken in turns so that a busy machine weighs on
-/// both; by the clock given, in seconds.
+/// Two pieces of work taken in turns, so that a busy machine weighs on both, by the clock given: their median
+/// times in microseconds and the median of their ratios.
 template <class Ours, class Theirs>
 std::vector<double> TimeInTurns(Ours ours, Theirs theirs, double (*clock)()) {
-  constexpr int kRounds = 20;
-  std::vector<double> times[2];
-  for (int round = 0; round < kRounds; ++round) {
-    for (int side = 0; side < 2; ++side) {
-      const double start = clock();
-      side == 0 ? ours() : theirs();
-      times[side].push_back((clock() - start) * 1e6);
-    }
-  }
-  for (std::vector<double>& list : times) std::ranges::sort(list);
-  return {times[0][kRounds / 2], times[1][kRounds / 2]};
-}
-
-double WallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  constexpr int kRounds = 21;
+  const bench::Turns turns = bench::TimeInTurns(kRounds, ours, theirs, clock);
+  return {turns.ours * 1e6, turns.theirs * 1e6, turns.ratio};
 }
 
 constexpr int kHeapBlocks = 32 << 20;
@@ -200,11 +187,12 @@ std::optional<std::vector<double>> InChildProcess(const std::string& what,
   return std::nullopt;
 }
 
+/// Reports what `TimeInTurns` measured.
 void ReportTimes(const std::string& what, const std::optional<std::vector<double>>& times, double limit) {
-  if (!times || times->size() < 2) return;
+  if (!times || times->size() < 3) return;
   bench::Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, (*times)[0], (*times)[1]),
                  .unit = "x",
-                 .value = (*times)[0] / (*times)[1],
+                 .value = (*times)[2],
                  .limit = limit});
 }
 
@@ -242,7 +230,7 @@ void MeasureWindowFrames(const std::string& screen) {
                                bare.Draw();
                                SDL_RenderPresent(renderer.get());
                              },
-                             WallSeconds);
+                             bench::WallSeconds);
                        }),
         1.5);
   }
@@ -266,13 +254,13 @@ void MeasureFillerAlone() {
     const auto filled = [&] { rasterizer.Repaint(target, picture, engine::Color::Black(), picture.Area()); };
     filled();
     const auto sdl = [&] { bare.Draw(); };
-    std::vector<double> figures = TimeInTurns(filled, sdl, WallSeconds);
+    std::vector<double> figures = TimeInTurns(filled, sdl, bench::WallSeconds);
     for (const double figure : TimeInTurns(filled, sdl, ProcessorSeconds)) figures.push_back(figure);
     return figures;
   });
-  if (!times || times->size() < 4) return;
-  ReportTimes(what, std::vector(times->begin(), times->begin() + 2), 1);
-  ReportTimes("The same, in processor time", std::vector(times->begin() + 2, times->end()), 1);
+  if (!times || times->size() < 6) return;
+  ReportTimes(what, std::vector(times->begin(), times->begin() + 3), 1);
+  ReportTimes("The same, in processor time", std::vector(times->begin() + 3, times->end()), 1);
 }
 
 std::vector<std::string> ToTheFourScreens() {

@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <queue>
 #include <random>
@@ -25,24 +24,10 @@
 namespace engine {
 namespace {
 
-template <class Work>
-double SecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// The least of several turns of each, taken in turns, so that a busy spell of the machine weighs on both.
-template <class First, class Second>
-std::pair<double, double> BestOf(int turns, First first, Second second) {
-  double a = std::numeric_limits<double>::max();
-  double b = a;
-  for (int turn = 0; turn < turns; ++turn) {
-    a = std::min(a, SecondsOf(first));
-    b = std::min(b, SecondsOf(second));
-  }
-  return {a, b};
-}
+/// Rounds of each side, taken in turns, so that a busy spell of the machine weighs on both.
+constexpr int kRounds = 9;
+/// A round of the animators takes about a millisecond.
+constexpr int kAnimationRounds = 101;
 
 // Path queries.
 
@@ -119,8 +104,8 @@ void PathQueryOnALargeGrid(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    const auto [queries, plain] = BestOf(
-        3,
+    const bench::Turns turns = bench::TimeInTurns(
+        kRounds,
         [&] {
           NavMeshPath path;
           for (const auto& [start, goal] : pairs) {
@@ -133,7 +118,7 @@ void PathQueryOnALargeGrid(benchmark::State& state) {
         });
     bench::Report({.name = "Path query on 256 x 256 cells",
                    .unit = "x a plain Dijkstra",
-                   .value = queries / plain,
+                   .value = turns.ratio,
                    .limit = 0.3});
   }
 }
@@ -206,8 +191,8 @@ void AnimatorSampling(benchmark::State& state) {
   // skeleton the same step only moves its state on; drawing then poses its bones and works out their world
   // transforms, which `GetSkeleton` does here.
   for (auto _ : state) {
-    const auto [animated, skeletal] = BestOf(
-        5,
+    const bench::Turns turns = bench::TimeInTurns(
+        kAnimationRounds,
         [&] {
           for (Animator* animator : animators) animator->Advance(1.0f / 60);
         },
@@ -219,9 +204,9 @@ void AnimatorSampling(benchmark::State& state) {
         });
     bench::Report(
         {.name = fmt::format("Sampling 1,000 animators of two layers ({:.3f} ms, skeletons {:.3f} ms)",
-                             animated * 1e3, skeletal * 1e3),
+                             turns.ours * 1e3, turns.theirs * 1e3),
          .unit = "x skeleton animation states",
-         .value = animated / skeletal,
+         .value = turns.ratio,
          .limit = 1.5});
   }
 }
@@ -244,14 +229,14 @@ void OverlapPass(benchmark::State& state) {
   std::vector<Ray> rays;
   for (int ray = 0; ray < 1000; ++ray) rays.emplace_back(Vector3(place(random), 0, -60), Vector3(0, 0, 1));
   for (auto _ : state) {
-    const auto [pass, casts] = BestOf(
-        5, [&] { Physics::Simulate(0.02f); },
+    const bench::Turns turns = bench::TimeInTurns(
+        kRounds, [&] { Physics::Simulate(0.02f); },
         [&] {
           for (const Ray& ray : rays) benchmark::DoNotOptimize(Physics::RaycastAll(ray).size());
         });
     bench::Report({.name = "Overlap pass over 1,000 bodies",
                    .unit = "x 1,000 ray casts",
-                   .value = pass / casts,
+                   .value = turns.ratio,
                    .limit = 2});
   }
 }

@@ -32,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStarts = 5;
+constexpr int kStarts = 7;
 constexpr int kBattles = 50;
 constexpr int kBattlesForPeak = 5;
 /// From one battle to the next, the live allocations go up and down by about 50; a leak of two a battle
@@ -112,11 +112,6 @@ double ProcessorSeconds(const rusage& used) {
   return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 void StartToTitle(benchmark::State& state) {
   const fs::path script = fs::path(BENCH_FOLDER) / "title.play";
   for (auto _ : state) {
@@ -130,11 +125,11 @@ void StartToTitle(benchmark::State& state) {
     }
     bench::Report({.name = "Start to the title and out, processor time, on a new data folder",
                    .unit = "s",
-                   .value = Median(first),
+                   .value = bench::Median(first),
                    .limit = 0.5});
     bench::Report({.name = "The same, on a data folder used before",
                    .unit = "s",
-                   .value = Median(later),
+                   .value = bench::Median(later),
                    .limit = 0.5});
   }
 }

@@ -9,7 +9,6 @@
 
 #include "Figures.h"
 #include "base/Files.h"
-#include "base/Stopwatch.h"
 #include "protocol/ResponseEnvelope.h"
 #include "rules/account/PlayerAccount.h"
 #include "rules/storage/Sqlite.h"
@@ -100,27 +99,11 @@ class BareWriter {
   Bytes value;
 };
 
-/// Takes turns between the two and compares their medians, so that a busy disk weighs on both alike.
+/// Takes turns between the two, so that a busy disk weighs on both alike.
 template <class Measured, class Reference>
 void Compare(benchmark::State& state, const char* what, double target, Measured measured,
              Reference reference) {
-  std::vector<double> times[2];
-  const auto time = [](auto& work) {
-    const Stopwatch watch = Stopwatch::StartNew();
-    work();
-    return watch.Elapsed().TotalMilliseconds() * 1000;
-  };
-  for (auto _ : state) {
-    times[0].push_back(time(measured));
-    times[1].push_back(time(reference));
-  }
-  for (auto& list : times) std::ranges::sort(list);
-  const size_t middle = times[0].size() / 2;
-  bench::Report(
-      {.name = fmt::format("{} ({:.0f} us against {:.0f})", what, times[0][middle], times[1][middle]),
-       .unit = "x",
-       .value = times[0][middle] / times[1][middle],
-       .limit = target});
+  for (auto _ : state) bench::ReportRatio(what, target, measured, reference, kRequests);
 }
 
 void SavingRequestAgainstBareTransaction(benchmark::State& state) {
@@ -131,7 +114,7 @@ void SavingRequestAgainstBareTransaction(benchmark::State& state) {
       state, "A saving request, against a bare transaction", 1.5, [&] { player.Buy(); },
       [&] { bare.Write(); });
 }
-BENCHMARK(SavingRequestAgainstBareTransaction)->Iterations(kRequests)->UseRealTime();
+BENCHMARK(SavingRequestAgainstBareTransaction)->Iterations(1)->UseRealTime();
 
 void SavingRequestWithHundredTimesTheRows(benchmark::State& state) {
   Player veteran("veteran", 100);
@@ -140,7 +123,7 @@ void SavingRequestWithHundredTimesTheRows(benchmark::State& state) {
       state, "A saving request with 100 x the rows, against 1 x", 1.2, [&] { veteran.Buy(); },
       [&] { novice.Buy(); });
 }
-BENCHMARK(SavingRequestWithHundredTimesTheRows)->Iterations(kRequests)->UseRealTime();
+BENCHMARK(SavingRequestWithHundredTimesTheRows)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace rules

@@ -106,8 +106,12 @@ void CountTheGoods() {
 }
 
 void LeagueRankingAgainstShop(benchmark::State& state) {
+  constexpr int kRounds = 7;
   const fs::path group = WriteLeagueGroup();
-  for (auto _ : state) {
+  std::vector<double> ratios;
+  // Each round plays the script on a new data folder; the first is not counted, as it loads what the later
+  // ones find loaded.
+  for (int round = 0; round <= kRounds && !state.error_occurred(); ++round) {
     std::vector<std::string> lines = ToHub();
     AddRange(lines,
              std::vector<std::string>{"answer GetStronghold " + (PlayAnswers() / "stronghold.json").string(),
@@ -132,11 +136,14 @@ void LeagueRankingAgainstShop(benchmark::State& state) {
                                       std::string(kSetUp) + "count"});
     const std::vector<double> spans =
         Play(state, lines, {{"goods", StockTheShops}, {"count", CountTheGoods}});
-    if (spans.size() < 2) continue;
+    if (spans.size() >= 2 && round > 0) ratios.push_back(spans[0] / spans[1]);
+  }
+  for (auto _ : state) {
+    if (ratios.empty()) continue;
     bench::Report(
         {.name = "Opening and filling the league ranking of 1,000 players, against the shop with 1,000 goods",
          .unit = "x",
-         .value = spans[0] / spans[1],
+         .value = bench::Median(ratios),
          .limit = 1.5});
   }
   fs::remove(group);
@@ -187,12 +194,6 @@ void MakePeer() {
   peer.RefillFrom(0);
 }
 
-/// The middle of the figures.
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 void RewardPassScroll(benchmark::State& state) {
   const fs::path pass = PlayAnswers() / "reward-pass.json";
   const std::string frames = fmt::format("frames {}", kScrollFrames);
@@ -230,7 +231,7 @@ void RewardPassScroll(benchmark::State& state) {
     bench::Report(
         {.name = "Scrolling the reward pass over 30 levels, against a bare scrolling list of 30 cells",
          .unit = "x",
-         .value = Median(passes) / Median(peers),
+         .value = bench::Median(passes) / bench::Median(peers),
          .limit = 1.3});
   }
 }
@@ -262,16 +263,11 @@ struct StillFrames {
       }
       return (ProcessorSeconds() - start) / kFrames;
     };
-    frames(true);
     // In turns, so that a busy spell weighs on both alike.
-    for (int turn = 0; turn < 5; ++turn) {
-      whole = std::min(whole, frames(true));
-      unchanged = std::min(unchanged, frames(false));
-    }
+    turns = bench::InTurns(5, [&] { return frames(false); }, [&] { return frames(true); });
   }
 
-  double whole = 1e9;
-  double unchanged = 1e9;
+  bench::Turns turns;
 };
 
 void UnchangedHubFrame(benchmark::State& state) {
@@ -282,9 +278,9 @@ void UnchangedHubFrame(benchmark::State& state) {
     if (Play(state, lines, {{"still", [&] { still.Measure(); }}}).empty() && state.error_occurred()) continue;
     bench::Report(
         {.name = fmt::format("An unchanged hub frame ({:.2f} ms), against one painted whole ({:.1f} ms)",
-                             still.unchanged * 1000, still.whole * 1000),
+                             still.turns.ours * 1000, still.turns.theirs * 1000),
          .unit = "x",
-         .value = still.unchanged / still.whole,
+         .value = still.turns.ratio,
          .limit = 0.2,
          .decimals = 3});
   }

@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "Figures.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
@@ -36,34 +33,38 @@ void BuildScene(World& world) {
 }
 
 double SecondsOfFrame(World& world) {
-  const auto start = std::chrono::steady_clock::now();
-  world.RunFrame();
-  benchmark::DoNotOptimize(CaptureScreen());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return bench::SecondsOf([&] {
+    world.RunFrame();
+    benchmark::DoNotOptimize(CaptureScreen());
+  });
 }
 
-// Frames with and without the effect run in turns, so that a busy machine slows both alike; the least of
-// each is kept.
+// Frames with and without the effect run in turns, so that a busy machine slows both alike.
 void FrameWithScreenShader(benchmark::State& state) {
+  constexpr int kRounds = 201;
   World world;
   BuildScene(world);
   Shader::Create(ScreenShaderEffect::kShaderName);
   ScreenShaderEffect& effect = Camera::Main()->GetGameObject().AddComponent<ScreenShaderEffect>();
   world.RunFrame();
-  double with = 1e9;
-  double without = 1e9;
   for (auto _ : state) {
-    effect.SetEnabled(true);
-    with = std::min(with, SecondsOfFrame(world));
-    effect.SetEnabled(false);
-    without = std::min(without, SecondsOfFrame(world));
+    const bench::Turns turns = bench::InTurns(
+        kRounds,
+        [&] {
+          effect.SetEnabled(true);
+          return SecondsOfFrame(world);
+        },
+        [&] {
+          effect.SetEnabled(false);
+          return SecondsOfFrame(world);
+        });
+    bench::Report({.name = "a frame with the screen shader",
+                   .unit = "x without it",
+                   .value = turns.ratio,
+                   .limit = 1.2});
   }
-  bench::Report({.name = "a frame with the screen shader",
-                 .unit = "x without it",
-                 .value = with / without,
-                 .limit = 1.2});
 }
-BENCHMARK(FrameWithScreenShader)->Iterations(200);
+BENCHMARK(FrameWithScreenShader)->Iterations(1);
 
 }  // namespace
 }  // namespace game

@@ -1,7 +1,6 @@
 // The argument-table tweens against the screens' own tweens, which do the same work with less bookkeeping.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <utility>
@@ -26,20 +25,6 @@ constexpr int kTurns = 15;
 // Long enough that no tween ends while it is measured.
 constexpr float kSeconds = 1e6f;
 
-/// Processor time of this thread, in seconds.
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-template <class Work>
-double SecondsOf(Work work) {
-  const double start = ProcessorSeconds();
-  work();
-  return ProcessorSeconds() - start;
-}
-
 std::vector<engine::GameObject*> Objects(int count) {
   std::vector<engine::GameObject*> objects;
   for (int i = 0; i < count; ++i) objects.push_back(&engine::GameObject::Create("Moved"));
@@ -59,42 +44,35 @@ void LaunchScreens(const std::vector<engine::GameObject*>& objects) {
 double FrameSeconds(engine::World& world) {
   double least = 1e9;
   for (int batch = 0; batch < kBatches; ++batch) {
-    least = std::min(least, SecondsOf([&] {
-                              for (int frame = 0; frame < kFrames; ++frame) world.RunFrame();
-                            }) / kFrames);
+    least = std::min(least, bench::SecondsOf(
+                                [&] {
+                                  for (int frame = 0; frame < kFrames; ++frame) world.RunFrame();
+                                },
+                                bench::ThreadSeconds) /
+                                kFrames);
   }
   return least;
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
 }
 
 /// The medians of both sides' figures over `kTurns` turns, ours and the screens' one after the other in each,
 /// so that a busy spell of the machine weighs on both.
 template <class Measure>
-std::pair<double, double> InTurns(Measure measure) {
-  std::vector<double> ours, theirs;
-  for (int turn = 0; turn < kTurns; ++turn) {
-    ours.push_back(measure(LaunchOurs));
-    theirs.push_back(measure(LaunchScreens));
-  }
-  return {Median(ours), Median(theirs)};
+bench::Turns InTurns(Measure measure) {
+  return bench::InTurns(kTurns, [&] { return measure(LaunchOurs); }, [&] { return measure(LaunchScreens); });
 }
 
 void LiveMovesAgainstTheScreensTweens(benchmark::State& state) {
   for (auto _ : state) {
-    const auto [ours, theirs] = InTurns([](auto launch) {
+    const bench::Turns turns = InTurns([](auto launch) {
       engine::World world;
       launch(Objects(kLive));
       world.RunFrame();
       return FrameSeconds(world);
     });
     bench::Report({.name = fmt::format("10,000 live move tweens, a frame ({:.2f} ms against {:.2f})",
-                                       ours * 1e3, theirs * 1e3),
+                                       turns.ours * 1e3, turns.theirs * 1e3),
                    .unit = "x the screens' tweens",
-                   .value = ours / theirs,
+                   .value = turns.ratio,
                    .limit = 2});
   }
 }
@@ -102,16 +80,16 @@ BENCHMARK(LiveMovesAgainstTheScreensTweens)->Iterations(1);
 
 void LaunchesAgainstTheScreensTweens(benchmark::State& state) {
   for (auto _ : state) {
-    const auto [ours, theirs] = InTurns([](auto launch) {
+    const bench::Turns turns = InTurns([](auto launch) {
       engine::World world;
       const auto objects = Objects(kLaunches);
-      return SecondsOf([&] { launch(objects); });
+      return bench::SecondsOf([&] { launch(objects); }, bench::ThreadSeconds);
     });
-    bench::Report(
-        {.name = fmt::format("1,000 tween launches ({:.2f} ms against {:.2f})", ours * 1e3, theirs * 1e3),
-         .unit = "x the screens' tweens",
-         .value = ours / theirs,
-         .limit = 4});
+    bench::Report({.name = fmt::format("1,000 tween launches ({:.2f} ms against {:.2f})", turns.ours * 1e3,
+                                       turns.theirs * 1e3),
+                   .unit = "x the screens' tweens",
+                   .value = turns.ratio,
+                   .limit = 4});
   }
 }
 BENCHMARK(LaunchesAgainstTheScreensTweens)->Iterations(1);

@@ -25,22 +25,9 @@ constexpr int kConsumers = 4;
 constexpr int kReaders = 8;
 constexpr int kKeys = 1024;
 constexpr int kReadsPerThread = 200'000;
-/// The least of several runs, as the others were slowed down by the other programs of a busy machine.
-constexpr int kRuns = 5;
-
-template <class Work>
-double SecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class Work>
-double LeastSecondsOf(Work work) {
-  double least = 1e9;
-  for (int run = 0; run < kRuns; ++run) least = std::min(least, SecondsOf(work));
-  return least;
-}
+/// Rounds of each side, taken in turns, so that a busy moment of the machine slows both alike.
+constexpr int kRounds = 31;
+constexpr int kQueueRounds = 15;
 
 void GrowListAgainstVector(benchmark::State& state) {
   const auto appendAndWalkList = [] {
@@ -57,17 +44,15 @@ void GrowListAgainstVector(benchmark::State& state) {
     for (const int item : items) sum += item;
     benchmark::DoNotOptimize(sum);
   };
-  double list = 1e9, vector = 1e9;
+  double ratio = 0;
   for (auto _ : state) {
-    // Taken in turns, so that a busy moment of the machine slows both alike.
-    for (int run = 0; run < 2 * kRuns; ++run) {
-      list = std::min(list, SecondsOf(appendAndWalkList));
-      vector = std::min(vector, SecondsOf(appendAndWalkVector));
-    }
+    // The warm-up rounds also leave the allocator as the later rounds find it: its first large blocks freed
+    // raise the size from which it maps memory of its own.
+    ratio = bench::TimeInTurns(kRounds, appendAndWalkList, appendAndWalkVector, bench::WallSeconds, 3).ratio;
   }
   bench::Report({.name = "GrowList, 1,000,000 appends and a walk",
                  .unit = "x std::vector",
-                 .value = list / vector,
+                 .value = ratio,
                  .limit = 1.2});
 }
 BENCHMARK(GrowListAgainstVector)->Iterations(1);
@@ -140,27 +125,27 @@ void SteadyFlow(LockFreeQueue<int>& queue) {
 }
 
 void LockFreeQueueAgainstMutexDeque(benchmark::State& state) {
-  double lockFree = 0, locked = 0;
+  double ratio = 0;
   uint64_t steadyNodes = 0;
   for (auto _ : state) {
     LockFreeQueue<int> queue;
-    Flow(queue);
-    const uint64_t warmed = queue.NodesMade();
-    lockFree = LeastSecondsOf([&] { Flow(queue); });
+    // The warm-up round fills the queue's stock of nodes, which the later rounds reuse.
+    ratio = bench::TimeInTurns(
+                kQueueRounds, [&] { Flow(queue); },
+                [] {
+                  MutexQueue mutexQueue;
+                  Flow(mutexQueue);
+                })
+                .ratio;
     // A steady flow is one whose backlog stays within what the queue has held before.
     SteadyFlow(queue);
     const uint64_t settled = queue.NodesMade();
     SteadyFlow(queue);
     steadyNodes = queue.NodesMade() - settled;
-    benchmark::DoNotOptimize(warmed);
-    locked = LeastSecondsOf([] {
-      MutexQueue mutexQueue;
-      Flow(mutexQueue);
-    });
   }
   bench::Report({.name = "LockFreeQueue, 4 producers and 4 consumers, 1,000,000 items",
                  .unit = "x a mutex-guarded std::deque",
-                 .value = lockFree / locked,
+                 .value = ratio,
                  .limit = 1.0});
   bench::Report({.name = "LockFreeQueue, new nodes per 1,000,000 items once steady",
                  .unit = "nodes",
@@ -191,25 +176,28 @@ void LockedDictionaryReads(benchmark::State& state) {
     dictionary.Add(key, key);
     map.emplace(key, key);
   }
-  double locked = 0, plain = 0;
+  double ratio = 0;
   for (auto _ : state) {
-    locked = LeastSecondsOf([&] {
-      ReadOnThreads([&](int key) {
-        int value = 0;
-        dictionary.TryGetValue(key, value);
-        return value;
-      });
-    });
-    plain = LeastSecondsOf([&] {
-      ReadOnThreads([&](int key) {
-        const std::shared_lock guard(mapLock);
-        return map.find(key)->second;
-      });
-    });
+    ratio = bench::TimeInTurns(
+                kQueueRounds,
+                [&] {
+                  ReadOnThreads([&](int key) {
+                    int value = 0;
+                    dictionary.TryGetValue(key, value);
+                    return value;
+                  });
+                },
+                [&] {
+                  ReadOnThreads([&](int key) {
+                    const std::shared_lock guard(mapLock);
+                    return map.find(key)->second;
+                  });
+                })
+                .ratio;
   }
   bench::Report({.name = "LockedDictionary, reads on 8 threads",
                  .unit = "x std::shared_mutex over std::unordered_map",
-                 .value = locked / plain,
+                 .value = ratio,
                  .limit = 1.5});
 }
 BENCHMARK(LockedDictionaryReads)->Iterations(1)->UseRealTime();

@@ -17,7 +17,6 @@
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "base/SeededRandom.h"
-#include "base/Stopwatch.h"
 #include "xcode/json/TokenJsonCodec.h"
 #include "xcode/model/ProjectObjects.h"
 #include "xcode/plist/PropertyListCodec.h"
@@ -43,30 +42,12 @@ const fs::path& WorkFolder() {
   return folder.path;
 }
 
-/// Microseconds that a run of the work takes.
-template <class Work>
-double Microseconds(Work& work) {
-  const base::Stopwatch watch = base::Stopwatch::StartNew();
-  work();
-  return watch.Elapsed().TotalMilliseconds() * 1000;
-}
-
-/// Runs the two in turns, so that the machine's load weighs on both alike, and reports the ratio of their
-/// medians against the target.
+/// Runs the two in turns, `rounds` times, so that the machine's load weighs on both alike, and reports their
+/// ratio against the target.
 template <class Ours, class Theirs>
-void ReportRatio(benchmark::State& state, std::string_view what, double target, Ours ours, Theirs theirs) {
-  std::vector<double> oursTimes, theirTimes;
-  for (auto _ : state) {
-    oursTimes.push_back(Microseconds(ours));
-    theirTimes.push_back(Microseconds(theirs));
-  }
-  std::ranges::sort(oursTimes);
-  std::ranges::sort(theirTimes);
-  const double oursMedian = oursTimes[oursTimes.size() / 2], theirMedian = theirTimes[theirTimes.size() / 2];
-  bench::Report({.name = fmt::format("{} ({:.0f} us against {:.0f})", what, oursMedian, theirMedian),
-                 .unit = "x",
-                 .value = oursMedian / theirMedian,
-                 .limit = target});
+void ReportRatio(benchmark::State& state, std::string_view what, double target, int rounds, Ours ours,
+                 Theirs theirs) {
+  for (auto _ : state) bench::ReportRatio(what, target, ours, theirs, rounds);
 }
 
 void RunProcess(std::vector<std::string> arguments) {
@@ -104,11 +85,11 @@ void BinaryToXmlAgainstPlistutil(benchmark::State& state) {
   const std::string ours = (WorkFolder() / "ours.xml").string(),
                     theirs = (WorkFolder() / "theirs.xml").string();
   ReportRatio(
-      state, "xcode plist to-xml of 100,000 entries, against plistutil", 1.5,
+      state, "xcode plist to-xml of 100,000 entries, against plistutil", 1.5, 9,
       [&] { RunProcess({XCODE_PROGRAM, "plist", "to-xml", binary.string(), ours}); },
       [&] { RunProcess({"plistutil", "-i", binary.string(), "-o", theirs, "-f", "xml"}); });
 }
-BENCHMARK(BinaryToXmlAgainstPlistutil)->Iterations(9)->UseRealTime();
+BENCHMARK(BinaryToXmlAgainstPlistutil)->Iterations(1)->UseRealTime();
 
 /// A project of the given number of objects: groups of file references, with their build files.
 std::string LargeProjectText(int objectCount) {
@@ -174,7 +155,7 @@ void ProjectAgainstNlohmann(benchmark::State& state) {
       state,
       fmt::format("A 20,000-object project decoded and encoded ({} kB), against nlohmann-json",
                   project.size() / 1000),
-      2.0,
+      2.0, 15,
       [&] {
         ProjectTextCodec codec;
         const std::optional<ProjectDictionary> root = codec.Decode(project);
@@ -182,7 +163,7 @@ void ProjectAgainstNlohmann(benchmark::State& state) {
       },
       [&] { benchmark::DoNotOptimize(nlohmann::json::parse(json).dump(1, '\t')); });
 }
-BENCHMARK(ProjectAgainstNlohmann)->Iterations(15)->UseRealTime();
+BENCHMARK(ProjectAgainstNlohmann)->Iterations(1)->UseRealTime();
 
 void JsonDecodeAgainstNlohmann(benchmark::State& state) {
   nlohmann::json document = nlohmann::json::array();
@@ -199,10 +180,10 @@ void JsonDecodeAgainstNlohmann(benchmark::State& state) {
   }
   ReportRatio(
       state, fmt::format("TokenJsonCodec.Decode of {:.1f} MB, against nlohmann-json", text.size() / 1e6), 2.0,
-      [&] { benchmark::DoNotOptimize(TokenJsonCodec::Decode(text)); },
+      15, [&] { benchmark::DoNotOptimize(TokenJsonCodec::Decode(text)); },
       [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
 }
-BENCHMARK(JsonDecodeAgainstNlohmann)->Iterations(15)->UseRealTime();
+BENCHMARK(JsonDecodeAgainstNlohmann)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace xcode
