@@ -115,29 +115,35 @@ void GuiPass::Begin() {
   if (Input::GetMouseButtonDown(0)) pressPosition = mouse;
 }
 
-GuiPass::Item& GuiPass::NextItem() {
+GuiPass::Item& GuiPass::NextItem(Rect rect) {
   if (itemCount == items.size()) items.emplace_back();
-  return items[itemCount++];
+  Item& item = items[itemCount++];
+  item.rect = rect;
+  item.clip = clip;
+  item.hasQuad = false;
+  item.control = Item::kNoText;
+  return item;
+}
+
+Color GuiPass::Shade() const { return enabled ? Color::White() : kGreyed; }
+
+void GuiPass::SetQuad(Item& item, Ref<Texture> texture, Color tint) const {
+  item.hasQuad = true;
+  item.tint = tint * color * Shade();
+  item.texture = texture;
 }
 
 void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
-  if (tint.a <= 0) return;
-  Item& item = NextItem();
-  item.rect = rect;
-  item.clip = clip;
-  item.tint = tint * color * (enabled ? Color::White() : kGreyed);
-  item.texture = texture;
-  item.control = Item::kQuad;
+  if (tint.a > 0) SetQuad(NextItem(rect), texture, tint);
 }
 
-void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color tint) {
-  if (spans[control].size == 0 || (clip && !clip->Overlaps(rect))) return;
-  Item& item = NextItem();
-  item.rect = rect;
-  item.clip = clip;
-  item.tint = color * (enabled ? Color::White() : kGreyed);
-  item.texture = nullptr;
+bool GuiPass::ShowsText(Rect rect, size_t control) const {
+  return spans[control].size > 0 && !(clip && !clip->Overlaps(rect));
+}
+
+void GuiPass::SetText(Item& item, size_t control, const GUIStyle& style, Color tint) const {
   item.control = static_cast<uint32_t>(control);
+  item.textTint = color * Shade();
   TextLook& look = item.look;
   look.font = style.font;
   look.padding = style.padding;
@@ -147,6 +153,10 @@ void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color ti
   look.alignment = style.alignment;
   look.richText = style.richText;
   look.wordWrap = style.wordWrap;
+}
+
+void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color tint) {
+  if (ShowsText(rect, control)) SetText(NextItem(rect), control, style, tint);
 }
 
 bool GuiPass::Holds(Rect rect, Vector2 screenPoint) const {
@@ -198,8 +208,14 @@ void GuiPass::Publish() const {
 size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
   const size_t control = NoteControl(kind, rect, text);
   const bool hovered = enabled && style.hoverTextColor.a > 0 && IsUnderMouse(rect);
-  AddQuad(rect, nullptr, style.background * backgroundColor);
-  AddText(rect, control, style, hovered ? style.hoverTextColor : style.textColor);
+  // As `AddQuad` and then `AddText` would add them, in one item.
+  const Color background = style.background * backgroundColor;
+  const bool hasQuad = !(background.a <= 0);
+  const bool hasText = ShowsText(rect, control);
+  if (!hasQuad && !hasText) return control;
+  Item& item = NextItem(rect);
+  if (hasQuad) SetQuad(item, nullptr, background);
+  if (hasText) SetText(item, control, style, hovered ? style.hoverTextColor : style.textColor);
   return control;
 }
 
@@ -209,12 +225,11 @@ void GuiPass::Draw(DrawContext& context) const {
   for (size_t index = 0; index < itemCount; ++index) {
     const Item& item = items[index];
     const std::optional<Rect> screenClip = item.clip ? std::optional(ToScreen(*item.clip)) : std::nullopt;
-    if (item.control != Item::kQuad) {
-      DrawText(context, item, screenClip);
-    } else {
+    if (item.hasQuad) {
       context.DrawQuad(ToScreen(item.rect), {0, 0, 1, 1}, {},
                        {.texture = item.texture, .tint = item.tint, .clip = screenClip});
     }
+    if (item.control != Item::kNoText) DrawText(context, item, screenClip);
   }
 }
 
@@ -245,7 +260,7 @@ void GuiPass::DrawText(DrawContext& context, const Item& item, std::optional<Rec
   const Vector2 corner(RoundToInt(item.rect.x + look.padding.left),
                        Screen::Height() - RoundToInt(item.rect.y + look.padding.top));
   context.Draw(vertices, indices, Matrix4x4::Translate(corner),
-               {.texture = atlas.GetTexture(), .tint = item.tint, .clip = screenClip});
+               {.texture = atlas.GetTexture(), .tint = item.textTint, .clip = screenClip});
 }
 
 TextGenerationSettings TextSettingsOf(const GUIStyle& style, Vector2 size) {

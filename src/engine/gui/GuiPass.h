@@ -75,18 +75,20 @@ class GuiPass {
     bool wordWrap = false;
   };
 
-  /// A quad, or the text of a control.
+  /// A quad, the text of a control, or a control's background and then its text.
   struct Item {
-    static constexpr uint32_t kQuad = ~0u;
+    static constexpr uint32_t kNoText = ~0u;
 
     Rect rect;
     std::optional<Rect> clip;
+    bool hasQuad = false;
+    /// For the quad.
     Color tint;
-    /// For a quad.
     Ref<Texture> texture;
-    /// For a text, the control whose text it shows; `kQuad` for a quad.
-    uint32_t control = kQuad;
-    /// For a text.
+    /// The control whose text it shows, or `kNoText`.
+    uint32_t control = kNoText;
+    /// For the text.
+    Color textTint;
     TextLook look;
   };
 
@@ -106,8 +108,15 @@ class GuiPass {
   void Draw(DrawContext& context) const;
   void DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip) const;
   bool Holds(Rect rect, Vector2 screenPoint) const;
-  /// The item that the next control fills: those of earlier frames are kept and filled again.
-  Item& NextItem();
+  /// What a disabled control's colours are multiplied by, or white.
+  Color Shade() const;
+  void SetQuad(Item& item, Ref<Texture> texture, Color tint) const;
+  /// Whether the control's text shows at all: it has one, and it is not wholly outside the clip.
+  bool ShowsText(Rect rect, size_t control) const;
+  void SetText(Item& item, size_t control, const GUIStyle& style, Color tint) const;
+  /// The item that the next control fills, at its rectangle and with the clip but nothing to draw yet: those
+  /// of earlier frames are kept and filled again.
+  Item& NextItem(Rect rect);
   std::string_view TextOf(size_t control) const {
     return {texts.data() + spans[control].start, spans[control].size};
   }
