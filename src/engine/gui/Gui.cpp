@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "engine/gui/GuiPass.h"
+#include "engine/scene/WorldState.h"
 
 namespace engine {
 
@@ -34,7 +35,23 @@ Vector2 GUIStyle::CalcSize(std::string_view text) const {
 
 namespace GUI {
 
-GUISkin& Skin() { return WorldState<GUISkin>(); }
+namespace {
+
+/// The world's skin, which keeps `detail::runningSkin` pointing at itself while it lives.
+struct SkinState {
+  SkinState() { detail::runningSkin = &skin; }
+  ~SkinState() { detail::runningSkin = nullptr; }
+  SkinState(const SkinState&) = delete;
+  SkinState& operator=(const SkinState&) = delete;
+
+  GUISkin skin;
+};
+
+}  // namespace
+
+GUISkin* detail::runningSkin = nullptr;
+
+GUISkin& detail::MakeSkin() { return WorldState<SkinState>().skin; }
 
 Color GetColor() { return GuiPass::Current().color; }
 
@@ -52,25 +69,13 @@ void DrawTexture(Rect rect, Ref<Texture> texture) {
   if (texture) GuiPass::Current().AddQuad(rect, texture, Color::White());
 }
 
-namespace {
-
-void Show(GuiPass& pass, GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
-  const size_t control = pass.NoteControl(kind, rect, text);
-  const bool hovered = pass.enabled && style.hoverTextColor.a > 0 && pass.IsUnderMouse(rect);
-  pass.AddQuad(rect, nullptr, style.background * pass.backgroundColor);
-  pass.AddText(rect, control, style, hovered ? style.hoverTextColor : style.textColor);
-}
-
-}  // namespace
-
 void Label(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass& pass = GuiPass::Current();
-  Show(pass, GuiControl::Kind::Label, rect, text, style);
+  GuiPass::Current().ShowControl(GuiControl::Kind::Label, rect, text, style);
 }
 
 bool Button(Rect rect, std::string_view text, const GUIStyle& style) {
   GuiPass& pass = GuiPass::Current();
-  Show(pass, GuiControl::Kind::Button, rect, text, style);
+  pass.ShowControl(GuiControl::Kind::Button, rect, text, style);
   return pass.enabled && pass.IsClicked(rect);
 }
 

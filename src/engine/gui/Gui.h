@@ -50,8 +50,16 @@ struct GUISkin {
 };
 
 namespace GUI {
+namespace detail {
 
-GUISkin& Skin();
+/// The running world's skin, or null before its first use: every control that is given no style asks for it,
+/// so it is not looked up among the world's states each time.
+extern GUISkin* runningSkin;
+GUISkin& MakeSkin();
+
+}  // namespace detail
+
+inline GUISkin& Skin() { return detail::runningSkin ? *detail::runningSkin : detail::MakeSkin(); }
 
 /// Tints all that follows. Both colours are white again at the start of each frame.
 Color GetColor();

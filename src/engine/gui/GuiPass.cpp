@@ -1,9 +1,14 @@
 #include "engine/gui/GuiPass.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/input/Input.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldState.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextGenerator.h"
 
@@ -13,22 +18,83 @@ namespace {
 // How much of its colour a disabled control keeps.
 constexpr Color kGreyed = {0.5f, 0.5f, 0.5f, 0.6f};
 
-Rect ToScreen(Rect rect, float height) { return {rect.x, height - rect.YMax(), rect.width, rect.height}; }
+Rect ToScreen(Rect rect) {
+  return {rect.x, static_cast<float>(Screen::Height()) - rect.YMax(), rect.width, rect.height};
+}
 
-Rect ToScreen(Rect rect) { return ToScreen(rect, static_cast<float>(Screen::Height())); }
+// Controls show short texts, which are copied and compared here without a call into the C library: in words,
+// the last one overlapping the one before it, and a text under four bytes by its first, middle and last.
+
+template <class Word>
+Word WordAt(const char* text) {
+  Word word;
+  std::memcpy(&word, text, sizeof word);
+  return word;
+}
+
+template <class Word>
+void PutWord(char* to, Word word) {
+  std::memcpy(to, &word, sizeof word);
+}
+
+void CopyText(char* to, std::string_view text) {
+  const char* from = text.data();
+  const size_t size = text.size();
+  if (size >= sizeof(uint64_t)) {
+    for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
+      PutWord(to + at, WordAt<uint64_t>(from + at));
+    }
+    PutWord(to + size - sizeof(uint64_t), WordAt<uint64_t>(from + size - sizeof(uint64_t)));
+  } else if (size >= sizeof(uint32_t)) {
+    PutWord(to, WordAt<uint32_t>(from));
+    PutWord(to + size - sizeof(uint32_t), WordAt<uint32_t>(from + size - sizeof(uint32_t)));
+  } else if (size > 0) {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
+}
+
+/// `a == b`.
+bool SameText(std::string_view a, std::string_view b) {
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size >= sizeof(uint64_t)) {
+    for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
+      if (WordAt<uint64_t>(a.data() + at) != WordAt<uint64_t>(b.data() + at)) return false;
+    }
+    const size_t last = size - sizeof(uint64_t);
+    return WordAt<uint64_t>(a.data() + last) == WordAt<uint64_t>(b.data() + last);
+  }
+  if (size >= sizeof(uint32_t)) {
+    const size_t last = size - sizeof(uint32_t);
+    return WordAt<uint32_t>(a.data()) == WordAt<uint32_t>(b.data()) &&
+           WordAt<uint32_t>(a.data() + last) == WordAt<uint32_t>(b.data() + last);
+  }
+  return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+}
 
 }  // namespace
 
-GuiPass& GuiPass::Current() { return WorldState<GuiPass>(); }
+GuiPass* GuiPass::running = nullptr;
+
+GuiPass& GuiPass::Make() { return WorldState<GuiPass>(); }
 
 GuiPass::GuiPass() {
   // Room for a busy panel, so that its first pass does not grow the lists control by control.
   items.reserve(64);
   controls.reserve(32);
+  spans.reserve(32);
+  texts.resize(1024);
   // The step just before the controls run.
   World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
   OnOverlayDrawn().Add(ValuesOnly([this](DrawContext& context) { Draw(context); }));
   Sample();
+  running = this;
+}
+
+GuiPass::~GuiPass() {
+  if (running == this) running = nullptr;
 }
 
 void GuiPass::Sample() {
@@ -40,6 +106,8 @@ void GuiPass::Sample() {
 void GuiPass::Begin() {
   itemCount = 0;
   controlCount = 0;
+  textSize = 0;
+  published = false;
   color = backgroundColor = Color::White();
   enabled = true;
   clip.reset();
@@ -47,36 +115,56 @@ void GuiPass::Begin() {
   if (Input::GetMouseButtonDown(0)) pressPosition = mouse;
 }
 
-GuiPass::Item& GuiPass::NextItem() {
+GuiPass::Item& GuiPass::NextItem(Rect rect) {
   if (itemCount == items.size()) items.emplace_back();
-  return items[itemCount++];
+  Item& item = items[itemCount++];
+  item.rect = rect;
+  item.clip = clip;
+  item.hasQuad = false;
+  item.control = Item::kNoText;
+  return item;
+}
+
+Color GuiPass::Shade() const { return enabled ? Color::White() : kGreyed; }
+
+void GuiPass::SetQuad(Item& item, Ref<Texture> texture, Color tint) const {
+  item.hasQuad = true;
+  item.tint = tint * color * Shade();
+  item.texture = texture;
 }
 
 void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
-  if (tint.a <= 0) return;
-  Item& item = NextItem();
-  item.rect = rect;
-  item.clip = clip;
-  item.tint = tint * color * (enabled ? Color::White() : kGreyed);
-  item.texture = texture;
-  item.style.reset();
+  if (tint.a > 0) SetQuad(NextItem(rect), texture, tint);
+}
+
+bool GuiPass::ShowsText(Rect rect, size_t control) const {
+  return spans[control].size > 0 && !(clip && !clip->Overlaps(rect));
+}
+
+void GuiPass::SetText(Item& item, size_t control, const GUIStyle& style, Color tint) const {
+  item.control = static_cast<uint32_t>(control);
+  item.textTint = color * Shade();
+  TextLook& look = item.look;
+  look.font = style.font;
+  look.padding = style.padding;
+  look.textColor = tint;
+  look.fontSize = style.fontSize;
+  look.fontStyle = style.fontStyle;
+  look.alignment = style.alignment;
+  look.richText = style.richText;
+  look.wordWrap = style.wordWrap;
 }
 
 void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color tint) {
-  if (controls[control].text.empty() || (clip && !clip->Overlaps(rect))) return;
-  Item& item = NextItem();
-  item.rect = rect;
-  item.clip = clip;
-  item.tint = color * (enabled ? Color::White() : kGreyed);
-  item.texture = nullptr;
-  item.control = control;
-  item.style = style;
-  item.style->textColor = tint;
+  if (ShowsText(rect, control)) SetText(NextItem(rect), control, style, tint);
 }
 
 bool GuiPass::Holds(Rect rect, Vector2 screenPoint) const {
-  return ToScreen(clip ? rect.Intersection(*clip) : rect, static_cast<float>(screenHeight))
-      .Contains(screenPoint);
+  // `ToScreen(shown).Contains(screenPoint)`, worked out in place because every button asks.
+  const Rect shown = clip ? rect.Intersection(*clip) : rect;
+  const float bottom = static_cast<float>(screenHeight) - shown.YMax();
+  return screenPoint.x >= shown.x && screenPoint.x < shown.XMax() && screenPoint.y >= bottom &&
+         screenPoint.y < bottom + shown.height;
 }
 
 bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, mouse); }
@@ -86,15 +174,49 @@ bool GuiPass::IsClicked(Rect rect) const {
 }
 
 size_t GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
-  if (controlCount == controls.size()) controls.emplace_back();
+  if (controlCount == controls.size()) {
+    controls.emplace_back();
+    spans.emplace_back();
+  }
+  if (textSize + text.size() > texts.size()) texts.resize(std::max(2 * texts.size(), textSize + text.size()));
+  CopyText(texts.data() + textSize, text);
+  spans[controlCount] = {static_cast<uint32_t>(textSize), static_cast<uint32_t>(text.size())};
+  textSize += text.size();
   GuiControl& control = controls[controlCount++];
   control.kind = kind;
   control.rect = rect;
-  // A steady pass shows the same texts frame after frame: comparing is cheaper than copying again.
-  if (control.text != text) control.text.assign(text);
   control.enabled = enabled;
   control.shown = clip ? rect.Intersection(*clip) : rect;
+  published = false;
   return controlCount - 1;
+}
+
+std::span<const GuiControl> GuiPass::Controls() const {
+  if (!published) Publish();
+  return {controls.data(), controlCount};
+}
+
+void GuiPass::Publish() const {
+  for (size_t index = 0; index < controlCount; ++index) {
+    // Those who look mostly look at the same texts frame after frame: comparing is cheaper than copying.
+    const std::string_view text = TextOf(index);
+    if (!SameText(controls[index].text, text)) controls[index].text.assign(text);
+  }
+  published = true;
+}
+
+size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
+  const size_t control = NoteControl(kind, rect, text);
+  const bool hovered = enabled && style.hoverTextColor.a > 0 && IsUnderMouse(rect);
+  // As `AddQuad` and then `AddText` would add them, in one item.
+  const Color background = style.background * backgroundColor;
+  const bool hasQuad = !(background.a <= 0);
+  const bool hasText = ShowsText(rect, control);
+  if (!hasQuad && !hasText) return control;
+  Item& item = NextItem(rect);
+  if (hasQuad) SetQuad(item, nullptr, background);
+  if (hasText) SetText(item, control, style, hovered ? style.hoverTextColor : style.textColor);
+  return control;
 }
 
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }
@@ -103,19 +225,26 @@ void GuiPass::Draw(DrawContext& context) const {
   for (size_t index = 0; index < itemCount; ++index) {
     const Item& item = items[index];
     const std::optional<Rect> screenClip = item.clip ? std::optional(ToScreen(*item.clip)) : std::nullopt;
-    if (item.style) {
-      DrawText(context, item, controls[item.control].text, screenClip);
-    } else {
+    if (item.hasQuad) {
       context.DrawQuad(ToScreen(item.rect), {0, 0, 1, 1}, {},
                        {.texture = item.texture, .tint = item.tint, .clip = screenClip});
     }
+    if (item.control != Item::kNoText) DrawText(context, item, screenClip);
   }
 }
 
-void GuiPass::DrawText(DrawContext& context, const Item& item, std::string_view text,
-                       std::optional<Rect> screenClip) {
+void GuiPass::DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip) const {
+  const TextLook& look = item.look;
+  const GUIStyle style{.font = look.font,
+                       .fontSize = look.fontSize,
+                       .fontStyle = look.fontStyle,
+                       .alignment = look.alignment,
+                       .richText = look.richText,
+                       .wordWrap = look.wordWrap,
+                       .padding = look.padding,
+                       .textColor = look.textColor};
   TextGenerator generator;
-  generator.Populate(text, TextSettingsOf(*item.style, item.rect.Size()));
+  generator.Populate(TextOf(item.control), TextSettingsOf(style, item.rect.Size()));
   std::vector<Vertex> vertices;
   for (const UIVertex& vertex : generator.Vertices()) {
     vertices.push_back({vertex.position, {vertex.uv0.x, vertex.uv0.y}, vertex.color});
@@ -128,11 +257,10 @@ void GuiPass::DrawText(DrawContext& context, const Item& item, std::string_view 
   GlyphAtlas& atlas = GlyphAtlas::Current();
   atlas.Flush();
   // On a whole pixel, or the glyphs would blur.
-  const RectOffset padding = item.style->padding;
-  const Vector2 corner(RoundToInt(item.rect.x + padding.left),
-                       Screen::Height() - RoundToInt(item.rect.y + padding.top));
+  const Vector2 corner(RoundToInt(item.rect.x + look.padding.left),
+                       Screen::Height() - RoundToInt(item.rect.y + look.padding.top));
   context.Draw(vertices, indices, Matrix4x4::Translate(corner),
-               {.texture = atlas.GetTexture(), .tint = item.tint, .clip = screenClip});
+               {.texture = atlas.GetTexture(), .tint = item.textTint, .clip = screenClip});
 }
 
 TextGenerationSettings TextSettingsOf(const GUIStyle& style, Vector2 size) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gui/Gui.h"
@@ -27,10 +29,17 @@ struct GuiControl {
 /// What the immediate-mode controls of this frame have asked to show. It is drawn only if a picture is taken.
 class GuiPass {
  public:
-  static GuiPass& Current();
+  /// The running world's pass, made on its first use.
+  static GuiPass& Current() { return running ? *running : Make(); }
 
   GuiPass();
+  ~GuiPass();
+  GuiPass(const GuiPass&) = delete;
+  GuiPass& operator=(const GuiPass&) = delete;
 
+  /// Notes a plain control and adds its background and its text: what a label or a button shows. Returns its
+  /// number in this pass.
+  size_t ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
   void AddQuad(Rect rect, Ref<Texture> texture, Color tint);
   /// Shows the text of a control that this pass has noted.
   void AddText(Rect rect, size_t control, const GUIStyle& style, Color tint);
@@ -41,7 +50,7 @@ class GuiPass {
   /// Returns the control's number in this pass.
   size_t NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text);
   /// Those of the last frame, in the order they were shown.
-  std::span<const GuiControl> Controls() const { return {controls.data(), controlCount}; }
+  std::span<const GuiControl> Controls() const;
   /// The screen point, from the bottom left, in the middle of the part of a control inside the clip.
   static Vector2 ScreenPointOf(const GuiControl& control);
 
@@ -53,35 +62,79 @@ class GuiPass {
   std::optional<Rect> clip;
 
  private:
+  /// What of a style the drawing of a text needs. The flags come last: a gap between fields made the compiler
+  /// copy it through the stack, and wait for that copy, in every text.
+  struct TextLook {
+    Ref<Font> font;
+    RectOffset padding;
+    Color textColor;
+    float fontSize = 0;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = false;
+    bool wordWrap = false;
+  };
+
+  /// A quad, the text of a control, or a control's background and then its text.
   struct Item {
+    static constexpr uint32_t kNoText = ~0u;
+
     Rect rect;
     std::optional<Rect> clip;
+    bool hasQuad = false;
+    /// For the quad.
     Color tint;
     Ref<Texture> texture;
-    /// For a text: the control whose text it shows. The control holds the only copy, so that a steady pass
-    /// compares each text once.
-    size_t control = 0;
-    /// Set for a text.
-    std::optional<GUIStyle> style;
+    /// The control whose text it shows, or `kNoText`.
+    uint32_t control = kNoText;
+    /// For the text.
+    Color textTint;
+    TextLook look;
   };
+
+  /// Where a control's text lies in `texts`.
+  struct TextSpan {
+    uint32_t start = 0;
+    uint32_t size = 0;
+  };
+
+  /// The one pass is found through here, not through the world's states, because every control asks for it.
+  static GuiPass* running;
+  static GuiPass& Make();
 
   void Begin();
   /// Reads the pointer and the screen's height, which hold for the whole pass.
   void Sample();
   void Draw(DrawContext& context) const;
-  static void DrawText(DrawContext& context, const Item& item, std::string_view text,
-                       std::optional<Rect> screenClip);
+  void DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip) const;
   bool Holds(Rect rect, Vector2 screenPoint) const;
-
-  /// The item that the next control fills: those of earlier frames are kept and filled again, so that a
-  /// steady pass reuses their texts' memory.
-  Item& NextItem();
+  /// What a disabled control's colours are multiplied by, or white.
+  Color Shade() const;
+  void SetQuad(Item& item, Ref<Texture> texture, Color tint) const;
+  /// Whether the control's text shows at all: it has one, and it is not wholly outside the clip.
+  bool ShowsText(Rect rect, size_t control) const;
+  void SetText(Item& item, size_t control, const GUIStyle& style, Color tint) const;
+  /// The item that the next control fills, at its rectangle and with the clip but nothing to draw yet: those
+  /// of earlier frames are kept and filled again.
+  Item& NextItem(Rect rect);
+  std::string_view TextOf(size_t control) const {
+    return {texts.data() + spans[control].start, spans[control].size};
+  }
+  /// Gives `controls` the texts of this pass.
+  void Publish() const;
 
   std::vector<Item> items;
   /// How many of `items` this frame has filled.
   size_t itemCount = 0;
-  std::vector<GuiControl> controls;
+  /// Every text of this pass, one after the other, in room that the passes before it left: copying a text
+  /// here costs a first pass no more than a steady one.
+  std::vector<char> texts;
+  size_t textSize = 0;
+  std::vector<TextSpan> spans;
+  /// This pass's controls; their texts are given to them only when someone asks for the controls.
+  mutable std::vector<GuiControl> controls;
   size_t controlCount = 0;
+  mutable bool published = false;
   Vector2 mouse;
   bool released = false;
   int screenHeight = 0;

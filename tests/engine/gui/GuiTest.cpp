@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/gui/GuiLayout.h"
 #include "engine/gui/GuiPass.h"
@@ -123,6 +125,48 @@ TEST_F(GuiTest, TheControlsOfTheLastFrameAreKeptWithTheirPlaces) {
   host.controls = [] {};
   RunFrames();
   EXPECT_TRUE(GuiPass::Current().Controls().empty());
+}
+
+TEST_F(GuiTest, AControlKeepsItsTextAtEveryLengthAndEveryChange) {
+  // Every length from none to past three words, then one letter changed at each place in turn.
+  std::vector<std::string> texts;
+  for (size_t size = 0; size <= 25; ++size)
+    texts.push_back(std::string("abcdefghijklmnopqrstuvwxyz").substr(0, size));
+  host.controls = [&] {
+    for (const std::string& text : texts) GUI::Label({0, 0, 10, 10}, text);
+  };
+  const auto expectShown = [&] {
+    const std::span<const GuiControl> controls = GuiPass::Current().Controls();
+    ASSERT_EQ(controls.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(controls[i].text, texts[i]);
+  };
+  RunFrames();
+  expectShown();
+  for (size_t place = 0; place < 25; ++place) {
+    for (std::string& text : texts) {
+      if (place < text.size()) text[place] = '#';
+    }
+    RunFrames();
+    expectShown();
+    for (std::string& text : texts) {
+      if (place < text.size()) text[place] = static_cast<char>('a' + place);
+    }
+  }
+}
+
+TEST_F(GuiTest, TheSkinAndThePassEndWithTheirWorld) {
+  GUI::Skin().button.fontSize = 30;
+  host.controls = [] { GUI::Label({0, 0, 10, 10}, "old"); };
+  RunFrames();
+  ASSERT_EQ(GuiPass::Current().Controls().size(), 1u);
+
+  Restart();
+  EXPECT_EQ(GUI::Skin().button.fontSize, 14);
+  EXPECT_TRUE(GuiPass::Current().Controls().empty());
+  Spawn<GuiHost>().controls = [] { GUI::Button({0, 0, 10, 10}, "new"); };
+  RunFrames();
+  ASSERT_EQ(GuiPass::Current().Controls().size(), 1u);
+  EXPECT_EQ(GuiPass::Current().Controls()[0].text, "new");
 }
 
 TEST_F(GuiTest, LaidOutControlsFlowAndScroll) {

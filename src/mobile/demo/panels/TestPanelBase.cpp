@@ -3,11 +3,8 @@
 #include <string>
 
 #include "engine/assets/SceneManager.h"
-#include "engine/render/Screen.h"
 
 namespace mobile {
-
-using engine::Rect;
 
 void TestPanelBase::Describe(base::TypeBuilder<TestPanelBase>& type) {
   type.Base<engine::Behaviour>()
@@ -42,36 +39,6 @@ void TestPanelBase::ResetLayout() {
 
 void TestPanelBase::LoadScene(std::string_view name) {
   engine::SceneManager::LoadScene(std::string(name), engine::LoadSceneMode::Single);
-}
-
-Rect TestPanelBase::Title() const {
-  return {CursorX, CursorY, static_cast<float>(engine::Screen::Width()), 40};
-}
-
-Rect TestPanelBase::ButtonAtCursor() const {
-  return {CursorX, CursorY, static_cast<float>(ButtonWidth), static_cast<float>(ButtonHeight)};
-}
-
-Rect TestPanelBase::FirstRow() {
-  CursorY += TitleStep;
-  return ButtonAtCursor();
-}
-
-Rect TestPanelBase::NextColumn() {
-  CursorX += ColumnStep;
-  return ButtonAtCursor();
-}
-
-Rect TestPanelBase::NextRow() {
-  CursorX = StartX;
-  CursorY += RowStep;
-  return ButtonAtCursor();
-}
-
-Rect TestPanelBase::SectionHeading() {
-  CursorX = StartX;
-  CursorY += RowStep + TitleStep;
-  return Title();
 }
 
 }  // namespace mobile

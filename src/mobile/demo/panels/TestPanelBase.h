@@ -5,6 +5,8 @@
 #include "base/Describe.h"
 #include "base/Ref.h"
 #include "engine/gui/Gui.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Behaviour.h"
 
 namespace mobile {
@@ -38,14 +40,31 @@ class TestPanelBase : public engine::Behaviour {
   /// A panel's own waking, once the label style is made.
   virtual void OnAwake() {}
 
-  // The layout steps, each giving the rectangle of the element that it places.
+  // The layout steps, each giving the rectangle of the element that it places. They are here, where the
+  // compiler sees them, because a pass takes one for each control.
   /// Where the cursor is, the screen's width and 40 high; the cursor stays.
-  engine::Rect Title() const;
-  engine::Rect FirstRow();
-  engine::Rect NextColumn();
-  engine::Rect NextRow();
-  engine::Rect SectionHeading();
-  engine::Rect ButtonAtCursor() const;
+  engine::Rect Title() const { return {CursorX, CursorY, static_cast<float>(engine::Screen::Width()), 40}; }
+  engine::Rect FirstRow() {
+    CursorY += TitleStep;
+    return ButtonAtCursor();
+  }
+  engine::Rect NextColumn() {
+    CursorX += ColumnStep;
+    return ButtonAtCursor();
+  }
+  engine::Rect NextRow() {
+    CursorX = StartX;
+    CursorY += RowStep;
+    return ButtonAtCursor();
+  }
+  engine::Rect SectionHeading() {
+    CursorX = StartX;
+    CursorY += RowStep + TitleStep;
+    return Title();
+  }
+  engine::Rect ButtonAtCursor() const {
+    return {CursorX, CursorY, static_cast<float>(ButtonWidth), static_cast<float>(ButtonHeight)};
+  }
 
  private:
   void Awake() final;
