@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "base/Describe.h"
 #include "base/Errors.h"
 #include "engine/scene/Guard.h"
+#include "engine/scene/WorldState.h"
 
 namespace engine {
 namespace {
@@ -17,7 +21,9 @@ namespace {
 /// which a scan of a short list costs less than a hash table's nodes; past that the list gets an index.
 class CopyIndex {
  public:
-  CopyIndex() { entries.reserve(kScanned / 2); }
+  explicit CopyIndex(std::pmr::memory_resource& memory) : entries(&memory), index(&memory) {
+    entries.reserve(kScanned / 2);
+  }
 
   /// Overwrites an earlier entry of the same original.
   void Set(int original, Handle copy) {
@@ -45,13 +51,81 @@ class CopyIndex {
  private:
   static constexpr size_t kScanned = 16;
 
-  std::vector<std::pair<int, Handle>> entries;
-  std::unordered_map<int, size_t> index;
+  std::pmr::vector<std::pair<int, Handle>> entries;
+  std::pmr::unordered_map<int, size_t> index;
+};
+
+/// How a record made of plain values alone (numbers, flags, texts, and records of those) is copied: value by
+/// value at its place, in the order of its fields, with neither a field's locator nor a look-up of its part
+/// for each. A vector or a rotation in every transform is copied that way. Any other record has no plan and
+/// goes field by field.
+struct PlainRecordPlan {
+  struct Step {
+    std::ptrdiff_t offset;
+    void (*copy)(void* to, const void* from);
+  };
+
+  bool plain = false;
+  std::vector<Step> steps;
+};
+
+/// The plans found so far, by record. A record's layout is its C++ type's, so the offsets that one value
+/// gives hold for all.
+class PlainRecordPlans {
+ public:
+  const PlainRecordPlan& Of(const Type& record, const void* example) {
+    const auto [entry, isNew] = plans.try_emplace(&record);
+    if (isNew) {
+      const char* start = static_cast<const char*>(example);
+      entry->second.plain = AddValues(record, start, const_cast<char*>(start), entry->second.steps);
+      if (!entry->second.plain) entry->second.steps.clear();
+    }
+    return entry->second;
+  }
+
+ private:
+  static bool AddValues(const Type& record, const char* start, void* address,
+                        std::vector<PlainRecordPlan::Step>& values) {
+    for (const Field& field : record.fields) {
+      if (!field.stored) continue;
+      // A field of a base part would need that part's place, which the field-by-field copy looks up.
+      if (field.declaringType != &record) return false;
+      void* at = field.locate(address);
+      const Type& type = *field.type;
+      if (type.kind == TypeKind::Record) {
+        if (!AddValues(type, start, at, values)) return false;
+      } else if (IsPlainValue(type.kind)) {
+        if (type.ops.copy) values.push_back({static_cast<const char*>(at) - start, type.ops.copy});
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static bool IsPlainValue(TypeKind kind) {
+    switch (kind) {
+      case TypeKind::Opaque:
+      case TypeKind::Bool:
+      case TypeKind::Integer:
+      case TypeKind::Real:
+      case TypeKind::Text:
+      case TypeKind::Enum:
+      case TypeKind::TypeName: return true;
+      default: return false;
+    }
+  }
+
+  std::unordered_map<const Type*, PlainRecordPlan> plans;
 };
 
 /// Copies a set of objects that may refer to each other: pair them all up, then `Finish`.
 class Copier {
  public:
+  Copier() = default;
+  Copier(const Copier&) = delete;
+  Copier& operator=(const Copier&) = delete;
+
   GameObject& PairTree(const GameObject& original, Ref<Transform> parent) {
     GameObject& copy = GameObject::Create(original.Name(), parent);
     copy.SetActive(original.ActiveSelf());
@@ -128,7 +202,7 @@ class Copier {
   void Copy(Place from, Place to) {
     const Type& type = *from.type;
     switch (type.kind) {
-      case TypeKind::Record: return CopyFields(from, to);
+      case TypeKind::Record: return CopyRecord(from, to);
       case TypeKind::List:
       case TypeKind::Optional: return CopyItems(from, to);
       case TypeKind::Map: return CopyEntries(from, to);
@@ -137,6 +211,25 @@ class Copier {
       default:
         if (type.ops.copy) type.ops.copy(to.address, from.address);
     }
+  }
+
+  void CopyRecord(Place from, Place to) {
+    const PlainRecordPlan& plan = PlanOf(*from.type, from.address);
+    if (!plan.plain) return CopyFields(from, to);
+    const auto* source = static_cast<const char*>(from.address);
+    auto* target = static_cast<char*>(to.address);
+    for (const PlainRecordPlan::Step& step : plan.steps)
+      step.copy(target + step.offset, source + step.offset);
+  }
+
+  /// A copy meets the same few records again and again, so the last ones are kept here.
+  const PlainRecordPlan& PlanOf(const Type& record, const void* example) {
+    for (const auto& [type, plan] : recentPlans) {
+      if (type == &record) return *plan;
+    }
+    const PlainRecordPlan& plan = WorldState<PlainRecordPlans>().Of(record, example);
+    recentPlans[nextRecent++ % recentPlans.size()] = {&record, &plan};
+    return plan;
   }
 
   void CopyItems(Place from, Place to) {
@@ -195,9 +288,16 @@ class Copier {
   }
 
   static constexpr size_t kFirstPairs = 8;
+  /// Enough for the lists of a copy of a few objects, so that those take nothing from the heap; a larger copy
+  /// goes on to the heap.
+  static constexpr size_t kScratchBytes = 1024;
 
-  CopyIndex copyOf;
-  std::vector<std::pair<Tracked*, Tracked*>> pairs;
+  alignas(std::max_align_t) std::array<std::byte, kScratchBytes> scratch;
+  std::pmr::monotonic_buffer_resource memory{scratch.data(), scratch.size()};
+  std::array<std::pair<const Type*, const PlainRecordPlan*>, 4> recentPlans{};
+  size_t nextRecent = 0;
+  CopyIndex copyOf{memory};
+  std::pmr::vector<std::pair<Tracked*, Tracked*>> pairs{&memory};
   std::vector<Value> ownedCopies;
   std::vector<std::pair<Place, Value>> backLinks;
 };

@@ -169,6 +169,12 @@ struct Scenes {
 
 Scenes& State() { return WorldState<Scenes>(); }
 
+/// Whether the text is a scene's path, rather than its name.
+bool IsPath(std::string_view nameOrPath) {
+  return nameOrPath.starts_with(kScenesFolder) && nameOrPath.ends_with(kSceneExtension) &&
+         nameOrPath.size() > kScenesFolder.size() + kSceneExtension.size();
+}
+
 /// Completes in the next frame.
 Shared<AsyncOperation> Later() { return State().abandoned.emplace_back(MakeShared<AsyncOperation>()); }
 
@@ -182,8 +188,7 @@ std::string PathOf(std::string_view name) {
 }
 
 std::string NameOf(std::string_view nameOrPath) {
-  if (nameOrPath.starts_with(kScenesFolder) && nameOrPath.ends_with(kSceneExtension) &&
-      nameOrPath.size() > kScenesFolder.size() + kSceneExtension.size()) {
+  if (IsPath(nameOrPath)) {
     nameOrPath.remove_prefix(kScenesFolder.size());
     nameOrPath.remove_suffix(kSceneExtension.size());
   }
@@ -195,7 +200,8 @@ void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
 
 Shared<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode) {
   Scenes& scenes = State();
-  name = NameOf(name);
+  // Nearly always a name already, which is kept rather than copied.
+  if (IsPath(name)) name = NameOf(name);
   const Shared<AsyncOperation> operation = MakeShared<AsyncOperation>();
   if (mode == LoadSceneMode::Additive) {
     const Scene scene = scenes.MakeScene(name, BuildIndexOf(name));

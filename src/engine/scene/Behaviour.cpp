@@ -1,13 +1,32 @@
 #include "engine/scene/Behaviour.h"
 
+#include <array>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldState.h"
 
 namespace engine {
+namespace {
+
+/// The phases whose callback a class leaves to the default. Whether it does is a fact of the class, so the
+/// first of its components to reach a default tells it for all: those made later do not join that phase's
+/// list only to be taken off again in their first frame.
+struct DeclinedByClass {
+  std::unordered_map<const std::type_info*, std::array<bool, kUpdatePhaseCount>> phases;
+};
+
+std::array<bool, kUpdatePhaseCount>& DeclinedBy(const Behaviour& behaviour) {
+  return WorldState<DeclinedByClass>().phases[&typeid(behaviour)];
+}
+
+}  // namespace
 
 void Behaviour::Describe(TypeBuilder<Behaviour>& type) {
   type.Base<Component>()
@@ -94,8 +113,10 @@ void Behaviour::RunStart() {
 }
 
 void Behaviour::JoinUpdates() {
+  const std::array<bool, kUpdatePhaseCount>& declinedByClass = DeclinedBy(*this);
   for (UpdateList& list : World::Current().UpdateLists()) {
-    if (!lifeCycle.declined[static_cast<size_t>(list.Phase())]) list.Add(*this);
+    const auto phase = static_cast<size_t>(list.Phase());
+    if (!lifeCycle.declined[phase] && !declinedByClass[phase]) list.Add(*this);
   }
 }
 
@@ -105,6 +126,7 @@ void Behaviour::LeaveUpdates() {
 
 void Behaviour::Decline(UpdatePhase phase) {
   lifeCycle.declined[static_cast<size_t>(phase)] = true;
+  DeclinedBy(*this)[static_cast<size_t>(phase)] = true;
   World::Current().UpdateLists()[static_cast<size_t>(phase)].Remove(*this);
 }
 

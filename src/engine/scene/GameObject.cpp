@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <ranges>
 #include <span>
 #include <string>
@@ -16,7 +18,7 @@
 namespace engine {
 namespace {
 
-void SyncAll(const std::vector<Ref<Component>>& components, void (Component::*step)()) {
+void SyncAll(std::span<const Ref<Component>> components, void (Component::*step)()) {
   for (const Ref<Component>& component : components) {
     if (component) ((*component).*step)();
   }
@@ -231,12 +233,14 @@ void GameObject::PropagateActivity(bool parentActive, std::vector<Ref<Component>
 
 void GameObject::Wake() {
   // All listed before the first wakes, since a waking component may add or destroy others. Most trees that
-  // wake are an object or two, whose parts fit the first reservation.
+  // wake are an object or two, whose parts fit in a list on the stack.
   constexpr size_t kUsualParts = 8;
-  std::vector<Ref<Component>> tree;
+  alignas(Ref<Component>) std::array<std::byte, kUsualParts * sizeof(Ref<Component>)> room;
+  std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+  std::pmr::vector<Ref<Component>> tree(&memory);
   tree.reserve(kUsualParts);
   const auto list = [](void* parts, Component& component) {
-    static_cast<std::vector<Ref<Component>>*>(parts)->emplace_back(component);
+    static_cast<std::pmr::vector<Ref<Component>>*>(parts)->emplace_back(component);
     return false;
   };
   detail::VisitComponents(this, detail::SearchScope::Children, false, {list, &tree});

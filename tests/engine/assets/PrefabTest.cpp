@@ -18,6 +18,45 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
+/// A record of plain values only, one nested, and one value that copies leave alone.
+struct Badge {
+  static void Describe(TypeBuilder<Badge>& type) {
+    type.Field("rank", &Badge::rank)
+        .Field("mood", &Badge::mood)
+        .Field("motto", &Badge::motto)
+        .Field("where", &Badge::where)
+        .TransientField("shine", &Badge::shine)
+        .Field("weight", &Badge::weight);
+  }
+
+  int rank = 0;
+  Mood mood = Mood::Calm;
+  std::string motto;
+  Vector3 where;
+  float shine = 0;
+  double weight = 0;
+};
+
+/// A record that holds a list beside its plain values.
+struct Roster {
+  static void Describe(TypeBuilder<Roster>& type) {
+    type.Field("badge", &Roster::badge).Field("names", &Roster::names).Field("size", &Roster::size);
+  }
+
+  Badge badge;
+  std::vector<std::string> names;
+  int size = 0;
+};
+
+struct Bearer : Behaviour {
+  static void Describe(TypeBuilder<Bearer>& type) {
+    type.Base<Behaviour>().Field("badge", &Bearer::badge).Field("roster", &Bearer::roster);
+  }
+
+  Badge badge;
+  Roster roster;
+};
+
 class Prefabs : public WorldTest {
  protected:
   Prefabs() { Register(); }
@@ -118,6 +157,34 @@ TEST_F(Prefabs, EveryReferenceInsideALargeCopyPointsIntoTheCopy) {
     const Probe& rank = *column.GetChild(i).GetComponent<Probe>();
     EXPECT_EQ(rank.target, column.GetChild((i + 1) % kRanks).GetGameObject()) << i;
     EXPECT_THAT(rank.peers, ElementsAre(column.GetChild((i + 7) % kRanks).GetComponent<Probe>())) << i;
+  }
+}
+
+TEST_F(Prefabs, ACopyTakesEveryStoredValueOfARecordAndLeavesTheOthers) {
+  RegisterTypes<Bearer>();
+  const Badge badge{.rank = -7,
+                    .mood = Mood::Angry,
+                    .motto = "Steady hands, long before the gate opens",
+                    .where = {1.5f, -2, 3},
+                    .shine = 0.5f,
+                    .weight = 1e-9};
+  Bearer& original = Spawn<Bearer>("Bearer");
+  original.badge = badge;
+  original.roster = {.badge = badge, .names = {"Ada", "Brun"}, .size = 2};
+
+  // Twice: the second copy meets records whose way of copying is already known.
+  for (int round = 0; round < 2; ++round) {
+    const Bearer& copy = Instantiate(original);
+    for (const Badge* copied : {&copy.badge, &copy.roster.badge}) {
+      EXPECT_EQ(copied->rank, -7) << round;
+      EXPECT_EQ(copied->mood, Mood::Angry);
+      EXPECT_EQ(copied->motto, "Steady hands, long before the gate opens");
+      EXPECT_EQ(copied->where, Vector3(1.5f, -2, 3));
+      EXPECT_EQ(copied->shine, 0) << "not stored, so not copied";
+      EXPECT_EQ(copied->weight, 1e-9);
+    }
+    EXPECT_THAT(copy.roster.names, ElementsAre("Ada", "Brun"));
+    EXPECT_EQ(copy.roster.size, 2);
   }
 }
 
