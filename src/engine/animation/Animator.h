@@ -213,6 +213,8 @@ class Animator : public Behaviour {
   /// Where the object's transform lay at the last evaluation, for asking the memory for it early: never
   /// followed.
   const void* transformAddress = nullptr;
+  /// The animator evaluated after this one the last time, for asking the memory for it early: never followed.
+  const void* evaluatedNext = nullptr;
   PoseSampler sampler;
   /// Sent in every evaluation, so its receivers are kept.
   RepeatedMessage animatorMove{"OnAnimatorMove"};
