@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/DestructionCount.h"
@@ -140,6 +139,8 @@ bool PoseSampler::InMask(const std::string& path, std::span<const MaskEntry> mas
   });
 }
 
+// A number's place in the pose follows from its target's: nothing beside the targets is kept to find it, so
+// that binding leaves no records of its own between those that each sample reads.
 size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
   size_t target = targets.size();
   for (size_t i = 0; i < targetPaths.size(); ++i) {
@@ -180,24 +181,9 @@ PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const AnimationClip& 
     bound.clip = &clip;
     bound.version = clip.CurvesVersion();
     bound.maskKnown = false;
-    // A clip changes seldom once it plays: its new numbers go after the others. The records that every sample
-    // reads are made at their full size at once, so that no smaller ones left behind lie between them and the
-    // next animated object's.
-    const std::vector<ClipCurve>& curves = clip.Curves();
-    std::vector<std::string_view> newPaths;
-    for (const ClipCurve& curve : curves) {
-      const auto known = [&](const auto& paths) {
-        return std::ranges::find(paths, curve.path) != paths.end();
-      };
-      if (!known(targetPaths) && !known(newPaths)) {
-        newPaths.push_back(curve.path);
-      }
-    }
-    targets.reserve(targets.size() + newPaths.size());
-    numbers.reserve(numbers.size() + curves.size());
-    segments.reserve(segments.size() + 2 * clip.CurveRuns().size());
+    // A clip changes seldom once it plays: its new numbers go after the others.
     bound.numbersAt = numbers.size();
-    for (const ClipCurve& curve : curves) numbers.push_back(static_cast<uint32_t>(Bind(root, curve)));
+    for (const ClipCurve& curve : clip.Curves()) numbers.push_back(static_cast<uint32_t>(Bind(root, curve)));
     bound.segmentsAt = segments.size();
     segments.resize(segments.size() + 2 * clip.CurveRuns().size());
   }
