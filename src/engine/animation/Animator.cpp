@@ -368,18 +368,20 @@ void Animator::Advance(float seconds) {
     const size_t fieldsSize = static_cast<size_t>(fieldsEnd - reinterpret_cast<const char*>(this));
     for (size_t offset = 0; offset < fieldsSize; offset += kCacheLine) __builtin_prefetch(next + offset);
   }
-  if (Animator* before = evaluatedLast.Get(); before && before != this) before->evaluatedNext = this;
+  if (Animator* before = evaluatedLast.Get(); before && before != this) {
+    before->evaluatedNext = this;
+    before->nextHandle = GetHandle();
+  }
   evaluatedLast = *this;
   if (!initialized) return;
-  __builtin_prefetch(&GetGameObject());
-  __builtin_prefetch(transformAddress);
-  __builtin_prefetch(layers.data(), 1);
-  for (const PoseLayer& pose : poses) __builtin_prefetch(&pose, 1);
-  sampler.Prefetch();
+  PrefetchRecords();
   const float step = seconds * speed;
   deltaPosition = {};
   deltaYaw = 0;
   for (int layer = 0; layer < LayerCount(); ++layer) AdvanceLayer(layer, step);
+  // By now the next animator's fields have arrived, and with them where its records lie: those are asked for
+  // while this one samples.
+  if (nextHandle) static_cast<const Animator*>(evaluatedNext)->PrefetchRecords();
   SamplePose();
   MoveRoot();
   for (int layer = 0; layer < LayerCount(); ++layer) {
@@ -392,6 +394,15 @@ void Animator::Advance(float seconds) {
       GetGameObject().SendMessage("OnAnimatorIK", layer, SendMessageOptions::DontRequireReceiver);
     }
   }
+}
+
+void Animator::PrefetchRecords() const {
+  if (!initialized) return;
+  __builtin_prefetch(&GetGameObject());
+  __builtin_prefetch(transformAddress);
+  __builtin_prefetch(layers.data(), 1);
+  for (const PoseLayer& pose : poses) __builtin_prefetch(&pose, 1);
+  sampler.Prefetch();
 }
 
 void Animator::AdvanceLayer(int layer, float seconds) {
