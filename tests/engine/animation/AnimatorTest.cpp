@@ -210,6 +210,24 @@ TEST_F(AnimatorTest, AChildDestroyedBetweenEvaluationsIsLeftAloneAndTheOthersPla
   EXPECT_FLOAT_EQ(leg.LocalPosition().x, 6);
 }
 
+TEST_F(AnimatorTest, AnAnimatorPlaysOnAfterTheOneEvaluatedAfterItIsDestroyed) {
+  Clip("Reach", 1, Ramp("Arm", 0, 4));
+  AnimatorController& controller =
+      Controller(R"({"layers": [{"states": [{"name": "Reach", "clip": "Reach"}]}]})");
+  Animator& animator = AnimatorWith(controller);
+  GameObject& other = GameObject::Create("Other");
+  GameObject::Create("Arm", other.GetTransform());
+  other.AddComponent<Animator>().SetController(controller);
+  RunFrames(2);
+
+  // Freed with the frame: the first animator's evaluations after it reach nothing of it.
+  DestroyImmediate(other);
+  RunFrames(2);
+  animator.Play("Reach", 0, 0.5f);
+  animator.Advance(0);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 2);
+}
+
 /// Writes down the hooks of the states it sits on.
 class StateLog : public StateMachineBehaviour {
  public:
