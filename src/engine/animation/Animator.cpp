@@ -18,6 +18,9 @@ using Animators = StepList<Animator, FrameStep::Skeletons, &Animator::Evaluate>;
 
 constexpr size_t kCacheLine = 64;
 
+/// The animator that evaluated last, so that it learns which one comes after it.
+Ref<Animator> evaluatedLast;
+
 }  // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -358,16 +361,27 @@ void Animator::Advance(float seconds) {
   for (const auto* line = reinterpret_cast<const char*>(this); line < fieldsEnd; line += kCacheLine) {
     __builtin_prefetch(line);
   }
+  // Animators are evaluated in the same order from one frame to the next, each of them apart in memory: the
+  // same fields of the one that came after this one are asked for now, so that they are there when it starts.
+  if (evaluatedNext) {
+    const auto* const next = static_cast<const char*>(evaluatedNext);
+    const size_t fieldsSize = static_cast<size_t>(fieldsEnd - reinterpret_cast<const char*>(this));
+    for (size_t offset = 0; offset < fieldsSize; offset += kCacheLine) __builtin_prefetch(next + offset);
+  }
+  if (Animator* before = evaluatedLast.Get(); before && before != this) {
+    before->evaluatedNext = this;
+    before->nextHandle = GetHandle();
+  }
+  evaluatedLast = *this;
   if (!initialized) return;
-  __builtin_prefetch(&GetGameObject());
-  __builtin_prefetch(transformAddress);
-  __builtin_prefetch(layers.data(), 1);
-  for (const PoseLayer& pose : poses) __builtin_prefetch(&pose, 1);
-  sampler.Prefetch();
+  PrefetchRecords();
   const float step = seconds * speed;
   deltaPosition = {};
   deltaYaw = 0;
   for (int layer = 0; layer < LayerCount(); ++layer) AdvanceLayer(layer, step);
+  // By now the next animator's fields have arrived, and with them where its records lie: those are asked for
+  // while this one samples.
+  if (nextHandle) static_cast<const Animator*>(evaluatedNext)->PrefetchRecords();
   SamplePose();
   MoveRoot();
   for (int layer = 0; layer < LayerCount(); ++layer) {
@@ -380,6 +394,15 @@ void Animator::Advance(float seconds) {
       GetGameObject().SendMessage("OnAnimatorIK", layer, SendMessageOptions::DontRequireReceiver);
     }
   }
+}
+
+void Animator::PrefetchRecords() const {
+  if (!initialized) return;
+  __builtin_prefetch(&GetGameObject());
+  __builtin_prefetch(transformAddress);
+  __builtin_prefetch(layers.data(), 1);
+  for (const PoseLayer& pose : poses) __builtin_prefetch(&pose, 1);
+  sampler.Prefetch();
 }
 
 void Animator::AdvanceLayer(int layer, float seconds) {
@@ -406,6 +429,7 @@ void Animator::AdvanceLayer(int layer, float seconds) {
     return;
   }
   if (layer == 0) AddRootMotion(state, before, run.current.time, 1);
+  if (state->transitions.empty()) return;
 
   const float normalized = run.current.time / state->Length();
   for (const AnimatorStateTransition& transition : state->transitions) {
@@ -438,12 +462,16 @@ void Animator::SamplePose() {
     const float blend = run.next.state >= 0 && run.transitionDuration > 0
                             ? Mathf::Clamp01(run.transitionElapsed / run.transitionDuration)
                             : 0;
-    if (const AnimatorState* current = StateAt(layer, run.current.state); current && current->clip) {
-      pose.clips.push_back({current->clip.Get(), run.current.time, 1 - blend});
-    }
-    if (const AnimatorState* next = StateAt(layer, run.next.state); next && next->clip) {
-      pose.clips.push_back({next->clip.Get(), run.next.time, blend});
-    }
+    // Each sample is filled where it lies: a whole one built apart and copied in waits on its own parts.
+    const auto play = [&](const AnimatorState* state, float time, float weight) {
+      if (!state || !state->clip) return;
+      ClipSample& sample = pose.clips.emplace_back();
+      sample.clip = state->clip.Get();
+      sample.time = time;
+      sample.weight = weight;
+    };
+    play(StateAt(layer, run.current.state), run.current.time, 1 - blend);
+    play(StateAt(layer, run.next.state), run.next.time, blend);
   }
   Transform& transform = GetTransform();
   transformAddress = &transform;

@@ -180,6 +180,8 @@ class Animator : public Behaviour {
     float rotationWeight = 0;
   };
 
+  /// Asks the memory for what an evaluation reads beyond the animator's own fields.
+  void PrefetchRecords() const;
   void AdvanceLayer(int layer, float seconds);
   void FinishTransition(int layer);
   void Enter(int layer, int state, float time);
@@ -213,6 +215,10 @@ class Animator : public Behaviour {
   /// Where the object's transform lay at the last evaluation, for asking the memory for it early: never
   /// followed.
   const void* transformAddress = nullptr;
+  /// The animator evaluated after this one the last time, for asking the memory for it early; followed only
+  /// while `nextHandle` says that it lives.
+  const void* evaluatedNext = nullptr;
+  Handle nextHandle;
   PoseSampler sampler;
   /// Sent in every evaluation, so its receivers are kept.
   RepeatedMessage animatorMove{"OnAnimatorMove"};

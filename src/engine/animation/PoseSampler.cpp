@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/DestructionCount.h"
+
 namespace engine {
 namespace {
 
@@ -137,19 +139,20 @@ bool PoseSampler::InMask(const std::string& path, std::span<const MaskEntry> mas
   });
 }
 
+// A number's place in the pose follows from its target's: nothing beside the targets is kept to find it, so
+// that binding leaves no records of its own between those that each sample reads.
 size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
-  const auto key = std::pair(curve.path, static_cast<int>(curve.property) * 3 + curve.component);
-  if (const auto found = channelIndex.find(key); found != channelIndex.end()) return found->second;
-
   size_t target = targets.size();
   for (size_t i = 0; i < targetPaths.size(); ++i) {
     if (targetPaths[i] == curve.path) target = i;
   }
   if (target == targets.size()) {
     Target& made = targets.emplace_back();
-    made.transform = curve.path.empty() ? Ref<Transform>(root) : root.Find(curve.path);
+    const Ref<Transform> found = curve.path.empty() ? Ref<Transform>(root) : root.Find(curve.path);
+    made.handle = found;
+    made.transform = found.Get();
     for (int property = 0; property < 3; ++property) {
-      const Vector3 value = made.transform ? Read(*made.transform, property) : Vector3();
+      const Vector3 value = found ? Read(*found, property) : Vector3();
       for (int component = 0; component < 3; ++component)
         made.rest[property * 3 + component] = value[component];
     }
@@ -157,14 +160,12 @@ size_t PoseSampler::Bind(Transform& root, const ClipCurve& curve) {
     std::vector<float>& pose = scratch->pose;
     pose.insert(pose.end(), std::begin(made.rest), std::end(made.rest));
     scratch->channels.resize(pose.size());
-    if (targets.size() <= addresses.size()) addresses[targets.size() - 1] = made.transform.Get();
+    if (targets.size() <= addresses.size()) addresses[targets.size() - 1] = made.transform;
     targetPaths.push_back(curve.path);
   }
   const int index = static_cast<int>(curve.property) * 3 + curve.component;
   targets[target].bound |= static_cast<uint16_t>(1u << index);
-  const size_t number = target * kNumbers + static_cast<size_t>(index);
-  channelIndex.emplace(key, number);
-  return number;
+  return target * kNumbers + static_cast<size_t>(index);
 }
 
 PoseSampler::BoundClip& PoseSampler::Bind(Transform& root, const AnimationClip& clip) {
@@ -229,9 +230,19 @@ void PoseSampler::Prefetch() const {
   lines(clips.data(), clips.size() * sizeof(BoundClip), 0);
 }
 
+void PoseSampler::CheckTargets() {
+  // An instance id is never used again: a transform once gone stays so.
+  for (Target& target : targets) {
+    if (!target.handle) target.transform = nullptr;
+  }
+  checkedAt = DestructionCount();
+}
+
 void PoseSampler::Sample(Transform& root, std::span<const PoseLayer> layers) {
-  // Whether each target lives is asked of the memory for all of them at once, long before it is needed.
-  for (const Target& target : targets) __builtin_prefetch(target.transform.Get(), 1);
+  // Asking each target's reference whether it lives would wait on a record of its own for each; most
+  // samples come while nothing has been destroyed since the last.
+  if (checkedAt != DestructionCount()) CheckTargets();
+  for (const Target& target : targets) __builtin_prefetch(target.transform, 1);
   thread_local Scratch shared;
   std::optional<Scratch> own;
   Scratch& work = shared.busy ? own.emplace() : shared;
@@ -381,8 +392,10 @@ Quaternion PoseSampler::Turn(Target& target, const float* degrees) {
 // exception: reading them back from a rotation is costly and not always the same three, so the ones that no
 // clip plays keep their rest value.
 void PoseSampler::Pose(size_t index, const float* posed) {
+  // A transform written before may have run code that destroyed one.
+  if (checkedAt != DestructionCount()) CheckTargets();
   Target& target = targets[index];
-  Transform* transform = target.transform.Get();
+  Transform* transform = target.transform;
   if (!transform) return;
   // By property: the position, the angles, the scale.
   const auto written = [&](unsigned bound, const float* numbers, Vector3 present) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <utility>
@@ -55,7 +54,6 @@ class PoseSampler {
   void Prefetch() const;
   /// Forgets the transforms found so far, and their rest values.
   void Rebind() {
-    channelIndex.clear();
     targets.clear();
     addresses = {};
     numbers.clear();
@@ -69,7 +67,10 @@ class PoseSampler {
   /// Position, Euler angles and scale: the numbers of a target, by property × 3 + component.
   static constexpr size_t kNumbers = 9;
   struct Target {
-    Ref<Transform> transform;
+    /// Tells whether the transform still lives.
+    Handle handle;
+    /// Null for none, and once it was found gone. While `checkedAt` is the destruction count, it lives.
+    Transform* transform = nullptr;
     /// Which numbers some clip plays, one bit each by property × 3 + component.
     uint16_t bound = 0;
     bool turned = false;
@@ -106,6 +107,8 @@ class PoseSampler {
   /// A layer with one clip playing, or with several.
   void SampleAlone(Transform& root, const PoseLayer& layer, const ClipSample& sample);
   void SampleMixed(Transform& root, const PoseLayer& layer);
+  /// Whether the targets' transforms live, asked again only when some object has been destroyed since.
+  void CheckTargets();
   /// Writes a target's pose to its transform.
   void Pose(size_t index, const float* posed);
   /// The same turn as `Quaternion::Euler` of `degrees`, the target's posed angles.
@@ -113,6 +116,8 @@ class PoseSampler {
 
   // What each sample reads comes first, together; what only binding reads comes last.
   std::vector<Target> targets;
+  /// The destruction count when the targets' lives were last asked; it never reaches this start.
+  uint64_t checkedAt = UINT64_MAX;
   /// Where the first targets' transforms lay when they were found, for `Prefetch` alone: never followed. Kept
   /// here, so that they are asked for at once.
   std::array<const void*, 8> addresses{};
@@ -125,8 +130,6 @@ class PoseSampler {
   std::vector<BoundClip> clips;
   /// While sampling: where the pose is made. Only the sample under way needs it, so samplers share one.
   Scratch* scratch = nullptr;
-  /// Numbers in the pose, by (path, property × 3 + component).
-  std::map<std::pair<std::string, int>, size_t> channelIndex;
   /// By target.
   std::vector<std::string> targetPaths;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "base/Describe.h"
+#include "engine/scene/DestructionCount.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/World.h"
@@ -11,6 +12,7 @@ void Object::Describe(TypeBuilder<Object>& type) { type.Property("name", &Object
 
 void Object::Retire() {
   beingDestroyed = true;
+  ++detail::destructionCount;
   Expire();
   World::Current().Bury(*this);
 }

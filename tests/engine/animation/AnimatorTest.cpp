@@ -188,6 +188,46 @@ TEST_F(AnimatorTest, TakingTheControllerInAnewFindsTheTransformsAgain) {
   EXPECT_FLOAT_EQ(arm.LocalPosition().x, 7);
 }
 
+TEST_F(AnimatorTest, AChildDestroyedBetweenEvaluationsIsLeftAloneAndTheOthersPlayOn) {
+  // Over the clip's 1 s the arm goes from 0 to 4 and the leg from 0 to 8.
+  Clip("Reach", 1, Ramp("Arm", 0, 4) + ", " + Ramp("Leg", 0, 8));
+  Animator& animator =
+      AnimatorWith(Controller(R"({"layers": [{"states": [{"name": "Reach", "clip": "Reach"}]}]})"));
+  animator.Advance(0.25f);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 1);
+  EXPECT_FLOAT_EQ(leg.LocalPosition().x, 2);
+
+  // Gone at once, its memory kept until the frame ends: what it holds then is the pose it had.
+  DestroyImmediate(arm.GetGameObject());
+  animator.Advance(0.25f);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 1);
+  EXPECT_FLOAT_EQ(leg.LocalPosition().x, 4);
+
+  // Freed with the frame: the evaluations after it write nowhere near where the arm was.
+  RunFrames(2);
+  animator.Play("Reach", 0, 0.75f);
+  animator.Advance(0);
+  EXPECT_FLOAT_EQ(leg.LocalPosition().x, 6);
+}
+
+TEST_F(AnimatorTest, AnAnimatorPlaysOnAfterTheOneEvaluatedAfterItIsDestroyed) {
+  Clip("Reach", 1, Ramp("Arm", 0, 4));
+  AnimatorController& controller =
+      Controller(R"({"layers": [{"states": [{"name": "Reach", "clip": "Reach"}]}]})");
+  Animator& animator = AnimatorWith(controller);
+  GameObject& other = GameObject::Create("Other");
+  GameObject::Create("Arm", other.GetTransform());
+  other.AddComponent<Animator>().SetController(controller);
+  RunFrames(2);
+
+  // Freed with the frame: the first animator's evaluations after it reach nothing of it.
+  DestroyImmediate(other);
+  RunFrames(2);
+  animator.Play("Reach", 0, 0.5f);
+  animator.Advance(0);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 2);
+}
+
 /// Writes down the hooks of the states it sits on.
 class StateLog : public StateMachineBehaviour {
  public:
