@@ -1,5 +1,7 @@
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Text.h"
 #include "util/ModelCheck.h"
@@ -161,6 +163,56 @@ TEST_F(ContainersTest, AGrowListDoublesFromFourAndCarriesItsSlots) {
     }
     EXPECT_EQ(grown.Capacity(), given.expected) << given.capacity << " " << given.minimum;
   }
+}
+
+/// Fills a list with non-default values, lets it go, and grows a new one (which may get the same memory
+/// back) through each road to a new array: every slot past the count must read as the default value.
+template <class T>
+std::vector<std::string> SlotsNotDefaultAfterGrowth(const T& filler) {
+  std::vector<std::string> wrong;
+  const auto check = [&](const GrowList<T>& list, const char* road) {
+    const std::span<T> slots = list.Items();
+    for (size_t i = size_t(list.Count()); i < slots.size(); ++i) {
+      if (!(slots[i] == T())) {
+        wrong.push_back(std::string(road) + " slot " + std::to_string(i));
+        return;
+      }
+    }
+  };
+  for (const int size : {5, 1000, 1 << 18}) {
+    {
+      GrowList<T> dirty(size * 4);
+      for (int i = 0; i < size * 4; ++i) dirty.Add(filler);
+    }
+    GrowList<T> grown;
+    for (int i = 0; i < size; ++i) grown.Add(filler);
+    check(grown, "Add");
+    grown.EnsureCapacity(size * 4);
+    check(grown, "EnsureCapacity");
+    GrowList<T> resized{filler, filler};
+    resized.Resize(size);
+    for (int i = 2; i < size; ++i) {
+      if (!(resized[i] == T())) {
+        wrong.push_back("Resize element " + std::to_string(i));
+        break;
+      }
+    }
+    check(resized, "Resize");
+    GrowList<T> trimmed(size * 2);
+    trimmed.Add(filler);
+    trimmed.TrimExcess();
+    check(trimmed, "TrimExcess");
+    check(GrowList<T>(size), "constructor");
+  }
+  return wrong;
+}
+
+TEST_F(ContainersTest, SlotsPastTheCountHoldDefaultValuesAfterGrowth) {
+  EXPECT_THAT(SlotsNotDefaultAfterGrowth<int>(-1), IsEmpty());
+  EXPECT_THAT(SlotsNotDefaultAfterGrowth<double>(2.5), IsEmpty());
+  static int target = 0;
+  EXPECT_THAT(SlotsNotDefaultAfterGrowth<int*>(&target), IsEmpty());
+  EXPECT_THAT(SlotsNotDefaultAfterGrowth<std::string>("a text too long for the inline buffer"), IsEmpty());
 }
 
 TEST_F(ContainersTest, RemovalsKeepOrClearTheSlotTheyLeave) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <ranges>
 #include <span>
 #include <type_traits>
@@ -31,6 +33,11 @@ namespace detail {
 
 template <class T>
 inline constexpr bool IsShared = base::InstanceOf<T, base::Shared>;
+
+/// Types whose default value is all zero bytes and which may live in memory that was never constructed.
+/// Pointers to members are left out: their null is not zero.
+template <class T>
+inline constexpr bool IsZeroDefault = std::is_scalar_v<T> && !std::is_member_pointer_v<T>;
 
 }  // namespace detail
 
@@ -328,10 +335,16 @@ class GrowList {
   }
 
  private:
-  /// Slots from `filled` on are default; those before it are about to be overwritten. Plain values are not
-  /// cleared twice.
+  /// Slots from `filled` on are default; those before it are about to be overwritten. An array of plain
+  /// numbers, enumerations or pointers, whose default value is all zero bytes, comes from `calloc`: the
+  /// system hands out fresh pages already cleared, so a large array is not written through before it is used.
   static std::shared_ptr<T[]> NewArray(std::ptrdiff_t length, std::ptrdiff_t filled = 0) {
-    if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>) {
+    if constexpr (detail::IsZeroDefault<T>) {
+      (void)filled;
+      void* memory = std::calloc(size_t(std::max<std::ptrdiff_t>(length, 1)), sizeof(T));
+      if (!memory) throw std::bad_alloc();
+      return std::shared_ptr<T[]>(static_cast<T*>(memory), [](T* array) { std::free(array); });
+    } else if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>) {
       std::shared_ptr<T[]> array(new T[length]);
       std::fill(array.get() + filled, array.get() + length, T());
       return array;

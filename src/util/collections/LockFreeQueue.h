@@ -15,11 +15,17 @@ namespace util {
 namespace AtomicUtil {
 
 /// Waits a little longer after each lost exchange, so that the threads that lose do not keep the winner's
-/// line of memory busy.
+/// line of memory busy. Each wait is drawn between half and all of the current length: threads that lost the
+/// same exchange then come back one after another instead of all at once, which would start the race again.
 class Backoff {
  public:
   void Pause() {
-    for (int i = 0; i < spins; ++i) {
+    // A step of a small xorshift generator, seeded by where this thread keeps the back-off.
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    const int wait = spins / 2 + int(seed % uint32_t(spins / 2 + 1));
+    for (int i = 0; i < wait; ++i) {
 #if defined(__x86_64__) || defined(__i386__)
       __builtin_ia32_pause();
 #else
@@ -30,8 +36,9 @@ class Backoff {
   }
 
  private:
-  static constexpr int kMostSpins = 1024;
+  static constexpr int kMostSpins = 4096;
   int spins = 4;
+  uint32_t seed = uint32_t(reinterpret_cast<uintptr_t>(this) >> 4) * 2654435761u | 1;
 };
 
 /// One compare-exchange: stores `value` when the location holds `comparand`, and says whether it did.
