@@ -63,7 +63,7 @@ void ChangeNode::DumpLive() {
   NodeRegistry& registry = Registry();
   const std::lock_guard guard(registry.lock);
   for (const ChangeNode* node : registry.nodes) {
-    base::Log::Info("  change node {} at version {}", static_cast<const void*>(node), node->version);
+    base::Log::Info("  change node {}", static_cast<const void*>(node));
   }
 }
 

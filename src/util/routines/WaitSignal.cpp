@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/Errors.h"
+#include "base/ScopeGuard.h"
 
 namespace util {
 
@@ -73,6 +74,12 @@ void RelayEvent::Raise(Value sender, Value arguments) {
     const std::lock_guard lock(mutex);
     present = handlers;
   }
+  // The round's share of the list is let go under the lock too. A handler added or removed later edits the
+  // list in place once it finds no other holder, and only the lock orders that edit after this round's reads.
+  const base::ScopeGuard letGo([&] {
+    const std::lock_guard lock(mutex);
+    present.Clear();
+  });
   present.Invoke(sender, arguments);
 }
 
