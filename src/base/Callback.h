@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -146,6 +147,17 @@ class Event {
   /// An empty callback adds nothing; one added twice is called twice.
   void Add(Handler handler) {
     if (!handler) return;
+    if (!handlers) {
+      // Most events have one listener at most: it lives in the event, and only a second one makes a list.
+      if (!first || first.IsOwnerGone()) {
+        first = std::move(handler);
+        return;
+      }
+      auto list = std::make_shared<List>();
+      list->reserve(2);
+      list->push_back(std::exchange(first, nullptr));
+      handlers = std::move(list);
+    }
     List& list = Editable();
     if (list.size() == list.capacity()) std::erase_if(list, std::mem_fn(&Handler::IsOwnerGone));
     list.push_back(std::move(handler));
@@ -153,16 +165,28 @@ class Event {
 
   /// Takes out the last equal callback, if there is one.
   void Remove(const Handler& handler) {
-    for (size_t i = Count(); i-- > 0;) {
+    if (!handlers) {
+      if (first && first == handler) first = nullptr;
+      return;
+    }
+    for (size_t i = handlers->size(); i-- > 0;) {
       if ((*handlers)[i] != handler) continue;
-      List& list = Editable();
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      if (handlers->size() == 1) {
+        // Back to holding nothing: the next listener is the event's own again.
+        handlers.reset();
+      } else {
+        List& list = Editable();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      }
       return;
     }
   }
 
-  void Clear() { handlers.reset(); }
-  size_t Count() const { return handlers ? handlers->size() : 0; }
+  void Clear() {
+    handlers.reset();
+    first = nullptr;
+  }
+  size_t Count() const { return handlers ? handlers->size() : first ? 1 : 0; }
   explicit operator bool() const { return Count() != 0; }
 
   void operator+=(Handler handler) { Add(std::move(handler)); }
@@ -178,6 +202,9 @@ class Event {
   void ForEach(Visitor visit) const {
     if (const std::shared_ptr<const List> snapshot = handlers) {
       for (const Handler& handler : *snapshot) visit(handler);
+    } else if (first) {
+      const Handler only = first;  // The call may replace or remove it, or end the event.
+      visit(only);
     }
   }
 
@@ -186,14 +213,12 @@ class Event {
 
   // Copy on write: a round in progress keeps its list, and raising never allocates.
   List& Editable() {
-    if (!handlers) {
-      handlers = std::make_shared<List>();
-    } else if (handlers.use_count() > 1) {
-      handlers = std::make_shared<List>(*handlers);
-    }
+    if (handlers.use_count() > 1) handlers = std::make_shared<List>(*handlers);
     return *handlers;
   }
 
+  // The only callback while there is no list; empty once there is one.
+  Handler first;
   std::shared_ptr<List> handlers;
 };
 

@@ -54,6 +54,45 @@ TEST(Event, CallsASnapshotAndSkipsOwnersThatDieInMidRound) {
   EXPECT_EQ(trace, "acc.");
 }
 
+TEST(Event, ARoundKeepsItsCallbacksWhileTheEventOutgrowsItsFirstOneAndEmpties) {
+  std::string trace;
+  const auto a = MakeShared<Listener>(trace, 'a');
+  const auto b = MakeShared<Listener>(trace, 'b');
+  const auto c = MakeShared<Listener>(trace, 'c');
+  Event<int> event;
+  Event<int>::Handler grow;
+  Event<int>::Handler shrink;
+  const Event<int>::Handler hearB{b, &Listener::Hear};
+  grow = {a, [&] {
+            trace += 'g';
+            if (event.Count() == 1) {
+              event += shrink;
+              event += hearB;
+            }
+          }};
+  shrink = {c, [&] {
+              trace += 's';
+              event -= grow;
+              event -= hearB;
+              event -= shrink;
+              event += {a, &Listener::Nod};
+            }};
+
+  event += grow;
+  event(2);  // The two added in mid-round wait for the next one.
+  EXPECT_EQ(trace, "g");
+  EXPECT_EQ(event.Count(), 3u);
+  event(2);  // All three are taken out in mid-round, and b still hears this one.
+  EXPECT_EQ(trace, "ggsbb");
+  EXPECT_EQ(event.Count(), 1u);
+  event(2);
+  EXPECT_EQ(trace, "ggsbb.");
+  event -= {a, &Listener::Nod};
+  EXPECT_FALSE(event);
+  event(2);
+  EXPECT_EQ(trace, "ggsbb.");
+}
+
 TEST(Event, RemovalTakesOutTheLastEqualCallback) {
   std::string trace;
   const auto a = MakeShared<Listener>(trace, 'a');

@@ -121,5 +121,35 @@ TEST_F(ComponentSearchTest, CastsStayRightWhenTheCacheOfClassesOverflows) {
   }
 }
 
+// The first few components lie in the object itself and the rest elsewhere: taking one out, on either side
+// of that line, keeps the others in the order they were added, and the transform first.
+TEST_F(ComponentSearchTest, TakingOutAComponentKeepsTheOthersInOrder) {
+  const auto tags = [](const GameObject& object) {
+    std::vector<int> found;
+    for (const Ref<Tagged>& each : object.GetComponents<Tagged>()) found.push_back(each->Tag());
+    return found;
+  };
+  GameObject& few = GameObject::Create("Few");
+  AddNumbered(few, std::make_integer_sequence<int, 3>());
+  GameObject& many = GameObject::Create("Many");
+  AddNumbered(many, std::make_integer_sequence<int, 7>());
+
+  DestroyImmediate(few.GetComponent<Numbered<1>>());
+  DestroyImmediate(many.GetComponent<Numbered<1>>());
+  DestroyImmediate(many.GetComponent<Numbered<5>>());
+  few.AddComponent<Numbered<9>>();
+  many.AddComponent<Numbered<9>>();
+
+  EXPECT_EQ(tags(few), (std::vector<int>{0, 2, 9}));
+  EXPECT_EQ(tags(many), (std::vector<int>{0, 2, 3, 4, 6, 9}));
+  for (const GameObject* object : {&few, &many}) {
+    EXPECT_EQ(object->Components().front(), &object->GetTransform());
+    EXPECT_EQ(object->GetComponent<Tagged>()->Tag(), 0);
+    EXPECT_FALSE(object->GetComponent<Numbered<1>>());
+  }
+  EXPECT_EQ(few.Components().size(), 4u);
+  EXPECT_EQ(many.Components().size(), 7u);
+}
+
 }  // namespace
 }  // namespace engine

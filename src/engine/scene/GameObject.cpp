@@ -144,8 +144,6 @@ GameObject& GameObject::Make(std::string name) {
   auto* object = new GameObject;
   detail::Adopt(std::unique_ptr<Object>(object));
   object->SetName(std::move(name));
-  // Room for the transform and a few components, so that adding the first ones moves nothing.
-  object->components.reserve(4);
   object->transform = new RectTransform;
   detail::Adopt(std::unique_ptr<Object>(object->transform));
   object->Attach(*object->transform);
@@ -267,7 +265,7 @@ void GameObject::Attach(Component& component) {
 }
 
 void GameObject::Detach(Component& component) {
-  if (std::erase(components, &component)) {
+  if (components.Erase(&component) != 0) {
     ++componentsVersion;
     component.Retire();
   }

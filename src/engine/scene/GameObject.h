@@ -9,6 +9,7 @@
 
 #include "base/Value.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentList.h"
 #include "engine/scene/RectTransform.h"
 
 namespace base {
@@ -121,7 +122,7 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   void TearDown() override;
 
   RectTransform* transform = nullptr;
-  std::vector<Component*> components;
+  ComponentList components;
   uint32_t componentsVersion = 0;
   std::string tag = "Untagged";
   int layer = 0;
