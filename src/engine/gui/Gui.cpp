@@ -74,9 +74,7 @@ void Label(Rect rect, std::string_view text, const GUIStyle& style) {
 }
 
 bool Button(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass& pass = GuiPass::Current();
-  pass.ShowControl(GuiControl::Kind::Button, rect, text, style);
-  return pass.enabled && pass.IsClicked(rect);
+  return GuiPass::Current().ShowButton(rect, text, style);
 }
 
 }  // namespace GUI
