@@ -86,11 +86,13 @@ Rect MiscServicesTestPanel::GapRow(PanelLayout& layout) {
   return layout.ButtonAtCursor();
 }
 
+// A click is rare: marked so, its handlers lie apart from the controls, and the first pass of a new panel
+// reads fewer lines of code.
 void MiscServicesTestPanel::DrawGui() {
   using engine::GUI::Button;
   PanelLayout at = StartLayout();
   engine::GUI::Label(at.Title(), kTitle, LabelStyle);
-  if (Button(at.FirstRow(), kFeatureLabel)) {
+  if (Button(at.FirstRow(), kFeatureLabel)) [[unlikely]] {
     const base::Ref<ServiceWrapperC3> phone = ServiceWrapperC3::Instance();
     if (phone && phone->HasFeature(kFeatureName)) {
       Popup(kSuccessTitle, std::string(kFeatureYes));
@@ -98,74 +100,79 @@ void MiscServicesTestPanel::DrawGui() {
       Popup(kFailureTitle, std::string(kFeatureNo));
     }
   }
-  if (Button(at.NextColumn(), kOpenLabel)) {
+  if (Button(at.NextColumn(), kOpenLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC3> phone = ServiceWrapperC3::Instance()) phone->OpenPage(kPageName);
   }
-  if (Button(at.NextColumn(), kShareLabel)) {
+  if (Button(at.NextColumn(), kShareLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC3> phone = ServiceWrapperC3::Instance()) phone->SharePage(kPageName);
   }
-  if (Button(at.NextColumn(), kGreetingLabel)) Popup(kGreetingTitle, ServiceInfoRecord::GetFixedText());
-  if (Button(at.NextRow(), kNumberLabel)) FourTextService::RequestWithNumber(10);
-  if (Button(at.NextColumn(), kNothingLabel)) FourTextService::RequestOther(std::nullopt);
-  if (Button(at.NextColumn(), kInfoLabel)) ShowServiceInfo();
-  if (Button(GapRow(at), kSecondListLabel)) {
+  if (Button(at.NextColumn(), kGreetingLabel)) [[unlikely]]
+    Popup(kGreetingTitle, ServiceInfoRecord::GetFixedText());
+  if (Button(at.NextRow(), kNumberLabel)) [[unlikely]]
+    FourTextService::RequestWithNumber(10);
+  if (Button(at.NextColumn(), kNothingLabel)) [[unlikely]]
+    FourTextService::RequestOther(std::nullopt);
+  if (Button(at.NextColumn(), kInfoLabel)) [[unlikely]]
+    ShowServiceInfo();
+  if (Button(GapRow(at), kSecondListLabel)) [[unlikely]] {
     if (const base::Ref<ItemListService> lists = ItemListService::Instance())
       lists->secondCompleted.Add({&MiscServicesTestPanel::OnSecondList});
   }
-  if (Button(at.NextColumn(), kFirstListLabel)) {
+  if (Button(at.NextColumn(), kFirstListLabel)) [[unlikely]] {
     if (const base::Ref<ItemListService> lists = ItemListService::Instance())
       lists->firstCompleted.Add({&MiscServicesTestPanel::OnFirstList});
   }
   engine::GUI::Label(at.SectionHeading(), kListsHeading, LabelStyle);
   for (int kind = 1; kind <= 4; ++kind) {
-    if (Button(kind == 1 ? at.FirstRow() : at.NextColumn(), kDateLabels[kind - 1]))
+    if (Button(kind == 1 ? at.FirstRow() : at.NextColumn(), kDateLabels[kind - 1])) [[unlikely]]
       DatePickerB::Show(kind, {&IgnoreDate});
   }
-  if (Button(at.NextRow(), kDateFromLabel)) DatePickerB::Show(2, InitialDate, {&IgnoreDate});
-  if (Button(at.NextRow(), kCallbacksLabel)) {
+  if (Button(at.NextRow(), kDateFromLabel)) [[unlikely]]
+    DatePickerB::Show(2, InitialDate, {&IgnoreDate});
+  if (Button(at.NextRow(), kCallbacksLabel)) [[unlikely]] {
     DatePickerA::Show({&MiscServicesTestPanel::OnDatePicked});
     CodedCallbackRegistry::Register(kCodedNumbers[0], {&OnCoded<kCodedNumbers[0]>});
     CodedCallbackRegistry::Register(kCodedNumbers[1], {&OnCoded<kCodedNumbers[1]>});
     CodedCallbackRegistry::Register(kCodedNumbers[2], {&OnCoded<kCodedNumbers[2]>});
   }
   engine::GUI::Label(at.SectionHeading(), kRequestsHeading, LabelStyle);
-  if (Button(at.FirstRow(), kTrackLabel)) {
+  if (Button(at.FirstRow(), kTrackLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC4> requests = ServiceWrapperC4::Instance())
       requests->Track(kTrackText);
   }
-  if (Button(at.NextColumn(), kReportLabel)) {
+  if (Button(at.NextColumn(), kReportLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC4> requests = ServiceWrapperC4::Instance())
       requests->Report(kReportText);
   }
   engine::GUI::Label(at.SectionHeading(), kPicturesHeading, LabelStyle);
   at.cursorY += at.titleStep;
   // The one control wider than the others.
-  if (Button({at.cursorX, at.cursorY, static_cast<float>(ButtonWidth + 10), at.buttonHeight},
-             kCaptureLabel)) {
+  if (Button({at.cursorX, at.cursorY, static_cast<float>(ButtonWidth + 10), at.buttonHeight}, kCaptureLabel))
+      [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ResultReceived().Add({this, &MiscServicesTestPanel::OnResultB3});
       pictures->StartCapture();
     }
   }
-  if (Button(at.NextColumn(), kTextRequestLabel)) {
+  if (Button(at.NextColumn(), kTextRequestLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ResultReceived().Add({this, &MiscServicesTestPanel::OnResultB3});
       pictures->MarkStarted();
     }
   }
-  if (Button(at.NextColumn(), kGalleryLabel)) {
+  if (Button(at.NextColumn(), kGalleryLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ImageReceived().Add({this, &MiscServicesTestPanel::OnImageResult});
       pictures->RequestFromGallery();
     }
   }
-  if (Button(at.NextColumn(), kCameraLabel)) {
+  if (Button(at.NextColumn(), kCameraLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ImageReceived().Add({this, &MiscServicesTestPanel::OnImageResult});
       pictures->RequestFromCamera();
     }
   }
-  if (Button(at.NextColumn(), kPictureListLabel)) {
+  if (Button(at.NextColumn(), kPictureListLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB11> lists = ServiceWrapperB11::Instance()) {
       ServiceWrapperB11::ImagesEvent().Add({this, &MiscServicesTestPanel::OnImageListResult});
       lists->RequestImages();
