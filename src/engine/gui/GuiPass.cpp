@@ -225,15 +225,17 @@ void GuiPass::Publish() const {
 [[gnu::always_inline]] inline size_t GuiPass::Show(GuiControl::Kind kind, Rect rect, std::string_view text,
                                                    const GUIStyle& style) {
   const size_t control = Note(kind, rect, text);
-  const bool hovered = enabled && style.hoverTextColor.a > 0 && IsUnderMouse(rect);
   // As `AddQuad` and then `AddText` would add them, in one item.
   const Color background = style.background * backgroundColor;
   const bool hasQuad = !(background.a <= 0);
-  const bool hasText = ShowsText(rect, control);
+  const bool hasText = !text.empty() && !(clip && !clip->Overlaps(rect));
   if (!hasQuad && !hasText) return control;
   Item& item = NextItem(rect);
   if (hasQuad) SetQuad(item, nullptr, background);
-  if (hasText) SetText(item, control, style, hovered ? style.hoverTextColor : style.textColor);
+  if (hasText) {
+    const bool hovered = enabled && style.hoverTextColor.a > 0 && IsUnderMouse(rect);
+    SetText(item, control, style, hovered ? style.hoverTextColor : style.textColor);
+  }
   return control;
 }
 
