@@ -243,9 +243,14 @@ size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view t
   return Show(kind, rect, text, style);
 }
 
-bool GuiPass::ShowButton(Rect rect, std::string_view text, const GUIStyle& style) {
-  Show(GuiControl::Kind::Button, rect, text, style);
-  return enabled && IsClicked(rect);
+void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass::Current().Show(GuiControl::Kind::Label, rect, text, style);
+}
+
+bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass& pass = GuiPass::Current();
+  pass.Show(GuiControl::Kind::Button, rect, text, style);
+  return pass.enabled && pass.IsClicked(rect);
 }
 
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }

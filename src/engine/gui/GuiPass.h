@@ -40,8 +40,6 @@ class GuiPass {
   /// Notes a plain control and adds its background and its text: what a label or a button shows. Returns its
   /// number in this pass.
   size_t ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
-  /// Shows a button as `ShowControl` does; true in the frame in which it is clicked, unless controls are off.
-  bool ShowButton(Rect rect, std::string_view text, const GUIStyle& style);
   void AddQuad(Rect rect, Ref<Texture> texture, Color tint);
   /// Shows the text of a control that this pass has noted.
   void AddText(Rect rect, size_t control, const GUIStyle& style, Color tint);
@@ -128,7 +126,10 @@ class GuiPass {
     return {texts.data() + notes[control].textStart, notes[control].textSize};
   }
   size_t Note(GuiControl::Kind kind, Rect rect, std::string_view text);
-  /// What `ShowControl` and `ShowButton` share, in one piece so that a control's whole note is one call.
+  friend void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style);
+  friend bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style);
+
+  /// What `ShowControl` and the controls share, in one piece so that a control's whole note is one call.
   size_t Show(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
   /// Makes room for one more control, or for `size` more characters of text.
   void GrowNotes();
