@@ -178,8 +178,7 @@ void GuiPass::GrowNotes() { notes.resize(2 * notes.size()); }
 
 void GuiPass::GrowTexts(size_t size) { texts.resize(std::max(2 * texts.size(), textSize + size)); }
 
-// Every control's note takes this path, so it is written out where it is taken: a call for each step cost a
-// busy panel's pass a third more.
+// Every control's note takes this path, so it is written out where it is taken instead of called.
 [[gnu::always_inline]] inline size_t GuiPass::Note(GuiControl::Kind kind, Rect rect, std::string_view text) {
   if (controlCount == notes.size()) [[unlikely]]
     GrowNotes();

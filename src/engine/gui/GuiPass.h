@@ -125,6 +125,7 @@ class GuiPass {
   std::string_view TextOf(size_t control) const {
     return {texts.data() + notes[control].textStart, notes[control].textSize};
   }
+  /// `NoteControl`, for the controls of this file.
   size_t Note(GuiControl::Kind kind, Rect rect, std::string_view text);
   friend void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style);
   friend bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style);
