@@ -69,15 +69,7 @@ void DrawTexture(Rect rect, Ref<Texture> texture) {
   if (texture) GuiPass::Current().AddQuad(rect, texture, Color::White());
 }
 
-void Label(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass::Current().ShowControl(GuiControl::Kind::Label, rect, text, style);
-}
-
-bool Button(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass& pass = GuiPass::Current();
-  pass.ShowControl(GuiControl::Kind::Button, rect, text, style);
-  return pass.enabled && pass.IsClicked(rect);
-}
+// `Label` and `Button` are beside the pass's note path, in GuiPass.cpp, so that a control costs one call.
 
 }  // namespace GUI
 }  // namespace engine

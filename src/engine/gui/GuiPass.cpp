@@ -82,9 +82,9 @@ GuiPass& GuiPass::Make() { return WorldState<GuiPass>(); }
 
 GuiPass::GuiPass() {
   // Room for a busy panel, so that its first pass does not grow the lists control by control.
-  items.reserve(64);
+  items.resize(64);
+  notes.resize(32);
   controls.reserve(32);
-  spans.reserve(32);
   texts.resize(1024);
   // The step just before the controls run.
   World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
@@ -107,7 +107,7 @@ void GuiPass::Begin() {
   itemCount = 0;
   controlCount = 0;
   textSize = 0;
-  published = false;
+  publishedCount = 0;
   color = backgroundColor = Color::White();
   enabled = true;
   clip.reset();
@@ -116,7 +116,8 @@ void GuiPass::Begin() {
 }
 
 GuiPass::Item& GuiPass::NextItem(Rect rect) {
-  if (itemCount == items.size()) items.emplace_back();
+  if (itemCount == items.size()) [[unlikely]]
+    items.resize(2 * items.size());
   Item& item = items[itemCount++];
   item.rect = rect;
   item.clip = clip;
@@ -138,7 +139,7 @@ void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
 }
 
 bool GuiPass::ShowsText(Rect rect, size_t control) const {
-  return spans[control].size > 0 && !(clip && !clip->Overlaps(rect));
+  return notes[control].textSize > 0 && !(clip && !clip->Overlaps(rect));
 }
 
 void GuiPass::SetText(Item& item, size_t control, const GUIStyle& style, Color tint) const {
@@ -173,50 +174,82 @@ bool GuiPass::IsClicked(Rect rect) const {
   return released && IsUnderMouse(rect) && pressPosition && Holds(rect, *pressPosition);
 }
 
-size_t GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
-  if (controlCount == controls.size()) {
-    controls.emplace_back();
-    spans.emplace_back();
-  }
-  if (textSize + text.size() > texts.size()) texts.resize(std::max(2 * texts.size(), textSize + text.size()));
+void GuiPass::GrowNotes() { notes.resize(2 * notes.size()); }
+
+void GuiPass::GrowTexts(size_t size) { texts.resize(std::max(2 * texts.size(), textSize + size)); }
+
+// Every control's note takes this path, so it is written out where it is taken instead of called.
+[[gnu::always_inline]] inline size_t GuiPass::Note(GuiControl::Kind kind, Rect rect, std::string_view text) {
+  if (controlCount == notes.size()) [[unlikely]]
+    GrowNotes();
+  if (textSize + text.size() > texts.size()) [[unlikely]]
+    GrowTexts(text.size());
   CopyText(texts.data() + textSize, text);
-  spans[controlCount] = {static_cast<uint32_t>(textSize), static_cast<uint32_t>(text.size())};
+  ControlNote& note = notes[controlCount];
+  note.rect = rect;
+  note.shown = clip ? rect.Intersection(*clip) : rect;
+  note.textStart = static_cast<uint32_t>(textSize);
+  note.textSize = static_cast<uint32_t>(text.size());
+  note.kind = kind;
+  note.enabled = enabled;
   textSize += text.size();
-  GuiControl& control = controls[controlCount++];
-  control.kind = kind;
-  control.rect = rect;
-  control.enabled = enabled;
-  control.shown = clip ? rect.Intersection(*clip) : rect;
-  published = false;
-  return controlCount - 1;
+  return controlCount++;
+}
+
+size_t GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
+  return Note(kind, rect, text);
 }
 
 std::span<const GuiControl> GuiPass::Controls() const {
-  if (!published) Publish();
+  if (publishedCount != controlCount) Publish();
   return {controls.data(), controlCount};
 }
 
 void GuiPass::Publish() const {
-  for (size_t index = 0; index < controlCount; ++index) {
+  if (controls.size() < controlCount) controls.resize(controlCount);
+  for (size_t index = publishedCount; index < controlCount; ++index) {
+    const ControlNote& note = notes[index];
+    GuiControl& control = controls[index];
+    control.kind = note.kind;
+    control.rect = note.rect;
+    control.enabled = note.enabled;
+    control.shown = note.shown;
     // Those who look mostly look at the same texts frame after frame: comparing is cheaper than copying.
     const std::string_view text = TextOf(index);
-    if (!SameText(controls[index].text, text)) controls[index].text.assign(text);
+    if (!SameText(control.text, text)) control.text.assign(text);
   }
-  published = true;
+  publishedCount = controlCount;
 }
 
-size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
-  const size_t control = NoteControl(kind, rect, text);
-  const bool hovered = enabled && style.hoverTextColor.a > 0 && IsUnderMouse(rect);
+[[gnu::always_inline]] inline size_t GuiPass::Show(GuiControl::Kind kind, Rect rect, std::string_view text,
+                                                   const GUIStyle& style) {
+  const size_t control = Note(kind, rect, text);
   // As `AddQuad` and then `AddText` would add them, in one item.
   const Color background = style.background * backgroundColor;
   const bool hasQuad = !(background.a <= 0);
-  const bool hasText = ShowsText(rect, control);
+  const bool hasText = !text.empty() && !(clip && !clip->Overlaps(rect));
   if (!hasQuad && !hasText) return control;
   Item& item = NextItem(rect);
   if (hasQuad) SetQuad(item, nullptr, background);
-  if (hasText) SetText(item, control, style, hovered ? style.hoverTextColor : style.textColor);
+  if (hasText) {
+    const bool hovered = enabled && style.hoverTextColor.a > 0 && IsUnderMouse(rect);
+    SetText(item, control, style, hovered ? style.hoverTextColor : style.textColor);
+  }
   return control;
+}
+
+size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
+  return Show(kind, rect, text, style);
+}
+
+void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass::Current().Show(GuiControl::Kind::Label, rect, text, style);
+}
+
+bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass& pass = GuiPass::Current();
+  pass.Show(GuiControl::Kind::Button, rect, text, style);
+  return pass.enabled && pass.IsClicked(rect);
 }
 
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }

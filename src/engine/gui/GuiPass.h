@@ -92,10 +92,15 @@ class GuiPass {
     TextLook look;
   };
 
-  /// Where a control's text lies in `texts`.
-  struct TextSpan {
-    uint32_t start = 0;
-    uint32_t size = 0;
+  /// What the pass keeps of a control while it runs; `controls` are made from these only when someone asks.
+  struct ControlNote {
+    Rect rect;
+    Rect shown;
+    /// Where its text lies in `texts`.
+    uint32_t textStart = 0;
+    uint32_t textSize = 0;
+    GuiControl::Kind kind = GuiControl::Kind::Label;
+    bool enabled = true;
   };
 
   /// The one pass is found through here, not through the world's states, because every control asks for it.
@@ -118,9 +123,19 @@ class GuiPass {
   /// of earlier frames are kept and filled again.
   Item& NextItem(Rect rect);
   std::string_view TextOf(size_t control) const {
-    return {texts.data() + spans[control].start, spans[control].size};
+    return {texts.data() + notes[control].textStart, notes[control].textSize};
   }
-  /// Gives `controls` the texts of this pass.
+  /// `NoteControl`, for the controls of this file.
+  size_t Note(GuiControl::Kind kind, Rect rect, std::string_view text);
+  friend void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style);
+  friend bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style);
+
+  /// What `ShowControl` and the controls share, in one piece so that a control's whole note is one call.
+  size_t Show(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
+  /// Makes room for one more control, or for `size` more characters of text.
+  void GrowNotes();
+  void GrowTexts(size_t size);
+  /// Makes `controls` those of this pass.
   void Publish() const;
 
   std::vector<Item> items;
@@ -130,11 +145,13 @@ class GuiPass {
   /// here costs a first pass no more than a steady one.
   std::vector<char> texts;
   size_t textSize = 0;
-  std::vector<TextSpan> spans;
-  /// This pass's controls; their texts are given to them only when someone asks for the controls.
-  mutable std::vector<GuiControl> controls;
+  std::vector<ControlNote> notes;
+  /// How many of `notes` this frame has filled.
   size_t controlCount = 0;
-  mutable bool published = false;
+  /// This pass's controls, made from `notes` when someone asks; their strings are kept from pass to pass.
+  mutable std::vector<GuiControl> controls;
+  /// How many of `notes` are in `controls`.
+  mutable size_t publishedCount = 0;
   Vector2 mouse;
   bool released = false;
   int screenHeight = 0;

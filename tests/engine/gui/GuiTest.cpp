@@ -154,6 +154,32 @@ TEST_F(GuiTest, AControlKeepsItsTextAtEveryLengthAndEveryChange) {
   }
 }
 
+TEST_F(GuiTest, APassPastItsFirstRoomKeepsEveryControlAndDrawsTheLast) {
+  // More controls and more text than a pass first has room for, and the controls asked for on the way.
+  constexpr size_t kLabels = 100;
+  const auto textOf = [](size_t label) { return "The label numbered " + std::to_string(label); };
+  size_t seenMidway = 0;
+  host.controls = [&] {
+    for (size_t label = 0; label < kLabels; ++label) {
+      GUI::Label({0, 1000, 10, 10}, textOf(label));
+      if (label == 39) seenMidway = GuiPass::Current().Controls().size();
+    }
+    GUI::Button({150, 150, 40, 40}, "");
+  };
+  RunFrames(2);
+  EXPECT_EQ(seenMidway, 40u);
+  const std::span<const GuiControl> controls = GuiPass::Current().Controls();
+  ASSERT_EQ(controls.size(), kLabels + 1);
+  for (size_t label = 0; label < kLabels; ++label) EXPECT_EQ(controls[label].text, textOf(label));
+  EXPECT_EQ(controls[kLabels].kind, GuiControl::Kind::Button);
+  EXPECT_EQ(controls[kLabels].rect, Rect(150, 150, 40, 40));
+  // From the bottom left: the button covers 10 to 50 upwards, its background (0.25, 0.25, 0.28) at 0.9 over
+  // black, and nothing is drawn above it.
+  const Bitmap shot = TakeScreenshot();
+  EXPECT_THAT(shot.At(170, 30), IsPixel(57, 57, 64));
+  EXPECT_THAT(shot.At(170, 100), IsPixel(0, 0, 0));
+}
+
 TEST_F(GuiTest, TheSkinAndThePassEndWithTheirWorld) {
   GUI::Skin().button.fontSize = 30;
   host.controls = [] { GUI::Label({0, 0, 10, 10}, "old"); };

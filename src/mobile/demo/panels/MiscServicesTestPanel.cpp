@@ -80,17 +80,19 @@ void MiscServicesTestPanel::OnPhoneText(const std::string& text) {
   engine::Debug::Log(std::string(kTextPrefix) + text + std::string(kTextSuffix));
 }
 
-Rect MiscServicesTestPanel::GapRow() {
-  CursorX = StartX;
-  CursorY += RowStep + TitleStep;
-  return ButtonAtCursor();
+Rect MiscServicesTestPanel::GapRow(PanelLayout& layout) {
+  layout.cursorX = layout.startX;
+  layout.cursorY += layout.rowStep + layout.titleStep;
+  return layout.ButtonAtCursor();
 }
 
+// A click is rare: marked so, its handlers lie apart from the controls, and the first pass of a new panel
+// reads fewer lines of code.
 void MiscServicesTestPanel::DrawGui() {
   using engine::GUI::Button;
-  ResetLayout();
-  engine::GUI::Label(Title(), kTitle, LabelStyle);
-  if (Button(FirstRow(), kFeatureLabel)) {
+  PanelLayout at = StartLayout();
+  engine::GUI::Label(at.Title(), kTitle, LabelStyle);
+  if (Button(at.FirstRow(), kFeatureLabel)) [[unlikely]] {
     const base::Ref<ServiceWrapperC3> phone = ServiceWrapperC3::Instance();
     if (phone && phone->HasFeature(kFeatureName)) {
       Popup(kSuccessTitle, std::string(kFeatureYes));
@@ -98,85 +100,91 @@ void MiscServicesTestPanel::DrawGui() {
       Popup(kFailureTitle, std::string(kFeatureNo));
     }
   }
-  if (Button(NextColumn(), kOpenLabel)) {
+  if (Button(at.NextColumn(), kOpenLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC3> phone = ServiceWrapperC3::Instance()) phone->OpenPage(kPageName);
   }
-  if (Button(NextColumn(), kShareLabel)) {
+  if (Button(at.NextColumn(), kShareLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC3> phone = ServiceWrapperC3::Instance()) phone->SharePage(kPageName);
   }
-  if (Button(NextColumn(), kGreetingLabel)) Popup(kGreetingTitle, ServiceInfoRecord::GetFixedText());
-  if (Button(NextRow(), kNumberLabel)) FourTextService::RequestWithNumber(10);
-  if (Button(NextColumn(), kNothingLabel)) FourTextService::RequestOther(std::nullopt);
-  if (Button(NextColumn(), kInfoLabel)) ShowServiceInfo();
-  if (Button(GapRow(), kSecondListLabel)) {
+  if (Button(at.NextColumn(), kGreetingLabel)) [[unlikely]]
+    Popup(kGreetingTitle, ServiceInfoRecord::GetFixedText());
+  if (Button(at.NextRow(), kNumberLabel)) [[unlikely]]
+    FourTextService::RequestWithNumber(10);
+  if (Button(at.NextColumn(), kNothingLabel)) [[unlikely]]
+    FourTextService::RequestOther(std::nullopt);
+  if (Button(at.NextColumn(), kInfoLabel)) [[unlikely]]
+    ShowServiceInfo();
+  if (Button(GapRow(at), kSecondListLabel)) [[unlikely]] {
     if (const base::Ref<ItemListService> lists = ItemListService::Instance())
       lists->secondCompleted.Add({&MiscServicesTestPanel::OnSecondList});
   }
-  if (Button(NextColumn(), kFirstListLabel)) {
+  if (Button(at.NextColumn(), kFirstListLabel)) [[unlikely]] {
     if (const base::Ref<ItemListService> lists = ItemListService::Instance())
       lists->firstCompleted.Add({&MiscServicesTestPanel::OnFirstList});
   }
-  engine::GUI::Label(SectionHeading(), kListsHeading, LabelStyle);
+  engine::GUI::Label(at.SectionHeading(), kListsHeading, LabelStyle);
   for (int kind = 1; kind <= 4; ++kind) {
-    if (Button(kind == 1 ? FirstRow() : NextColumn(), kDateLabels[kind - 1]))
+    if (Button(kind == 1 ? at.FirstRow() : at.NextColumn(), kDateLabels[kind - 1])) [[unlikely]]
       DatePickerB::Show(kind, {&IgnoreDate});
   }
-  if (Button(NextRow(), kDateFromLabel)) DatePickerB::Show(2, InitialDate, {&IgnoreDate});
-  if (Button(NextRow(), kCallbacksLabel)) {
+  if (Button(at.NextRow(), kDateFromLabel)) [[unlikely]]
+    DatePickerB::Show(2, InitialDate, {&IgnoreDate});
+  if (Button(at.NextRow(), kCallbacksLabel)) [[unlikely]] {
     DatePickerA::Show({&MiscServicesTestPanel::OnDatePicked});
     CodedCallbackRegistry::Register(kCodedNumbers[0], {&OnCoded<kCodedNumbers[0]>});
     CodedCallbackRegistry::Register(kCodedNumbers[1], {&OnCoded<kCodedNumbers[1]>});
     CodedCallbackRegistry::Register(kCodedNumbers[2], {&OnCoded<kCodedNumbers[2]>});
   }
-  engine::GUI::Label(SectionHeading(), kRequestsHeading, LabelStyle);
-  if (Button(FirstRow(), kTrackLabel)) {
+  engine::GUI::Label(at.SectionHeading(), kRequestsHeading, LabelStyle);
+  if (Button(at.FirstRow(), kTrackLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC4> requests = ServiceWrapperC4::Instance())
       requests->Track(kTrackText);
   }
-  if (Button(NextColumn(), kReportLabel)) {
+  if (Button(at.NextColumn(), kReportLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperC4> requests = ServiceWrapperC4::Instance())
       requests->Report(kReportText);
   }
-  engine::GUI::Label(SectionHeading(), kPicturesHeading, LabelStyle);
-  CursorY += TitleStep;
+  engine::GUI::Label(at.SectionHeading(), kPicturesHeading, LabelStyle);
+  at.cursorY += at.titleStep;
   // The one control wider than the others.
-  if (Button({CursorX, CursorY, static_cast<float>(ButtonWidth + 10), static_cast<float>(ButtonHeight)},
-             kCaptureLabel)) {
+  if (Button({at.cursorX, at.cursorY, static_cast<float>(ButtonWidth + 10), at.buttonHeight}, kCaptureLabel))
+      [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ResultReceived().Add({this, &MiscServicesTestPanel::OnResultB3});
       pictures->StartCapture();
     }
   }
-  if (Button(NextColumn(), kTextRequestLabel)) {
+  if (Button(at.NextColumn(), kTextRequestLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ResultReceived().Add({this, &MiscServicesTestPanel::OnResultB3});
       pictures->MarkStarted();
     }
   }
-  if (Button(NextColumn(), kGalleryLabel)) {
+  if (Button(at.NextColumn(), kGalleryLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ImageReceived().Add({this, &MiscServicesTestPanel::OnImageResult});
       pictures->RequestFromGallery();
     }
   }
-  if (Button(NextColumn(), kCameraLabel)) {
+  if (Button(at.NextColumn(), kCameraLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB3> pictures = ServiceWrapperB3::Instance()) {
       ServiceWrapperB3::ImageReceived().Add({this, &MiscServicesTestPanel::OnImageResult});
       pictures->RequestFromCamera();
     }
   }
-  if (Button(NextColumn(), kPictureListLabel)) {
+  if (Button(at.NextColumn(), kPictureListLabel)) [[unlikely]] {
     if (const base::Ref<ServiceWrapperB11> lists = ServiceWrapperB11::Instance()) {
       ServiceWrapperB11::ImagesEvent().Add({this, &MiscServicesTestPanel::OnImageListResult});
       lists->RequestImages();
     }
   }
-  engine::GUI::Label(SectionHeading(), kShownHeading, LabelStyle);
-  CursorY += TitleStep;
+  engine::GUI::Label(at.SectionHeading(), kShownHeading, LabelStyle);
+  at.cursorY += at.titleStep;
   if (ShownImage) {
     const float side = static_cast<float>(ButtonWidth);
-    engine::GUI::DrawTexture({CursorX, CursorY, side, side}, ShownImage);
+    engine::GUI::DrawTexture({at.cursorX, at.cursorY, side, side}, ShownImage);
   }
+  KeepLayout(at);
 }
 
 std::string MiscServicesTestPanel::ServiceInfoText() {

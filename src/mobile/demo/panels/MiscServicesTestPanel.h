@@ -127,7 +127,7 @@ class MiscServicesTestPanel : public TestPanelBase {
   void OnGUI() override { DrawGui(); }
   void ReplaceShownImage(base::Ref<engine::Texture2D> image);
   /// The gap row: down a row and a title, back to the margin.
-  engine::Rect GapRow();
+  static engine::Rect GapRow(PanelLayout& layout);
 };
 
 }  // namespace mobile

@@ -11,6 +11,42 @@
 
 namespace mobile {
 
+/// The layout cursor of a test panel and the steps that move it, as a value. A pass that keeps one in a
+/// local variable lets the compiler hold it in registers: the panel's own cursor is a member, which every
+/// control's call might change, so each step would store it and load it again.
+struct PanelLayout {
+  float cursorX = 0;
+  float cursorY = 0;
+  float startX = 0;
+  float columnStep = 0;
+  float rowStep = 0;
+  float titleStep = 0;
+  float buttonWidth = 0;
+  float buttonHeight = 0;
+
+  /// Where the cursor is, the screen's width and 40 high; the cursor stays.
+  engine::Rect Title() const { return {cursorX, cursorY, static_cast<float>(engine::Screen::Width()), 40}; }
+  engine::Rect FirstRow() {
+    cursorY += titleStep;
+    return ButtonAtCursor();
+  }
+  engine::Rect NextColumn() {
+    cursorX += columnStep;
+    return ButtonAtCursor();
+  }
+  engine::Rect NextRow() {
+    cursorX = startX;
+    cursorY += rowStep;
+    return ButtonAtCursor();
+  }
+  engine::Rect SectionHeading() {
+    cursorX = startX;
+    cursorY += rowStep + titleStep;
+    return Title();
+  }
+  engine::Rect ButtonAtCursor() const { return {cursorX, cursorY, buttonWidth, buttonHeight}; }
+};
+
 /// The base of the immediate-mode test panels: one label style for titles and headings, a layout cursor that
 /// every GUI pass starts again from the top left, and a scene switch. It draws nothing itself.
 class TestPanelBase : public engine::Behaviour {
@@ -40,33 +76,44 @@ class TestPanelBase : public engine::Behaviour {
   /// A panel's own waking, once the label style is made.
   virtual void OnAwake() {}
 
-  // The layout steps, each giving the rectangle of the element that it places. They are here, where the
-  // compiler sees them, because a pass takes one for each control.
-  /// Where the cursor is, the screen's width and 40 high; the cursor stays.
-  engine::Rect Title() const { return {CursorX, CursorY, static_cast<float>(engine::Screen::Width()), 40}; }
-  engine::Rect FirstRow() {
-    CursorY += TitleStep;
-    return ButtonAtCursor();
+  /// The cursor and the steps as they stand, for a pass to move in a local variable.
+  PanelLayout Layout() const {
+    return {.cursorX = CursorX,
+            .cursorY = CursorY,
+            .startX = StartX,
+            .columnStep = ColumnStep,
+            .rowStep = RowStep,
+            .titleStep = TitleStep,
+            .buttonWidth = static_cast<float>(ButtonWidth),
+            .buttonHeight = static_cast<float>(ButtonHeight)};
   }
-  engine::Rect NextColumn() {
-    CursorX += ColumnStep;
-    return ButtonAtCursor();
+  /// `ResetLayout`, and the cursor from there.
+  PanelLayout StartLayout() {
+    ResetLayout();
+    return Layout();
   }
-  engine::Rect NextRow() {
-    CursorX = StartX;
-    CursorY += RowStep;
-    return ButtonAtCursor();
-  }
-  engine::Rect SectionHeading() {
-    CursorX = StartX;
-    CursorY += RowStep + TitleStep;
-    return Title();
-  }
-  engine::Rect ButtonAtCursor() const {
-    return {CursorX, CursorY, static_cast<float>(ButtonWidth), static_cast<float>(ButtonHeight)};
+  /// Leaves the panel's cursor where a local layout ended.
+  void KeepLayout(const PanelLayout& layout) {
+    CursorX = layout.cursorX;
+    CursorY = layout.cursorY;
   }
 
+  // The layout steps on the panel's own cursor, each giving the rectangle of the element that it places.
+  engine::Rect Title() const { return Layout().Title(); }
+  engine::Rect FirstRow() { return Step(&PanelLayout::FirstRow); }
+  engine::Rect NextColumn() { return Step(&PanelLayout::NextColumn); }
+  engine::Rect NextRow() { return Step(&PanelLayout::NextRow); }
+  engine::Rect SectionHeading() { return Step(&PanelLayout::SectionHeading); }
+  engine::Rect ButtonAtCursor() const { return Layout().ButtonAtCursor(); }
+
  private:
+  engine::Rect Step(engine::Rect (PanelLayout::*step)()) {
+    PanelLayout layout = Layout();
+    const engine::Rect placed = (layout.*step)();
+    KeepLayout(layout);
+    return placed;
+  }
+
   void Awake() final;
 };
 
