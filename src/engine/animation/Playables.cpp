@@ -3,19 +3,22 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "base/Describe.h"
 #include "base/Errors.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/DestructionCount.h"
 
 namespace engine {
 
 namespace detail {
 
-enum class PlayableKind { Clip, Mixer, LayerMixer };
+enum class PlayableKind : uint8_t { Clip, Mixer, LayerMixer };
 
 struct PlayableInput {
   int source = -1;
@@ -25,24 +28,36 @@ struct PlayableInput {
   bool additive = false;
 };
 
+// A cache line's worth, with what an evaluation reads first.
 struct PlayableNode {
-  PlayableKind kind = PlayableKind::Mixer;
-  bool alive = true;
-  std::vector<PlayableInput> inputs;
   float time = 0;
   float speed = 1;
-  std::optional<float> duration;
-  PlayState playState = PlayState::Playing;
-  Ref<AnimationClip> clip;
-  bool footIK = true;
   /// The time at which the clip's root motion was last handed out.
   float rootTime = 0;
+  PlayState playState = PlayState::Playing;
+  /// Set or not by `hasDuration`.
+  float duration = 0;
+  PlayableKind kind = PlayableKind::Mixer;
+  bool alive = true;
+  bool hasDuration = false;
+  bool footIK = true;
+  Ref<AnimationClip> clip;
+  std::vector<PlayableInput> inputs;
 };
 
 struct PlayableOutputState {
   std::string name;
   Ref<Animator> target;
   int source = -1;
+  /// The target, bare, while the destruction count stays `checkedAt`.
+  Animator* bare = nullptr;
+  uint64_t checkedAt = UINT64_MAX;
+};
+
+/// Memory that an evaluation read, as it lay the last time: never followed, only asked for early.
+struct FetchedRange {
+  const void* start = nullptr;
+  size_t bytes = 0;
 };
 
 struct PlayableGraphState {
@@ -52,15 +67,59 @@ struct PlayableGraphState {
   /// Destroyed nodes keep their place, so that no handle comes to name another.
   std::vector<PlayableNode> nodes;
   std::vector<PlayableOutputState> outputs;
-  /// Kept from evaluation to evaluation, so that posing allocates nothing once it runs: the layers in use
-  /// come first.
+  /// Counts the changes of the graph's shape: its playables, their connections and weights, the layers'
+  /// masks and kinds, the outputs and their sources.
+  uint64_t shape = 0;
+
+  // The layers that the graph's shape makes of one output's source, kept while the shape stays, nothing
+  // that they name has been destroyed, and the same output is posed: then only the clips' times and root
+  // motion are read again. So posing allocates nothing once it runs; the layers in use come first.
   std::vector<PoseLayer> layers;
   size_t layersUsed = 0;
+  /// By layer: the mask it was planned with, or null; its paths are taken again at every evaluation.
+  std::vector<const AvatarMask*> layerMasks;
+  /// By clip sample, layer after layer: the clip playable that it plays.
+  std::vector<int> sampleNodes;
+  /// Every clip playable reached, those of no weight too: their root motion starts again from here.
   std::vector<int> clipNodes;
+  uint64_t plannedShape = UINT64_MAX;
+  uint64_t plannedAt = UINT64_MAX;
+  size_t plannedOutput = SIZE_MAX;
   std::vector<int> advanced;
+
+  // Graphs are mostly evaluated in the same order from one frame to the next, each apart in memory: the
+  // one evaluated after this one is asked for while this one poses.
+
+  /// The graph evaluated after this one the last time; followed only while no graph has been freed since
+  /// `nextAt`.
+  PlayableGraphState* evaluatedNext = nullptr;
+  uint64_t nextAt = 0;
+  /// The animator that the last evaluation posed first; followed only while the destruction count stays
+  /// `posedAt`.
+  const Animator* posed = nullptr;
+  uint64_t posedAt = UINT64_MAX;
+  std::array<FetchedRange, 12> fetched{};
+
+  PlayableGraphState() = default;
+  PlayableGraphState(const PlayableGraphState&) = delete;
+  PlayableGraphState& operator=(const PlayableGraphState&) = delete;
+  ~PlayableGraphState();
 };
 
 }  // namespace detail
+
+namespace {
+
+/// How many graphs have been freed: while it stays the same, a graph that one points to still lives.
+uint64_t graphsFreed = 0;
+/// The graph evaluated last, so that it learns which one comes after it; followed only while no graph has
+/// been freed since `evaluatedLastAt`.
+detail::PlayableGraphState* evaluatedLast = nullptr;
+uint64_t evaluatedLastAt = 0;
+
+}  // namespace
+
+detail::PlayableGraphState::~PlayableGraphState() { ++graphsFreed; }
 
 namespace {
 
@@ -68,16 +127,58 @@ using detail::PlayableGraphState;
 using detail::PlayableKind;
 using detail::PlayableNode;
 
+constexpr size_t kCacheLine = 64;
+
+void PrefetchBytes(const void* start, size_t bytes) {
+  const auto* const first = static_cast<const char*>(start);
+  for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(first + offset);
+}
+
+/// The output's animator, or null once it is gone.
+Animator* TargetOf(detail::PlayableOutputState& output) {
+  if (output.checkedAt != DestructionCount()) {
+    output.bare = output.target.Get();
+    output.checkedAt = DestructionCount();
+  }
+  return output.bare;
+}
+
+/// Notes where the graph's records lie, for the graph evaluated before it to ask for them.
+void NoteFetched(PlayableGraphState& state) {
+  size_t count = 0;
+  const auto note = [&]<class T>(const std::vector<T>& records) {
+    if (count < state.fetched.size() && !records.empty()) {
+      state.fetched[count++] = {records.data(), records.size() * sizeof(T)};
+    }
+  };
+  note(state.nodes);
+  note(state.outputs);
+  note(state.layers);
+  note(state.layerMasks);
+  note(state.sampleNodes);
+  note(state.clipNodes);
+  for (size_t layer = 0; layer < state.layersUsed; ++layer) note(state.layers[layer].clips);
+  while (count < state.fetched.size()) state.fetched[count++] = {};
+}
+
 void CheckGraph(const std::shared_ptr<PlayableGraphState>& state) {
   if (!state || !state->valid) throw StateError("The playable graph is not valid");
 }
 
-PlayableNode& NodeOf(const std::shared_ptr<PlayableGraphState>& state, int node) {
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidPlayable(
+    const std::shared_ptr<PlayableGraphState>& state) {
   CheckGraph(state);
-  if (node < 0 || node >= static_cast<int>(state->nodes.size()) || !state->nodes[node].alive) {
-    throw StateError("The playable is not valid");
+  throw StateError("The playable is not valid");
+}
+
+// Its callers set a time or a weight on many playables in every frame, so the checks are inline.
+inline PlayableNode& NodeOf(const std::shared_ptr<PlayableGraphState>& state, int node) {
+  PlayableGraphState* const found = state.get();
+  if (!found || !found->valid || node < 0 || static_cast<size_t>(node) >= found->nodes.size() ||
+      !found->nodes[static_cast<size_t>(node)].alive) [[unlikely]] {
+    ThrowInvalidPlayable(state);
   }
-  return state->nodes[node];
+  return found->nodes[static_cast<size_t>(node)];
 }
 
 detail::PlayableInput& InputOf(PlayableNode& node, int input) {
@@ -116,27 +217,19 @@ struct Motion {
 
 class GraphPoser {
  public:
-  explicit GraphPoser(PlayableGraphState& state) : state(state) {}
+  /// `next`, when known, is asked for once this graph's own records are in hand.
+  GraphPoser(PlayableGraphState& state, PlayableGraphState* next) : state(state), next(next) {}
 
-  void Pose(detail::PlayableOutputState& output) {
-    Animator& animator = *output.target;
-    state.layersUsed = 0;
-    state.clipNodes.clear();
-    motion = {};
-    const PlayableNode& source = state.nodes[output.source];
-    if (source.kind == PlayableKind::LayerMixer) {
-      for (const detail::PlayableInput& input : source.inputs) {
-        if (input.source < 0) continue;
-        PoseLayer& layer = NewLayer(input.weight);
-        if (input.mask) layer.mask = input.mask->entries;
-        layer.additive = input.additive;
-        Collect(input.source, 1, layer);
-        AddMotion(layer);
-      }
-    } else {
-      PoseLayer& layer = NewLayer(1);
-      Collect(output.source, 1, layer);
-      AddMotion(layer);
+  void Pose(Animator& animator, size_t output) {
+    if (state.plannedShape != state.shape || state.plannedAt != DestructionCount() ||
+        state.plannedOutput != output) {
+      Plan(output);
+    }
+    Refresh();
+    // By now the next graph's own fields have come: what they lead to arrives while this one samples.
+    if (next) {
+      for (const detail::FetchedRange& range : next->fetched) PrefetchBytes(range.start, range.bytes);
+      if (next->posed && next->posedAt == DestructionCount()) next->posed->PrefetchPlayableFields();
     }
     animator.SamplePlayablePose(std::span(state.layers).first(state.layersUsed));
     for (const int node : state.clipNodes) state.nodes[node].rootTime = state.nodes[node].time;
@@ -144,30 +237,52 @@ class GraphPoser {
   }
 
  private:
-  PoseLayer& NewLayer(float weight) {
+  /// Walks the output's source for its layers and their clips, with each clip's share of its layer.
+  void Plan(size_t output) {
+    state.layersUsed = 0;
+    state.layerMasks.clear();
+    state.sampleNodes.clear();
+    state.clipNodes.clear();
+    const int sourceIndex = state.outputs[output].source;
+    const PlayableNode& source = state.nodes[sourceIndex];
+    if (source.kind == PlayableKind::LayerMixer) {
+      for (const detail::PlayableInput& input : source.inputs) {
+        if (input.source < 0) continue;
+        PoseLayer& layer = NewLayer(input.weight, input.mask.Get());
+        layer.additive = input.additive;
+        Collect(input.source, 1, layer);
+      }
+    } else {
+      PoseLayer& layer = NewLayer(1, nullptr);
+      Collect(sourceIndex, 1, layer);
+    }
+    state.plannedShape = state.shape;
+    state.plannedAt = DestructionCount();
+    state.plannedOutput = output;
+    NoteFetched(state);
+  }
+
+  PoseLayer& NewLayer(float weight, const AvatarMask* mask) {
     if (state.layersUsed == state.layers.size()) state.layers.emplace_back();
     PoseLayer& layer = state.layers[state.layersUsed++];
     layer.clips.clear();
     layer.mask = {};
     layer.additive = false;
     layer.weight = weight;
-    layerMotion = {};
+    state.layerMasks.push_back(mask);
     return layer;
   }
 
   void Collect(int index, float weight, PoseLayer& layer) {
-    PlayableNode& node = state.nodes[index];
+    const PlayableNode& node = state.nodes[index];
     if (node.kind == PlayableKind::Clip) {
       state.clipNodes.push_back(index);
       if (!node.clip || weight <= 0) return;
-      const AnimationClip& clip = *node.clip;
-      layer.clips.push_back({&clip, node.time, weight});
-      if (!layer.additive && clip.HasRootMotion()) {
-        carriesRootMotion = true;
-        layerMotion.offset += (clip.RootPositionAt(node.time) - clip.RootPositionAt(node.rootTime)) * weight;
-        layerMotion.yaw += (clip.RootYawAt(node.time) - clip.RootYawAt(node.rootTime)) * weight;
-      }
-      layerMotion.weight += weight;
+      // Filled where it lies: a sample built apart and copied in waits on its own parts being stored.
+      ClipSample& sample = layer.clips.emplace_back();
+      sample.clip = node.clip.Get();
+      sample.weight = weight;
+      state.sampleNodes.push_back(index);
       return;
     }
     for (const detail::PlayableInput& input : node.inputs) {
@@ -175,8 +290,31 @@ class GraphPoser {
     }
   }
 
+  /// Each clip's time, and the root motion of each layer's clips since they were last evaluated.
+  void Refresh() {
+    const int* sampleNode = state.sampleNodes.data();
+    for (size_t index = 0; index < state.layersUsed; ++index) {
+      PoseLayer& layer = state.layers[index];
+      if (const AvatarMask* mask = state.layerMasks[index]) layer.mask = mask->entries;
+      Motion layerMotion;
+      for (ClipSample& sample : layer.clips) {
+        const PlayableNode& node = state.nodes[*sampleNode++];
+        sample.time = node.time;
+        if (!layer.additive && sample.clip->HasRootMotion()) {
+          const AnimationClip& clip = *sample.clip;
+          carriesRootMotion = true;
+          layerMotion.offset +=
+              (clip.RootPositionAt(node.time) - clip.RootPositionAt(node.rootTime)) * sample.weight;
+          layerMotion.yaw += (clip.RootYawAt(node.time) - clip.RootYawAt(node.rootTime)) * sample.weight;
+        }
+        layerMotion.weight += sample.weight;
+      }
+      AddMotion(layer, layerMotion);
+    }
+  }
+
   /// A layer overrides the motion below it by its weight, as it does the pose.
-  void AddMotion(const PoseLayer& layer) {
+  void AddMotion(const PoseLayer& layer, const Motion& layerMotion) {
     if (layer.additive || layer.weight <= 0 || layerMotion.weight <= 0) return;
     const float average = layerMotion.weight > 1 ? 1 / layerMotion.weight : 1;
     motion.offset = Vector3::LerpUnclamped(motion.offset, layerMotion.offset * average, layer.weight);
@@ -184,9 +322,9 @@ class GraphPoser {
   }
 
   PlayableGraphState& state;
+  PlayableGraphState* next;
   bool carriesRootMotion = false;
   Motion motion;
-  Motion layerMotion;
 };
 
 }  // namespace
@@ -226,6 +364,7 @@ int Playable::GetInputCount() const { return static_cast<int>(Get().inputs.size(
 void Playable::SetInputCount(int count) const {
   if (count < 0) throw ArgumentError("A playable cannot have fewer than 0 inputs");
   Get().inputs.resize(static_cast<size_t>(count));
+  ++graph->shape;
 }
 
 Playable Playable::GetInput(int input) const {
@@ -234,7 +373,10 @@ Playable Playable::GetInput(int input) const {
 }
 
 float Playable::GetInputWeight(int input) const { return InputOf(Get(), input).weight; }
-void Playable::SetInputWeight(int input, float weight) const { InputOf(Get(), input).weight = weight; }
+void Playable::SetInputWeight(int input, float weight) const {
+  InputOf(Get(), input).weight = weight;
+  ++graph->shape;
+}
 
 float Playable::GetTime() const { return Get().time; }
 void Playable::SetTime(float seconds) const { Get().time = seconds; }
@@ -243,11 +385,15 @@ void Playable::SetSpeed(float speed) const { Get().speed = speed; }
 
 float Playable::GetDuration() const {
   const PlayableNode& found = Get();
-  if (found.duration) return *found.duration;
+  if (found.hasDuration) return found.duration;
   return found.clip ? found.clip->length : Mathf::kInfinity;
 }
 
-void Playable::SetDuration(float seconds) const { Get().duration = seconds; }
+void Playable::SetDuration(float seconds) const {
+  PlayableNode& found = Get();
+  found.duration = seconds;
+  found.hasDuration = true;
+}
 PlayState Playable::GetPlayState() const { return Get().playState; }
 void Playable::Play() const { Get().playState = PlayState::Playing; }
 void Playable::Pause() const { Get().playState = PlayState::Paused; }
@@ -264,6 +410,7 @@ void Playable::Destroy() const {
   }
   found = {};
   found.alive = false;
+  ++graph->shape;
 }
 
 namespace {
@@ -273,6 +420,7 @@ int AddNode(PlayableGraphState& state, PlayableKind kind, int inputCount) {
   PlayableNode& node = state.nodes.emplace_back();
   node.kind = kind;
   node.inputs.resize(static_cast<size_t>(inputCount));
+  ++state.shape;
   return static_cast<int>(state.nodes.size()) - 1;
 }
 
@@ -298,10 +446,12 @@ AnimationLayerMixerPlayable AnimationLayerMixerPlayable::Create(const PlayableGr
 
 void AnimationLayerMixerPlayable::SetLayerMaskFromAvatarMask(int layer, const Ref<AvatarMask>& mask) const {
   InputOf(Get(), layer).mask = mask;
+  ++graph->shape;
 }
 
 void AnimationLayerMixerPlayable::SetLayerAdditive(int layer, bool additive) const {
   InputOf(Get(), layer).additive = additive;
+  ++graph->shape;
 }
 
 bool AnimationLayerMixerPlayable::IsLayerAdditive(int layer) const { return InputOf(Get(), layer).additive; }
@@ -320,6 +470,7 @@ AnimationPlayableOutput AnimationPlayableOutput::Create(const PlayableGraph& gra
                                                         Animator& target) {
   PlayableGraphState& state = graph.Get();
   state.outputs.push_back({std::move(name), target, -1});
+  ++state.shape;
   target.AddPlayableOutput();
   return AnimationPlayableOutput(graph.state, static_cast<int>(state.outputs.size()) - 1);
 }
@@ -335,6 +486,7 @@ void AnimationPlayableOutput::SetTarget(Animator* target) const {
   detail::PlayableOutputState& found = Get();
   if (found.target) found.target->RemovePlayableOutput();
   found.target = target;
+  found.checkedAt = UINT64_MAX;
   if (target) target->AddPlayableOutput();
 }
 
@@ -347,10 +499,11 @@ void AnimationPlayableOutput::SetSourcePlayable(const Playable& source) const {
   detail::PlayableOutputState& found = Get();
   if (!source.IsValid()) {
     found.source = -1;
-    return;
+  } else {
+    if (source.graph != graph) throw ArgumentError("The playable belongs to another graph");
+    found.source = source.node;
   }
-  if (source.graph != graph) throw ArgumentError("The playable belongs to another graph");
-  found.source = source.node;
+  ++graph->shape;
 }
 
 // Graphs.
@@ -378,6 +531,11 @@ void PlayableGraph::Destroy() {
   found.nodes.clear();
   found.layers.clear();
   found.layersUsed = 0;
+  found.layerMasks.clear();
+  found.sampleNodes.clear();
+  found.clipNodes.clear();
+  found.fetched = {};
+  ++found.shape;
   found.valid = false;
   found.playing = false;
 }
@@ -396,11 +554,13 @@ void PlayableGraph::Connect(const Playable& source, const Playable& destination,
   if (Feeds(found, source.node, destination.node)) throw ArgumentError("The connection would make a loop");
   slot.source = source.node;
   slot.weight = 0;
+  ++found.shape;
 }
 
 void PlayableGraph::Disconnect(const Playable& destination, int input) const {
   if (destination.graph != state) throw ArgumentError("The playable belongs to another graph");
   InputOf(NodeOf(state, destination.node), input).source = -1;
+  ++state->shape;
 }
 
 int PlayableGraph::GetPlayableCount() const {
@@ -411,17 +571,44 @@ int PlayableGraph::GetOutputCount() const { return static_cast<int>(Get().output
 
 void PlayableGraph::Evaluate(float seconds) const {
   PlayableGraphState& found = Get();
-  // A playable that feeds two outputs still runs on once.
-  std::vector<int>& advanced = found.advanced;
-  advanced.clear();
-  for (const detail::PlayableOutputState& output : found.outputs) {
-    if (output.source < 0 || std::ranges::find(advanced, output.source) != advanced.end()) continue;
-    advanced.push_back(output.source);
-    if (seconds != 0) Advance(found, output.source, seconds);
+  // The next graph's own fields are asked for first, and what they lead to once they have come.
+  PlayableGraphState* next = found.nextAt == graphsFreed ? found.evaluatedNext : nullptr;
+  if (next) PrefetchBytes(next, sizeof(PlayableGraphState));
+  if (evaluatedLast && evaluatedLast != &found && evaluatedLastAt == graphsFreed) {
+    evaluatedLast->evaluatedNext = &found;
+    evaluatedLast->nextAt = graphsFreed;
   }
-  for (detail::PlayableOutputState& output : found.outputs) {
-    if (output.source < 0 || !output.target) continue;
-    GraphPoser(found).Pose(output);
+  evaluatedLast = &found;
+  evaluatedLastAt = graphsFreed;
+
+  if (seconds != 0) {
+    // A playable that feeds two outputs still runs on once.
+    std::vector<int>& advanced = found.advanced;
+    advanced.clear();
+    for (const detail::PlayableOutputState& output : found.outputs) {
+      if (output.source < 0 || std::ranges::find(advanced, output.source) != advanced.end()) continue;
+      advanced.push_back(output.source);
+      Advance(found, output.source, seconds);
+    }
+  }
+  found.posed = nullptr;
+  // By place: the code that a pose runs may add outputs.
+  for (size_t output = 0; output < found.outputs.size(); ++output) {
+    if (found.outputs[output].source < 0) continue;
+    Animator* target = TargetOf(found.outputs[output]);
+    if (!target) continue;
+    if (!found.posed) {
+      found.posed = target;
+      found.posedAt = DestructionCount();
+    }
+    GraphPoser(found, next).Pose(*target, output);
+    // Only the first output asks for the next graph.
+    next = nullptr;
+  }
+  // The code that the pose ran may have freed the next graph or its animator.
+  if (PlayableGraphState* after = found.nextAt == graphsFreed ? found.evaluatedNext : nullptr;
+      after && after->posed && after->posedAt == DestructionCount()) {
+    after->posed->PrefetchPlayableRecords();
   }
 }
 
