@@ -405,19 +405,6 @@ void Animator::PrefetchRecords() const {
   sampler.Prefetch();
 }
 
-void Animator::PrefetchPlayableFields() const {
-  // Where its object lies, and the sampler's own fields.
-  const auto* const fieldsEnd = reinterpret_cast<const char*>(&sampler) + sizeof(sampler);
-  for (const auto* line = reinterpret_cast<const char*>(this); line < fieldsEnd; line += kCacheLine) {
-    __builtin_prefetch(line);
-  }
-}
-
-void Animator::PrefetchPlayableRecords() const {
-  __builtin_prefetch(&GetGameObject());
-  sampler.Prefetch();
-}
-
 void Animator::AdvanceLayer(int layer, float seconds) {
   LayerRun& run = layers[layer];
   const AnimatorState* state = StateAt(layer, run.current.state);

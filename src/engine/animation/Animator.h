@@ -146,11 +146,6 @@ class Animator : public Behaviour {
   void RemovePlayableOutput() { --playableOutputs; }
   /// Poses the object with the controller's own sampler, so that both start from the same rest pose.
   void SamplePlayablePose(std::span<const PoseLayer> layers) { sampler.Sample(GetTransform(), layers); }
-  /// Asks the memory for what `SamplePlayablePose` reads, in two steps, so that it arrives while the caller
-  /// does other work: the animator's own fields, which it reaches without reading any; and once those have
-  /// come, the records that they lead to.
-  void PrefetchPlayableFields() const;
-  void PrefetchPlayableRecords() const;
   /// Hands out root motion worked out elsewhere as the last evaluation's, as `Advance` does its own: an
   /// offset in the object's own space and a turn about its up axis, in degrees.
   void MoveRootBy(Vector3 localOffset, float yawDegrees);

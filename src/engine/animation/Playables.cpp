@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -54,12 +53,6 @@ struct PlayableOutputState {
   uint64_t checkedAt = UINT64_MAX;
 };
 
-/// Memory that an evaluation read, as it lay the last time: never followed, only asked for early.
-struct FetchedRange {
-  const void* start = nullptr;
-  size_t bytes = 0;
-};
-
 struct PlayableGraphState {
   std::string name;
   bool valid = true;
@@ -86,53 +79,15 @@ struct PlayableGraphState {
   uint64_t plannedAt = UINT64_MAX;
   size_t plannedOutput = SIZE_MAX;
   std::vector<int> advanced;
-
-  // Graphs are mostly evaluated in the same order from one frame to the next, each apart in memory: the
-  // one evaluated after this one is asked for while this one poses.
-
-  /// The graph evaluated after this one the last time; followed only while no graph has been freed since
-  /// `nextAt`.
-  PlayableGraphState* evaluatedNext = nullptr;
-  uint64_t nextAt = 0;
-  /// The animator that the last evaluation posed first; followed only while the destruction count stays
-  /// `posedAt`.
-  const Animator* posed = nullptr;
-  uint64_t posedAt = UINT64_MAX;
-  std::array<FetchedRange, 12> fetched{};
-
-  PlayableGraphState() = default;
-  PlayableGraphState(const PlayableGraphState&) = delete;
-  PlayableGraphState& operator=(const PlayableGraphState&) = delete;
-  ~PlayableGraphState();
 };
 
 }  // namespace detail
 
 namespace {
 
-/// How many graphs have been freed: while it stays the same, a graph that one points to still lives.
-uint64_t graphsFreed = 0;
-/// The graph evaluated last, so that it learns which one comes after it; followed only while no graph has
-/// been freed since `evaluatedLastAt`.
-detail::PlayableGraphState* evaluatedLast = nullptr;
-uint64_t evaluatedLastAt = 0;
-
-}  // namespace
-
-detail::PlayableGraphState::~PlayableGraphState() { ++graphsFreed; }
-
-namespace {
-
 using detail::PlayableGraphState;
 using detail::PlayableKind;
 using detail::PlayableNode;
-
-constexpr size_t kCacheLine = 64;
-
-void PrefetchBytes(const void* start, size_t bytes) {
-  const auto* const first = static_cast<const char*>(start);
-  for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(first + offset);
-}
 
 /// The output's animator, or null once it is gone.
 Animator* TargetOf(detail::PlayableOutputState& output) {
@@ -141,24 +96,6 @@ Animator* TargetOf(detail::PlayableOutputState& output) {
     output.checkedAt = DestructionCount();
   }
   return output.bare;
-}
-
-/// Notes where the graph's records lie, for the graph evaluated before it to ask for them.
-void NoteFetched(PlayableGraphState& state) {
-  size_t count = 0;
-  const auto note = [&]<class T>(const std::vector<T>& records) {
-    if (count < state.fetched.size() && !records.empty()) {
-      state.fetched[count++] = {records.data(), records.size() * sizeof(T)};
-    }
-  };
-  note(state.nodes);
-  note(state.outputs);
-  note(state.layers);
-  note(state.layerMasks);
-  note(state.sampleNodes);
-  note(state.clipNodes);
-  for (size_t layer = 0; layer < state.layersUsed; ++layer) note(state.layers[layer].clips);
-  while (count < state.fetched.size()) state.fetched[count++] = {};
 }
 
 void CheckGraph(const std::shared_ptr<PlayableGraphState>& state) {
@@ -217,8 +154,7 @@ struct Motion {
 
 class GraphPoser {
  public:
-  /// `next`, when known, is asked for once this graph's own records are in hand.
-  GraphPoser(PlayableGraphState& state, PlayableGraphState* next) : state(state), next(next) {}
+  explicit GraphPoser(PlayableGraphState& state) : state(state) {}
 
   void Pose(Animator& animator, size_t output) {
     if (state.plannedShape != state.shape || state.plannedAt != DestructionCount() ||
@@ -226,11 +162,6 @@ class GraphPoser {
       Plan(output);
     }
     Refresh();
-    // By now the next graph's own fields have come: what they lead to arrives while this one samples.
-    if (next) {
-      for (const detail::FetchedRange& range : next->fetched) PrefetchBytes(range.start, range.bytes);
-      if (next->posed && next->posedAt == DestructionCount()) next->posed->PrefetchPlayableFields();
-    }
     animator.SamplePlayablePose(std::span(state.layers).first(state.layersUsed));
     for (const int node : state.clipNodes) state.nodes[node].rootTime = state.nodes[node].time;
     if (carriesRootMotion) animator.MoveRootBy(motion.offset, motion.yaw);
@@ -259,7 +190,6 @@ class GraphPoser {
     state.plannedShape = state.shape;
     state.plannedAt = DestructionCount();
     state.plannedOutput = output;
-    NoteFetched(state);
   }
 
   PoseLayer& NewLayer(float weight, const AvatarMask* mask) {
@@ -322,7 +252,6 @@ class GraphPoser {
   }
 
   PlayableGraphState& state;
-  PlayableGraphState* next;
   bool carriesRootMotion = false;
   Motion motion;
 };
@@ -534,7 +463,6 @@ void PlayableGraph::Destroy() {
   found.layerMasks.clear();
   found.sampleNodes.clear();
   found.clipNodes.clear();
-  found.fetched = {};
   ++found.shape;
   found.valid = false;
   found.playing = false;
@@ -571,16 +499,6 @@ int PlayableGraph::GetOutputCount() const { return static_cast<int>(Get().output
 
 void PlayableGraph::Evaluate(float seconds) const {
   PlayableGraphState& found = Get();
-  // The next graph's own fields are asked for first, and what they lead to once they have come.
-  PlayableGraphState* next = found.nextAt == graphsFreed ? found.evaluatedNext : nullptr;
-  if (next) PrefetchBytes(next, sizeof(PlayableGraphState));
-  if (evaluatedLast && evaluatedLast != &found && evaluatedLastAt == graphsFreed) {
-    evaluatedLast->evaluatedNext = &found;
-    evaluatedLast->nextAt = graphsFreed;
-  }
-  evaluatedLast = &found;
-  evaluatedLastAt = graphsFreed;
-
   if (seconds != 0) {
     // A playable that feeds two outputs still runs on once.
     std::vector<int>& advanced = found.advanced;
@@ -591,24 +509,10 @@ void PlayableGraph::Evaluate(float seconds) const {
       Advance(found, output.source, seconds);
     }
   }
-  found.posed = nullptr;
   // By place: the code that a pose runs may add outputs.
   for (size_t output = 0; output < found.outputs.size(); ++output) {
     if (found.outputs[output].source < 0) continue;
-    Animator* target = TargetOf(found.outputs[output]);
-    if (!target) continue;
-    if (!found.posed) {
-      found.posed = target;
-      found.posedAt = DestructionCount();
-    }
-    GraphPoser(found, next).Pose(*target, output);
-    // Only the first output asks for the next graph.
-    next = nullptr;
-  }
-  // The code that the pose ran may have freed the next graph or its animator.
-  if (PlayableGraphState* after = found.nextAt == graphsFreed ? found.evaluatedNext : nullptr;
-      after && after->posed && after->posedAt == DestructionCount()) {
-    after->posed->PrefetchPlayableRecords();
+    if (Animator* target = TargetOf(found.outputs[output])) GraphPoser(found).Pose(*target, output);
   }
 }
 
