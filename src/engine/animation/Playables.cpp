@@ -27,7 +27,7 @@ struct PlayableInput {
   bool additive = false;
 };
 
-// A cache line's worth, with what an evaluation reads first.
+// What handles and evaluations read in every frame: small, so that a graph's lie in few cache lines.
 struct PlayableNode {
   float time = 0;
   float speed = 1;
@@ -40,6 +40,10 @@ struct PlayableNode {
   bool alive = true;
   bool hasDuration = false;
   bool footIK = true;
+};
+
+/// What only the graph's shape reads, kept beside the nodes.
+struct PlayableLinks {
   Ref<AnimationClip> clip;
   std::vector<PlayableInput> inputs;
 };
@@ -59,6 +63,8 @@ struct PlayableGraphState {
   bool playing = false;
   /// Destroyed nodes keep their place, so that no handle comes to name another.
   std::vector<PlayableNode> nodes;
+  /// By node.
+  std::vector<PlayableLinks> links;
   std::vector<PlayableOutputState> outputs;
   /// Counts the changes of the graph's shape: its playables, their connections and weights, the layers'
   /// masks and kinds, the outputs and their sources.
@@ -118,17 +124,17 @@ inline PlayableNode& NodeOf(const std::shared_ptr<PlayableGraphState>& state, in
   return found->nodes[static_cast<size_t>(node)];
 }
 
-detail::PlayableInput& InputOf(PlayableNode& node, int input) {
-  if (input < 0 || input >= static_cast<int>(node.inputs.size())) {
+detail::PlayableInput& InputOf(detail::PlayableLinks& links, int input) {
+  if (input < 0 || input >= static_cast<int>(links.inputs.size())) {
     throw RangeError(fmt::format("The playable has no input {}", input));
   }
-  return node.inputs[input];
+  return links.inputs[input];
 }
 
 /// Whether `node` lies at or below `root`.
 bool Feeds(const PlayableGraphState& state, int root, int node) {
   if (root == node) return true;
-  return std::ranges::any_of(state.nodes[root].inputs, [&](const detail::PlayableInput& input) {
+  return std::ranges::any_of(state.links[root].inputs, [&](const detail::PlayableInput& input) {
     return input.source >= 0 && Feeds(state, input.source, node);
   });
 }
@@ -139,7 +145,7 @@ void Advance(PlayableGraphState& state, int index, float seconds) {
   PlayableNode& node = state.nodes[index];
   const float step = seconds * node.speed;
   if (node.playState == PlayState::Playing) node.time += step;
-  for (const detail::PlayableInput& input : node.inputs) {
+  for (const detail::PlayableInput& input : state.links[index].inputs) {
     if (input.source >= 0) Advance(state, input.source, step);
   }
 }
@@ -177,7 +183,7 @@ class GraphPoser {
     const int sourceIndex = state.outputs[output].source;
     const PlayableNode& source = state.nodes[sourceIndex];
     if (source.kind == PlayableKind::LayerMixer) {
-      for (const detail::PlayableInput& input : source.inputs) {
+      for (const detail::PlayableInput& input : state.links[sourceIndex].inputs) {
         if (input.source < 0) continue;
         PoseLayer& layer = NewLayer(input.weight, input.mask.Get());
         layer.additive = input.additive;
@@ -204,18 +210,18 @@ class GraphPoser {
   }
 
   void Collect(int index, float weight, PoseLayer& layer) {
-    const PlayableNode& node = state.nodes[index];
-    if (node.kind == PlayableKind::Clip) {
+    const detail::PlayableLinks& links = state.links[index];
+    if (state.nodes[index].kind == PlayableKind::Clip) {
       state.clipNodes.push_back(index);
-      if (!node.clip || weight <= 0) return;
+      if (!links.clip || weight <= 0) return;
       // Filled where it lies: a sample built apart and copied in waits on its own parts being stored.
       ClipSample& sample = layer.clips.emplace_back();
-      sample.clip = node.clip.Get();
+      sample.clip = links.clip.Get();
       sample.weight = weight;
       state.sampleNodes.push_back(index);
       return;
     }
-    for (const detail::PlayableInput& input : node.inputs) {
+    for (const detail::PlayableInput& input : links.inputs) {
       if (input.source >= 0) Collect(input.source, weight * input.weight, layer);
     }
   }
@@ -278,6 +284,11 @@ AvatarMask& ReadAvatarMask(std::string name, const Json& json) {
 
 PlayableNode& Playable::Get() const { return NodeOf(graph, node); }
 
+detail::PlayableLinks& Playable::Links() const {
+  NodeOf(graph, node);
+  return graph->links[static_cast<size_t>(node)];
+}
+
 bool Playable::IsValid() const {
   return graph && graph->valid && node >= 0 && node < static_cast<int>(graph->nodes.size()) &&
          graph->nodes[node].alive;
@@ -288,22 +299,22 @@ PlayableGraph Playable::GetGraph() const {
   return PlayableGraph(graph);
 }
 
-int Playable::GetInputCount() const { return static_cast<int>(Get().inputs.size()); }
+int Playable::GetInputCount() const { return static_cast<int>(Links().inputs.size()); }
 
 void Playable::SetInputCount(int count) const {
   if (count < 0) throw ArgumentError("A playable cannot have fewer than 0 inputs");
-  Get().inputs.resize(static_cast<size_t>(count));
+  Links().inputs.resize(static_cast<size_t>(count));
   ++graph->shape;
 }
 
 Playable Playable::GetInput(int input) const {
-  const int source = InputOf(Get(), input).source;
+  const int source = InputOf(Links(), input).source;
   return source >= 0 ? Playable(graph, source) : Playable();
 }
 
-float Playable::GetInputWeight(int input) const { return InputOf(Get(), input).weight; }
+float Playable::GetInputWeight(int input) const { return InputOf(Links(), input).weight; }
 void Playable::SetInputWeight(int input, float weight) const {
-  InputOf(Get(), input).weight = weight;
+  InputOf(Links(), input).weight = weight;
   ++graph->shape;
 }
 
@@ -315,7 +326,8 @@ void Playable::SetSpeed(float speed) const { Get().speed = speed; }
 float Playable::GetDuration() const {
   const PlayableNode& found = Get();
   if (found.hasDuration) return found.duration;
-  return found.clip ? found.clip->length : Mathf::kInfinity;
+  const Ref<AnimationClip>& clip = graph->links[static_cast<size_t>(node)].clip;
+  return clip ? clip->length : Mathf::kInfinity;
 }
 
 void Playable::SetDuration(float seconds) const {
@@ -329,7 +341,7 @@ void Playable::Pause() const { Get().playState = PlayState::Paused; }
 
 void Playable::Destroy() const {
   PlayableNode& found = Get();
-  for (PlayableNode& other : graph->nodes) {
+  for (detail::PlayableLinks& other : graph->links) {
     for (detail::PlayableInput& input : other.inputs) {
       if (input.source == node) input.source = -1;
     }
@@ -339,6 +351,7 @@ void Playable::Destroy() const {
   }
   found = {};
   found.alive = false;
+  graph->links[static_cast<size_t>(node)] = {};
   ++graph->shape;
 }
 
@@ -346,9 +359,8 @@ namespace {
 
 int AddNode(PlayableGraphState& state, PlayableKind kind, int inputCount) {
   if (inputCount < 0) throw ArgumentError("A playable cannot have fewer than 0 inputs");
-  PlayableNode& node = state.nodes.emplace_back();
-  node.kind = kind;
-  node.inputs.resize(static_cast<size_t>(inputCount));
+  state.nodes.emplace_back().kind = kind;
+  state.links.emplace_back().inputs.resize(static_cast<size_t>(inputCount));
   ++state.shape;
   return static_cast<int>(state.nodes.size()) - 1;
 }
@@ -357,11 +369,11 @@ int AddNode(PlayableGraphState& state, PlayableKind kind, int inputCount) {
 
 AnimationClipPlayable AnimationClipPlayable::Create(const PlayableGraph& graph, AnimationClip& clip) {
   const int node = AddNode(graph.Get(), PlayableKind::Clip, 0);
-  graph.state->nodes[node].clip = clip;
+  graph.state->links[static_cast<size_t>(node)].clip = clip;
   return AnimationClipPlayable(graph.state, node);
 }
 
-Ref<AnimationClip> AnimationClipPlayable::GetAnimationClip() const { return Get().clip; }
+Ref<AnimationClip> AnimationClipPlayable::GetAnimationClip() const { return Links().clip; }
 bool AnimationClipPlayable::GetApplyFootIK() const { return Get().footIK; }
 void AnimationClipPlayable::SetApplyFootIK(bool value) const { Get().footIK = value; }
 
@@ -374,16 +386,18 @@ AnimationLayerMixerPlayable AnimationLayerMixerPlayable::Create(const PlayableGr
 }
 
 void AnimationLayerMixerPlayable::SetLayerMaskFromAvatarMask(int layer, const Ref<AvatarMask>& mask) const {
-  InputOf(Get(), layer).mask = mask;
+  InputOf(Links(), layer).mask = mask;
   ++graph->shape;
 }
 
 void AnimationLayerMixerPlayable::SetLayerAdditive(int layer, bool additive) const {
-  InputOf(Get(), layer).additive = additive;
+  InputOf(Links(), layer).additive = additive;
   ++graph->shape;
 }
 
-bool AnimationLayerMixerPlayable::IsLayerAdditive(int layer) const { return InputOf(Get(), layer).additive; }
+bool AnimationLayerMixerPlayable::IsLayerAdditive(int layer) const {
+  return InputOf(Links(), layer).additive;
+}
 
 // Outputs.
 
@@ -458,6 +472,7 @@ void PlayableGraph::Destroy() {
   }
   found.outputs.clear();
   found.nodes.clear();
+  found.links.clear();
   found.layers.clear();
   found.layersUsed = 0;
   found.layerMasks.clear();
@@ -478,7 +493,8 @@ void PlayableGraph::Connect(const Playable& source, const Playable& destination,
     throw ArgumentError("Only playables of one graph can be connected");
   }
   NodeOf(state, source.node);
-  detail::PlayableInput& slot = InputOf(NodeOf(state, destination.node), input);
+  NodeOf(state, destination.node);
+  detail::PlayableInput& slot = InputOf(found.links[static_cast<size_t>(destination.node)], input);
   if (Feeds(found, source.node, destination.node)) throw ArgumentError("The connection would make a loop");
   slot.source = source.node;
   slot.weight = 0;
@@ -487,7 +503,8 @@ void PlayableGraph::Connect(const Playable& source, const Playable& destination,
 
 void PlayableGraph::Disconnect(const Playable& destination, int input) const {
   if (destination.graph != state) throw ArgumentError("The playable belongs to another graph");
-  InputOf(NodeOf(state, destination.node), input).source = -1;
+  NodeOf(state, destination.node);
+  InputOf(state->links[static_cast<size_t>(destination.node)], input).source = -1;
   ++state->shape;
 }
 
