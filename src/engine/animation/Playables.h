@@ -30,6 +30,7 @@ enum class PlayState { Paused = 0, Playing = 1 };
 
 namespace detail {
 struct PlayableGraphState;
+struct PlayableLinks;
 struct PlayableNode;
 struct PlayableOutputState;
 }  // namespace detail
@@ -78,6 +79,8 @@ class Playable {
       : graph(std::move(graph)), node(node) {}
 
   detail::PlayableNode& Get() const;
+  /// Its clip and inputs.
+  detail::PlayableLinks& Links() const;
 
   std::shared_ptr<detail::PlayableGraphState> graph;
   int node = -1;

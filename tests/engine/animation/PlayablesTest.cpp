@@ -1,5 +1,7 @@
 #include "engine/animation/Playables.h"
 
+#include <optional>
+
 #include "base/Errors.h"
 #include "engine/animation/AnimationFixture.h"
 
@@ -144,6 +146,84 @@ TEST_F(PlayablesTest, ConnectionsAreCheckedAndADestroyedPlayableLeavesItsInputsE
   EXPECT_EQ(mixer.GetInputWeight(2), 0);
 }
 
+TEST_F(PlayablesTest, WhatChangesBetweenEvaluationsIsPosedByTheNext) {
+  // Arm and leg rest at 0 and 1.
+  AnimationClip& two = Clip("Two", 1, Ramp("Arm", 2, 2) + "," + Ramp("Leg", 2, 2));
+  AnimationClip& six = Clip("Six", 1, Ramp("Arm", 6, 6) + "," + Ramp("Leg", 6, 6));
+  AvatarMask& mask = AvatarMask::Create("Arm", {{"Arm", true}});
+  Animator& animator = body.AddComponent<Animator>();
+  PlayableGraph graph = PlayableGraph::Create();
+  const auto output = AnimationPlayableOutput::Create(graph, "Pose", animator);
+  const auto layers = AnimationLayerMixerPlayable::Create(graph, 2);
+  const auto mixer = AnimationMixerPlayable::Create(graph, 2);
+  graph.Connect(AnimationClipPlayable::Create(graph, two), mixer, 0);
+  graph.Connect(AnimationClipPlayable::Create(graph, six), mixer, 1);
+  mixer.SetInputWeight(0, 0.5f);
+  mixer.SetInputWeight(1, 0.5f);
+  graph.Connect(mixer, layers, 0);
+  layers.SetInputWeight(0, 1);
+  graph.Connect(AnimationClipPlayable::Create(graph, six), layers, 1);
+  layers.SetInputWeight(1, 0.5f);
+  layers.SetLayerMaskFromAvatarMask(1, mask);
+  output.SetSourcePlayable(layers);
+
+  const auto expect = [&](float armX, float legX) {
+    graph.Evaluate();
+    EXPECT_FLOAT_EQ(arm.LocalPosition().x, armX);
+    EXPECT_FLOAT_EQ(leg.LocalPosition().x, legX);
+  };
+  // Layer 0 halfway between 2 and 6; layer 1 halfway on to 6, on the arm alone.
+  expect(5, 4);
+  expect(5, 4);
+  // The mask's paths are read again, and a mask destroyed lets everything through.
+  mask.entries = {{"Leg", true}};
+  expect(4, 5);
+  DestroyImmediate(mask);
+  expect(5, 5);
+  // Without its first clip, layer 0 weighs 0.5 over the rest: 0.5 × rest + 0.5 × 6; layer 1 halfway on.
+  DestroyImmediate(two);
+  expect((3 + 6) / 2.0f, (3.5f + 6) / 2);
+  graph.Disconnect(layers, 1);
+  expect(3, 3.5f);
+  mixer.SetInputWeight(1, 1);
+  expect(6, 6);
+}
+
+TEST_F(PlayablesTest, OutputsOfOneGraphAndGraphsEvaluatedInTurnEachPoseTheirOwn) {
+  AnimationClip& three = Clip("Three", 1, Ramp("Arm", 3, 3));
+  AnimationClip& seven = Clip("Seven", 1, Ramp("Arm", 7, 7));
+  GameObject& other = GameObject::Create("Other");
+  Transform& otherArm = GameObject::Create("Arm", other.GetTransform()).GetTransform();
+  PlayableGraph graph = PlayableGraph::Create();
+  AnimationPlayableOutput::Create(graph, "Body", body.AddComponent<Animator>())
+      .SetSourcePlayable(AnimationClipPlayable::Create(graph, three));
+  AnimationPlayableOutput::Create(graph, "Other", other.AddComponent<Animator>())
+      .SetSourcePlayable(AnimationClipPlayable::Create(graph, seven));
+  for (int turn = 0; turn < 2; ++turn) {
+    graph.Evaluate();
+    EXPECT_FLOAT_EQ(arm.LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(otherArm.LocalPosition().x, 7);
+  }
+
+  // A graph evaluated after this one, then freed, or whose animator is destroyed, leaves it posing.
+  GameObject& third = GameObject::Create("Third");
+  GameObject::Create("Arm", third.GetTransform());
+  auto next = std::make_optional(PlayableGraph::Create());
+  AnimationPlayableOutput::Create(*next, "Third", third.AddComponent<Animator>())
+      .SetSourcePlayable(AnimationClipPlayable::Create(*next, seven));
+  graph.Evaluate();
+  next->Evaluate();
+  DestroyImmediate(third);
+  arm.SetLocalPosition({});
+  graph.Evaluate();
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 3);
+  next->Evaluate();
+  next.reset();
+  arm.SetLocalPosition({});
+  graph.Evaluate();
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 3);
+}
+
 TEST_F(PlayablesTest, RootMotionGoesToTheAnimatorAndMovesItOnlyWhenItAppliesRootMotion) {
   // 2 units forward a second.
   AnimationClip& walk = Clip("Walk", 1, Ramp("Arm", 0, 1), R"(, "root": [
@@ -169,6 +249,18 @@ TEST_F(PlayablesTest, RootMotionGoesToTheAnimatorAndMovesItOnlyWhenItAppliesRoot
   EXPECT_NEAR(body.GetTransform().Position().z, 1, 1e-6f);
   graph.Evaluate();
   EXPECT_NEAR(body.GetTransform().Position().z, 1, 1e-6f);
+
+  // Root motion given to a clip after it played counts from its last evaluation: 1 unit a second.
+  AnimationClip& sway = Clip("Sway", 1, Ramp("Arm", 0, 1));
+  const auto swaying = AnimationClipPlayable::Create(graph, sway);
+  output.SetSourcePlayable(swaying);
+  swaying.SetTime(0.25f);
+  graph.Evaluate();
+  EXPECT_NEAR(body.GetTransform().Position().z, 1, 1e-6f);
+  sway.rootMotion.z = AnimationCurve::Linear(0, 0, 1, 1);
+  swaying.SetTime(0.75f);
+  graph.Evaluate();
+  EXPECT_NEAR(body.GetTransform().Position().z, 1.5f, 1e-6f);
 }
 
 }  // namespace
