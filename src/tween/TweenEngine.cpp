@@ -248,11 +248,15 @@ void TweenEngine::StepTween() {
 }
 
 void TweenEngine::AdvanceProgress() {
-  const double now = engine::Time::RealtimeSinceStartup();
-  elapsed += useRealTime ? static_cast<float>(now - lastRealTime) : engine::Time::DeltaTime();
+  if (useRealTime) {
+    const double now = engine::Time::RealtimeSinceStartup();
+    elapsed += static_cast<float>(now - lastRealTime);
+    lastRealTime = now;
+  } else {
+    elapsed += engine::Time::DeltaTime();
+  }
   progress = elapsed / duration;
   if (reversed) progress = 1 - progress;
-  lastRealTime = now;
 }
 
 void TweenEngine::CompleteTween() {

@@ -198,8 +198,11 @@ class TweenEngine : public engine::Behaviour {
   static int Count(const engine::GameObject& target);
   static int CountKind(const engine::GameObject& target, std::string_view query);
 
-  // The curve of `easeKind`, bound as `easeFunction`.
-  void SelectEase() { easeFunction = Ease::SelectEase(easeKind); }
+  // The curve of `easeKind`, bound as `easeFunction`, and its share where it has one.
+  void SelectEase() {
+    easeFunction = Ease::SelectEase(easeKind);
+    easeShare = Ease::SelectShare(easeKind);
+  }
 
   const std::string& TweenId() const { return ArgumentTable::TextIn(&tweenId); }
   const std::string& KindName() const { return kindName; }
@@ -364,6 +367,7 @@ class TweenEngine : public engine::Behaviour {
   // reads few lines of each.
   ApplyStep applyStep = nullptr;
   EaseFunction easeFunction = nullptr;
+  EaseShare easeShare = nullptr;
   // The object's own transform, which lives as long as the object and so as long as this component: held
   // bare, so that a step does not look up whether it still lives.
   engine::Transform* cachedTransform = nullptr;
