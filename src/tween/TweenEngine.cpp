@@ -126,7 +126,7 @@ void TweenEngine::ReadArguments() {
   if (found.id) tweenId = *found.id;
   kindName = ArgumentTable::TextIn(found.kind);
   hasName = found.name != nullptr;
-  tweenName = ArgumentTable::TextIn(found.name);
+  if (hasName) tweenName = ArgumentTable::TextIn(found.name);
   methodName = ArgumentTable::TextIn(found.method);
   duration = ValueOr<float>(found.duration, defaults.duration);
   physicsDriven = static_cast<bool>(GetGameObject().GetComponent<engine::Rigidbody>());
