@@ -365,7 +365,7 @@ class TweenEngine : public engine::Behaviour {
 
   // What a frame's step of a running tween reads comes first, together, so that a frame of many tweens
   // reads few lines of each; what the late update reads of a tween without a look target (whether it runs,
-  // and what it knows of its table's keys) comes before the rest, in the line after the base class.
+  // and what it knows of its table's keys) comes before the rest.
   bool running = false;
   // Ended by a stop, a conflict, a failed preparation or a callback error: nothing more of it runs.
   bool ended = false;
