@@ -40,10 +40,12 @@ float EaseQuadInOut(float s, float e, float t) {
 
 float EaseCubicIn(float s, float e, float t) { return (e - s) * t * t * t + s; }
 
-float EaseCubicOut(float s, float e, float t) {
+float ShareCubicOut(float t) {
   const float u = t - 1.0f;
-  return (e - s) * (u * u * u + 1.0f) + s;
+  return u * u * u + 1.0f;
 }
+
+float EaseCubicOut(float s, float e, float t) { return Along(s, e, ShareCubicOut(t)); }
 
 float EaseCubicInOut(float s, float e, float t) {
   const float d = e - s;
@@ -70,10 +72,12 @@ float EaseQuartInOut(float s, float e, float t) {
 
 float EaseQuintIn(float s, float e, float t) { return (e - s) * t * t * t * t * t + s; }
 
-float EaseQuintOut(float s, float e, float t) {
+float ShareQuintOut(float t) {
   const float u = t - 1.0f;
-  return (e - s) * (u * u * u * u * u + 1.0f) + s;
+  return u * u * u * u * u + 1.0f;
 }
+
+float EaseQuintOut(float s, float e, float t) { return Along(s, e, ShareQuintOut(t)); }
 
 float EaseQuintInOut(float s, float e, float t) {
   const float d = e - s;
@@ -88,13 +92,19 @@ float EaseSineIn(float s, float e, float t) {
   return -d * std::cos(t * kHalfPi) + d + s;
 }
 
-float EaseSineOut(float s, float e, float t) { return (e - s) * std::sin(t * kHalfPi) + s; }
+float ShareSineOut(float t) { return std::sin(t * kHalfPi); }
+
+float EaseSineOut(float s, float e, float t) { return Along(s, e, ShareSineOut(t)); }
 
 float EaseSineInOut(float s, float e, float t) { return -(e - s) / 2.0f * (std::cos(kPi * t) - 1.0f) + s; }
 
-float EaseExpoIn(float s, float e, float t) { return (e - s) * Pow2(10.0f * (t - 1.0f)) + s; }
+float ShareExpoIn(float t) { return Pow2(10.0f * (t - 1.0f)); }
 
-float EaseExpoOut(float s, float e, float t) { return (e - s) * (1.0f - Pow2(-10.0f * t)) + s; }
+float EaseExpoIn(float s, float e, float t) { return Along(s, e, ShareExpoIn(t)); }
+
+float ShareExpoOut(float t) { return 1.0f - Pow2(-10.0f * t); }
+
+float EaseExpoOut(float s, float e, float t) { return Along(s, e, ShareExpoOut(t)); }
 
 float EaseExpoInOut(float s, float e, float t) {
   const float d = e - s;
@@ -105,10 +115,12 @@ float EaseExpoInOut(float s, float e, float t) {
 
 float EaseCircIn(float s, float e, float t) { return -(e - s) * (std::sqrt(1.0f - t * t) - 1.0f) + s; }
 
-float EaseCircOut(float s, float e, float t) {
+float ShareCircOut(float t) {
   const float u = t - 1.0f;
-  return (e - s) * std::sqrt(1.0f - u * u) + s;
+  return std::sqrt(1.0f - u * u);
 }
+
+float EaseCircOut(float s, float e, float t) { return Along(s, e, ShareCircOut(t)); }
 
 float EaseCircInOut(float s, float e, float t) {
   const float d = e - s;
@@ -118,30 +130,34 @@ float EaseCircInOut(float s, float e, float t) {
   return d / 2.0f * (std::sqrt(1.0f - u * u) + 1.0f) + s;
 }
 
-float EaseLinear(float s, float e, float t) { return s + (e - s) * Clamp01(t); }
+float ShareLinear(float t) { return Clamp01(t); }
 
-float EaseSpring(float s, float e, float t) {
+float EaseLinear(float s, float e, float t) { return Along(s, e, ShareLinear(t)); }
+
+float ShareSpring(float t) {
   t = Clamp01(t);
-  const float v = (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) *
-                  (1.0f + 1.2f * (1.0f - t));
-  return s + (e - s) * v;
+  return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) *
+         (1.0f + 1.2f * (1.0f - t));
 }
 
-float EaseBounceOut(float s, float e, float t) {
-  const float d = e - s;
-  if (t < 0.36363637f) return d * (kBounceFactor * t * t) + s;
+float EaseSpring(float s, float e, float t) { return Along(s, e, ShareSpring(t)); }
+
+float ShareBounceOut(float t) {
+  if (t < 0.36363637f) return kBounceFactor * t * t;
   if (t < 0.72727275f) {
     const float u = t - 0.54545456f;
-    return d * (kBounceFactor * u * u + 0.75f) + s;
+    return kBounceFactor * u * u + 0.75f;
   }
   // The last threshold is compared in double precision, as the curve has always done.
   if (static_cast<double>(t) < 2.5 / 2.75) {
     const float u = t - 0.8181818f;
-    return d * (kBounceFactor * u * u + 0.9375f) + s;
+    return kBounceFactor * u * u + 0.9375f;
   }
   const float u = t - 0.95454544f;
-  return d * (kBounceFactor * u * u + 0.984375f) + s;
+  return kBounceFactor * u * u + 0.984375f;
 }
+
+float EaseBounceOut(float s, float e, float t) { return Along(s, e, ShareBounceOut(t)); }
 
 float EaseBounceIn(float s, float e, float t) {
   const float d = e - s;
@@ -158,10 +174,12 @@ float EaseBackIn(float s, float e, float t) {
   return (e - s) * t * t * (kBackSlope * t - kBackOvershoot) + s;
 }
 
-float EaseBackOut(float s, float e, float t) {
+float ShareBackOut(float t) {
   const float u = t - 1.0f;
-  return (e - s) * (u * u * (kBackSlope * u + kBackOvershoot) + 1.0f) + s;
+  return u * u * (kBackSlope * u + kBackOvershoot) + 1.0f;
 }
+
+float EaseBackOut(float s, float e, float t) { return Along(s, e, ShareBackOut(t)); }
 
 float EaseBackInOut(float s, float e, float t) {
   const float d = e - s;
@@ -213,6 +231,7 @@ namespace {
 struct Curve {
   const char* name;
   EaseFunction function;
+  EaseShare share = nullptr;
 };
 
 // In the order of the enumeration.
@@ -221,30 +240,30 @@ constexpr std::array<Curve, kEaseKindCount> kCurves{{
     {"QuadOut", EaseQuadOut},
     {"QuadInOut", EaseQuadInOut},
     {"CubicIn", EaseCubicIn},
-    {"CubicOut", EaseCubicOut},
+    {"CubicOut", EaseCubicOut, ShareCubicOut},
     {"CubicInOut", EaseCubicInOut},
     {"QuartIn", EaseQuartIn},
     {"QuartOut", EaseQuartOut},
     {"QuartInOut", EaseQuartInOut},
     {"QuintIn", EaseQuintIn},
-    {"QuintOut", EaseQuintOut},
+    {"QuintOut", EaseQuintOut, ShareQuintOut},
     {"QuintInOut", EaseQuintInOut},
     {"SineIn", EaseSineIn},
-    {"SineOut", EaseSineOut},
+    {"SineOut", EaseSineOut, ShareSineOut},
     {"SineInOut", EaseSineInOut},
-    {"ExpoIn", EaseExpoIn},
-    {"ExpoOut", EaseExpoOut},
+    {"ExpoIn", EaseExpoIn, ShareExpoIn},
+    {"ExpoOut", EaseExpoOut, ShareExpoOut},
     {"ExpoInOut", EaseExpoInOut},
     {"CircIn", EaseCircIn},
-    {"CircOut", EaseCircOut},
+    {"CircOut", EaseCircOut, ShareCircOut},
     {"CircInOut", EaseCircInOut},
-    {"Linear", EaseLinear},
-    {"Spring", EaseSpring},
+    {"Linear", EaseLinear, ShareLinear},
+    {"Spring", EaseSpring, ShareSpring},
     {"BounceIn", EaseBounceIn},
-    {"BounceOut", EaseBounceOut},
+    {"BounceOut", EaseBounceOut, ShareBounceOut},
     {"BounceInOut", EaseBounceInOut},
     {"BackIn", EaseBackIn},
-    {"BackOut", EaseBackOut},
+    {"BackOut", EaseBackOut, ShareBackOut},
     {"BackInOut", EaseBackInOut},
     {"ElasticIn", EaseElasticIn},
     {"ElasticOut", EaseElasticOut},
@@ -258,6 +277,12 @@ EaseFunction SelectEase(EaseKind kind) {
   const int value = static_cast<int>(kind);
   if (value < 0 || value >= kEaseKindCount) return nullptr;
   return kCurves[value].function;
+}
+
+EaseShare SelectShare(EaseKind kind) {
+  const int value = static_cast<int>(kind);
+  if (value < 0 || value >= kEaseKindCount) return nullptr;
+  return kCurves[value].share;
 }
 
 const char* EaseKindName(EaseKind kind) {

@@ -47,8 +47,14 @@ enum class EaseKind {
 inline constexpr int kEaseKindCount = 33;
 
 using EaseFunction = float (*)(float start, float end, float t);
+// How far along from start to end a curve is at t, for the curves that are `Along(start, end, share(t))`:
+// a vector's three axes then share one evaluation of the curve.
+using EaseShare = float (*)(float t);
 
 namespace Ease {
+
+// The value a share of the way from start to end.
+inline float Along(float start, float end, float share) { return (end - start) * share + start; }
 
 float EaseQuadIn(float start, float end, float t);
 float EaseQuadOut(float start, float end, float t);
@@ -93,6 +99,9 @@ float EasePunch(float amplitude, float t);
 
 // The curve of a kind, or null for Punch and for any value outside the enumeration.
 EaseFunction SelectEase(EaseKind kind);
+
+// The share of a kind whose curve is one share of the way for any start and end, else null.
+EaseShare SelectShare(EaseKind kind);
 
 // The member name of a kind ("QuadIn"), or empty outside the enumeration.
 const char* EaseKindName(EaseKind kind);

@@ -47,6 +47,10 @@ base::Value SelectorValue(std::string_view selector) {
     }
     return values;
   }();
+  // The launch calls pass the very constants listed, so their address finds them before any letter is read.
+  for (const auto& [text, value] : kShared) {
+    if (text.data() == selector.data() && text.size() == selector.size()) return value;
+  }
   for (const auto& [text, value] : kShared) {
     if (text == selector) return value;
   }
@@ -368,7 +372,7 @@ void TweenEngine::Launch(GameObject& target, TablePtr table) {
   const WakeSettings found = CheckSettings(*table);
   const bool hasId = found.id, hasTarget = found.target;
   if (!hasId) table->Set(TextId, NewTweenId());
-  if (!hasTarget) table->Set(TextTarget, base::Ref<GameObject>(target));
+  if (!hasTarget) table->Set(TextTarget, target);
   TweenRegistry::Current().tables.push_front(std::move(table));
   target.AddComponent<TweenEngine>();
 }

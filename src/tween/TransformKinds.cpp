@@ -71,6 +71,12 @@ float Punch(float amplitude, float progress) {
 }  // namespace
 
 Vector3 TweenEngine::EasedVector(Vector3 start, Vector3 end) const {
+  // The same figures as easing each axis, with the curve evaluated once.
+  if (easeShare) {
+    const float share = easeShare(progress);
+    return {Ease::Along(start.x, end.x, share), Ease::Along(start.y, end.y, share),
+            Ease::Along(start.z, end.z, share)};
+  }
   return {Eased(start.x, end.x), Eased(start.y, end.y), Eased(start.z, end.z)};
 }
 

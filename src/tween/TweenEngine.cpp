@@ -126,7 +126,7 @@ void TweenEngine::ReadArguments() {
   if (found.id) tweenId = *found.id;
   kindName = ArgumentTable::TextIn(found.kind);
   hasName = found.name != nullptr;
-  tweenName = ArgumentTable::TextIn(found.name);
+  if (hasName) tweenName = ArgumentTable::TextIn(found.name);
   methodName = ArgumentTable::TextIn(found.method);
   duration = ValueOr<float>(found.duration, defaults.duration);
   physicsDriven = static_cast<bool>(GetGameObject().GetComponent<engine::Rigidbody>());
@@ -248,11 +248,15 @@ void TweenEngine::StepTween() {
 }
 
 void TweenEngine::AdvanceProgress() {
-  const double now = engine::Time::RealtimeSinceStartup();
-  elapsed += useRealTime ? static_cast<float>(now - lastRealTime) : engine::Time::DeltaTime();
+  if (useRealTime) {
+    const double now = engine::Time::RealtimeSinceStartup();
+    elapsed += static_cast<float>(now - lastRealTime);
+    lastRealTime = now;
+  } else {
+    elapsed += engine::Time::DeltaTime();
+  }
   progress = elapsed / duration;
   if (reversed) progress = 1 - progress;
-  lastRealTime = now;
 }
 
 void TweenEngine::CompleteTween() {

@@ -198,8 +198,11 @@ class TweenEngine : public engine::Behaviour {
   static int Count(const engine::GameObject& target);
   static int CountKind(const engine::GameObject& target, std::string_view query);
 
-  // The curve of `easeKind`, bound as `easeFunction`.
-  void SelectEase() { easeFunction = Ease::SelectEase(easeKind); }
+  // The curve of `easeKind`, bound as `easeFunction`, and its share where it has one.
+  void SelectEase() {
+    easeFunction = Ease::SelectEase(easeKind);
+    easeShare = Ease::SelectShare(easeKind);
+  }
 
   const std::string& TweenId() const { return ArgumentTable::TextIn(&tweenId); }
   const std::string& KindName() const { return kindName; }
@@ -361,19 +364,8 @@ class TweenEngine : public engine::Behaviour {
   void ApplyShakeScale();
 
   // What a frame's step of a running tween reads comes first, together, so that a frame of many tweens
-  // reads few lines of each.
-  ApplyStep applyStep = nullptr;
-  EaseFunction easeFunction = nullptr;
-  // The object's own transform, which lives as long as the object and so as long as this component: held
-  // bare, so that a step does not look up whether it still lives.
-  engine::Transform* cachedTransform = nullptr;
-  TablePtr arguments;
-  const ArgumentTable* factsTable = nullptr;
-  unsigned factsRevision = 0;
-  KeyFacts keyFacts;
-  float duration = 0;
-  float elapsed = 0;
-  float progress = 0;
+  // reads few lines of each; what the late update reads of a tween without a look target (whether it runs,
+  // and what it knows of its table's keys) comes before the rest.
   bool running = false;
   // Ended by a stop, a conflict, a failed preparation or a callback error: nothing more of it runs.
   bool ended = false;
@@ -381,6 +373,19 @@ class TweenEngine : public engine::Behaviour {
   bool useLocal = false;
   bool physicsDriven = false;
   bool useRealTime = false;
+  KeyFacts keyFacts;
+  unsigned factsRevision = 0;
+  const ArgumentTable* factsTable = nullptr;
+  TablePtr arguments;
+  float duration = 0;
+  float elapsed = 0;
+  float progress = 0;
+  ApplyStep applyStep = nullptr;
+  EaseFunction easeFunction = nullptr;
+  EaseShare easeShare = nullptr;
+  // The object's own transform, which lives as long as the object and so as long as this component: held
+  // bare, so that a step does not look up whether it still lives.
+  engine::Transform* cachedTransform = nullptr;
   double lastRealTime = 0;
   engine::Vector3 stepStart;
   engine::Vector3 stepEnd;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tween/Ease.h"
 
@@ -136,4 +138,32 @@ TEST(EaseTest, PunchAndValuesOutsideTheEnumerationSelectNoCurve) {
   EXPECT_EQ(Ease::SelectEase(static_cast<EaseKind>(33)), nullptr);
   EXPECT_EQ(Ease::SelectEase(static_cast<EaseKind>(-1)), nullptr);
   EXPECT_EQ(Ease::SelectEase(EaseKind::ExpoOut), Ease::EaseExpoOut);
+}
+
+TEST(EaseTest, ASharedCurveGivesEveryAxisTheSameFiguresAsTheCurveItself) {
+  // The curves that are one share of the way whatever the start and end; a vector tween evaluates their share
+  // once for its three axes, and must land on the very figures of the per-axis curve.
+  const std::vector<EaseKind> shared = {
+      EaseKind::CubicOut, EaseKind::QuintOut, EaseKind::SineOut, EaseKind::ExpoIn,    EaseKind::ExpoOut,
+      EaseKind::CircOut,  EaseKind::Linear,   EaseKind::Spring,  EaseKind::BounceOut, EaseKind::BackOut};
+  for (int value = 0; value < kEaseKindCount; ++value) {
+    const auto kind = static_cast<EaseKind>(value);
+    const EaseShare share = Ease::SelectShare(kind);
+    const bool listed = std::find(shared.begin(), shared.end(), kind) != shared.end();
+    ASSERT_EQ(share != nullptr, listed) << Ease::EaseKindName(kind);
+    if (!share) continue;
+    const EaseFunction curve = Ease::SelectEase(kind);
+    for (const float start : {-7.25f, 0.0f, 0.1f, 3.0f, 1e6f}) {
+      for (const float end : {-1.5f, 0.0f, 0.3f, 5.0f, 123.456f}) {
+        for (int step = -2; step <= 102; ++step) {
+          const float t = static_cast<float>(step) / 100.0f;
+          const float axis = curve(start, end, t);
+          const float along = Ease::Along(start, end, share(t));
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(along), std::bit_cast<std::uint32_t>(axis))
+              << Ease::EaseKindName(kind) << " from " << start << " to " << end << " at " << t;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(Ease::SelectShare(static_cast<EaseKind>(33)), nullptr);
 }
