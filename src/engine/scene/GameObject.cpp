@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <ranges>
 #include <span>
@@ -250,9 +251,12 @@ Component& GameObject::AddComponent(const Type& type) {
   if (type == TypeOf<Transform>()) return transform;
   if (type == TypeOf<RectTransform>()) return GetRectTransform();
   if (!TypeOf<Component>().IsAssignableFrom(type)) throw ArgumentError(type.name + " is not a component");
-  auto& component = static_cast<Component&>(CreateObject(type));
-  Attach(component);
-  return component;
+  // A component is an object, so what `CreateObject` would ask of the class again is known.
+  if (!type.ops.makeOwned) throw ArgumentError("A " + type.name + " cannot be created by its type");
+  auto* component = static_cast<Component*>(type.ops.makeOwned().release());
+  detail::Adopt(std::unique_ptr<Object>(component));
+  Attach(*component);
+  return *component;
 }
 
 void GameObject::Attach(Component& component) {
