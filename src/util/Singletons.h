@@ -163,7 +163,7 @@ class PluginMonoSingleton : public SingletonBehaviour {
     if (!slot.instance) slot.instance = FindObjectOfType<T>();
     if (!slot.instance && !slot.IsQuitting()) {
       slot.instance = GameObject::Create().AddComponent<T>();
-      slot.instance->SetName(ClassName(typeid(T)));
+      slot.instance->NameAfter(typeid(T));
     }
     return slot.instance;
   }

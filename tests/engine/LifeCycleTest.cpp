@@ -226,5 +226,33 @@ TEST_F(LifeCycle, AMessageSentAgainAndAgainFollowsTheObjectsComponents) {
   EXPECT_EQ(TakeTrace(), "");
 }
 
+TEST_F(LifeCycle, AnObjectsTransformIsCountedAndGoesWithIt) {
+  GameObject& unit = GameObject::Create("unit");
+  unit.AddComponent<Probe>();
+  const Ref<Transform> place = unit.GetTransform();
+  EXPECT_EQ(world->LiveObjectCount(), 3u) << "the object, its transform and its component";
+
+  Destroy(unit);
+  RunFrames();
+  EXPECT_FALSE(place);
+  EXPECT_TRUE(place.IsSet());
+  EXPECT_EQ(world->LiveObjectCount(), 0u);
+  EXPECT_EQ(TakeTrace(), "unit.Awake unit.Enable unit.Start unit.Update unit.Disable unit.Destroy ");
+}
+
+TEST_F(LifeCycle, AnObjectNamedAfterAClassAnswersWithThatName) {
+  RegisterTypes<Listener>();
+  GameObject& parent = GameObject::Create("Crowd");
+  Listener& listener = Spawn<Listener>("New Game Object", parent.GetTransform());
+  listener.NameAfter(typeid(Listener));
+  EXPECT_EQ(listener.GetGameObject().Name(), "Listener");
+  EXPECT_EQ(listener.GetGameObject().Path(), "Crowd/Listener");
+  EXPECT_EQ(GameObject::Find("Crowd/Listener"), listener.GetGameObject());
+
+  listener.SetName("Scout");
+  EXPECT_EQ(listener.Name(), "Scout");
+  EXPECT_FALSE(GameObject::Find("Listener"));
+}
+
 }  // namespace
 }  // namespace engine

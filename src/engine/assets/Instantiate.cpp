@@ -69,8 +69,23 @@ struct PlainRecordPlan {
   std::vector<Step> steps;
 };
 
-/// The plans found so far, by record. A record's layout is its C++ type's, so the offsets that one value
-/// gives hold for all.
+/// How the stored fields of one class of object are copied: each at its offset from the start of the object,
+/// found once for the class, so that neither a field's locator nor a look-up of its class's part runs for
+/// each. Plain values, also those of plain records, are copied in place; any other field goes through the
+/// copier as before.
+struct ObjectPlan {
+  struct Step {
+    std::ptrdiff_t offset;
+    /// Null for a field that the copier takes by its type.
+    void (*copy)(void* to, const void* from);
+    const Type* type;
+  };
+
+  std::vector<Step> steps;
+};
+
+/// The plans found so far, by record and by class of object. A record's layout is its C++ type's, and an
+/// object's its exact class's, so the offsets that one example gives hold for all.
 class PlainRecordPlans {
  public:
   const PlainRecordPlan& Of(const Type& record, const void* example) {
@@ -79,6 +94,44 @@ class PlainRecordPlans {
       const char* start = static_cast<const char*>(example);
       entry->second.plain = AddValues(record, start, const_cast<char*>(start), entry->second.steps);
       if (!entry->second.plain) entry->second.steps.clear();
+    }
+    return entry->second;
+  }
+
+  /// `example` is an object of exactly this class, at its start.
+  const ObjectPlan& OfObject(Place example) {
+    const auto [entry, isNew] = objectPlans.try_emplace(example.type);
+    if (isNew) {
+      std::vector<ObjectPlan::Step>& steps = entry->second.steps;
+      const char* start = static_cast<const char*>(example.address);
+      const Type* part = nullptr;
+      void* partAddress = nullptr;
+      for (const Field& field : example.type->fields) {
+        if (!field.stored) continue;
+        if (field.declaringType != part) {
+          part = field.declaringType;
+          partAddress = example.type->Upcast(example.address, *part);
+          if (!partAddress) {
+            throw CastError(fmt::format("A {} has no part {}", example.type->name, part->name));
+          }
+        }
+        void* at = field.locate(partAddress);
+        const std::ptrdiff_t offset = static_cast<const char*>(at) - start;
+        const Type& type = *field.type;
+        if (type.kind == TypeKind::Record) {
+          const PlainRecordPlan& record = Of(type, at);
+          if (record.plain) {
+            for (const PlainRecordPlan::Step& step : record.steps) {
+              steps.push_back({offset + step.offset, step.copy, &type});
+            }
+            continue;
+          }
+        } else if (IsPlainValue(type.kind)) {
+          if (type.ops.copy) steps.push_back({offset, type.ops.copy, &type});
+          continue;
+        }
+        steps.push_back({offset, nullptr, &type});
+      }
     }
     return entry->second;
   }
@@ -117,6 +170,7 @@ class PlainRecordPlans {
   }
 
   std::unordered_map<const Type*, PlainRecordPlan> plans;
+  std::unordered_map<const Type*, ObjectPlan> objectPlans;
 };
 
 /// Copies a set of objects that may refer to each other: pair them all up, then `Finish`.
@@ -173,7 +227,28 @@ class Copier {
 
   void CopyObject(Tracked& original, Tracked& copy) {
     original.BeforeStore();
-    CopyFields(original, copy);
+    const Place from(original);
+    const Place to(copy);
+    // Two of one class lie out alike; else each part is found by its own class.
+    if (from.type != to.type) return CopyFields(from, to);
+    const auto* source = static_cast<const char*>(from.address);
+    auto* target = static_cast<char*>(to.address);
+    for (const ObjectPlan::Step& step : ObjectPlanOf(from).steps) {
+      if (step.copy) {
+        step.copy(target + step.offset, source + step.offset);
+      } else {
+        Copy({const_cast<char*>(source) + step.offset, *step.type}, {target + step.offset, *step.type});
+      }
+    }
+  }
+
+  const ObjectPlan& ObjectPlanOf(Place example) {
+    for (const auto& [type, plan] : recentObjectPlans) {
+      if (type == example.type) return *plan;
+    }
+    const ObjectPlan& plan = WorldState<PlainRecordPlans>().OfObject(example);
+    recentObjectPlans[nextRecentObject++ % recentObjectPlans.size()] = {example.type, &plan};
+    return plan;
   }
 
   /// Fields come grouped by the class that declares them, so each class's part of the two objects is found
@@ -296,6 +371,8 @@ class Copier {
   std::pmr::monotonic_buffer_resource memory{scratch.data(), scratch.size()};
   std::array<std::pair<const Type*, const PlainRecordPlan*>, 4> recentPlans{};
   size_t nextRecent = 0;
+  std::array<std::pair<const Type*, const ObjectPlan*>, 4> recentObjectPlans{};
+  size_t nextRecentObject = 0;
   CopyIndex copyOf{memory};
   std::pmr::vector<std::pair<Tracked*, Tracked*>> pairs{&memory};
   std::vector<Value> ownedCopies;
@@ -332,15 +409,13 @@ GameObject& CopyTree(const GameObject& original) {
   return copy;
 }
 
-std::vector<Ref<Transform>> CopyChildren(const GameObject& original) {
+void CopyChildren(const GameObject& original, std::vector<Ref<Transform>>& roots) {
   Copier copier;
   copier.Leave(original);
-  std::vector<Ref<Transform>> roots;
   for (const Transform* child : original.GetTransform().ChildSpan()) {
     roots.emplace_back(&copier.PairTree(child->GetGameObject(), nullptr).GetTransform());
   }
   copier.Finish();
-  return roots;
 }
 
 Object& detail::Instantiate(const Object& original, const Placement& placement) {

@@ -51,8 +51,8 @@ T& Instantiate(const Ref<T>& original, Where&&... where) {
 /// afterwards.
 GameObject& CopyTree(const GameObject& original);
 
-/// Copies of the object's children, as one set, each at the root of the scene; the object itself is left out,
-/// and references to it come out empty. Call it under a `WakeHold`, as `CopyTree`.
-std::vector<Ref<Transform>> CopyChildren(const GameObject& original);
+/// Copies of the object's children, as one set, each at the root of the scene, added to `roots`; the object
+/// itself is left out, and references to it come out empty. Call it under a `WakeHold`, as `CopyTree`.
+void CopyChildren(const GameObject& original, std::vector<Ref<Transform>>& roots);
 
 }  // namespace engine

@@ -31,9 +31,9 @@ Ref<SceneAsset> FindScene(const std::string& name) {
 
 /// Complete, but not yet awake. Made at the root: copying them under a holder and moving them out would add
 /// an object, a move of each root and a destruction to every load.
-std::vector<Ref<Transform>> BuildRoots(const SceneAsset& scene) {
+void BuildRoots(const SceneAsset& scene, std::vector<Ref<Transform>>& roots) {
   const WakeHold hold;
-  return CopyChildren(*scene.roots);
+  CopyChildren(*scene.roots, roots);
 }
 
 int BuildIndexOf(const std::string& name) {
@@ -87,9 +87,14 @@ struct Scenes {
       leaving.clear();
       active = MakeScene(asset->Name(), asset->buildIndex);
       entries.push_back({active, true, {}});
-      for (const Ref<Transform>& root : BuildRoots(*asset)) {
+      // A list kept from one load to the next; taken out meanwhile, in case a waking object loads another.
+      std::vector<Ref<Transform>> roots = std::exchange(builtRoots, {});
+      BuildRoots(*asset, roots);
+      for (const Ref<Transform>& root : roots) {
         if (root) root->GetGameObject().Wake();
       }
+      roots.clear();
+      builtRoots = std::move(roots);
       RaiseGuarded(loaded, active);
     }
     due.operation->Complete();
@@ -102,7 +107,8 @@ struct Scenes {
       Forget(due.handle);
     } else {
       entry->scene.buildIndex = asset->buildIndex;
-      entry->roots = BuildRoots(*asset);
+      entry->roots.clear();
+      BuildRoots(*asset, entry->roots);
       entry->loaded = true;
       const Scene scene = entry->scene;
       for (const Ref<Transform>& root : std::vector(entry->roots)) {
@@ -159,6 +165,8 @@ struct Scenes {
   std::vector<Entry> entries;
   /// Roots of unloaded scenes, on their way out at the end of the frame.
   std::vector<Ref<Transform>> leaving;
+  /// Where a single load lists the roots it built, to wake them.
+  std::vector<Ref<Transform>> builtRoots;
   std::optional<Request> request;
   std::vector<Request> additions;
   std::vector<Shared<AsyncOperation>> abandoned;

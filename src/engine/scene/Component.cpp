@@ -15,6 +15,7 @@ Transform& Component::GetTransform() const { return attachedTo->GetTransform(); 
 RectTransform& Component::GetRectTransform() const { return attachedTo->GetRectTransform(); }
 const std::string& Component::Name() const { return attachedTo->Name(); }
 void Component::SetName(std::string newName) { attachedTo->SetName(std::move(newName)); }
+void Component::NameAfter(const std::type_info& type) { attachedTo->NameAfter(type); }
 
 void Component::TearDown() {
   SyncActivation();

@@ -20,6 +20,7 @@ class Component : public Object, public ComponentSearch<Component> {
 
   const std::string& Name() const final;
   void SetName(std::string newName) final;
+  void NameAfter(const std::type_info& type) final;
 
  private:
   friend class GameObject;

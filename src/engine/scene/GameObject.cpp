@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <ranges>
 #include <span>
@@ -140,19 +141,19 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
       .Method("SetActive", &GameObject::SetActive);
 }
 
+GameObject::GameObject(std::string name) { objectName = std::move(name); }
+
 GameObject& GameObject::Make(std::string name) {
-  auto* object = new GameObject;
+  auto* object = new GameObject(std::move(name));
   detail::Adopt(std::unique_ptr<Object>(object));
-  object->SetName(std::move(name));
-  object->transform = new RectTransform;
-  detail::Adopt(std::unique_ptr<Object>(object->transform));
-  object->Attach(*object->transform);
+  World::Current().AdoptHeld(object->transform);
+  object->Attach(object->transform);
   return *object;
 }
 
 GameObject& GameObject::Create(std::string name, Ref<Transform> parent) {
   GameObject& object = Make(std::move(name));
-  object.transform->Link(parent.Get());
+  object.transform.Link(parent.Get());
   object.activeInHierarchy = !parent || parent->GetGameObject().activeInHierarchy;
   if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
   return object;
@@ -191,32 +192,33 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
 }
 
 RectTransform& GameObject::GetRectTransform() const {
-  transform->BecomeRect();
-  return *transform;
+  auto& own = const_cast<RectTransform&>(transform);
+  own.BecomeRect();
+  return own;
 }
 
 std::string GameObject::Path() const {
-  const Ref<Transform> parent = transform->Parent();
+  const Ref<Transform> parent = transform.Parent();
   return parent ? parent->GetGameObject().Path() + '/' + Name() : Name();
 }
 
 void GameObject::SetActive(bool active) {
   if (std::exchange(activeSelf, active) == active) return;
-  const Ref<Transform> parent = transform->Parent();
+  const Ref<Transform> parent = transform.Parent();
   RefreshActivity();
   // To a layout, a child that is switched on or off comes or goes, even one without any component.
   if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
 }
 
 void GameObject::SetActiveRecursively(bool active) {
-  for (const Ref<Transform>& child : transform->Children()) {
+  for (const Ref<Transform>& child : transform.Children()) {
     if (child) child->GetGameObject().SetActiveRecursively(active);
   }
   SetActive(active);
 }
 
 void GameObject::RefreshActivity() {
-  const Ref<Transform> parent = transform->Parent();
+  const Ref<Transform> parent = transform.Parent();
   std::vector<Ref<Component>> affected;
   PropagateActivity(parent ? parent->GetGameObject().activeInHierarchy : !templateRoot, affected);
   SyncAll(affected, &Component::SyncActivation);
@@ -226,7 +228,7 @@ void GameObject::PropagateActivity(bool parentActive, std::vector<Ref<Component>
   const bool active = parentActive && activeSelf;
   if (std::exchange(activeInHierarchy, active) == active) return;
   affected.insert(affected.end(), components.begin() + 1, components.end());
-  for (Transform* child : transform->ChildSpan()) child->GetGameObject().PropagateActivity(active, affected);
+  for (Transform* child : transform.ChildSpan()) child->GetGameObject().PropagateActivity(active, affected);
 }
 
 void GameObject::Wake() {
@@ -246,12 +248,15 @@ void GameObject::Wake() {
 }
 
 Component& GameObject::AddComponent(const Type& type) {
-  if (type == TypeOf<Transform>()) return *transform;
+  if (type == TypeOf<Transform>()) return transform;
   if (type == TypeOf<RectTransform>()) return GetRectTransform();
   if (!TypeOf<Component>().IsAssignableFrom(type)) throw ArgumentError(type.name + " is not a component");
-  auto& component = static_cast<Component&>(CreateObject(type));
-  Attach(component);
-  return component;
+  // A component is an object, so what `CreateObject` would ask of the class again is known.
+  if (!type.ops.makeOwned) throw ArgumentError("A " + type.name + " cannot be created by its type");
+  auto* component = static_cast<Component*>(type.ops.makeOwned().release());
+  detail::Adopt(std::unique_ptr<Object>(component));
+  Attach(*component);
+  return *component;
 }
 
 void GameObject::Attach(Component& component) {
@@ -325,7 +330,7 @@ void GameObject::BroadcastMessage(std::string_view method, const Value& argument
 
 void GameObject::CollectTree(std::vector<GameObject*>& objects) {
   objects.push_back(this);
-  for (Transform* child : transform->ChildSpan()) child->GetGameObject().CollectTree(objects);
+  for (Transform* child : transform.ChildSpan()) child->GetGameObject().CollectTree(objects);
 }
 
 void GameObject::TearDown() {
@@ -337,7 +342,7 @@ void GameObject::TearDown() {
     CollectTree(present);
     std::vector<Ref<Component>> leaving;
     for (GameObject* object : present) {
-      if (std::exchange(object->transform->beingDestroyed, true)) continue;
+      if (std::exchange(object->transform.beingDestroyed, true)) continue;
       tree.push_back(object);
       object->beingDestroyed = true;
       for (Component* component : object->components) {
@@ -350,9 +355,9 @@ void GameObject::TearDown() {
     foundMore = tree.size() > known;
   }
 
-  const Ref<Transform> parent = transform->Parent();
+  const Ref<Transform> parent = transform.Parent();
   for (GameObject* object : tree | std::views::reverse) {
-    object->transform->Unlink();
+    object->transform.Unlink();
     object->activeInHierarchy = false;
     for (Component* component : object->components) component->Retire();
     object->components.resize(1);

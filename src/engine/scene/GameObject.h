@@ -38,7 +38,7 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
 
   /// Itself, so that generic code can treat objects and components alike.
   GameObject& GetGameObject() const { return const_cast<GameObject&>(*this); }
-  Transform& GetTransform() const { return *transform; }
+  Transform& GetTransform() const { return const_cast<RectTransform&>(transform); }
   /// The transform as a rectangle. A plain one becomes a rectangle, 100 by 100, and stays where it is.
   RectTransform& GetRectTransform() const;
   /// The names from the root down, joined by slashes.
@@ -94,10 +94,10 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
                         SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
   /// Whether its tree outlives scene changes; see `DontDestroyOnLoad`.
-  bool IsPersistent() const { return transform->Root().GetGameObject().persistent; }
-  void MakePersistent() { transform->Root().GetGameObject().persistent = true; }
+  bool IsPersistent() const { return transform.Root().GetGameObject().persistent; }
+  void MakePersistent() { transform.Root().GetGameObject().persistent = true; }
   /// Whether it is part of a prefab.
-  bool IsTemplate() const { return transform->Root().GetGameObject().templateRoot; }
+  bool IsTemplate() const { return transform.Root().GetGameObject().templateRoot; }
 
   /// Wakes the components of this tree that were held back by a `WakeHold`, in hierarchy order.
   void Wake();
@@ -108,7 +108,7 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   friend class Transform;
   friend class World;
 
-  GameObject() = default;
+  explicit GameObject(std::string name);
   static GameObject& Make(std::string name);
 
   void Attach(Component& component);
@@ -121,7 +121,8 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   void CollectTree(std::vector<GameObject*>& objects);
   void TearDown() override;
 
-  RectTransform* transform = nullptr;
+  /// Part of the object itself, so that making one takes a single allocation; it lives and dies with it.
+  RectTransform transform;
   ComponentList components;
   uint32_t componentsVersion = 0;
   std::string tag = "Untagged";

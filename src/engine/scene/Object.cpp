@@ -10,6 +10,11 @@ namespace engine {
 
 void Object::Describe(TypeBuilder<Object>& type) { type.Property("name", &Object::Name, &Object::SetName); }
 
+void Object::NameAfter(const std::type_info& type) {
+  objectName.clear();
+  typeName = &Type::Of(type).name;
+}
+
 void Object::Retire() {
   beingDestroyed = true;
   ++detail::destructionCount;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "base/Ref.h"
 
@@ -25,8 +27,13 @@ class Object : public Tracked {
   static void Describe(TypeBuilder<Object>& type);
 
   /// A component answers with its object's name.
-  virtual const std::string& Name() const { return objectName; }
-  virtual void SetName(std::string newName) { objectName = std::move(newName); }
+  virtual const std::string& Name() const { return typeName ? *typeName : objectName; }
+  virtual void SetName(std::string newName) {
+    objectName = std::move(newName);
+    typeName = nullptr;
+  }
+  /// Takes a class's name as its own. The class keeps that text for good, so nothing is copied.
+  virtual void NameAfter(const std::type_info& type);
   std::string ToString() const override { return Name(); }
 
   HideFlags hideFlags = HideFlags::None;
@@ -45,7 +52,12 @@ class Object : public Tracked {
   /// Makes every `Ref` test false and lines the memory up to be freed.
   void Retire();
 
+  /// The owner index of an object that another one holds as its part, rather than the world.
+  static constexpr size_t kHeldByAnother = SIZE_MAX;
+
   std::string objectName;
+  /// When named after a class: that class's name, which stands for `objectName`.
+  const std::string* typeName = nullptr;
   size_t ownerIndex = 0;
   bool beingDestroyed = false;
 };

@@ -162,6 +162,11 @@ void World::Adopt(std::unique_ptr<Object> object) {
   objects.push_back(std::move(object));
 }
 
+void World::AdoptHeld(Object& part) {
+  part.ownerIndex = Object::kHeldByAnother;
+  ++heldObjects;
+}
+
 void World::DestroyLater(Ref<Object> object, float delay) {
   doomed.push_back({object, times.scaled + delay});
 }
@@ -180,6 +185,10 @@ void World::DestroyPending() {
 
 void World::Bury(Object& object) {
   const size_t index = object.ownerIndex;
+  if (index == Object::kHeldByAnother) {
+    --heldObjects;
+    return;
+  }
   std::swap(objects[index], objects.back());
   objects[index]->ownerIndex = index;
   buried.push_back(std::move(objects.back()));

@@ -92,7 +92,7 @@ class World {
   /// Destroys every tree that is not persistent. The callbacks that those objects own are skipped meanwhile.
   void UnloadScene();
   /// Scene objects, components and assets.
-  size_t LiveObjectCount() const { return objects.size(); }
+  size_t LiveObjectCount() const { return objects.size() + heldObjects; }
 
   struct Times {
     double scaled = 0;
@@ -109,6 +109,7 @@ class World {
 
  private:
   friend class Behaviour;
+  friend class GameObject;
   friend class Object;
   friend class ScriptableObject;
   friend class Transform;
@@ -133,6 +134,8 @@ class World {
   void Announce(Hook hook);
 
   void Adopt(std::unique_ptr<Object> object);
+  /// For a part that another object holds and frees along with itself: only counted.
+  void AdoptHeld(Object& part);
   void DestroyLater(Ref<Object> object, float delay);
   void DestroyNow(Object& object);
   void DestroyPending();
@@ -156,6 +159,8 @@ class World {
   int wakeHolds = 0;
 
   std::vector<std::unique_ptr<Object>> objects;
+  /// Live objects that are parts of others, and so not in `objects`.
+  size_t heldObjects = 0;
   std::vector<std::unique_ptr<Object>> buried;
   std::vector<Doomed> doomed;
   std::vector<Transform*> roots;

@@ -57,6 +57,16 @@ struct Bearer : Behaviour {
   Roster roster;
 };
 
+/// Stored values in three of its classes: its own, its base's and every behaviour's.
+struct Herald : Bearer {
+  static void Describe(TypeBuilder<Herald>& type) {
+    type.Base<Bearer>().Field("call", &Herald::call).Field("banner", &Herald::banner);
+  }
+
+  std::string call;
+  Ref<Transform> banner;
+};
+
 class Prefabs : public WorldTest {
  protected:
   Prefabs() { Register(); }
@@ -185,6 +195,27 @@ TEST_F(Prefabs, ACopyTakesEveryStoredValueOfARecordAndLeavesTheOthers) {
     }
     EXPECT_THAT(copy.roster.names, ElementsAre("Ada", "Brun"));
     EXPECT_EQ(copy.roster.size, 2);
+  }
+}
+
+TEST_F(Prefabs, EachClassOfACopiedComponentHandsOverItsOwnStoredValues) {
+  RegisterTypes<Herald>();
+  Herald& original = Spawn<Herald>("Herald");
+  const GameObject& flag = GameObject::Create("Flag", original.GetTransform());
+  original.badge.rank = 4;
+  original.roster.names = {"Cid"};
+  original.call = "Hear ye, the gates open at dawn and close at dusk";
+  original.banner = flag.GetTransform();
+  original.SetEnabled(false);
+
+  for (int round = 0; round < 2; ++round) {
+    const Herald& copy = Instantiate(original);
+    EXPECT_EQ(copy.badge.rank, 4) << round;
+    EXPECT_THAT(copy.roster.names, ElementsAre("Cid"));
+    EXPECT_EQ(copy.call, "Hear ye, the gates open at dawn and close at dusk");
+    EXPECT_FALSE(copy.Enabled());
+    EXPECT_EQ(copy.banner, copy.GetTransform().GetChild(0)) << "into the copy";
+    EXPECT_EQ(copy.banner->Name(), "Flag");
   }
 }
 
