@@ -1,6 +1,8 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -10,6 +12,9 @@ namespace {
 struct Receivers {
   std::recursive_mutex mutex;
   std::vector<const LogSink::Receiver*> list;
+  /// The list's size, read without the lock: a line that no one receives and that need not go to standard
+  /// error takes no lock.
+  std::atomic<size_t> count{0};
 };
 
 Receivers& AllReceivers() {
@@ -22,15 +27,18 @@ Receivers& AllReceivers() {
 LogSink::LogSink(Receiver receiver) : receiver(std::move(receiver)) {
   std::scoped_lock lock(AllReceivers().mutex);
   AllReceivers().list.push_back(&this->receiver);
+  AllReceivers().count.store(AllReceivers().list.size(), std::memory_order_release);
 }
 
 LogSink::~LogSink() {
   std::scoped_lock lock(AllReceivers().mutex);
   std::erase(AllReceivers().list, &receiver);
+  AllReceivers().count.store(AllReceivers().list.size(), std::memory_order_release);
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
   Receivers& receivers = AllReceivers();
+  if (!IsFailure(level) && receivers.count.load(std::memory_order_acquire) == 0) return;
   std::scoped_lock lock(receivers.mutex);
   if (receivers.list.empty() && IsFailure(level)) fmt::print(stderr, "{}\n", line);
   // By index: a receiver may add or remove sinks.
