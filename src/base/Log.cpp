@@ -12,8 +12,7 @@ namespace {
 struct Receivers {
   std::recursive_mutex mutex;
   std::vector<const LogSink::Receiver*> list;
-  /// The list's size, read without the lock: a line that no one receives and that need not go to standard
-  /// error takes no lock.
+  /// The list's size, read without the lock, so that a line that no one hears takes none.
   std::atomic<size_t> count{0};
 };
 
@@ -37,12 +36,16 @@ LogSink::~LogSink() {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
+  if (!IsHeard(level)) return;
   Receivers& receivers = AllReceivers();
-  if (!IsFailure(level) && receivers.count.load(std::memory_order_acquire) == 0) return;
   std::scoped_lock lock(receivers.mutex);
   if (receivers.list.empty() && IsFailure(level)) fmt::print(stderr, "{}\n", line);
   // By index: a receiver may add or remove sinks.
   for (size_t i = 0; i < receivers.list.size(); ++i) (*receivers.list[i])(level, line);
+}
+
+bool Log::IsHeard(LogLevel level) {
+  return IsFailure(level) || AllReceivers().count.load(std::memory_order_acquire) != 0;
 }
 
 void Log::CurrentException(std::string_view where) {
