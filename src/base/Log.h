@@ -30,6 +30,9 @@ class LogSink {
 namespace Log {
 
 void Write(LogLevel level, std::string_view line);
+/// Whether a line of `level` goes anywhere: to a sink, or, for a failure while there is none, to standard
+/// error. A caller may then skip making the line.
+bool IsHeard(LogLevel level);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> pattern, Args&&... args) {

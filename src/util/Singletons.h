@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -160,7 +162,10 @@ class PluginMonoSingleton : public SingletonBehaviour {
   static Ref<T> Instance() {
     Slot<T>& slot = GetSlot();
     if (slot.quitting) return nullptr;
-    if (!slot.instance) slot.instance = FindObjectOfType<T>();
+    // Services die with their scene and are made again in the next one, so the search usually finds
+    // nothing; with no `T` in existence there is nothing it could find.
+    if (!slot.instance)
+      slot.instance = Existing().load(std::memory_order_relaxed) ? FindObjectOfType<T>() : nullptr;
     if (!slot.instance && !slot.IsQuitting()) {
       slot.instance = GameObject::Create().AddComponent<T>();
       slot.instance->NameAfter(typeid(T));
@@ -174,8 +179,21 @@ class PluginMonoSingleton : public SingletonBehaviour {
   /// Forgets the instance, and never makes another.
   static void DestroyInstance() { GetSlot() = {.quitting = true}; }
 
+ protected:
+  PluginMonoSingleton() { Existing().fetch_add(1, std::memory_order_relaxed); }
+  PluginMonoSingleton(const PluginMonoSingleton& other) : SingletonBehaviour(other) {
+    Existing().fetch_add(1, std::memory_order_relaxed);
+  }
+  PluginMonoSingleton& operator=(const PluginMonoSingleton&) = default;
+  ~PluginMonoSingleton() override { Existing().fetch_sub(1, std::memory_order_relaxed); }
+
  private:
   static Slot<T>& GetSlot() { return WorldState<Slot<T>>(); }
+  /// How many `T` objects there are, in every world: whatever the search could find is among them.
+  static std::atomic<size_t>& Existing() {
+    static std::atomic<size_t> count{0};
+    return count;
+  }
 };
 
 /// A plain object that is made on first use and lasts until `Release`, or as long as the world.

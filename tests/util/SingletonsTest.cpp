@@ -1,5 +1,6 @@
 #include "util/Singletons.h"
 
+#include "engine/assets/Instantiate.h"
 #include "util/ResourceSingleton.h"
 #include "util/UtilTest.h"
 #include "util/WeakRef.h"
@@ -12,6 +13,10 @@ using SingletonsTest = UtilTest;
 struct Manager : MonoSingleton<Manager> {};
 struct Keeper : PersistentMonoSingleton<Keeper> {};
 struct Plugin : PluginMonoSingleton<Plugin> {};
+/// One that scenes hold, and so can be copied with them.
+struct Service : PluginMonoSingleton<Service> {
+  static void Describe(TypeBuilder<Service>& type) { type.Base<SingletonBehaviour>(); }
+};
 struct Placed : PersistentMonoSingleton<Placed> {
   static constexpr bool kAutoCreate = false;
 };
@@ -65,6 +70,32 @@ TEST_F(SingletonsTest, DestroyingOnPurposeForbidsAnother) {
   EXPECT_EQ(Plugin::Instance()->Name(), "Plugin");
   Plugin::DestroyInstance();
   EXPECT_FALSE(Plugin::Instance());
+}
+
+TEST_F(SingletonsTest, AServiceIsFoundInTheScenesBeforeOneIsMade) {
+  RegisterTypes<Service>();
+  // Held by an inactive object it is not found, and one is made.
+  GameObject& hidden = GameObject::Create("Hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Service>();
+  const Ref<Service> made = Service::Instance();
+  EXPECT_NE(&made->GetGameObject(), &hidden);
+  EXPECT_EQ(made->Name(), "Service");
+  DestroyImmediate(hidden);
+
+  // A copy of a scene's object counts as well as the original: with the original and the made one gone, the
+  // copy is the one found.
+  const Service& original = Spawn<Service>("Original");
+  const Service& copy = Instantiate(original);
+  DestroyImmediate(made->GetGameObject());
+  DestroyImmediate(original.GetGameObject());
+  EXPECT_EQ(Service::Instance(), &copy);
+
+  // With every one gone, the next is made and named after its class.
+  DestroyImmediate(copy.GetGameObject());
+  const Ref<Service> again = Service::Instance();
+  EXPECT_EQ(again->Name(), "Service");
+  EXPECT_EQ(Service::Instance(), again);
 }
 
 TEST_F(SingletonsTest, APlainOneIsThereForItsOwnHookAndIsMadeAnewAfterRelease) {

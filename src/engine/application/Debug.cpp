@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -52,12 +54,13 @@ namespace Debug {
 
 Logger& MainLogger() { return WorldState<Logger>(); }
 
+// A line that no sink hears, as in a world that keeps no log file, costs no look-up of the logger.
 void Log(std::string_view message, const Ref<Object>& context) {
-  MainLogger().Write(LogType::Log, {}, message, context);
+  if (base::Log::IsHeard(LogLevel::Info)) MainLogger().Write(LogType::Log, {}, message, context);
 }
 
 void LogWarning(std::string_view message, const Ref<Object>& context) {
-  MainLogger().Write(LogType::Warning, {}, message, context);
+  if (base::Log::IsHeard(LogLevel::Warning)) MainLogger().Write(LogType::Warning, {}, message, context);
 }
 
 void LogError(std::string_view message, const Ref<Object>& context) {
