@@ -1,3 +1,4 @@
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -162,6 +163,16 @@ TEST_F(ContainersTest, AGrowListDoublesFromFourAndCarriesItsSlots) {
       grown.EnsureCapacity(given.minimum);
     }
     EXPECT_EQ(grown.Capacity(), given.expected) << given.capacity << " " << given.minimum;
+  }
+
+  // Growth carries every old slot, also one past the count, whether or not a walk still holds the old array.
+  for (const bool walked : {false, true}) {
+    GrowList<int> stale{1, 2, 3, 4};
+    stale.RemoveAt(3);
+    std::optional<ArrayEnumerator<int>> walk;
+    if (walked) walk = stale.GetEnumerator();
+    stale.Grow();
+    EXPECT_THAT(stale.Items(), ElementsAre(1, 2, 3, 4, 0, 0, 0, 0)) << walked;
   }
 }
 

@@ -39,6 +39,11 @@ inline constexpr bool IsShared = base::InstanceOf<T, base::Shared>;
 template <class T>
 inline constexpr bool IsZeroDefault = std::is_scalar_v<T> && !std::is_member_pointer_v<T>;
 
+/// Types that may be copied as bytes and live in memory from `malloc`.
+template <class T>
+inline constexpr bool IsPlain =
+    std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>;
+
 }  // namespace detail
 
 /// Walks the array and the count that a list had when the walk began: it sees later writes into that array,
@@ -84,7 +89,7 @@ class GrowList {
   GrowList() : GrowList(kMinimumCapacity) {}
   explicit GrowList(int capacity) {
     if (capacity < 0) throw base::RangeError(fmt::format("A list cannot have capacity {}", capacity));
-    Replace(NewArray(capacity), capacity);
+    Replace(NewBlock(capacity), capacity);
   }
   /// Capacity for the collection and `extra` more.
   template <std::ranges::sized_range Range>
@@ -105,13 +110,13 @@ class GrowList {
     return *this;
   }
   GrowList(GrowList&& other) noexcept
-      : items(std::exchange(other.items, nullptr)),
+      : block(std::exchange(other.block, nullptr)),
         data(std::exchange(other.data, nullptr)),
         capacity(std::exchange(other.capacity, 0)),
         count(std::exchange(other.count, 0)),
         released(std::exchange(other.released, true)) {}
   GrowList& operator=(GrowList&& other) noexcept {
-    items = std::exchange(other.items, nullptr);
+    block = std::exchange(other.block, nullptr);
     data = std::exchange(other.data, nullptr);
     capacity = std::exchange(other.capacity, 0);
     count = std::exchange(other.count, 0);
@@ -287,7 +292,7 @@ class GrowList {
     count = 0;
   }
   void Release() {
-    items.reset();
+    block.reset();
     data = nullptr;
     capacity = 0;
     count = 0;
@@ -302,55 +307,88 @@ class GrowList {
   /// Doubles the capacity, from at least 4, and carries every slot over.
   void Grow() {
     Array();
-    const int newCapacity = std::max(Capacity() * 2, kMinimumCapacity);
-    std::shared_ptr<T[]> grown = NewArray(newCapacity, count > 0 ? capacity : 0);
-    if (count > 0) std::move(Array(), Array() + capacity, grown.get());
-    Replace(std::move(grown), newCapacity);
+    Reshape(std::max(Capacity() * 2, kMinimumCapacity), count > 0 ? capacity : 0);
   }
   /// Always a new array, of the first doubling of at least 4 that holds `minimum`; only the elements in use
   /// are carried over.
   void EnsureCapacity(int minimum) {
     int newCapacity = std::max(Capacity(), kMinimumCapacity);
     while (newCapacity < minimum) newCapacity *= 2;
-    std::shared_ptr<T[]> grown = NewArray(newCapacity, count);
-    std::move(Array(), Array() + count, grown.get());
-    Replace(std::move(grown), newCapacity);
+    Array();
+    Reshape(newCapacity, count);
   }
   /// Exactly `n` elements, at least 4: old slots that still hold elements become elements again, new ones are
   /// default.
   void Resize(int n) {
     n = std::max(n, kMinimumCapacity);
-    std::shared_ptr<T[]> resized = NewArray(n, std::min<std::ptrdiff_t>(n, capacity));
-    std::move(Array(), Array() + std::min<std::ptrdiff_t>(n, capacity), resized.get());
-    Replace(std::move(resized), n);
+    Array();
+    Reshape(n, std::min<std::ptrdiff_t>(n, capacity));
     count = n;
   }
   /// Shrinks the array towards the count, never below 4 slots, and keeps the count.
   void TrimExcess() {
     const int trimmed = std::max(Count(), kMinimumCapacity);
     if (trimmed >= Capacity()) return;
-    std::shared_ptr<T[]> shrunk = NewArray(trimmed, count);
-    std::move(Array(), Array() + count, shrunk.get());
-    Replace(std::move(shrunk), trimmed);
+    Reshape(trimmed, count);
   }
 
  private:
+  /// A backing array. Walks that began before the list replaced it keep it alive. An array of plain values
+  /// lives in memory from `calloc` or `malloc`, which `realloc` can grow where it lies.
+  struct Block {
+    Block() = default;
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    ~Block() {
+      if constexpr (detail::IsPlain<T>) {
+        std::free(slots);
+      } else {
+        delete[] slots;
+      }
+    }
+
+    T* slots = nullptr;
+  };
+
   /// Slots from `filled` on are default; those before it are about to be overwritten. An array of plain
   /// numbers, enumerations or pointers, whose default value is all zero bytes, comes from `calloc`: the
   /// system hands out fresh pages already cleared, so a large array is not written through before it is used.
-  static std::shared_ptr<T[]> NewArray(std::ptrdiff_t length, std::ptrdiff_t filled = 0) {
-    if constexpr (detail::IsZeroDefault<T>) {
-      (void)filled;
-      void* memory = std::calloc(size_t(std::max<std::ptrdiff_t>(length, 1)), sizeof(T));
+  static std::shared_ptr<Block> NewBlock(std::ptrdiff_t length, std::ptrdiff_t filled = 0) {
+    const size_t slots = size_t(std::max<std::ptrdiff_t>(length, 1));
+    auto made = std::make_shared<Block>();
+    if constexpr (detail::IsPlain<T>) {
+      void* memory =
+          detail::IsZeroDefault<T> ? std::calloc(slots, sizeof(T)) : std::malloc(slots * sizeof(T));
       if (!memory) throw std::bad_alloc();
-      return std::shared_ptr<T[]>(static_cast<T*>(memory), [](T* array) { std::free(array); });
-    } else if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>) {
-      std::shared_ptr<T[]> array(new T[length]);
-      std::fill(array.get() + filled, array.get() + length, T());
-      return array;
+      made->slots = static_cast<T*>(memory);
+      if constexpr (!detail::IsZeroDefault<T>) std::fill(made->slots + filled, made->slots + length, T());
     } else {
-      return std::shared_ptr<T[]>(new T[length]());
+      (void)filled;
+      made->slots = new T[slots]();
     }
+    return made;
+  }
+
+  /// Gives the list an array of `length` slots that begins with its first `kept` slots; the others are
+  /// default. An array of plain values that no walk shares is resized where it lies: the allocator extends
+  /// it into the free memory after it where it can, and a large one is moved by remapping its pages, so that
+  /// neither the kept slots nor their pages are copied. Else a new array takes a copy.
+  void Reshape(std::ptrdiff_t length, std::ptrdiff_t kept) {
+    if constexpr (detail::IsPlain<T>) {
+      if (kept > 0 && block.use_count() == 1) {
+        void* moved = std::realloc(block->slots, size_t(length) * sizeof(T));
+        // A failed resize leaves the old array as it was.
+        if (!moved) throw std::bad_alloc();
+        block->slots = static_cast<T*>(moved);
+        std::fill(block->slots + kept, block->slots + length, T());
+        data = block->slots;
+        capacity = length;
+        return;
+      }
+    }
+    std::shared_ptr<Block> fresh = NewBlock(length, kept);
+    std::move(data, data + kept, fresh->slots);
+    Replace(std::move(fresh), length);
   }
 
   T* Array() const {
@@ -358,9 +396,10 @@ class GrowList {
       detail::ThrowReleased();
     return data;
   }
-  const std::shared_ptr<T[]>& Storage() const {
+  /// The array, sharing the ownership of its block.
+  std::shared_ptr<T[]> Storage() const {
     Array();
-    return items;
+    return std::shared_ptr<T[]>(block, data);
   }
   T& Slot(int index) const {
     T* array = Array();
@@ -372,14 +411,14 @@ class GrowList {
     Array();
     if (index < 0 || index >= count) detail::ThrowBadSlot(index, count);
   }
-  void Replace(std::shared_ptr<T[]> array, std::ptrdiff_t newCapacity) {
-    items = std::move(array);
-    data = items.get();
+  void Replace(std::shared_ptr<Block> array, std::ptrdiff_t newCapacity) {
+    block = std::move(array);
+    data = block->slots;
     capacity = newCapacity;
   }
 
-  std::shared_ptr<T[]> items;
-  /// The array of `items`, which an enumerator may share.
+  std::shared_ptr<Block> block;
+  /// The array of `block`, which an enumerator may share.
   T* data = nullptr;
   // Wider than an int, so that storing an int element cannot alias them and the compiler keeps them in
   // registers while it appends.
