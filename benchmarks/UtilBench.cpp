@@ -237,25 +237,13 @@ void HashAgainstItsChain(benchmark::State& state) {
     benchmark::DoNotOptimize(
         crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
   };
-  bench::Turns atFloor, floor;
   for (auto _ : state) {
-    atFloor = bench::TimeInTurns(kQueueRounds, hash, chain);
-    floor = bench::TimeInTurns(kQueueRounds, chain, crc);
+    bench::ReportRatio("MurmurHash3, hash 64 MB, against the chain of its dependent steps alone", 1.1, hash,
+                       chain, kQueueRounds);
+    // The floor under the hash's own figure against crc32: its target is the same.
+    bench::ReportRatio("The hash's chain alone, 64 MB of words, against zlib's crc32", 1.5, chain, crc,
+                       kQueueRounds);
   }
-  bench::Report(
-      {.name = fmt::format("MurmurHash3, hash 64 MB, against the chain of its dependent steps alone "
-                           "({:.0f} us against {:.0f})",
-                           atFloor.ours * 1e6, atFloor.theirs * 1e6),
-       .unit = "x",
-       .value = atFloor.ratio,
-       .limit = 1.1});
-  // The floor under the hash's own figure against crc32: its target is the same.
-  bench::Report({.name = fmt::format("The hash's chain alone, 64 MB of words, against zlib's crc32 "
-                                     "({:.0f} us against {:.0f})",
-                                     floor.ours * 1e6, floor.theirs * 1e6),
-                 .unit = "x",
-                 .value = floor.ratio,
-                 .limit = 1.5});
 }
 BENCHMARK(HashAgainstItsChain)->Iterations(1)->UseRealTime();
 
