@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -224,6 +225,21 @@ TEST_F(ContainersTest, SlotsPastTheCountHoldDefaultValuesAfterGrowth) {
   static int target = 0;
   EXPECT_THAT(SlotsNotDefaultAfterGrowth<int*>(&target), IsEmpty());
   EXPECT_THAT(SlotsNotDefaultAfterGrowth<std::string>("a text too long for the inline buffer"), IsEmpty());
+
+  // A plain value that asks for more alignment than the allocator's blocks give.
+  struct alignas(64) Line {
+    int value;
+    bool operator==(const Line&) const = default;
+  };
+  EXPECT_THAT(SlotsNotDefaultAfterGrowth<Line>(Line{3}), IsEmpty());
+  GrowList<Line> lines;
+  int misaligned = 0;
+  for (int i = 0; i < 300; ++i) {
+    lines.Add(Line{i});
+    if (reinterpret_cast<std::uintptr_t>(lines.Items().data()) % alignof(Line) != 0) ++misaligned;
+  }
+  EXPECT_EQ(misaligned, 0);
+  EXPECT_EQ(lines[299].value, 299);
 }
 
 TEST_F(ContainersTest, RemovalsKeepOrClearTheSlotTheyLeave) {

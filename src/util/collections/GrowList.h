@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -39,10 +40,12 @@ inline constexpr bool IsShared = base::InstanceOf<T, base::Shared>;
 template <class T>
 inline constexpr bool IsZeroDefault = std::is_scalar_v<T> && !std::is_member_pointer_v<T>;
 
-/// Types that may be copied as bytes and live in memory from `malloc`.
+/// Types that may be copied as bytes and live in memory from `malloc`, which aligns for every type but
+/// over-aligned ones.
 template <class T>
 inline constexpr bool IsPlain =
-    std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>;
+    std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T> &&
+    alignof(T) <= alignof(std::max_align_t);
 
 }  // namespace detail
 
