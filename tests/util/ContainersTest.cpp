@@ -198,7 +198,25 @@ std::vector<std::string> SlotsNotDefaultAfterGrowth(const T& filler) {
     }
     GrowList<T> grown;
     for (int i = 0; i < size; ++i) grown.Add(filler);
+    const GrowList<T>& readOnly = grown;
+    for (int i = size; i < readOnly.Capacity(); ++i) {
+      if (!(readOnly[i] == T())) {
+        wrong.push_back("read of slot " + std::to_string(i));
+        break;
+      }
+    }
     check(grown, "Add");
+    // The slots that appends filled stay elements' values when the count falls and rises again.
+    GrowList<T> reset;
+    for (int i = 0; i < size; ++i) reset.Add(filler);
+    reset.ResetCount();
+    reset.Resize(reset.Capacity());
+    for (int i = 0; i < reset.Count(); ++i) {
+      if (!(reset[i] == (i < size ? filler : T()))) {
+        wrong.push_back("ResetCount and Resize element " + std::to_string(i));
+        break;
+      }
+    }
     grown.EnsureCapacity(size * 4);
     check(grown, "EnsureCapacity");
     GrowList<T> resized{filler, filler};
