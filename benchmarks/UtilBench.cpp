@@ -2,11 +2,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
+#include <span>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +22,7 @@
 #include "util/collections/GrowList.h"
 #include "util/collections/LockFreeQueue.h"
 #include "util/collections/LockedCollections.h"
+#include "util/files/MurmurHash3.h"
 
 namespace util {
 namespace {
@@ -201,6 +209,43 @@ void LockedDictionaryReads(benchmark::State& state) {
                  .limit = 1.5});
 }
 BENCHMARK(LockedDictionaryReads)->Iterations(1)->UseRealTime();
+
+/// The steps of the hash that wait for the step before, over words already scrambled: per word an exclusive
+/// or, a rotation and a multiply-add, one after the other. No loop of the hash can run faster than this.
+std::uint32_t ChainAlone(std::span<const std::uint32_t> words) {
+  std::uint32_t hash = 0;
+  for (const std::uint32_t word : words) hash = std::rotl(hash ^ word, 13) * 5 + 0xE6546B64;
+  return hash;
+}
+
+void HashAgainstItsChain(benchmark::State& state) {
+  constexpr std::size_t kBytes = 64u << 20;
+  std::string bytes(kBytes, '\0');
+  for (std::size_t i = 0; i < kBytes; ++i) bytes[i] = static_cast<char>((i * 40503u) >> 7);
+  // The words as the hash scrambles them before they join the chain.
+  std::vector<std::uint32_t> words(kBytes / 4);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes.data() + i * 4, sizeof word);
+    words[i] = std::rotl(word * 0xCC9E2D51u, 15) * 0x1B873593u;
+  }
+  const auto hash = [&] {
+    benchmark::DoNotOptimize(MurmurHash3::Hash(bytes, static_cast<int>(bytes.size()), 0));
+  };
+  const auto chain = [&] { benchmark::DoNotOptimize(ChainAlone(words)); };
+  const auto crc = [&] {
+    benchmark::DoNotOptimize(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+  };
+  for (auto _ : state) {
+    bench::ReportRatio("MurmurHash3, hash 64 MB, against the chain of its dependent steps alone", 1.1, hash,
+                       chain, kQueueRounds);
+    // The floor under the hash's own figure against crc32: its target is the same.
+    bench::ReportRatio("The hash's chain alone, 64 MB of words, against zlib's crc32", 1.5, chain, crc,
+                       kQueueRounds);
+  }
+}
+BENCHMARK(HashAgainstItsChain)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace util

@@ -105,21 +105,25 @@ TEST_F(ConcurrencyTest, ALockedDictionaryServesEightReadersBesideAWriter) {
   constexpr int kReadRounds = 300;
   std::atomic<int> inconsistent = 0;
   std::vector<std::thread> readers;
+  std::atomic<int> reading = 8;
   for (int reader = 0; reader < 8; ++reader) {
     readers.emplace_back([&] {
       for (int round = 0; round < kReadRounds; ++round) {
         for (int key = 0; key < kKeys; ++key) {
           int value = 0;
-          // The writer keeps every value a multiple of the key count plus the key.
-          if (dictionary.TryGetValue(key, value) && value % kKeys != key) inconsistent.fetch_add(1);
+          // The writer keeps every value a multiple of the key count plus the key, and takes a key out and
+          // puts it back within one write: a reader that came in between would miss it.
+          if (!dictionary.TryGetValue(key, value) || value % kKeys != key) inconsistent.fetch_add(1);
         }
         if (dictionary.Keys().Count() != kKeys) inconsistent.fetch_add(1);
       }
+      reading.fetch_sub(1);
     });
   }
-  for (int write = 0; write < kWrites; ++write) {
+  // At least so many writes, and on until the readers are done, so that the two overlap.
+  for (int write = 0; write < kWrites || reading.load() > 0; ++write) {
     const int key = write % kKeys;
-    dictionary.AddOrReplace(key, key + kKeys * write);
+    dictionary.AddOrReplace(key, key + kKeys * (write % 1000));
   }
   for (auto& reader : readers) reader.join();
   EXPECT_EQ(inconsistent.load(), 0);

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -163,6 +165,16 @@ TEST_F(ContainersTest, AGrowListDoublesFromFourAndCarriesItsSlots) {
     }
     EXPECT_EQ(grown.Capacity(), given.expected) << given.capacity << " " << given.minimum;
   }
+
+  // Growth carries every old slot, also one past the count, whether or not a walk still holds the old array.
+  for (const bool walked : {false, true}) {
+    GrowList<int> stale{1, 2, 3, 4};
+    stale.RemoveAt(3);
+    std::optional<ArrayEnumerator<int>> walk;
+    if (walked) walk = stale.GetEnumerator();
+    stale.Grow();
+    EXPECT_THAT(stale.Items(), ElementsAre(1, 2, 3, 4, 0, 0, 0, 0)) << walked;
+  }
 }
 
 /// Fills a list with non-default values, lets it go, and grows a new one (which may get the same memory
@@ -186,7 +198,25 @@ std::vector<std::string> SlotsNotDefaultAfterGrowth(const T& filler) {
     }
     GrowList<T> grown;
     for (int i = 0; i < size; ++i) grown.Add(filler);
+    const GrowList<T>& readOnly = grown;
+    for (int i = size; i < readOnly.Capacity(); ++i) {
+      if (!(readOnly[i] == T())) {
+        wrong.push_back("read of slot " + std::to_string(i));
+        break;
+      }
+    }
     check(grown, "Add");
+    // The slots that appends filled stay elements' values when the count falls and rises again.
+    GrowList<T> reset;
+    for (int i = 0; i < size; ++i) reset.Add(filler);
+    reset.ResetCount();
+    reset.Resize(reset.Capacity());
+    for (int i = 0; i < reset.Count(); ++i) {
+      if (!(reset[i] == (i < size ? filler : T()))) {
+        wrong.push_back("ResetCount and Resize element " + std::to_string(i));
+        break;
+      }
+    }
     grown.EnsureCapacity(size * 4);
     check(grown, "EnsureCapacity");
     GrowList<T> resized{filler, filler};
@@ -213,6 +243,21 @@ TEST_F(ContainersTest, SlotsPastTheCountHoldDefaultValuesAfterGrowth) {
   static int target = 0;
   EXPECT_THAT(SlotsNotDefaultAfterGrowth<int*>(&target), IsEmpty());
   EXPECT_THAT(SlotsNotDefaultAfterGrowth<std::string>("a text too long for the inline buffer"), IsEmpty());
+
+  // A plain value that asks for more alignment than the allocator's blocks give.
+  struct alignas(64) Line {
+    int value;
+    bool operator==(const Line&) const = default;
+  };
+  EXPECT_THAT(SlotsNotDefaultAfterGrowth<Line>(Line{3}), IsEmpty());
+  GrowList<Line> lines;
+  int misaligned = 0;
+  for (int i = 0; i < 300; ++i) {
+    lines.Add(Line{i});
+    if (reinterpret_cast<std::uintptr_t>(lines.Items().data()) % alignof(Line) != 0) ++misaligned;
+  }
+  EXPECT_EQ(misaligned, 0);
+  EXPECT_EQ(lines[299].value, 299);
 }
 
 TEST_F(ContainersTest, RemovalsKeepOrClearTheSlotTheyLeave) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ranges>
-#include <shared_mutex>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -16,10 +19,19 @@
 
 namespace util {
 
+/// The size of the processor's cache line, for data that threads write beside data that others read.
+inline constexpr std::size_t kCacheLine = 64;
+
 /// A reader-writer lock that refuses recursion: a thread that holds it, in either mode, and asks for it
 /// again gets `LockRecursionError` at once instead of waiting for itself. Every exit of a locked call,
 /// errors included, releases it.
-class CollectionLock {
+///
+/// Readers write nothing in common: each counts itself in one of several counters, picked by its thread, each
+/// on a cache line of its own, and then reads a flag that only writers change. A writer takes the writers'
+/// mutex, raises the flag, which turns new readers away until it is done, and waits until every counter is
+/// zero. So readers on different threads never take a line from each other, where readers of one shared
+/// lock word would. The collection's fields after the lock begin on a line of their own too.
+class alignas(kCacheLine) CollectionLock {
  public:
   CollectionLock() = default;
   CollectionLock(const CollectionLock&) = delete;
@@ -43,10 +55,24 @@ class CollectionLock {
   bool IsHeld() const;
 
  private:
+  /// As many as the threads that may read at once, mostly; threads past that share counters.
+  static constexpr int kReaderCounters = 16;
+
+  struct alignas(kCacheLine) ReaderCount {
+    std::atomic<int> readers = 0;
+  };
+
   void Enter(bool exclusive) const;
   void Leave(bool exclusive) const;
+  void EnterShared() const;
+  void LeaveShared() const;
+  void EnterExclusive() const;
+  void LeaveExclusive() const;
 
-  mutable std::shared_mutex mutex;
+  mutable std::array<ReaderCount, kReaderCounters> readerCounts;
+  /// Raised by the writer that holds `writers`, from before it waits for the readers until it leaves.
+  alignas(kCacheLine) mutable std::atomic<bool> writing = false;
+  alignas(kCacheLine) mutable std::mutex writers;
 };
 
 namespace detail {
