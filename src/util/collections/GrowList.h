@@ -445,10 +445,10 @@ class GrowList {
         return {block, kept};
       }
     }
-    std::unique_ptr<Block> fresh(NewBlock(length, kept));
+    Block* fresh = NewBlock(length, kept);
     std::move(array, array + kept, fresh->slots);
     Disown(block);
-    return {fresh.release(), length};
+    return {fresh, length};
   }
 
   /// `Reshaped` for the list, with every slot past the kept ones default.
