@@ -1,4 +1,8 @@
+#include <atomic>
+#include <thread>
+
 #include "base/Collections.h"
+#include "base/Ref.h"
 #include "core/ConstantId.h"
 #include "data/rows/Rows.h"
 #include "engine/ui/Image.h"
@@ -163,6 +167,29 @@ TEST_F(ExitDialog, ShowsOnceAtATimeAndQuitsOnTheMainThread) {
   dialog.Show();
   EXPECT_EQ(java.shown, 2);
   java.buttons.Get("Yes")->OnClick(-1);
+  EXPECT_FALSE(world->IsQuitRequested());
+  RunFrames(2);
+  EXPECT_TRUE(world->IsQuitRequested());
+}
+
+// Android calls the buttons on its own thread while the game goes on making objects, and so grows and moves
+// the table that tells live objects from dead ones.
+TEST_F(ExitDialog, ConfirmsFromAndroidsThreadWhileTheGameRuns) {
+  const auto runtime = MakeShared<RecordingRuntime>();
+  JavaRuntime::Current() = runtime;
+  ExitConfirmDialog::Instance()->Show();
+  const Shared<DialogListener> confirm = runtime->object->buttons.Get("Quit");
+
+  // Relaxed, so that the flag orders nothing for the data-race checker.
+  std::atomic<bool> clicked = false;
+  std::thread android([confirm, &clicked] {
+    confirm->OnClick(-1);
+    clicked.store(true, std::memory_order_relaxed);
+  });
+  while (!clicked.load(std::memory_order_relaxed)) GameObject::Create();
+  for (const auto* table = base::detail::trackingSlots; base::detail::trackingSlots == table;)
+    GameObject::Create();
+  android.join();
   EXPECT_FALSE(world->IsQuitRequested());
   RunFrames(2);
   EXPECT_TRUE(world->IsQuitRequested());

@@ -186,7 +186,13 @@ TEST_P(GameServerRoad, BadBytesDropTheLinkAndTheRequestIsAnsweredAfterwards) {
     server.SetTrick(bad.trick);
     const auto request = connection->SendRequest(GameMessage(RequestKind::KeepAlive));
     ASSERT_TRUE(Answered(request)) << static_cast<int>(bad.trick);
-    // The request stayed queued through the new handshake.
+    // The link is made again, though not always before the answer: the frames run the clock faster than real
+    // time, so where the bad bytes are slow to make and read, the request may be sent again, and answered, on
+    // the old link first.
+    if (bad.line) {
+      EXPECT_TRUE(RunUntilReally([&] { return server.HandshakeCount() == handshakes + 1; }, 20))
+          << static_cast<int>(bad.trick);
+    }
     EXPECT_EQ(server.HandshakeCount(), handshakes + (bad.line ? 1 : 0)) << static_cast<int>(bad.trick);
     if (bad.line) {
       EXPECT_EQ(Lines(bad.line), before + 1) << bad.line;

@@ -27,12 +27,15 @@ class ExitConfirmListener : public ExitCancelListener {
   using ExitCancelListener::ExitCancelListener;
 
   void OnClick(int which) override {
-    mainThread->Enqueue(Callback<>(&ExitConfirmDialog::QuitConfirmed));
+    if (mainThread) mainThread->Enqueue(Callback<>(&ExitConfirmDialog::QuitConfirmed));
     ExitCancelListener::OnClick(which);
   }
 
  private:
-  Ref<MainThreadQueue> mainThread = MainThreadQueue::Instance();
+  // Taken here, on the main thread, as a plain pointer: following a `Ref` on Android's thread would read the
+  // table of live objects while the game grows it. The queue is kept across scenes for as long as the game
+  // runs; null only while it quits.
+  MainThreadQueue* mainThread = MainThreadQueue::Instance().Get();
 };
 
 }  // namespace
