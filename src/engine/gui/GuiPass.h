@@ -75,8 +75,9 @@ class GuiPass {
     bool wordWrap = false;
   };
 
-  /// One a control, quad or lone text, in the order they were asked for. The dump and the draw step both read
-  /// it: a control is one record, and its background and text are drawn from it, hover look and all.
+  /// One for each control, quad or lone text, in the order they were asked for, read by the dump and the
+  /// draw step alike: a control is one record, and its background and text are drawn from it, hover look and
+  /// all.
   struct Entry {
     static constexpr uint32_t kNoControl = ~0u;
 
