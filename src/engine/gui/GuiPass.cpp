@@ -82,8 +82,7 @@ GuiPass& GuiPass::Make() { return WorldState<GuiPass>(); }
 
 GuiPass::GuiPass() {
   // Room for a busy panel, so that its first pass does not grow the lists control by control.
-  items.resize(64);
-  notes.resize(32);
+  GrowEntries();
   controls.reserve(32);
   texts.resize(1024);
   // The step just before the controls run.
@@ -104,7 +103,7 @@ void GuiPass::Sample() {
 }
 
 void GuiPass::Begin() {
-  itemCount = 0;
+  entryCount = 0;
   controlCount = 0;
   textSize = 0;
   publishedCount = 0;
@@ -115,37 +114,40 @@ void GuiPass::Begin() {
   if (Input::GetMouseButtonDown(0)) pressPosition = mouse;
 }
 
-GuiPass::Item& GuiPass::NextItem(Rect rect) {
-  if (itemCount == items.size()) [[unlikely]]
-    items.resize(2 * items.size());
-  Item& item = items[itemCount++];
-  item.rect = rect;
-  item.clip = clip;
-  item.hasQuad = false;
-  item.control = Item::kNoText;
-  return item;
+void GuiPass::GrowEntries() {
+  entries.resize(entries.empty() ? 64 : 2 * entries.size());
+  entryRoom = entries.size();
+}
+
+GuiPass::Entry& GuiPass::NextEntry(Rect rect) {
+  if (entryCount == entryRoom) [[unlikely]]
+    GrowEntries();
+  Entry& entry = entries[entryCount++];
+  entry.rect = rect;
+  entry.clip = clip;
+  entry.control = Entry::kNoControl;
+  entry.hasQuad = false;
+  entry.hasText = false;
+  return entry;
 }
 
 Color GuiPass::Shade() const { return enabled ? Color::White() : kGreyed; }
 
-void GuiPass::SetQuad(Item& item, Ref<Texture> texture, Color tint) const {
-  item.hasQuad = true;
-  item.tint = tint * color * Shade();
-  item.texture = texture;
+void GuiPass::SetQuad(Entry& entry, Ref<Texture> texture, Color tint) const {
+  entry.hasQuad = true;
+  entry.tint = tint * color * Shade();
+  entry.texture = texture;
 }
 
 void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
-  if (tint.a > 0) SetQuad(NextItem(rect), texture, tint);
+  if (tint.a > 0) SetQuad(NextEntry(rect), texture, tint);
 }
 
-bool GuiPass::ShowsText(Rect rect, size_t control) const {
-  return notes[control].textSize > 0 && !(clip && !clip->Overlaps(rect));
-}
-
-void GuiPass::SetText(Item& item, size_t control, const GUIStyle& style, Color tint) const {
-  item.control = static_cast<uint32_t>(control);
-  item.textTint = color * Shade();
-  TextLook& look = item.look;
+void GuiPass::SetText(Entry& entry, const GUIStyle& style, Color tint, Color hoverColor) const {
+  entry.hasText = true;
+  entry.textTint = color * Shade();
+  entry.hoverColor = hoverColor;
+  TextLook& look = entry.look;
   look.font = style.font;
   look.padding = style.padding;
   look.textColor = tint;
@@ -157,85 +159,96 @@ void GuiPass::SetText(Item& item, size_t control, const GUIStyle& style, Color t
 }
 
 void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color tint) {
-  if (ShowsText(rect, control)) SetText(NextItem(rect), control, style, tint);
+  // Controls are numbered in the order of their entries, which quads and lone texts also take.
+  for (size_t index = entryCount; index-- > 0;) {
+    const Entry& shown = entries[index];
+    if (shown.control == Entry::kNoControl || shown.control > control) continue;
+    if (shown.control < control) return;
+    if (shown.textSize == 0 || (clip && !clip->Overlaps(rect))) return;
+    const uint32_t start = shown.textStart;
+    const uint32_t size = shown.textSize;
+    Entry& entry = NextEntry(rect);
+    entry.textStart = start;
+    entry.textSize = size;
+    entry.enabled = enabled;
+    SetText(entry, style, tint, Color::Clear());
+    return;
+  }
 }
 
-bool GuiPass::Holds(Rect rect, Vector2 screenPoint) const {
+bool GuiPass::Holds(Rect rect, const std::optional<Rect>& within, Vector2 screenPoint) const {
   // `ToScreen(shown).Contains(screenPoint)`, worked out in place because every button asks.
-  const Rect shown = clip ? rect.Intersection(*clip) : rect;
+  const Rect shown = within ? rect.Intersection(*within) : rect;
   const float bottom = static_cast<float>(screenHeight) - shown.YMax();
   return screenPoint.x >= shown.x && screenPoint.x < shown.XMax() && screenPoint.y >= bottom &&
          screenPoint.y < bottom + shown.height;
 }
 
-bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, mouse); }
+bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, clip, mouse); }
 
 bool GuiPass::IsClicked(Rect rect) const {
-  return released && IsUnderMouse(rect) && pressPosition && Holds(rect, *pressPosition);
+  return released && IsUnderMouse(rect) && pressPosition && Holds(rect, clip, *pressPosition);
 }
 
-void GuiPass::GrowNotes() { notes.resize(2 * notes.size()); }
+bool GuiPass::Hovered(const Entry& entry) const {
+  // The pointer is read once a pass, so this is what a test while the control was shown would have said.
+  return entry.enabled && entry.hoverColor.a > 0 && Holds(entry.rect, entry.clip, mouse);
+}
 
 void GuiPass::GrowTexts(size_t size) { texts.resize(std::max(2 * texts.size(), textSize + size)); }
 
 // Every control's note takes this path, so it is written out where it is taken instead of called.
-[[gnu::always_inline]] inline size_t GuiPass::Note(GuiControl::Kind kind, Rect rect, std::string_view text) {
-  if (controlCount == notes.size()) [[unlikely]]
-    GrowNotes();
+[[gnu::always_inline]] inline GuiPass::Entry& GuiPass::Note(GuiControl::Kind kind, Rect rect,
+                                                            std::string_view text) {
   if (textSize + text.size() > texts.size()) [[unlikely]]
     GrowTexts(text.size());
   CopyText(texts.data() + textSize, text);
-  ControlNote& note = notes[controlCount];
-  note.rect = rect;
-  note.shown = clip ? rect.Intersection(*clip) : rect;
-  note.textStart = static_cast<uint32_t>(textSize);
-  note.textSize = static_cast<uint32_t>(text.size());
-  note.kind = kind;
-  note.enabled = enabled;
+  Entry& entry = NextEntry(rect);
+  entry.textStart = static_cast<uint32_t>(textSize);
+  entry.textSize = static_cast<uint32_t>(text.size());
+  entry.control = static_cast<uint32_t>(controlCount++);
+  entry.kind = kind;
+  entry.enabled = enabled;
   textSize += text.size();
-  return controlCount++;
+  return entry;
 }
 
 size_t GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
-  return Note(kind, rect, text);
+  return Note(kind, rect, text).control;
 }
 
 std::span<const GuiControl> GuiPass::Controls() const {
-  if (publishedCount != controlCount) Publish();
+  if (publishedCount != entryCount) Publish();
   return {controls.data(), controlCount};
 }
 
 void GuiPass::Publish() const {
   if (controls.size() < controlCount) controls.resize(controlCount);
-  for (size_t index = publishedCount; index < controlCount; ++index) {
-    const ControlNote& note = notes[index];
-    GuiControl& control = controls[index];
-    control.kind = note.kind;
-    control.rect = note.rect;
-    control.enabled = note.enabled;
-    control.shown = note.shown;
+  for (size_t index = publishedCount; index < entryCount; ++index) {
+    const Entry& entry = entries[index];
+    if (entry.control == Entry::kNoControl) continue;
+    GuiControl& control = controls[entry.control];
+    control.kind = entry.kind;
+    control.rect = entry.rect;
+    control.enabled = entry.enabled;
+    control.shown = entry.clip ? entry.rect.Intersection(*entry.clip) : entry.rect;
     // Those who look mostly look at the same texts frame after frame: comparing is cheaper than copying.
-    const std::string_view text = TextOf(index);
+    const std::string_view text = TextOf(entry);
     if (!SameText(control.text, text)) control.text.assign(text);
   }
-  publishedCount = controlCount;
+  publishedCount = entryCount;
 }
 
 [[gnu::always_inline]] inline size_t GuiPass::Show(GuiControl::Kind kind, Rect rect, std::string_view text,
                                                    const GUIStyle& style) {
-  const size_t control = Note(kind, rect, text);
-  // As `AddQuad` and then `AddText` would add them, in one item.
+  Entry& entry = Note(kind, rect, text);
+  // As `AddQuad` and then `AddText` would add them, in the control's own entry; the hover look is chosen when
+  // it is drawn.
   const Color background = style.background * backgroundColor;
-  const bool hasQuad = !(background.a <= 0);
-  const bool hasText = !text.empty() && !(clip && !clip->Overlaps(rect));
-  if (!hasQuad && !hasText) return control;
-  Item& item = NextItem(rect);
-  if (hasQuad) SetQuad(item, nullptr, background);
-  if (hasText) {
-    const bool hovered = enabled && style.hoverTextColor.a > 0 && IsUnderMouse(rect);
-    SetText(item, control, style, hovered ? style.hoverTextColor : style.textColor);
-  }
-  return control;
+  if (!(background.a <= 0)) SetQuad(entry, nullptr, background);
+  if (!text.empty() && !(clip && !clip->Overlaps(rect)))
+    SetText(entry, style, style.textColor, style.hoverTextColor);
+  return entry.control;
 }
 
 size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
@@ -255,19 +268,20 @@ bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style) {
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }
 
 void GuiPass::Draw(DrawContext& context) const {
-  for (size_t index = 0; index < itemCount; ++index) {
-    const Item& item = items[index];
-    const std::optional<Rect> screenClip = item.clip ? std::optional(ToScreen(*item.clip)) : std::nullopt;
-    if (item.hasQuad) {
-      context.DrawQuad(ToScreen(item.rect), {0, 0, 1, 1}, {},
-                       {.texture = item.texture, .tint = item.tint, .clip = screenClip});
+  for (size_t index = 0; index < entryCount; ++index) {
+    const Entry& entry = entries[index];
+    if (!entry.hasQuad && !entry.hasText) continue;
+    const std::optional<Rect> screenClip = entry.clip ? std::optional(ToScreen(*entry.clip)) : std::nullopt;
+    if (entry.hasQuad) {
+      context.DrawQuad(ToScreen(entry.rect), {0, 0, 1, 1}, {},
+                       {.texture = entry.texture, .tint = entry.tint, .clip = screenClip});
     }
-    if (item.control != Item::kNoText) DrawText(context, item, screenClip);
+    if (entry.hasText) DrawText(context, entry, screenClip);
   }
 }
 
-void GuiPass::DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip) const {
-  const TextLook& look = item.look;
+void GuiPass::DrawText(DrawContext& context, const Entry& entry, std::optional<Rect> screenClip) const {
+  const TextLook& look = entry.look;
   const GUIStyle style{.font = look.font,
                        .fontSize = look.fontSize,
                        .fontStyle = look.fontStyle,
@@ -275,9 +289,9 @@ void GuiPass::DrawText(DrawContext& context, const Item& item, std::optional<Rec
                        .richText = look.richText,
                        .wordWrap = look.wordWrap,
                        .padding = look.padding,
-                       .textColor = look.textColor};
+                       .textColor = Hovered(entry) ? entry.hoverColor : look.textColor};
   TextGenerator generator;
-  generator.Populate(TextOf(item.control), TextSettingsOf(style, item.rect.Size()));
+  generator.Populate(TextOf(entry), TextSettingsOf(style, entry.rect.Size()));
   std::vector<Vertex> vertices;
   for (const UIVertex& vertex : generator.Vertices()) {
     vertices.push_back({vertex.position, {vertex.uv0.x, vertex.uv0.y}, vertex.color});
@@ -290,10 +304,10 @@ void GuiPass::DrawText(DrawContext& context, const Item& item, std::optional<Rec
   GlyphAtlas& atlas = GlyphAtlas::Current();
   atlas.Flush();
   // On a whole pixel, or the glyphs would blur.
-  const Vector2 corner(RoundToInt(item.rect.x + look.padding.left),
-                       Screen::Height() - RoundToInt(item.rect.y + look.padding.top));
+  const Vector2 corner(RoundToInt(entry.rect.x + look.padding.left),
+                       Screen::Height() - RoundToInt(entry.rect.y + look.padding.top));
   context.Draw(vertices, indices, Matrix4x4::Translate(corner),
-               {.texture = atlas.GetTexture(), .tint = item.textTint, .clip = screenClip});
+               {.texture = atlas.GetTexture(), .tint = entry.textTint, .clip = screenClip});
 }
 
 TextGenerationSettings TextSettingsOf(const GUIStyle& style, Vector2 size) {

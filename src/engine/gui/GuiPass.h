@@ -75,32 +75,33 @@ class GuiPass {
     bool wordWrap = false;
   };
 
-  /// A quad, the text of a control, or a control's background and then its text.
-  struct Item {
-    static constexpr uint32_t kNoText = ~0u;
+  /// One for each control, quad or lone text, in the order they were asked for, read by the dump and the
+  /// draw step alike: a control is one record, and its background and text are drawn from it, hover look and
+  /// all.
+  struct Entry {
+    static constexpr uint32_t kNoControl = ~0u;
 
     Rect rect;
     std::optional<Rect> clip;
-    bool hasQuad = false;
-    /// For the quad.
-    Color tint;
-    Ref<Texture> texture;
-    /// The control whose text it shows, or `kNoText`.
-    uint32_t control = kNoText;
-    /// For the text.
-    Color textTint;
-    TextLook look;
-  };
-
-  /// What the pass keeps of a control while it runs; `controls` are made from these only when someone asks.
-  struct ControlNote {
-    Rect rect;
-    Rect shown;
     /// Where its text lies in `texts`.
     uint32_t textStart = 0;
     uint32_t textSize = 0;
+    /// Its number among this pass's controls, or `kNoControl` for a quad or a text alone.
+    uint32_t control = kNoControl;
     GuiControl::Kind kind = GuiControl::Kind::Label;
+    /// Whether the pass's controls were on when it was shown.
     bool enabled = true;
+    bool hasQuad = false;
+    bool hasText = false;
+    /// For the quad.
+    Color tint;
+    Ref<Texture> texture;
+    /// For the text.
+    Color textTint;
+    /// Takes the place of the look's colour while the pointer is on an enabled control, unless it is
+    /// transparent.
+    Color hoverColor;
+    TextLook look;
   };
 
   /// The one pass is found through here, not through the world's states, because every control asks for it.
@@ -111,46 +112,48 @@ class GuiPass {
   /// Reads the pointer and the screen's height, which hold for the whole pass.
   void Sample();
   void Draw(DrawContext& context) const;
-  void DrawText(DrawContext& context, const Item& item, std::optional<Rect> screenClip) const;
-  bool Holds(Rect rect, Vector2 screenPoint) const;
+  void DrawText(DrawContext& context, const Entry& entry, std::optional<Rect> screenClip) const;
+  /// Whether a screen point, from the bottom left, is on the part of `rect` inside `within`.
+  bool Holds(Rect rect, const std::optional<Rect>& within, Vector2 screenPoint) const;
+  /// Whether the pointer was on the control when the pass read it, so that its text takes the hover colour.
+  bool Hovered(const Entry& entry) const;
   /// What a disabled control's colours are multiplied by, or white.
   Color Shade() const;
-  void SetQuad(Item& item, Ref<Texture> texture, Color tint) const;
-  /// Whether the control's text shows at all: it has one, and it is not wholly outside the clip.
-  bool ShowsText(Rect rect, size_t control) const;
-  void SetText(Item& item, size_t control, const GUIStyle& style, Color tint) const;
-  /// The item that the next control fills, at its rectangle and with the clip but nothing to draw yet: those
-  /// of earlier frames are kept and filled again.
-  Item& NextItem(Rect rect);
-  std::string_view TextOf(size_t control) const {
-    return {texts.data() + notes[control].textStart, notes[control].textSize};
+  void SetQuad(Entry& entry, Ref<Texture> texture, Color tint) const;
+  void SetText(Entry& entry, const GUIStyle& style, Color tint, Color hoverColor) const;
+  /// The entry that comes next, at its rectangle and with the clip but nothing to draw yet: those of earlier
+  /// frames are kept and filled again.
+  Entry& NextEntry(Rect rect);
+  std::string_view TextOf(const Entry& entry) const {
+    return {texts.data() + entry.textStart, entry.textSize};
   }
-  /// `NoteControl`, for the controls of this file.
-  size_t Note(GuiControl::Kind kind, Rect rect, std::string_view text);
+  /// `NoteControl`, for the controls of this file: the control's entry, its text copied.
+  Entry& Note(GuiControl::Kind kind, Rect rect, std::string_view text);
   friend void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style);
   friend bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style);
 
   /// What `ShowControl` and the controls share, in one piece so that a control's whole note is one call.
   size_t Show(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
-  /// Makes room for one more control, or for `size` more characters of text.
-  void GrowNotes();
+  /// Makes room for more entries, or for `size` more characters of text.
+  void GrowEntries();
   void GrowTexts(size_t size);
   /// Makes `controls` those of this pass.
   void Publish() const;
 
-  std::vector<Item> items;
-  /// How many of `items` this frame has filled.
-  size_t itemCount = 0;
+  std::vector<Entry> entries;
+  /// `entries.size()`, kept so that the check for room is one compare.
+  size_t entryRoom = 0;
+  /// How many of `entries` this frame has filled.
+  size_t entryCount = 0;
   /// Every text of this pass, one after the other, in room that the passes before it left: copying a text
   /// here costs a first pass no more than a steady one.
   std::vector<char> texts;
   size_t textSize = 0;
-  std::vector<ControlNote> notes;
-  /// How many of `notes` this frame has filled.
+  /// How many controls this frame has shown.
   size_t controlCount = 0;
-  /// This pass's controls, made from `notes` when someone asks; their strings are kept from pass to pass.
+  /// This pass's controls, made from `entries` when someone asks; their strings are kept from pass to pass.
   mutable std::vector<GuiControl> controls;
-  /// How many of `notes` are in `controls`.
+  /// How many of `entries` have been looked at for `controls`.
   mutable size_t publishedCount = 0;
   Vector2 mouse;
   bool released = false;

@@ -100,6 +100,54 @@ TEST_F(GuiTest, ADisabledButtonShowsGreyedAndTakesNoClick) {
   EXPECT_EQ(GuiPass::Current().Controls()[0].text, "on");
 }
 
+TEST_F(GuiTest, TheTextUnderThePointerTakesTheHoverColourWhileItsControlIsOn) {
+  const GUIStyle style{.fontSize = 40, .textColor = Color::Red(), .hoverTextColor = Color::Green()};
+  const Vector2 size = style.CalcSize("■");
+  bool on = true;
+  host.controls = [&] {
+    GUI::SetEnabled(on);
+    GUI::Button({Vector2(50, 100) - size / 2, size}, "■", style);
+    GUI::Button({Vector2(150, 100) - size / 2, size}, "■", style);
+    // No hover colour: a label keeps its own.
+    GUI::Label({Vector2(50, 40) - size / 2, size}, "■", {.fontSize = 40, .textColor = Color::Blue()});
+  };
+  InputQueue::MoveMouse({50, 100});
+  RunFrames(2);
+  Bitmap shot = TakeScreenshot();
+  EXPECT_THAT(shot.At(50, 100), IsPixel(0, 255, 0));
+  EXPECT_THAT(shot.At(150, 100), IsPixel(255, 0, 0));
+  InputQueue::MoveMouse({50, 160});
+  RunFrames(2);
+  shot = TakeScreenshot();
+  EXPECT_THAT(shot.At(50, 100), IsPixel(255, 0, 0));
+  EXPECT_THAT(shot.At(50, 160), IsPixel(0, 0, 255));
+  // Greyed and not hovered: 255 * 0.5 * 0.6 = 76.5 over black.
+  on = false;
+  InputQueue::MoveMouse({50, 100});
+  RunFrames(2);
+  EXPECT_THAT(TakeScreenshot().At(50, 100), IsPixel(77, 0, 0));
+}
+
+TEST_F(GuiTest, ANotedControlsTextShowsWhereAndHowItIsAskedFor) {
+  const GUIStyle style{.fontSize = 40};
+  const Vector2 size = style.CalcSize("■");
+  host.controls = [&] {
+    GuiPass& pass = GuiPass::Current();
+    GUI::DrawTexture({0, 0, 200, 20}, Texture2D::White());
+    const size_t first = pass.NoteControl(GuiControl::Kind::Label, {0, 0, 10, 10}, "■");
+    GUI::DrawTexture({0, 180, 200, 20}, Texture2D::White());
+    const size_t second = pass.NoteControl(GuiControl::Kind::Label, {0, 0, 10, 10}, "");
+    pass.AddText({Vector2(50, 100) - size / 2, size}, first, style, Color::Green());
+    // A control with no text shows none.
+    pass.AddText({Vector2(150, 100) - size / 2, size}, second, style, Color::Green());
+  };
+  RunFrames(2);
+  const Bitmap shot = TakeScreenshot();
+  EXPECT_THAT(shot.At(50, 100), IsPixel(0, 255, 0));
+  EXPECT_THAT(shot.At(150, 100), IsPixel(0, 0, 0));
+  EXPECT_EQ(GuiPass::Current().Controls().size(), 2u);
+}
+
 TEST_F(GuiTest, TheControlsOfTheLastFrameAreKeptWithTheirPlaces) {
   host.controls = [&] {
     GUI::Label({10, 10, 180, 40}, "Title");
