@@ -57,15 +57,16 @@ Guid Guid::Parse(std::string_view text) {
 std::string Guid::ToDigits() const { return ToHex({bytes.data(), bytes.size()}); }
 
 std::string Guid::ToString() const {
-  // Groups of 8, 4, 4, 4 and 12 digits, written in one pass.
+  // Groups of 8, 4, 4, 4 and 12 digits: each byte's place is fixed, so the loop unrolls without a test.
   constexpr std::string_view kDigits = "0123456789abcdef";
+  constexpr std::array<unsigned char, 16> kPlaces = {0,  2,  4,  6,  9,  11, 14, 16,
+                                                     19, 21, 24, 26, 28, 30, 32, 34};
   std::string text(2 * sizeof bytes + 4, '-');
-  size_t at = 0;
-  for (const char raw : bytes) {
-    if (at == 8 || at == 13 || at == 18 || at == 23) ++at;
-    const auto byte = static_cast<unsigned char>(raw);
-    text[at++] = kDigits[byte >> 4];
-    text[at++] = kDigits[byte & 15];
+  char* const out = text.data();
+  for (size_t i = 0; i < kPlaces.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    out[kPlaces[i]] = kDigits[byte >> 4];
+    out[kPlaces[i] + 1] = kDigits[byte & 15];
   }
   return text;
 }

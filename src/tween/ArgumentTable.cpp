@@ -1,5 +1,7 @@
 #include "tween/ArgumentTable.h"
 
+#include <tuple>
+
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -64,7 +66,9 @@ void ArgumentTable::Set(std::string_view key, base::Value value) {
   if (base::Value* present = Find(key)) {
     *present = std::move(value);
   } else {
-    entries.emplace_back(std::string(key), std::move(value));
+    // The key made where it lies, rather than made and moved there.
+    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(std::move(value)));
     KeysChanged();
   }
 }

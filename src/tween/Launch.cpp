@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,14 +41,15 @@ base::Value SelectorValue(std::string_view selector) {
   static const std::vector<std::pair<std::string_view, base::Value>> kShared = [] {
     std::vector<std::pair<std::string_view, base::Value>> values;
     for (const std::string_view text :
-         {TextMove, TextRotate, TextScale, TextPunch, TextShake, TextLook, TextColor, TextAudio, TextOneShot,
-          TextValue, TextTo, TextBy, TextAdd, TextPosition, TextRotation, TextFloat, TextVector2, TextVector3,
-          TextRect}) {
+         {TextTo, TextMove, TextBy, TextAdd, TextRotate, TextScale, TextPosition, TextRotation, TextPunch,
+          TextShake, TextLook, TextColor, TextAudio, TextOneShot, TextValue, TextFloat, TextVector2,
+          TextVector3, TextRect}) {
       values.emplace_back(text, std::string(text));
     }
     return values;
   }();
-  // The launch calls pass the very constants listed, so their address finds them before any letter is read.
+  // The launch calls pass the very constants listed, so their address finds them before any letter is read;
+  // the commonest come first.
   for (const auto& [text, value] : kShared) {
     if (text.data() == selector.data() && text.size() == selector.size()) return value;
   }
@@ -64,7 +66,6 @@ void SetKind(ArgumentTable& table, std::string_view kind, std::string_view metho
 
 // A to-call given a transform takes its position, angles and scale.
 void ConvertTransform(ArgumentTable& table, std::string_view key) {
-  if (!table.Contains(key)) return;
   const auto transform = table.Get(key).TryAs<base::Ref<engine::Transform>>();
   if (!transform || !*transform || (*transform)->AsRect()) return;
   const engine::Transform& given = **transform;
@@ -369,11 +370,27 @@ std::string TweenEngine::NewTweenId() {
 
 void TweenEngine::Launch(GameObject& target, TablePtr table) {
   if (!table) throw base::ArgumentError("A tween needs a table of settings");
-  const WakeSettings found = CheckSettings(*table);
-  const bool hasId = found.id, hasTarget = found.target;
-  if (!hasId) table->Set(TextId, NewTweenId());
-  if (!hasTarget) table->Set(TextTarget, target);
-  TweenRegistry::Current().tables.push_front(std::move(table));
+  Launching launch{.settings = CheckSettings(*table)};
+  WakeSettings& found = launch.settings;
+  const ArgumentTable::Entry* const entries = table->Entries().data();
+  if (!found.id) {
+    table->Set(TextId, NewTweenId());
+    found.id = &table->Entries().back().second;
+  }
+  if (!found.target) {
+    table->Set(TextTarget, target);
+    found.target = &table->Entries().back().second;
+  }
+  // What was found moved with the entries when the table outgrew its room.
+  if (table->Entries().data() != entries) found = FindWakeSettings(*table);
+  if (found.target->AsHandle() == target.GetHandle()) launch.owner = &target;
+  std::deque<TablePtr>& tables = TweenRegistry::Current().tables;
+  tables.push_front(std::move(table));
+  launch.table = &tables.front();
+  struct Lent {
+    const Launching* outer;
+    ~Lent() { launching = outer; }
+  } lent{std::exchange(launching, &launch)};
   target.AddComponent<TweenEngine>();
 }
 

@@ -105,22 +105,31 @@ TweenEngine::WakeSettings TweenEngine::FindWakeSettings(const ArgumentTable& tab
   return found;
 }
 
+thread_local const TweenEngine::Launching* TweenEngine::launching = nullptr;
+
 void TweenEngine::ReadArguments() {
-  const base::Handle own = GetGameObject().GetHandle();
-  for (const TablePtr& table : TweenRegistry::Current().tables) {
-    if (table->Get(TextTarget).AsHandle() == own) {
-      arguments = table;
-      break;
+  WakeSettings found;
+  if (launching && launching->owner == &GetGameObject()) {
+    // The table that a search would find first: the newest, registered by the launch that adds this tween.
+    arguments = *launching->table;
+    found = launching->settings;
+  } else {
+    const base::Handle own = GetGameObject().GetHandle();
+    for (const TablePtr& table : TweenRegistry::Current().tables) {
+      if (table->Get(TextTarget).AsHandle() == own) {
+        arguments = table;
+        break;
+      }
     }
+    if (!arguments) {
+      base::Log::Error("The tween on {} finds no settings of its own and removes itself",
+                       GetGameObject().Path());
+      ended = true;
+      engine::Destroy(this);
+      return;
+    }
+    found = FindWakeSettings(*arguments);
   }
-  if (!arguments) {
-    base::Log::Error("The tween on {} finds no settings of its own and removes itself",
-                     GetGameObject().Path());
-    ended = true;
-    engine::Destroy(this);
-    return;
-  }
-  const WakeSettings found = FindWakeSettings(*arguments);
   const TweenDefaults& defaults = TweenDefaults::Defaults();
   ArgumentTable::TextIn(found.id);
   if (found.id) tweenId = *found.id;

@@ -255,6 +255,16 @@ class TweenEngine : public engine::Behaviour {
   // Reads every setting that the component reads when it wakes, so that one of the wrong type throws before
   // anything is registered. Gives what it found, which the table's next change leaves pointing nowhere.
   static WakeSettings CheckSettings(const ArgumentTable& table);
+  // What a launch has found of the table it registered, lent to the tween that wakes inside the launch's
+  // `AddComponent` so that it neither searches the registry nor reads the table's keys again. `owner` is the
+  // object that the table's target names.
+  struct Launching {
+    const TablePtr* table = nullptr;
+    const engine::GameObject* owner = nullptr;
+    WakeSettings settings;
+  };
+  // Launches run on their world's thread; null outside a launch.
+  static thread_local const Launching* launching;
 
   // Lifecycle.
   void ReadArguments();
