@@ -55,11 +55,10 @@ const base::Value& ArgumentTable::Get(std::string_view key) const {
   return value ? *value : kNull;
 }
 
-const std::string& ArgumentTable::TextIn(const base::Value* value) {
+const std::string& ArgumentTable::NoTextIn(const base::Value* value) {
   static const std::string kEmpty;
-  if (!value || value->IsNull()) return kEmpty;
-  if (!value->Is<std::string>()) value->As<std::string>();
-  return *static_cast<const std::string*>(value->Address());
+  if (value && !value->IsNull()) value->As<std::string>();
+  return kEmpty;
 }
 
 void ArgumentTable::Set(std::string_view key, base::Value value) {
