@@ -1,5 +1,6 @@
 #include "tween/TweenEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Describe.h"
@@ -7,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WorldState.h"
@@ -138,7 +140,10 @@ void TweenEngine::ReadArguments() {
   if (hasName) tweenName = ArgumentTable::TextIn(found.name);
   methodName = ArgumentTable::TextIn(found.method);
   duration = ValueOr<float>(found.duration, defaults.duration);
-  physicsDriven = static_cast<bool>(GetGameObject().GetComponent<engine::Rigidbody>());
+  // The object's own parts asked directly, which is what its component search does for one object.
+  physicsDriven = std::ranges::any_of(GetGameObject().Components(), [](engine::Component* part) {
+    return engine::detail::CastByClass<engine::Rigidbody>(*part) != nullptr;
+  });
   delay = ValueOr<float>(found.delay, defaults.delay);
   colorProperty =
       ReadEnumeration(found.colorProperty, static_cast<ColorProperty>(defaults.colorProperty),
