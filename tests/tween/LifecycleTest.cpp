@@ -120,6 +120,7 @@ TEST_F(LifecycleTest, SettingsOfTheWrongTypeOrAnEndlessDurationLaunchNothing) {
   for (const float duration : {std::numeric_limits<float>::infinity(), std::nanf("")}) {
     ArgumentTable endless = ValueTable(0, 10, duration);
     EXPECT_THROW(TweenEngine::TweenValue(object, endless), base::ArgumentError);
+    EXPECT_THROW(TweenEngine::TweenPositionTo(object, {1, 0, 0}, duration), base::ArgumentError);
   }
   EXPECT_EQ(TweenEngine::CountAll(), 0);
   EXPECT_EQ(TweenEngine::Count(object), 0);
