@@ -159,19 +159,26 @@ TEST_F(LifecycleTest, AComponentWithoutATableOfItsOwnLogsAndRemovesItself) {
   EXPECT_EQ(TweenEngine::Count(object), 0);
 }
 
+// A float tween from 0 to `to` reporting to the recorder, as a launch takes it without normalising: five
+// settings.
+TablePtr LaunchableFloatTable(float to) {
+  const auto table = std::make_shared<ArgumentTable>();
+  table->Set(TextKind, std::string("value"));
+  table->Set(TextMethod, std::string("float"));
+  table->Set(TextFrom, 0.0f);
+  table->Set(TextTo, to);
+  table->Set(TextOnUpdate, std::string("Updated"));
+  return table;
+}
+
 // A launch adds an id and an owner to the table it is given. Seven, eight or nine settings of the caller's
 // make the table outgrow the room that it keeps in place with the owner, with the id, or before the launch.
 TEST_F(LifecycleTest, ATweenWakesWithItsOwnSettingsHoweverFullItsTable) {
   for (int fillers = 0; fillers <= 2; ++fillers) {
     SCOPED_TRACE(fillers);
     engine::GameObject& target = Spawn<CallbackRecorder>("Filled").GetGameObject();
-    const auto table = std::make_shared<ArgumentTable>();
-    table->Set(TextKind, std::string("value"));
-    table->Set(TextMethod, std::string("float"));
-    table->Set(TextFrom, 0.0f);
-    table->Set(TextTo, 8.0f);
+    const TablePtr table = LaunchableFloatTable(8);
     table->Set(TextDuration, 2.0f);
-    table->Set(TextOnUpdate, std::string("Updated"));
     table->Set(TextEase, EaseKind::Linear);
     for (int i = 0; i < fillers; ++i) table->Set(fmt::format("filler{}", i), i);
     TweenEngine::Launch(target, table);
@@ -196,12 +203,7 @@ TEST_F(LifecycleTest, ATweenWakesWithItsOwnSettingsHoweverFullItsTable) {
 TEST_F(LifecycleTest, ATableNamingAnotherOwnerLeavesTheLaunchedTweenWithoutSettings) {
   ExpectedError error("finds no settings");
   engine::GameObject& other = Spawn<CallbackRecorder>("Other").GetGameObject();
-  const auto table = std::make_shared<ArgumentTable>();
-  table->Set(TextKind, std::string("value"));
-  table->Set(TextMethod, std::string("float"));
-  table->Set(TextFrom, 0.0f);
-  table->Set(TextTo, 1.0f);
-  table->Set(TextOnUpdate, std::string("Updated"));
+  const TablePtr table = LaunchableFloatTable(1);
   table->Set(TextTarget, base::Ref<engine::GameObject>(other));
   TweenEngine::Launch(object, table);
   Frames(1);
