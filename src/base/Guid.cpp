@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "base/Crypto.h"
@@ -56,17 +59,39 @@ Guid Guid::Parse(std::string_view text) {
 
 std::string Guid::ToDigits() const { return ToHex({bytes.data(), bytes.size()}); }
 
+namespace {
+
+// The eight hex digits of four bytes, the first byte's first, all eight worked at once in one 64-bit number.
+void WriteHexOfFour(const char* four, char* out) {
+  // Read and written top byte first, whatever the machine's order.
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  std::uint32_t read = 0;
+  std::memcpy(&read, four, 4);
+  std::uint64_t bits = kLittle ? __builtin_bswap32(read) : read;
+  // Each byte into its own 16 bits, then each half-byte into its own byte, the higher first.
+  bits = (bits | bits << 16) & 0x0000FFFF0000FFFFull;
+  bits = (bits | bits << 8) & 0x00FF00FF00FF00FFull;
+  bits = (bits & 0x00F000F000F000F0ull) << 4 | (bits & 0x000F000F000F000Full);
+  // '0' for each, and 39 more ('a' - '9' - 1) for those of 10 or more, whose sum with 6 reaches 16.
+  const std::uint64_t letters = ((bits + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
+  bits += 0x3030303030303030ull + letters * 39;
+  if constexpr (kLittle) bits = __builtin_bswap64(bits);
+  std::memcpy(out, &bits, 8);
+}
+
+}  // namespace
+
 std::string Guid::ToString() const {
-  // Groups of 8, 4, 4, 4 and 12 digits, written in one pass.
-  constexpr std::string_view kDigits = "0123456789abcdef";
+  // Groups of 8, 4, 4, 4 and 12 digits.
+  char digits[32];
+  for (size_t i = 0; i < sizeof bytes; i += 4) WriteHexOfFour(bytes.data() + i, digits + 2 * i);
   std::string text(2 * sizeof bytes + 4, '-');
-  size_t at = 0;
-  for (const char raw : bytes) {
-    if (at == 8 || at == 13 || at == 18 || at == 23) ++at;
-    const auto byte = static_cast<unsigned char>(raw);
-    text[at++] = kDigits[byte >> 4];
-    text[at++] = kDigits[byte & 15];
-  }
+  char* const out = text.data();
+  std::memcpy(out, digits, 8);
+  std::memcpy(out + 9, digits + 8, 4);
+  std::memcpy(out + 14, digits + 12, 4);
+  std::memcpy(out + 19, digits + 16, 4);
+  std::memcpy(out + 24, digits + 20, 12);
   return text;
 }
 

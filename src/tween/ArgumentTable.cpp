@@ -1,5 +1,7 @@
 #include "tween/ArgumentTable.h"
 
+#include <tuple>
+
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -53,18 +55,19 @@ const base::Value& ArgumentTable::Get(std::string_view key) const {
   return value ? *value : kNull;
 }
 
-const std::string& ArgumentTable::TextIn(const base::Value* value) {
+const std::string& ArgumentTable::NoTextIn(const base::Value* value) {
   static const std::string kEmpty;
-  if (!value || value->IsNull()) return kEmpty;
-  if (!value->Is<std::string>()) value->As<std::string>();
-  return *static_cast<const std::string*>(value->Address());
+  if (value && !value->IsNull()) value->As<std::string>();
+  return kEmpty;
 }
 
 void ArgumentTable::Set(std::string_view key, base::Value value) {
   if (base::Value* present = Find(key)) {
     *present = std::move(value);
   } else {
-    entries.emplace_back(std::string(key), std::move(value));
+    // The key made where it lies, rather than made and moved there.
+    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(std::move(value)));
     KeysChanged();
   }
 }

@@ -130,7 +130,10 @@ class ArgumentTable {
   }
   // The text of a setting's value where it lies: empty for none or null. Throws `CastError` for a value of
   // another type.
-  static const std::string& TextIn(const base::Value* value);
+  static const std::string& TextIn(const base::Value* value) {
+    if (value && value->Is<std::string>()) return *static_cast<const std::string*>(value->Address());
+    return NoTextIn(value);
+  }
   // Inserts or replaces.
   void Set(std::string_view key, base::Value value);
   // Inserts; throws `ArgumentError` for a key that is already there.
@@ -148,6 +151,8 @@ class ArgumentTable {
  private:
   const base::Value* Find(std::string_view key) const;
   base::Value* Find(std::string_view key);
+  // The empty text for none or null; throws `CastError` for anything else.
+  static const std::string& NoTextIn(const base::Value* value);
 
   // A plain load and store rather than an atomic increment, which a launch would pay for each key it adds:
   // tables are written on their world's thread, and a reader needs only to see that the number moved.

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,14 +42,15 @@ base::Value SelectorValue(std::string_view selector) {
   static const std::vector<std::pair<std::string_view, base::Value>> kShared = [] {
     std::vector<std::pair<std::string_view, base::Value>> values;
     for (const std::string_view text :
-         {TextMove, TextRotate, TextScale, TextPunch, TextShake, TextLook, TextColor, TextAudio, TextOneShot,
-          TextValue, TextTo, TextBy, TextAdd, TextPosition, TextRotation, TextFloat, TextVector2, TextVector3,
-          TextRect}) {
+         {TextTo, TextMove, TextBy, TextAdd, TextRotate, TextScale, TextPosition, TextRotation, TextPunch,
+          TextShake, TextLook, TextColor, TextAudio, TextOneShot, TextValue, TextFloat, TextVector2,
+          TextVector3, TextRect}) {
       values.emplace_back(text, std::string(text));
     }
     return values;
   }();
-  // The launch calls pass the very constants listed, so their address finds them before any letter is read.
+  // The launch calls pass the very constants listed, so their address finds them before any letter is read;
+  // the commonest come first.
   for (const auto& [text, value] : kShared) {
     if (text.data() == selector.data() && text.size() == selector.size()) return value;
   }
@@ -64,7 +67,6 @@ void SetKind(ArgumentTable& table, std::string_view kind, std::string_view metho
 
 // A to-call given a transform takes its position, angles and scale.
 void ConvertTransform(ArgumentTable& table, std::string_view key) {
-  if (!table.Contains(key)) return;
   const auto transform = table.Get(key).TryAs<base::Ref<engine::Transform>>();
   if (!transform || !*transform || (*transform)->AsRect()) return;
   const engine::Transform& given = **transform;
@@ -76,16 +78,6 @@ void ConvertTransform(ArgumentTable& table, std::string_view key) {
   table.Set(TextPosition, given.Position());
   table.Set(TextRotation, given.EulerAngles());
   table.Set(TextScale, given.LocalScale());
-}
-
-// The same as a short form's table after normalising: its keys are lower-case and its numbers floats, so
-// it needs no normalised copy.
-TablePtr NormalisedPair(std::string_view key, base::Value value, float duration) {
-  // Room for the id, owner, kind and method that a launch adds.
-  auto table = std::make_shared<ArgumentTable>(6);
-  table->Set(key, std::move(value));
-  table->Set(TextDuration, duration);
-  return table;
 }
 
 // Takes the table by value and hands it on, so that each owner moves it rather than counting a copy.
@@ -115,83 +107,80 @@ void TweenEngine::TweenPositionTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextMove, TextTo, TextPosition, false);
 }
 void TweenEngine::TweenPositionTo(GameObject& target, engine::Vector3 position, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextPosition, position, duration), TextMove, TextTo, TextPosition,
-                   false);
+  LaunchShortForm(target, TextPosition, position, duration, TextMove, TextTo);
 }
 void TweenEngine::TweenPositionAdd(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextMove, TextAdd, {}, false);
 }
 void TweenEngine::TweenPositionAdd(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextMove, TextAdd, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextMove, TextAdd);
 }
 void TweenEngine::TweenPositionBy(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextMove, TextBy, {}, false);
 }
 void TweenEngine::TweenPositionBy(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextMove, TextBy, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextMove, TextBy);
 }
 void TweenEngine::ZeroMove(GameObject& target) { TweenPositionBy(target, engine::Vector3(), 0); }
 void TweenEngine::TweenScaleTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextScale, TextTo, TextScale, false);
 }
 void TweenEngine::TweenScaleTo(GameObject& target, engine::Vector3 scale, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextScale, scale, duration), TextScale, TextTo, TextScale, false);
+  LaunchShortForm(target, TextScale, scale, duration, TextScale, TextTo);
 }
 void TweenEngine::TweenScaleAdd(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextScale, TextAdd, {}, false);
 }
 void TweenEngine::TweenScaleAdd(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextScale, TextAdd, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextScale, TextAdd);
 }
 void TweenEngine::TweenScaleBy(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextScale, TextBy, {}, false);
 }
 void TweenEngine::TweenScaleBy(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextScale, TextBy, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextScale, TextBy);
 }
 void TweenEngine::TweenRotationTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextRotate, TextTo, TextRotation, false);
 }
 void TweenEngine::TweenRotationTo(GameObject& target, engine::Vector3 angles, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextRotation, angles, duration), TextRotate, TextTo, TextRotation,
-                   false);
+  LaunchShortForm(target, TextRotation, angles, duration, TextRotate, TextTo);
 }
 void TweenEngine::TweenRotationAdd(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextRotate, TextAdd, {}, false);
 }
 void TweenEngine::TweenRotationAdd(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextRotate, TextAdd, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextRotate, TextAdd);
 }
 void TweenEngine::TweenRotationBy(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextRotate, TextBy, {}, false);
 }
 void TweenEngine::TweenRotationBy(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextRotate, TextBy, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextRotate, TextBy);
 }
 void TweenEngine::TweenFacingTo(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextLook, TextTo, TextLookTarget, false);
 }
 void TweenEngine::TweenFacingTo(GameObject& target, engine::Vector3 point, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextLookTarget, point, duration), TextLook, TextTo, TextLookTarget,
-                   false);
+  LaunchShortForm(target, TextLookTarget, point, duration, TextLook, TextTo);
 }
 void TweenEngine::TweenShakePosition(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextShake, TextPosition, {}, false);
 }
 void TweenEngine::TweenShakePosition(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextShake, TextPosition, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextShake, TextPosition);
 }
 void TweenEngine::TweenShakeRotation(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextShake, TextRotation, {}, false);
 }
 void TweenEngine::TweenShakeRotation(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextShake, TextRotation, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextShake, TextRotation);
 }
 void TweenEngine::TweenShakeScale(GameObject& target, ArgumentTable& table) {
   LaunchKind(target, table, TextShake, TextScale, {}, false);
 }
 void TweenEngine::TweenShakeScale(GameObject& target, engine::Vector3 amount, float duration) {
-  LaunchNormalised(target, NormalisedPair(TextAmount, amount, duration), TextShake, TextScale, {}, false);
+  LaunchShortForm(target, TextAmount, amount, duration, TextShake, TextScale);
 }
 void TweenEngine::TweenPunchPosition(GameObject& target, ArgumentTable& table) {
   LaunchPunch(target, table, TextPosition);
@@ -355,9 +344,13 @@ TweenEngine::WakeSettings TweenEngine::CheckSettings(const ArgumentTable& table)
   for (const base::Value* flag : {found.local, found.realTime}) {
     if (flag && !flag->IsNull()) flag->As<bool>();
   }
-  if (found.duration && !found.duration->IsNull() && !std::isfinite(found.duration->As<float>()))
-    throw base::ArgumentError("A tween's duration must be a finite number of seconds");
+  if (found.duration && !found.duration->IsNull()) CheckDuration(found.duration->As<float>());
   return found;
+}
+
+void TweenEngine::CheckDuration(float duration) {
+  if (!std::isfinite(duration))
+    throw base::ArgumentError("A tween's duration must be a finite number of seconds");
 }
 
 std::string TweenEngine::NewTweenId() {
@@ -370,10 +363,46 @@ std::string TweenEngine::NewTweenId() {
 void TweenEngine::Launch(GameObject& target, TablePtr table) {
   if (!table) throw base::ArgumentError("A tween needs a table of settings");
   const WakeSettings found = CheckSettings(*table);
-  const bool hasId = found.id, hasTarget = found.target;
-  if (!hasId) table->Set(TextId, NewTweenId());
-  if (!hasTarget) table->Set(TextTarget, target);
-  TweenRegistry::Current().tables.push_front(std::move(table));
+  Register(target, std::move(table), found);
+}
+
+void TweenEngine::LaunchShortForm(GameObject& target, std::string_view key, engine::Vector3 value,
+                                  float duration, std::string_view kind, std::string_view method) {
+  CheckDuration(duration);
+  // Room for the id and owner that a launch adds.
+  auto table = std::make_shared<ArgumentTable>(6);
+  table->Set(key, value);
+  table->Set(TextDuration, duration);
+  SetKind(*table, kind, method);
+  // The value's key is none that a tween reads when it wakes, so the rest are found by their places.
+  const std::span<const ArgumentTable::Entry> entries = table->Entries();
+  const WakeSettings found{
+      .kind = &entries[2].second, .method = &entries[3].second, .duration = &entries[1].second};
+  Register(target, std::move(table), found);
+}
+
+void TweenEngine::Register(GameObject& target, TablePtr table, const WakeSettings& checked) {
+  Launching launch{.settings = checked};
+  WakeSettings& found = launch.settings;
+  const ArgumentTable::Entry* const entries = table->Entries().data();
+  if (!found.id) {
+    table->Set(TextId, NewTweenId());
+    found.id = &table->Entries().back().second;
+  }
+  if (!found.target) {
+    table->Set(TextTarget, target);
+    found.target = &table->Entries().back().second;
+  }
+  // What was found moved with the entries when the table outgrew its room.
+  if (table->Entries().data() != entries) found = FindWakeSettings(*table);
+  if (found.target->AsHandle() == target.GetHandle()) launch.owner = &target;
+  std::deque<TablePtr>& tables = TweenRegistry::Current().tables;
+  tables.push_front(std::move(table));
+  launch.table = &tables.front();
+  struct Lent {
+    const Launching* outer;
+    ~Lent() { launching = outer; }
+  } lent{std::exchange(launching, &launch)};
   target.AddComponent<TweenEngine>();
 }
 

@@ -1,5 +1,6 @@
 #include "tween/TweenEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Describe.h"
@@ -7,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WorldState.h"
@@ -105,22 +107,31 @@ TweenEngine::WakeSettings TweenEngine::FindWakeSettings(const ArgumentTable& tab
   return found;
 }
 
+thread_local const TweenEngine::Launching* TweenEngine::launching = nullptr;
+
 void TweenEngine::ReadArguments() {
-  const base::Handle own = GetGameObject().GetHandle();
-  for (const TablePtr& table : TweenRegistry::Current().tables) {
-    if (table->Get(TextTarget).AsHandle() == own) {
-      arguments = table;
-      break;
+  WakeSettings found;
+  if (launching && launching->owner == &GetGameObject()) {
+    // The table that a search would find first: the newest, registered by the launch that adds this tween.
+    arguments = *launching->table;
+    found = launching->settings;
+  } else {
+    const base::Handle own = GetGameObject().GetHandle();
+    for (const TablePtr& table : TweenRegistry::Current().tables) {
+      if (table->Get(TextTarget).AsHandle() == own) {
+        arguments = table;
+        break;
+      }
     }
+    if (!arguments) {
+      base::Log::Error("The tween on {} finds no settings of its own and removes itself",
+                       GetGameObject().Path());
+      ended = true;
+      engine::Destroy(this);
+      return;
+    }
+    found = FindWakeSettings(*arguments);
   }
-  if (!arguments) {
-    base::Log::Error("The tween on {} finds no settings of its own and removes itself",
-                     GetGameObject().Path());
-    ended = true;
-    engine::Destroy(this);
-    return;
-  }
-  const WakeSettings found = FindWakeSettings(*arguments);
   const TweenDefaults& defaults = TweenDefaults::Defaults();
   ArgumentTable::TextIn(found.id);
   if (found.id) tweenId = *found.id;
@@ -129,7 +140,10 @@ void TweenEngine::ReadArguments() {
   if (hasName) tweenName = ArgumentTable::TextIn(found.name);
   methodName = ArgumentTable::TextIn(found.method);
   duration = ValueOr<float>(found.duration, defaults.duration);
-  physicsDriven = static_cast<bool>(GetGameObject().GetComponent<engine::Rigidbody>());
+  // The object's own parts asked directly, which is what its component search does for one object.
+  physicsDriven = std::ranges::any_of(GetGameObject().Components(), [](engine::Component* part) {
+    return engine::detail::CastByClass<engine::Rigidbody>(*part) != nullptr;
+  });
   delay = ValueOr<float>(found.delay, defaults.delay);
   colorProperty =
       ReadEnumeration(found.colorProperty, static_cast<ColorProperty>(defaults.colorProperty),

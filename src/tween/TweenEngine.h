@@ -255,6 +255,25 @@ class TweenEngine : public engine::Behaviour {
   // Reads every setting that the component reads when it wakes, so that one of the wrong type throws before
   // anything is registered. Gives what it found, which the table's next change leaves pointing nowhere.
   static WakeSettings CheckSettings(const ArgumentTable& table);
+  // Throws `ArgumentError` for a duration that is no finite number.
+  static void CheckDuration(float duration);
+  // A short form's launch: its table holds the value, the duration, the kind and the method, whose settings
+  // need no looking for.
+  static void LaunchShortForm(engine::GameObject& target, std::string_view key, engine::Vector3 value,
+                              float duration, std::string_view kind, std::string_view method);
+  // Registers a table whose settings have been checked, giving it an id and an owner when it has none, and
+  // adds a tween to the target.
+  static void Register(engine::GameObject& target, TablePtr table, const WakeSettings& checked);
+  // What a launch has found of the table it registered, lent to the tween that wakes inside the launch's
+  // `AddComponent` so that it neither searches the registry nor reads the table's keys again. `owner` is the
+  // object that the table's target names.
+  struct Launching {
+    const TablePtr* table = nullptr;
+    const engine::GameObject* owner = nullptr;
+    WakeSettings settings;
+  };
+  // Launches run on their world's thread; null outside a launch.
+  static thread_local const Launching* launching;
 
   // Lifecycle.
   void ReadArguments();

@@ -120,6 +120,7 @@ TEST_F(LifecycleTest, SettingsOfTheWrongTypeOrAnEndlessDurationLaunchNothing) {
   for (const float duration : {std::numeric_limits<float>::infinity(), std::nanf("")}) {
     ArgumentTable endless = ValueTable(0, 10, duration);
     EXPECT_THROW(TweenEngine::TweenValue(object, endless), base::ArgumentError);
+    EXPECT_THROW(TweenEngine::TweenPositionTo(object, {1, 0, 0}, duration), base::ArgumentError);
   }
   EXPECT_EQ(TweenEngine::CountAll(), 0);
   EXPECT_EQ(TweenEngine::Count(object), 0);
@@ -156,6 +157,59 @@ TEST_F(LifecycleTest, AComponentWithoutATableOfItsOwnLogsAndRemovesItself) {
   Frames(1);
   EXPECT_EQ(error.Count(), 1);
   EXPECT_EQ(TweenEngine::Count(object), 0);
+}
+
+// A float tween from 0 to `to` reporting to the recorder, as a launch takes it without normalising: five
+// settings.
+TablePtr LaunchableFloatTable(float to) {
+  const auto table = std::make_shared<ArgumentTable>();
+  table->Set(TextKind, std::string("value"));
+  table->Set(TextMethod, std::string("float"));
+  table->Set(TextFrom, 0.0f);
+  table->Set(TextTo, to);
+  table->Set(TextOnUpdate, std::string("Updated"));
+  return table;
+}
+
+// A launch adds an id and an owner to the table it is given. Seven, eight or nine settings of the caller's
+// make the table outgrow the room that it keeps in place with the owner, with the id, or before the launch.
+TEST_F(LifecycleTest, ATweenWakesWithItsOwnSettingsHoweverFullItsTable) {
+  for (int fillers = 0; fillers <= 2; ++fillers) {
+    SCOPED_TRACE(fillers);
+    engine::GameObject& target = Spawn<CallbackRecorder>("Filled").GetGameObject();
+    const TablePtr table = LaunchableFloatTable(8);
+    table->Set(TextDuration, 2.0f);
+    table->Set(TextEase, EaseKind::Linear);
+    for (int i = 0; i < fillers; ++i) table->Set(fmt::format("filler{}", i), i);
+    TweenEngine::Launch(target, table);
+    const base::Ref<TweenEngine> tween = target.GetComponent<TweenEngine>();
+    ASSERT_TRUE(tween);
+    EXPECT_EQ(tween->Arguments(), table);
+    EXPECT_EQ(tween->KindName(), "value");
+    EXPECT_EQ(tween->MethodName(), "float");
+    EXPECT_EQ(tween->Duration(), 2.0f);
+    EXPECT_EQ(tween->TweenId(), table->Get(TextId).As<std::string>());
+    EXPECT_EQ(tween->TweenId().size(), 36u);
+    EXPECT_EQ(table->Get(TextTarget).AsHandle(), target.GetHandle());
+    auto& reports = target.GetComponent<CallbackRecorder>()->trace;
+    Frames(2);
+    // Each frame a quarter of a second: the first step begins, the second is an eighth of the way along.
+    EXPECT_EQ(fmt::format("{}", fmt::join(reports, " ")), "0 1");
+  }
+}
+
+// The tween added to the object looks for a table whose owner is that object; one naming another owner is
+// registered for that owner, not for the object that it was launched on.
+TEST_F(LifecycleTest, ATableNamingAnotherOwnerLeavesTheLaunchedTweenWithoutSettings) {
+  ExpectedError error("finds no settings");
+  engine::GameObject& other = Spawn<CallbackRecorder>("Other").GetGameObject();
+  const TablePtr table = LaunchableFloatTable(1);
+  table->Set(TextTarget, base::Ref<engine::GameObject>(other));
+  TweenEngine::Launch(object, table);
+  Frames(1);
+  EXPECT_EQ(error.Count(), 1);
+  EXPECT_EQ(TweenEngine::Count(object), 0);
+  EXPECT_EQ(TweenEngine::CountAll(), 1);
 }
 
 TEST_F(LifecycleTest, AChildTweenRaisesNoCallbacks) {
