@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
@@ -27,6 +28,10 @@ class ReadOnlyListView;
 namespace detail {
 
 [[noreturn]] inline void ThrowReleased() { throw base::NullError("The list has released its storage"); }
+
+[[noreturn]] inline void ThrowBadCapacity(int capacity) {
+  throw base::RangeError(fmt::format("A list cannot have capacity {}", capacity));
+}
 
 [[noreturn]] inline void ThrowBadSlot(int index, int bound) {
   throw base::RangeError(fmt::format("Index {} is outside 0 to {}", index, bound - 1));
@@ -91,8 +96,8 @@ class GrowList {
 
   GrowList() : GrowList(kMinimumCapacity) {}
   explicit GrowList(int capacity) {
-    if (capacity < 0) throw base::RangeError(fmt::format("A list cannot have capacity {}", capacity));
-    Replace(NewBlock(capacity), capacity);
+    if (capacity < 0) detail::ThrowBadCapacity(capacity);
+    Adopt({NewBlock(capacity), capacity}, capacity);
   }
   /// Capacity for the collection and `extra` more.
   template <std::ranges::sized_range Range>
@@ -117,15 +122,20 @@ class GrowList {
         data(std::exchange(other.data, nullptr)),
         capacity(std::exchange(other.capacity, 0)),
         count(std::exchange(other.count, 0)),
+        untouched(std::exchange(other.untouched, 0)),
         released(std::exchange(other.released, true)) {}
   GrowList& operator=(GrowList&& other) noexcept {
+    if (this == &other) return *this;
+    Disown(block);
     block = std::exchange(other.block, nullptr);
     data = std::exchange(other.data, nullptr);
     capacity = std::exchange(other.capacity, 0);
     count = std::exchange(other.count, 0);
+    untouched = std::exchange(other.untouched, 0);
     released = std::exchange(other.released, true);
     return *this;
   }
+  ~GrowList() { Disown(block); }
 
   /// `n` new `U` objects in the slots past a count of 0, for `TryGetSlot` to hand out again.
   template <class U>
@@ -133,7 +143,7 @@ class GrowList {
   static GrowList CreatePrefilled(int n) {
     GrowList list(n);
     for (int i = 0; i < n; ++i) list.Add(base::MakeShared<U>());
-    list.count = 0;
+    list.ResetCount();
     return list;
   }
 
@@ -145,12 +155,31 @@ class GrowList {
   bool IsReadOnly() const { return false; }
   bool IsReleased() const { return released; }
 
-  const T& operator[](int index) const { return Slot(index); }
+  /// A slot past the count that growth has not cleared yet reads as the default value, without writing it, so
+  /// that readers on several threads may read the list at once.
+  const T& operator[](int index) const {
+    const T& slot = Slot(index);
+    if constexpr (detail::IsPlain<T>) {
+      static constexpr T kDefault{};
+      if (index >= std::max(untouched, count)) [[unlikely]]
+        return kDefault;
+    }
+    return slot;
+  }
   /// Writes to a slot past the count leave the count as it is.
-  T& operator[](int index) { return Slot(index); }
+  T& operator[](int index) {
+    T& slot = Slot(index);
+    if (index >= count) [[unlikely]]
+      ClearUntouched();
+    return slot;
+  }
 
   /// The backing array itself, every slot of the capacity.
-  std::span<T> Items() const { return std::span<T>(Array(), capacity); }
+  std::span<T> Items() const {
+    Array();
+    ClearUntouched();
+    return std::span<T>(data, capacity);
+  }
   T* begin() const { return Array(); }
   T* end() const { return Array() + count; }
 
@@ -195,14 +224,23 @@ class GrowList {
   void SetAt(int index, T value) {
     if (index < 0) detail::ThrowBadSlot(index, capacity);
     if (index >= Capacity()) EnsureCapacity(index + 1);
-    if (index >= count) count = index + 1;
+    if (index >= count) {
+      // The slots it passes over become elements.
+      ClearUntouched();
+      count = index + 1;
+    }
     Array()[index] = std::move(value);
   }
 
   void Add(T item) {
-    // A released list has no capacity, so growth is where it throws.
-    if (count == capacity) [[unlikely]]
-      Grow();
+    // The growth is written out here, calling only functions that never see the list, so that a loop of
+    // appends can keep the count and the array in registers. A full list holds no untouched slots; a
+    // released one has no capacity, so this is where it throws.
+    if (count == capacity) [[unlikely]] {
+      if (released) detail::ThrowReleased();
+      const std::ptrdiff_t length = std::max<std::ptrdiff_t>(capacity * 2, kMinimumCapacity);
+      Adopt(Reshaped(block, data, length, count), length);
+    }
     data[count++] = std::move(item);
   }
 
@@ -259,6 +297,7 @@ class GrowList {
   void RemoveAt(int index) {
     CheckElement(index);
     T* array = Array();
+    KeepTouched();
     --count;
     if (index == count) return;
     std::move(array + index + 1, array + count + 1, array + index);
@@ -274,6 +313,7 @@ class GrowList {
   bool RemoveAtSwapBack(int index) {
     CheckElement(index);
     T* array = Array();
+    KeepTouched();
     --count;
     if (index == count) {
       array[count] = T();
@@ -287,18 +327,21 @@ class GrowList {
   /// Clears every slot of the capacity.
   void Clear() {
     std::fill_n(Array(), capacity, T());
+    untouched = capacity;
     count = 0;
   }
   /// Empties the list and keeps what the slots hold.
   void ResetCount() {
     Array();
+    KeepTouched();
     count = 0;
   }
   void Release() {
-    block.reset();
+    Disown(std::exchange(block, nullptr));
     data = nullptr;
     capacity = 0;
     count = 0;
+    untouched = 0;
     released = true;
   }
 
@@ -310,7 +353,10 @@ class GrowList {
   /// Doubles the capacity, from at least 4, and carries every slot over.
   void Grow() {
     Array();
-    Reshape(std::max(Capacity() * 2, kMinimumCapacity), count > 0 ? capacity : 0);
+    // Every old slot is carried over, so each must hold its value first.
+    if (count > 0) ClearUntouched();
+    const std::ptrdiff_t length = std::max<std::ptrdiff_t>(capacity * 2, kMinimumCapacity);
+    Adopt(Reshaped(block, data, length, count > 0 ? capacity : 0), length);
   }
   /// Always a new array, of the first doubling of at least 4 that holds `minimum`; only the elements in use
   /// are carried over.
@@ -325,6 +371,7 @@ class GrowList {
   void Resize(int n) {
     n = std::max(n, kMinimumCapacity);
     Array();
+    ClearUntouched();
     Reshape(n, std::min<std::ptrdiff_t>(n, capacity));
     count = n;
   }
@@ -336,12 +383,10 @@ class GrowList {
   }
 
  private:
-  /// A backing array. Walks that began before the list replaced it keep it alive. An array of plain values
-  /// lives in memory from `calloc` or `malloc`, which `realloc` can grow where it lies.
+  /// A backing array and the count of its owners: the list, and the walks that began on it, which keep it
+  /// alive after the list has replaced it. An array of plain values lives in memory from `calloc` or
+  /// `malloc`, which `realloc` can grow where it lies.
   struct Block {
-    Block() = default;
-    Block(const Block&) = delete;
-    Block& operator=(const Block&) = delete;
     ~Block() {
       if constexpr (detail::IsPlain<T>) {
         std::free(slots);
@@ -350,15 +395,23 @@ class GrowList {
       }
     }
 
+    std::atomic<long> owners = 1;
     T* slots = nullptr;
+  };
+
+  /// An array that a list takes over: its block and the slots from which, up to the capacity, nothing has
+  /// been stored yet.
+  struct Reshaping {
+    Block* block;
+    std::ptrdiff_t untouched;
   };
 
   /// Slots from `filled` on are default; those before it are about to be overwritten. An array of plain
   /// numbers, enumerations or pointers, whose default value is all zero bytes, comes from `calloc`: the
   /// system hands out fresh pages already cleared, so a large array is not written through before it is used.
-  static std::shared_ptr<Block> NewBlock(std::ptrdiff_t length, std::ptrdiff_t filled = 0) {
+  static Block* NewBlock(std::ptrdiff_t length, std::ptrdiff_t filled = 0) {
     const size_t slots = size_t(std::max<std::ptrdiff_t>(length, 1));
-    auto made = std::make_shared<Block>();
+    auto made = std::make_unique<Block>();
     if constexpr (detail::IsPlain<T>) {
       void* memory =
           detail::IsZeroDefault<T> ? std::calloc(slots, sizeof(T)) : std::malloc(slots * sizeof(T));
@@ -369,40 +422,70 @@ class GrowList {
       (void)filled;
       made->slots = new T[slots]();
     }
-    return made;
+    return made.release();
+  }
+  static void Disown(Block* block) {
+    if (block && block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
   }
 
-  /// Gives the list an array of `length` slots that begins with its first `kept` slots; the others are
-  /// default. An array of plain values that no walk shares is resized where it lies: the allocator extends
-  /// it into the free memory after it where it can, and a large one is moved by remapping its pages, so that
-  /// neither the kept slots nor their pages are copied. Else a new array takes a copy.
-  void Reshape(std::ptrdiff_t length, std::ptrdiff_t kept) {
+  /// An array of `length` slots that begins with the first `kept` slots of `block`, whose array is `array`;
+  /// past them nothing is stored. An array of plain values that no walk shares is resized where it lies: the
+  /// allocator extends it into the free memory after it where it can, and a large one is moved by remapping
+  /// its pages, so that neither the kept slots nor their pages are copied, and its new slots are left as they
+  /// come, to be cleared only if something looks past the count before appends have filled them. Else a new
+  /// array takes a copy, and the old one is let go. Sees no list, so that a loop of appends need not keep
+  /// the list's fields in memory for it.
+  static Reshaping Reshaped(Block* block, T* array, std::ptrdiff_t length, std::ptrdiff_t kept) {
     if constexpr (detail::IsPlain<T>) {
-      if (kept > 0 && block.use_count() == 1) {
+      if (kept > 0 && block->owners.load(std::memory_order_acquire) == 1) {
         void* moved = std::realloc(block->slots, size_t(length) * sizeof(T));
         // A failed resize leaves the old array as it was.
         if (!moved) throw std::bad_alloc();
         block->slots = static_cast<T*>(moved);
-        std::fill(block->slots + kept, block->slots + length, T());
-        data = block->slots;
-        capacity = length;
-        return;
+        return {block, kept};
       }
     }
-    std::shared_ptr<Block> fresh = NewBlock(length, kept);
-    std::move(data, data + kept, fresh->slots);
-    Replace(std::move(fresh), length);
+    std::unique_ptr<Block> fresh(NewBlock(length, kept));
+    std::move(array, array + kept, fresh->slots);
+    Disown(block);
+    return {fresh.release(), length};
   }
+
+  /// `Reshaped` for the list, with every slot past the kept ones default.
+  void Reshape(std::ptrdiff_t length, std::ptrdiff_t kept) {
+    Adopt(Reshaped(block, data, length, kept), length);
+    ClearUntouched();
+  }
+
+  void Adopt(Reshaping reshaped, std::ptrdiff_t length) {
+    block = reshaped.block;
+    data = block->slots;
+    capacity = length;
+    untouched = reshaped.untouched;
+  }
+
+  /// Gives the slots past the count that growth left uncleared their default value.
+  void ClearUntouched() const {
+    if constexpr (detail::IsPlain<T>) {
+      const std::ptrdiff_t from = std::max(untouched, count);
+      if (from < capacity) std::fill(data + from, data + capacity, T());
+      untouched = capacity;
+    }
+  }
+  /// Before the count falls: the slots it leaves hold values.
+  void KeepTouched() { untouched = std::max(untouched, count); }
 
   T* Array() const {
     if (released) [[unlikely]]
       detail::ThrowReleased();
     return data;
   }
-  /// The array, sharing the ownership of its block.
+  /// The array, for a walk that owns it as well.
   std::shared_ptr<T[]> Storage() const {
     Array();
-    return std::shared_ptr<T[]>(block, data);
+    block->owners.fetch_add(1, std::memory_order_relaxed);
+    // Should the walk's share fail to be made, its deleter still runs.
+    return std::shared_ptr<T[]>(data, [owned = block](T*) { Disown(owned); });
   }
   T& Slot(int index) const {
     T* array = Array();
@@ -414,19 +497,16 @@ class GrowList {
     Array();
     if (index < 0 || index >= count) detail::ThrowBadSlot(index, count);
   }
-  void Replace(std::shared_ptr<Block> array, std::ptrdiff_t newCapacity) {
-    block = std::move(array);
-    data = block->slots;
-    capacity = newCapacity;
-  }
-
-  std::shared_ptr<Block> block;
+  Block* block = nullptr;
   /// The array of `block`, which an enumerator may share.
   T* data = nullptr;
   // Wider than an int, so that storing an int element cannot alias them and the compiler keeps them in
   // registers while it appends.
   std::ptrdiff_t capacity = 0;
   std::ptrdiff_t count = 0;
+  /// Slots from here, or from the count if it is higher, up to the capacity have held nothing since growth
+  /// made them: appends fill them, and anything else that looks at them clears them first.
+  mutable std::ptrdiff_t untouched = 0;
   bool released = false;
 };
 
