@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cstddef>
-#include <memory_resource>
+#include <cstring>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,47 +13,67 @@
 #include "base/Describe.h"
 #include "base/Errors.h"
 #include "engine/scene/Guard.h"
-#include "engine/scene/WorldState.h"
 
 namespace engine {
 namespace {
 
-/// Which copy each original became, by the original's instance id. Most copies are of a few objects, for
-/// which a scan of a short list costs less than a hash table's nodes; past that the list gets an index.
+/// Which copy each original became, by the original's instance id. Most copies are of a few objects, whose
+/// entries lie in the index itself and are scanned; past those, the rest go to a hash table.
 class CopyIndex {
  public:
-  explicit CopyIndex(std::pmr::memory_resource& memory) : entries(&memory), index(&memory) {
-    entries.reserve(kScanned / 2);
-  }
-
-  /// Overwrites an earlier entry of the same original.
-  void Set(int original, Handle copy) {
-    if (Handle* known = Find(original)) {
-      *known = copy;
+  /// An original is added once: a tree lists each of its objects and components once.
+  void Add(int original, Handle copy) {
+    if (nearCount < near.size()) {
+      near[nearCount++] = {original, copy};
     } else {
-      entries.emplace_back(original, copy);
+      far.emplace(original, copy);
     }
   }
 
   Handle* Find(int original) {
-    if (entries.size() <= kScanned) {
-      for (auto& [id, copy] : entries) {
-        if (id == original) return &copy;
-      }
-      return nullptr;
+    for (size_t i = 0; i < nearCount; ++i) {
+      if (near[i].original == original) return &near[i].copy;
     }
-    // Originals are never listed twice, so the index lacks exactly the entries added since it was last read.
-    for (size_t i = index.size(); i < entries.size(); ++i) index.emplace(entries[i].first, i);
-    const auto found = index.find(original);
-    return found == index.end() ? nullptr : &entries[found->second].second;
+    if (far.empty()) return nullptr;
+    const auto found = far.find(original);
+    return found == far.end() ? nullptr : &found->second;
   }
   const Handle* Find(int original) const { return const_cast<CopyIndex&>(*this).Find(original); }
 
  private:
-  static constexpr size_t kScanned = 16;
+  struct Entry {
+    int original;
+    Handle copy;
+  };
 
-  std::pmr::vector<std::pair<int, Handle>> entries;
-  std::pmr::unordered_map<int, size_t> index;
+  std::array<Entry, 16> near;
+  size_t nearCount = 0;
+  std::unordered_map<int, Handle> far;
+};
+
+/// The pairs of a copy in the order they were made; those of a few objects lie in the list itself.
+class PairList {
+ public:
+  using Pair = std::pair<Tracked*, Tracked*>;
+
+  void Add(Tracked& original, Tracked& copy) {
+    if (nearCount < near.size()) {
+      near[nearCount++] = {&original, &copy};
+    } else {
+      far.emplace_back(&original, &copy);
+    }
+  }
+
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (size_t i = 0; i < nearCount; ++i) visit(*near[i].first, *near[i].second);
+    for (const auto& [original, copy] : far) visit(*original, *copy);
+  }
+
+ private:
+  std::array<Pair, 8> near;
+  size_t nearCount = 0;
+  std::vector<Pair> far;
 };
 
 /// How a record made of plain values alone (numbers, flags, texts, and records of those) is copied: value by
@@ -63,6 +84,8 @@ struct PlainRecordPlan {
   struct Step {
     std::ptrdiff_t offset;
     void (*copy)(void* to, const void* from);
+    /// Of a flag or a number, which is copied as its bytes are; 0 for any other value.
+    size_t bytes;
   };
 
   bool plain = false;
@@ -72,23 +95,54 @@ struct PlainRecordPlan {
 /// How the stored fields of one class of object are copied: each at its offset from the start of the object,
 /// found once for the class, so that neither a field's locator nor a look-up of its class's part runs for
 /// each. Plain values, also those of plain records, are copied in place; any other field goes through the
-/// copier as before.
+/// copier as before. Flags and numbers that lie side by side, as a vector's parts or a run of settings do,
+/// are copied as one stretch of bytes.
 struct ObjectPlan {
   struct Step {
     std::ptrdiff_t offset;
-    /// Null for a field that the copier takes by its type.
+    /// Null for a field that the copier takes by its type, and for a stretch of bytes.
     void (*copy)(void* to, const void* from);
     const Type* type;
+    /// Of a stretch of flags and numbers, copied as they are; 0 for any other step.
+    size_t bytes = 0;
   };
 
   std::vector<Step> steps;
 };
 
 /// The plans found so far, by record and by class of object. A record's layout is its C++ type's, and an
-/// object's its exact class's, so the offsets that one example gives hold for all.
+/// object's its exact class's, so the offsets that one example gives hold for all, in every world: a plan
+/// follows from its class alone, which lasts as long as the process.
 class PlainRecordPlans {
  public:
+  /// This thread's. A copy meets the same few classes and records again and again, so the last ones found
+  /// are kept at hand.
+  static PlainRecordPlans& OfThisThread() {
+    thread_local PlainRecordPlans plans;
+    return plans;
+  }
+
   const PlainRecordPlan& Of(const Type& record, const void* example) {
+    for (const auto& [type, plan] : recentPlans) {
+      if (type == &record) return *plan;
+    }
+    const PlainRecordPlan& plan = Find(record, example);
+    recentPlans[nextRecent++ % recentPlans.size()] = {&record, &plan};
+    return plan;
+  }
+
+  /// `example` is an object of exactly this class, at its start.
+  const ObjectPlan& OfObject(Place example) {
+    for (const auto& [type, plan] : recentObjectPlans) {
+      if (type == example.type) return *plan;
+    }
+    const ObjectPlan& plan = FindObject(example);
+    recentObjectPlans[nextRecentObject++ % recentObjectPlans.size()] = {example.type, &plan};
+    return plan;
+  }
+
+ private:
+  const PlainRecordPlan& Find(const Type& record, const void* example) {
     const auto [entry, isNew] = plans.try_emplace(&record);
     if (isNew) {
       const char* start = static_cast<const char*>(example);
@@ -98,45 +152,43 @@ class PlainRecordPlans {
     return entry->second;
   }
 
-  /// `example` is an object of exactly this class, at its start.
-  const ObjectPlan& OfObject(Place example) {
-    const auto [entry, isNew] = objectPlans.try_emplace(example.type);
-    if (isNew) {
-      std::vector<ObjectPlan::Step>& steps = entry->second.steps;
-      const char* start = static_cast<const char*>(example.address);
-      const Type* part = nullptr;
-      void* partAddress = nullptr;
-      for (const Field& field : example.type->fields) {
-        if (!field.stored) continue;
-        if (field.declaringType != part) {
-          part = field.declaringType;
-          partAddress = example.type->Upcast(example.address, *part);
-          if (!partAddress) {
-            throw CastError(fmt::format("A {} has no part {}", example.type->name, part->name));
-          }
+  const ObjectPlan& FindObject(Place example) {
+    if (const auto known = objectPlans.find(example.type); known != objectPlans.end()) return known->second;
+    // Kept only once complete: a class whose part cannot be found gets no plan.
+    ObjectPlan plan;
+    std::vector<ObjectPlan::Step>& steps = plan.steps;
+    const char* start = static_cast<const char*>(example.address);
+    const Type* part = nullptr;
+    void* partAddress = nullptr;
+    for (const Field& field : example.type->fields) {
+      if (!field.stored) continue;
+      if (field.declaringType != part) {
+        part = field.declaringType;
+        partAddress = example.type->Upcast(example.address, *part);
+        if (!partAddress) {
+          throw CastError(fmt::format("A {} has no part {}", example.type->name, part->name));
         }
-        void* at = field.locate(partAddress);
-        const std::ptrdiff_t offset = static_cast<const char*>(at) - start;
-        const Type& type = *field.type;
-        if (type.kind == TypeKind::Record) {
-          const PlainRecordPlan& record = Of(type, at);
-          if (record.plain) {
-            for (const PlainRecordPlan::Step& step : record.steps) {
-              steps.push_back({offset + step.offset, step.copy, &type});
-            }
-            continue;
+      }
+      void* at = field.locate(partAddress);
+      const std::ptrdiff_t offset = static_cast<const char*>(at) - start;
+      const Type& type = *field.type;
+      if (type.kind == TypeKind::Record) {
+        const PlainRecordPlan& record = Of(type, at);
+        if (record.plain) {
+          for (const PlainRecordPlan::Step& step : record.steps) {
+            AddStep(steps, {offset + step.offset, step.copy, &type, step.bytes});
           }
-        } else if (IsPlainValue(type.kind)) {
-          if (type.ops.copy) steps.push_back({offset, type.ops.copy, &type});
           continue;
         }
-        steps.push_back({offset, nullptr, &type});
+      } else if (IsPlainValue(type.kind)) {
+        if (type.ops.copy) AddStep(steps, {offset, type.ops.copy, &type, BytesOf(type)});
+        continue;
       }
+      steps.push_back({offset, nullptr, &type});
     }
-    return entry->second;
+    return objectPlans.emplace(example.type, std::move(plan)).first->second;
   }
 
- private:
   static bool AddValues(const Type& record, const char* start, void* address,
                         std::vector<PlainRecordPlan::Step>& values) {
     for (const Field& field : record.fields) {
@@ -148,12 +200,44 @@ class PlainRecordPlans {
       if (type.kind == TypeKind::Record) {
         if (!AddValues(type, start, at, values)) return false;
       } else if (IsPlainValue(type.kind)) {
-        if (type.ops.copy) values.push_back({static_cast<const char*>(at) - start, type.ops.copy});
+        if (type.ops.copy)
+          values.push_back({static_cast<const char*>(at) - start, type.ops.copy, BytesOf(type)});
       } else {
         return false;
       }
     }
     return true;
+  }
+
+  /// A flag or a number that lies right after the stretch before joins it.
+  static void AddStep(std::vector<ObjectPlan::Step>& steps, ObjectPlan::Step step) {
+    if (step.bytes) {
+      ObjectPlan::Step* last = steps.empty() ? nullptr : &steps.back();
+      if (last && last->bytes && last->offset + static_cast<std::ptrdiff_t>(last->bytes) == step.offset) {
+        last->bytes += step.bytes;
+        return;
+      }
+      step.copy = nullptr;
+      step.type = nullptr;
+    }
+    steps.push_back(step);
+  }
+
+  /// The size of a flag or a number, whose copy is a copy of its bytes; 0 for any other value.
+  static size_t BytesOf(const Type& type) {
+    const bool scalar =
+        type.kind == TypeKind::Bool || type.kind == TypeKind::Integer || type.kind == TypeKind::Real;
+    return scalar && type.info
+               ? SizeAmong<bool, char, signed char, unsigned char, short, unsigned short, int, unsigned, long,
+                           unsigned long, long long, unsigned long long, float, double>(*type.info)
+               : 0;
+  }
+
+  template <class... Scalars>
+  static size_t SizeAmong(const std::type_info& info) {
+    size_t size = 0;
+    (void)((info == typeid(Scalars) && (size = sizeof(Scalars), true)) || ...);
+    return size;
   }
 
   static bool IsPlainValue(TypeKind kind) {
@@ -169,8 +253,13 @@ class PlainRecordPlans {
     }
   }
 
+  // Nodes of a hash table stay where they are, so the recent entries can point into them.
   std::unordered_map<const Type*, PlainRecordPlan> plans;
   std::unordered_map<const Type*, ObjectPlan> objectPlans;
+  std::array<std::pair<const Type*, const PlainRecordPlan*>, 4> recentPlans{};
+  size_t nextRecent = 0;
+  std::array<std::pair<const Type*, const ObjectPlan*>, 4> recentObjectPlans{};
+  size_t nextRecentObject = 0;
 };
 
 /// Copies a set of objects that may refer to each other: pair them all up, then `Finish`.
@@ -184,8 +273,9 @@ class Copier {
     GameObject& copy = GameObject::Create(original.Name(), parent);
     copy.SetActive(original.ActiveSelf());
     copy.SetLayer(original.Layer());
-    copy.SetTag(original.Tag());
-    copyOf.Set(original.InstanceId(), copy.GetHandle());
+    // Nearly every object keeps the tag a new one has: copying it would only copy the same text again.
+    if (original.Tag() != copy.Tag()) copy.SetTag(original.Tag());
+    copyOf.Add(original.InstanceId(), copy.GetHandle());
     for (Component* component : original.Components())
       Pair(*component, copy.AddComponent(component->GetType()));
     for (const Transform* child : original.GetTransform().ChildSpan()) {
@@ -196,22 +286,20 @@ class Copier {
 
   /// References to the object and its components come out empty, as to an object that is gone.
   void Leave(const GameObject& original) {
-    copyOf.Set(original.InstanceId(), Handle());
-    for (const Component* component : original.Components()) copyOf.Set(component->InstanceId(), Handle());
+    copyOf.Add(original.InstanceId(), Handle());
+    for (const Component* component : original.Components()) copyOf.Add(component->InstanceId(), Handle());
   }
 
   void Pair(Tracked& original, Tracked& copy) {
-    copyOf.Set(original.InstanceId(), copy.GetHandle());
-    // An object comes with its transform and usually a component or two: grow once, not at each.
-    if (pairs.empty()) pairs.reserve(kFirstPairs);
-    pairs.emplace_back(&original, &copy);
+    copyOf.Add(original.InstanceId(), copy.GetHandle());
+    pairs.Add(original, copy);
   }
 
   void Finish() {
-    for (const auto& [original, copy] : pairs) CopyObject(*original, *copy);
+    pairs.ForEach([&](Tracked& original, Tracked& copy) { CopyObject(original, copy); });
     for (const auto& [place, target] : backLinks) place.Set(Remapped(target));
     for (const Value& owned : ownedCopies) AfterLoad(*owned.AsHandle().Target());
-    for (const auto& [original, copy] : pairs) AfterLoad(*copy);
+    pairs.ForEach([](Tracked&, Tracked& copy) { AfterLoad(copy); });
   }
 
   Object& CopyOf(const Object& original) const {
@@ -233,22 +321,15 @@ class Copier {
     if (from.type != to.type) return CopyFields(from, to);
     const auto* source = static_cast<const char*>(from.address);
     auto* target = static_cast<char*>(to.address);
-    for (const ObjectPlan::Step& step : ObjectPlanOf(from).steps) {
-      if (step.copy) {
+    for (const ObjectPlan::Step& step : PlainRecordPlans::OfThisThread().OfObject(from).steps) {
+      if (step.bytes) {
+        std::memcpy(target + step.offset, source + step.offset, step.bytes);
+      } else if (step.copy) {
         step.copy(target + step.offset, source + step.offset);
       } else {
         Copy({const_cast<char*>(source) + step.offset, *step.type}, {target + step.offset, *step.type});
       }
     }
-  }
-
-  const ObjectPlan& ObjectPlanOf(Place example) {
-    for (const auto& [type, plan] : recentObjectPlans) {
-      if (type == example.type) return *plan;
-    }
-    const ObjectPlan& plan = WorldState<PlainRecordPlans>().OfObject(example);
-    recentObjectPlans[nextRecentObject++ % recentObjectPlans.size()] = {example.type, &plan};
-    return plan;
   }
 
   /// Fields come grouped by the class that declares them, so each class's part of the two objects is found
@@ -289,22 +370,12 @@ class Copier {
   }
 
   void CopyRecord(Place from, Place to) {
-    const PlainRecordPlan& plan = PlanOf(*from.type, from.address);
+    const PlainRecordPlan& plan = PlainRecordPlans::OfThisThread().Of(*from.type, from.address);
     if (!plan.plain) return CopyFields(from, to);
     const auto* source = static_cast<const char*>(from.address);
     auto* target = static_cast<char*>(to.address);
     for (const PlainRecordPlan::Step& step : plan.steps)
       step.copy(target + step.offset, source + step.offset);
-  }
-
-  /// A copy meets the same few records again and again, so the last ones are kept here.
-  const PlainRecordPlan& PlanOf(const Type& record, const void* example) {
-    for (const auto& [type, plan] : recentPlans) {
-      if (type == &record) return *plan;
-    }
-    const PlainRecordPlan& plan = WorldState<PlainRecordPlans>().Of(record, example);
-    recentPlans[nextRecent++ % recentPlans.size()] = {&record, &plan};
-    return plan;
   }
 
   void CopyItems(Place from, Place to) {
@@ -352,7 +423,7 @@ class Copier {
       return Remapped(owned);
     }
     const Value copy = original->GetType().ops.makeShared();
-    copyOf.Set(original->InstanceId(), copy.AsHandle());
+    copyOf.Add(original->InstanceId(), copy.AsHandle());
     CopyObject(*original, *copy.AsHandle().Target());
     return ownedCopies.emplace_back(copy);
   }
@@ -362,19 +433,8 @@ class Copier {
     return copy ? Value(*copy) : value;
   }
 
-  static constexpr size_t kFirstPairs = 8;
-  /// Enough for the lists of a copy of a few objects, so that those take nothing from the heap; a larger copy
-  /// goes on to the heap.
-  static constexpr size_t kScratchBytes = 1024;
-
-  alignas(std::max_align_t) std::array<std::byte, kScratchBytes> scratch;
-  std::pmr::monotonic_buffer_resource memory{scratch.data(), scratch.size()};
-  std::array<std::pair<const Type*, const PlainRecordPlan*>, 4> recentPlans{};
-  size_t nextRecent = 0;
-  std::array<std::pair<const Type*, const ObjectPlan*>, 4> recentObjectPlans{};
-  size_t nextRecentObject = 0;
-  CopyIndex copyOf{memory};
-  std::pmr::vector<std::pair<Tracked*, Tracked*>> pairs{&memory};
+  CopyIndex copyOf;
+  PairList pairs;
   std::vector<Value> ownedCopies;
   std::vector<std::pair<Place, Value>> backLinks;
 };

@@ -49,7 +49,9 @@ void MiscServicesTestPanel::Describe(base::TypeBuilder<MiscServicesTestPanel>& t
 }
 
 void MiscServicesTestPanel::OnStartup() {
-  InitialDate = base::DateTime(1997, 5, 11);
+  // Worked out from the calendar once, not at every start.
+  static const base::DateTime kInitialDate(1997, 5, 11);
+  InitialDate = kInitialDate;
   engine::Debug::Log(kStartedLog);
   const StartupHandlers& handlers = engine::WorldState<StartupHandlers>();
   if (const base::Ref<ServiceWrapperC3> states = ServiceWrapperC3::Instance())
