@@ -1,5 +1,6 @@
 #include "engine/assets/Prefab.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,30 @@ struct Herald : Bearer {
 
   std::string call;
   Ref<Transform> banner;
+};
+
+/// Flags and numbers of several sizes side by side, with one among them that copies leave alone.
+struct Gauge : Behaviour {
+  static void Describe(TypeBuilder<Gauge>& type) {
+    type.Base<Behaviour>()
+        .Field("armed", &Gauge::armed)
+        .Field("sealed", &Gauge::sealed)
+        .Field("notch", &Gauge::notch)
+        .Field("count", &Gauge::count)
+        .TransientField("reading", &Gauge::reading)
+        .Field("limit", &Gauge::limit)
+        .Field("span", &Gauge::span)
+        .Field("total", &Gauge::total);
+  }
+
+  bool armed = false;
+  bool sealed = false;
+  int16_t notch = 0;
+  int32_t count = 0;
+  float reading = 0;
+  float limit = 0;
+  double span = 0;
+  int64_t total = 0;
 };
 
 class Prefabs : public WorldTest {
@@ -195,6 +220,32 @@ TEST_F(Prefabs, ACopyTakesEveryStoredValueOfARecordAndLeavesTheOthers) {
     }
     EXPECT_THAT(copy.roster.names, ElementsAre("Ada", "Brun"));
     EXPECT_EQ(copy.roster.size, 2);
+  }
+}
+
+TEST_F(Prefabs, ACopyTakesFlagsAndNumbersThatLieSideBySideAndLeavesTheOneBetweenThem) {
+  RegisterTypes<Gauge>();
+  Gauge& original = Spawn<Gauge>("Gauge");
+  original.armed = true;
+  original.sealed = true;
+  original.notch = -300;
+  original.count = 70000;
+  original.reading = 2.5f;
+  original.limit = 0.125f;
+  original.span = -1e300;
+  original.total = (int64_t{1} << 40) + 3;
+
+  // Twice: the second copy goes by the plan that the first one found.
+  for (int round = 0; round < 2; ++round) {
+    const Gauge& copy = Instantiate(original);
+    EXPECT_TRUE(copy.armed) << round;
+    EXPECT_TRUE(copy.sealed);
+    EXPECT_EQ(copy.notch, -300);
+    EXPECT_EQ(copy.count, 70000);
+    EXPECT_EQ(copy.reading, 0) << "not stored, so not copied";
+    EXPECT_EQ(copy.limit, 0.125f);
+    EXPECT_EQ(copy.span, -1e300);
+    EXPECT_EQ(copy.total, 1099511627779);
   }
 }
 
