@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -164,8 +163,7 @@ class PluginMonoSingleton : public SingletonBehaviour {
     if (slot.quitting) return nullptr;
     // Services die with their scene and are made again in the next one, so the search usually finds
     // nothing; with no `T` in existence there is nothing it could find.
-    if (!slot.instance)
-      slot.instance = Existing().load(std::memory_order_relaxed) ? FindObjectOfType<T>() : nullptr;
+    if (!slot.instance) slot.instance = existing > 0 ? FindObjectOfType<T>() : nullptr;
     if (!slot.instance && !slot.IsQuitting()) {
       slot.instance = GameObject::Create().AddComponent<T>();
       slot.instance->NameAfter(typeid(T));
@@ -180,20 +178,16 @@ class PluginMonoSingleton : public SingletonBehaviour {
   static void DestroyInstance() { GetSlot() = {.quitting = true}; }
 
  protected:
-  PluginMonoSingleton() { Existing().fetch_add(1, std::memory_order_relaxed); }
-  PluginMonoSingleton(const PluginMonoSingleton& other) : SingletonBehaviour(other) {
-    Existing().fetch_add(1, std::memory_order_relaxed);
-  }
+  PluginMonoSingleton() { ++existing; }
+  PluginMonoSingleton(const PluginMonoSingleton& other) : SingletonBehaviour(other) { ++existing; }
   PluginMonoSingleton& operator=(const PluginMonoSingleton&) = default;
-  ~PluginMonoSingleton() override { Existing().fetch_sub(1, std::memory_order_relaxed); }
+  ~PluginMonoSingleton() override { --existing; }
 
  private:
   static Slot<T>& GetSlot() { return WorldState<Slot<T>>(); }
-  /// How many `T` objects there are, in every world: whatever the search could find is among them.
-  static std::atomic<size_t>& Existing() {
-    static std::atomic<size_t> count{0};
-    return count;
-  }
+  /// How many `T` objects there are, in every world: whatever the search could find is among them. Like
+  /// every engine object, they are made and destroyed on the main thread only.
+  static inline size_t existing = 0;
 };
 
 /// A plain object that is made on first use and lasts until `Release`, or as long as the world.

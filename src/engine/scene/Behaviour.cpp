@@ -10,20 +10,30 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
-#include "engine/scene/WorldState.h"
 
 namespace engine {
 namespace {
 
-/// The phases whose callback a class leaves to the default. Whether it does is a fact of the class, so the
-/// first of its components to reach a default tells it for all: those made later do not join that phase's
-/// list only to be taken off again in their first frame.
-struct DeclinedByClass {
-  std::unordered_map<const std::type_info*, std::array<bool, kUpdatePhaseCount>> phases;
-};
+using Phases = std::array<bool, kUpdatePhaseCount>;
 
-std::array<bool, kUpdatePhaseCount>& DeclinedBy(const Behaviour& behaviour) {
-  return WorldState<DeclinedByClass>().phases[&typeid(behaviour)];
+/// The phases whose callback a class leaves to the default. Whether it does is a fact of the class, the same
+/// in every world, so the first of its components to reach a default tells it for all: those made later do
+/// not join that phase's list only to be taken off again in their first frame.
+Phases& DeclinedBy(const Behaviour& behaviour) {
+  // Every start asks, and hashing the class cost more than the rest of joining the lists: the class last
+  // asked about at each of a few places is kept in front of the table. Classes live as long as the process,
+  // and components are made and started on the main thread only.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    Phases* phases = nullptr;
+  };
+  constexpr size_t kRecent = 16;
+  static std::array<Recent, kRecent> recent;
+  static auto& byClass = *new std::unordered_map<const std::type_info*, Phases>;
+  const std::type_info* const type = &typeid(behaviour);
+  Recent& entry = recent[std::hash<const std::type_info*>()(type) / alignof(std::type_info) % kRecent];
+  if (entry.type != type) entry = {type, &byClass[type]};
+  return *entry.phases;
 }
 
 }  // namespace
@@ -113,7 +123,7 @@ void Behaviour::RunStart() {
 }
 
 void Behaviour::JoinUpdates() {
-  const std::array<bool, kUpdatePhaseCount>& declinedByClass = DeclinedBy(*this);
+  const Phases& declinedByClass = DeclinedBy(*this);
   for (UpdateList& list : World::Current().UpdateLists()) {
     const auto phase = static_cast<size_t>(list.Phase());
     if (!lifeCycle.declined[phase] && !declinedByClass[phase]) list.Add(*this);

@@ -141,21 +141,28 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
       .Method("SetActive", &GameObject::SetActive);
 }
 
-GameObject::GameObject(std::string name) { objectName = std::move(name); }
+GameObject::GameObject(std::string&& name) {
+  objectName = std::move(name);
+  // What `Attach` does for any component; a transform has no callbacks to bring in line.
+  transform.attachedTo = this;
+  components.push_back(&transform);
+  ++componentsVersion;
+}
 
-GameObject& GameObject::Make(std::string name) {
+GameObject& GameObject::Make(std::string&& name) {
+  World& world = World::Current();
   auto* object = new GameObject(std::move(name));
-  detail::Adopt(std::unique_ptr<Object>(object));
-  World::Current().AdoptHeld(object->transform);
-  object->Attach(object->transform);
+  world.Adopt(std::unique_ptr<Object>(object));
+  world.AdoptHeld(object->transform);
   return *object;
 }
 
 GameObject& GameObject::Create(std::string name, Ref<Transform> parent) {
   GameObject& object = Make(std::move(name));
-  object.transform.Link(parent.Get());
-  object.activeInHierarchy = !parent || parent->GetGameObject().activeInHierarchy;
-  if (parent) parent->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
+  Transform* const above = parent.Get();
+  object.transform.Link(above);
+  object.activeInHierarchy = !above || above->GetGameObject().activeInHierarchy;
+  if (above) above->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
   return object;
 }
 
@@ -250,9 +257,15 @@ void GameObject::Wake() {
 Component& GameObject::AddComponent(const Type& type) {
   if (type == TypeOf<Transform>()) return transform;
   if (type == TypeOf<RectTransform>()) return GetRectTransform();
-  if (!TypeOf<Component>().IsAssignableFrom(type)) throw ArgumentError(type.name + " is not a component");
-  // A component is an object, so what `CreateObject` would ask of the class again is known.
-  if (!type.ops.makeOwned) throw ArgumentError("A " + type.name + " cannot be created by its type");
+  // A copy adds the same few classes again and again, and a class's place among the types is settled once
+  // it is described: the last one that passed is not checked again.
+  static const Type* lastPassed = nullptr;
+  if (&type != lastPassed) {
+    if (!TypeOf<Component>().IsAssignableFrom(type)) throw ArgumentError(type.name + " is not a component");
+    // A component is an object, so what `CreateObject` would ask of the class again is known.
+    if (!type.ops.makeOwned) throw ArgumentError("A " + type.name + " cannot be created by its type");
+    lastPassed = &type;
+  }
   auto* component = static_cast<Component*>(type.ops.makeOwned().release());
   detail::Adopt(std::unique_ptr<Object>(component));
   Attach(*component);

@@ -108,8 +108,8 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   friend class Transform;
   friend class World;
 
-  explicit GameObject(std::string name);
-  static GameObject& Make(std::string name);
+  explicit GameObject(std::string&& name);
+  static GameObject& Make(std::string&& name);
 
   void Attach(Component& component);
   void Detach(Component& component);

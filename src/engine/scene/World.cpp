@@ -14,8 +14,6 @@ constexpr float kFixedStep = 0.02f;
 // After a stall the game slows down rather than jump.
 constexpr float kLongestFrame = 1.0f / 3;
 
-constinit World* current = nullptr;
-
 class FrameClock final : public Clock {
  public:
   FrameClock(DateTime start, const World::Times& times) : start(start), times(times) {}
@@ -62,12 +60,7 @@ World::~World() {
   current = nullptr;
 }
 
-World& World::Current() {
-  if (!current) throw StateError("No world is running");
-  return *current;
-}
-
-bool World::Exists() { return current != nullptr; }
+void World::ThrowNone() { throw StateError("No world is running"); }
 
 void World::RunFrame(float seconds) {
   AdvanceTime(seconds);

@@ -62,8 +62,12 @@ class World {
   ~World();
 
   /// Throws when no world is running.
-  static World& Current();
-  static bool Exists();
+  static World& Current() {
+    if (!current) [[unlikely]]
+      ThrowNone();
+    return *current;
+  }
+  static bool Exists() { return current != nullptr; }
 
   const WorldSettings& Settings() const { return settings; }
   const Clock& GetClock() const { return *clock; }
@@ -119,6 +123,10 @@ class World {
   friend void detail::Adopt(std::unique_ptr<Object>);
   friend void* detail::FindState(size_t);
   friend void* detail::AddState(size_t, std::shared_ptr<void>);
+
+  // Nearly every step of making and waking objects asks for it, so finding it is inline.
+  static inline constinit World* current = nullptr;
+  [[noreturn]] static void ThrowNone();
 
   Scheduler& GetScheduler() { return scheduler; }
   std::span<UpdateList> UpdateLists() { return updateLists; }
