@@ -97,7 +97,7 @@ Vector2 BeginScrollView(Vector2 position, Options options) {
   GuiPass& pass = GuiPass::Current();
   const Rect view = Innermost().Take({options.width.value_or(Screen::Width() - Innermost().Next().x - kGap),
                                       options.height.value_or(Screen::Height() / 2)});
-  pass.AddQuad(view, nullptr, kScrollViewColor * pass.backgroundColor);
+  pass.AddQuad(view, nullptr, kScrollViewColor * pass.BackgroundColor());
 
   const size_t number = flow.scrollViewCount++;
   if (number == flow.contentHeights.size()) flow.contentHeights.push_back(Mathf::kInfinity);
