@@ -346,31 +346,62 @@ namespace {
 
 // The ways of a control that `TryShow` leaves, apart so that the controls' own path calls nothing.
 
-[[gnu::noinline]] void ShowLabel(Rect rect, std::string_view text, const GUIStyle& style) {
+[[gnu::noinline]] void LabelElsewise(Rect rect, std::string_view text, const GUIStyle& style) {
   GuiPass::Current().ShowControl(GuiControl::Kind::Label, rect, text, style);
 }
 
-[[gnu::noinline]] bool ShowButton(Rect rect, std::string_view text, const GUIStyle& style) {
+[[gnu::noinline]] bool ButtonElsewise(Rect rect, std::string_view text, const GUIStyle& style) {
   GuiPass& pass = GuiPass::Current();
   pass.ShowControl(GuiControl::Kind::Button, rect, text, style);
   return pass.enabled && pass.IsClicked(rect);
 }
 
+[[gnu::noinline]] void LabelInANewSkin(Rect rect, std::string_view text) {
+  LabelElsewise(rect, text, GUI::Skin().label);
+}
+
+[[gnu::noinline]] bool ButtonInANewSkin(Rect rect, std::string_view text) {
+  return ButtonElsewise(rect, text, GUI::Skin().button);
+}
+
 }  // namespace
 
-void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass* const pass = GuiPass::running;
+[[gnu::always_inline]] inline void GuiPass::ShowLabel(Rect rect, std::string_view text,
+                                                      const GUIStyle& style) {
+  GuiPass* const pass = running;
   if (pass && pass->TryShow(GuiControl::Kind::Label, rect, text, style)) [[likely]]
     return;
-  ShowLabel(rect, text, style);
+  LabelElsewise(rect, text, style);
+}
+
+[[gnu::always_inline]] inline bool GuiPass::ShowButton(Rect rect, std::string_view text,
+                                                       const GUIStyle& style) {
+  // A click is only possible in a frame in which the button was released.
+  GuiPass* const pass = running;
+  if (pass && !pass->released && pass->TryShow(GuiControl::Kind::Button, rect, text, style)) [[likely]]
+    return false;
+  return ButtonElsewise(rect, text, style);
+}
+
+void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass::ShowLabel(rect, text, style);
+}
+
+void GUI::Label(Rect rect, std::string_view text) {
+  // The skin is made on its first use, off the path of the controls that find it.
+  if (const GUISkin* const skin = detail::runningSkin) [[likely]]
+    return GuiPass::ShowLabel(rect, text, skin->label);
+  LabelInANewSkin(rect, text);
 }
 
 bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style) {
-  // A click is only possible in a frame in which the button was released.
-  GuiPass* const pass = GuiPass::running;
-  if (pass && !pass->released && pass->TryShow(GuiControl::Kind::Button, rect, text, style)) [[likely]]
-    return false;
-  return ShowButton(rect, text, style);
+  return GuiPass::ShowButton(rect, text, style);
+}
+
+bool GUI::Button(Rect rect, std::string_view text) {
+  if (const GUISkin* const skin = detail::runningSkin) [[likely]]
+    return GuiPass::ShowButton(rect, text, skin->button);
+  return ButtonInANewSkin(rect, text);
 }
 
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }

@@ -148,8 +148,13 @@ class GuiPass {
   /// The whole of `Show` when it needs no call: there is room, and the control's kind took the same look
   /// last. Otherwise it does nothing and returns false.
   bool TryShow(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
+  /// What `GUI::Label` and `GUI::Button` do, written out in each of them.
+  static void ShowLabel(Rect rect, std::string_view text, const GUIStyle& style);
+  static bool ShowButton(Rect rect, std::string_view text, const GUIStyle& style);
   friend void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style);
+  friend void GUI::Label(Rect rect, std::string_view text);
   friend bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style);
+  friend bool GUI::Button(Rect rect, std::string_view text);
 
   /// What `ShowControl` and the controls share, in one piece so that a control's whole note is one call.
   size_t Show(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
