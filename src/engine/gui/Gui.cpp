@@ -61,9 +61,9 @@ Color BackgroundColor() { return GuiPass::Current().BackgroundColor(); }
 
 void SetBackgroundColor(Color color) { GuiPass::Current().SetBackgroundColor(color); }
 
-bool Enabled() { return GuiPass::Current().enabled; }
+bool Enabled() { return GuiPass::Current().Enabled(); }
 
-void SetEnabled(bool enabled) { GuiPass::Current().enabled = enabled; }
+void SetEnabled(bool enabled) { GuiPass::Current().SetEnabled(enabled); }
 
 void DrawTexture(Rect rect, Ref<Texture> texture) {
   if (texture) GuiPass::Current().AddQuad(rect, texture, Color::White());

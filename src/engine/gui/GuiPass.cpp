@@ -124,7 +124,7 @@ GuiPass::GuiPass() {
     lastLook[kind] = static_cast<uint32_t>(kind);
   }
   lookCount = 2;
-  paints.resize(8, {Color::White(), Color::White()});
+  settings.resize(8);
   quads.resize(8);
   controls.reserve(32);
   texts.resize(1024);
@@ -153,10 +153,8 @@ void GuiPass::Begin() {
   publishedCount = 0;
   CarryLooks();
   quadCount = 0;
-  paint = 0;
-  paints[0] = {Color::White(), Color::White()};
-  enabled = true;
-  clip.reset();
+  setting = 0;
+  settings[0] = {};
   Sample();
   if (Input::GetMouseButtonDown(0)) pressPosition = mouse;
 }
@@ -171,24 +169,42 @@ GuiPass::Entry& GuiPass::NextEntry(Rect rect, Role role) {
     GrowEntries();
   Entry& entry = entries[entryCount++];
   entry.rect = rect;
-  entry.clip = clip;
   entry.control = Entry::kNoControl;
-  entry.paint = paint;
+  entry.setting = setting;
   entry.role = role;
-  entry.enabled = enabled;
   return entry;
 }
 
-void GuiPass::AddPaint(Paint next) {
-  if (paint + 1 == paints.size()) paints.resize(2 * paints.size());
-  paints[++paint] = next;
+void GuiPass::AddSetting(Setting next) {
+  if (setting + 1 == settings.size()) settings.resize(2 * settings.size());
+  settings[++setting] = next;
 }
 
-void GuiPass::SetColor(Color color) { AddPaint({color, paints[paint].background}); }
+void GuiPass::SetColor(Color color) {
+  Setting next = settings[setting];
+  next.color = color;
+  AddSetting(next);
+}
 
-void GuiPass::SetBackgroundColor(Color color) { AddPaint({paints[paint].color, color}); }
+void GuiPass::SetBackgroundColor(Color color) {
+  Setting next = settings[setting];
+  next.background = color;
+  AddSetting(next);
+}
 
-Color GuiPass::Shade(const Entry& entry) { return entry.enabled ? Color::White() : kGreyed; }
+void GuiPass::SetEnabled(bool enabled) {
+  Setting next = settings[setting];
+  next.enabled = enabled;
+  AddSetting(next);
+}
+
+void GuiPass::SetClip(std::optional<Rect> clip) {
+  Setting next = settings[setting];
+  next.clip = clip;
+  AddSetting(next);
+}
+
+Color GuiPass::Shade(const Entry& entry) const { return SettingOf(entry).enabled ? Color::White() : kGreyed; }
 
 uint32_t GuiPass::AddLook(const GUIStyle& style) {
   if (lookCount == looks.size()) looks.resize(2 * looks.size());
@@ -229,7 +245,7 @@ void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color ti
     const Entry& shown = entries[index];
     if (shown.control == Entry::kNoControl || shown.control > control) continue;
     if (shown.control < control) return;
-    if (shown.textSize == 0 || (clip && !clip->Overlaps(rect))) return;
+    if (shown.textSize == 0 || (Clip() && !Clip()->Overlaps(rect))) return;
     const uint32_t start = shown.textStart;
     const uint32_t size = shown.textSize;
     GUIStyle look = style;
@@ -252,15 +268,16 @@ bool GuiPass::Holds(Rect rect, const std::optional<Rect>& within, Vector2 screen
          screenPoint.y < bottom + shown.height;
 }
 
-bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, clip, mouse); }
+bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, Clip(), mouse); }
 
 bool GuiPass::IsClicked(Rect rect) const {
-  return released && IsUnderMouse(rect) && pressPosition && Holds(rect, clip, *pressPosition);
+  return released && IsUnderMouse(rect) && pressPosition && Holds(rect, Clip(), *pressPosition);
 }
 
 bool GuiPass::Hovered(const Entry& entry, const GUIStyle& look) const {
   // The pointer is read once a pass, so this is what a test while the control was shown would have said.
-  return entry.enabled && look.hoverTextColor.a > 0 && Holds(entry.rect, entry.clip, mouse);
+  const Setting& shown = SettingOf(entry);
+  return shown.enabled && look.hoverTextColor.a > 0 && Holds(entry.rect, shown.clip, mouse);
 }
 
 void GuiPass::GrowTexts(size_t size) {
@@ -283,10 +300,8 @@ void GuiPass::GrowTexts(size_t size) {
   CopyText(texts.data() + textSize, text);
   Entry& entry = entries[entryCount++];
   entry.rect = rect;
-  entry.clip = clip;
-  entry.paint = paint;
+  entry.setting = setting;
   entry.role = Role::Control;
-  entry.enabled = enabled;
   entry.textStart = static_cast<uint32_t>(textSize);
   entry.textSize = static_cast<uint32_t>(text.size());
   entry.control = static_cast<uint32_t>(controlCount++);
@@ -313,8 +328,9 @@ void GuiPass::Publish() const {
     GuiControl& control = controls[entry.control];
     control.kind = entry.kind;
     control.rect = entry.rect;
-    control.enabled = entry.enabled;
-    control.shown = entry.clip ? entry.rect.Intersection(*entry.clip) : entry.rect;
+    const Setting& shown = SettingOf(entry);
+    control.enabled = shown.enabled;
+    control.shown = shown.clip ? entry.rect.Intersection(*shown.clip) : entry.rect;
     // Those who look mostly look at the same texts frame after frame: comparing is cheaper than copying.
     const std::string_view text = TextOf(entry);
     if (!SameText(control.text, text)) control.text.assign(text);
@@ -324,7 +340,7 @@ void GuiPass::Publish() const {
 
 [[gnu::always_inline]] inline size_t GuiPass::Show(GuiControl::Kind kind, Rect rect, std::string_view text,
                                                    const GUIStyle& style) {
-  // Its background and its text are drawn from its look and its paint as `AddQuad` and then `AddText` would
+  // Its background and its text are drawn from its look and its setting as `AddQuad` and then `AddText` would
   // add them; the hover look is chosen when it is drawn.
   return Note(kind, rect, text, LookOf(kind, style)).control;
 }
@@ -353,7 +369,7 @@ namespace {
 [[gnu::noinline]] bool ButtonElsewise(Rect rect, std::string_view text, const GUIStyle& style) {
   GuiPass& pass = GuiPass::Current();
   pass.ShowControl(GuiControl::Kind::Button, rect, text, style);
-  return pass.enabled && pass.IsClicked(rect);
+  return pass.Enabled() && pass.IsClicked(rect);
 }
 
 [[gnu::noinline]] void LabelInANewSkin(Rect rect, std::string_view text) {
@@ -410,7 +426,8 @@ void GuiPass::Draw(DrawContext& context) const {
   for (size_t index = 0; index < entryCount; ++index) {
     const Entry& entry = entries[index];
     if (entry.look == Entry::kNoLook) continue;
-    const std::optional<Rect> screenClip = entry.clip ? std::optional(ToScreen(*entry.clip)) : std::nullopt;
+    const std::optional<Rect>& clip = SettingOf(entry).clip;
+    const std::optional<Rect> screenClip = clip ? std::optional(ToScreen(*clip)) : std::nullopt;
     if (entry.role == Role::Quad) {
       const Quad& quad = quads[entry.look];
       context.DrawQuad(ToScreen(entry.rect), {0, 0, 1, 1}, {},
@@ -424,14 +441,14 @@ void GuiPass::Draw(DrawContext& context) const {
     }
     // A control: as `AddQuad` would have tinted its background, and its text unless it has none or lies
     // outside the clip.
-    const Paint& paint = paints[entry.paint];
-    const Color background = look.background * paint.background;
+    const Setting& shown = SettingOf(entry);
+    const Color background = look.background * shown.background;
     if (!(background.a <= 0)) {
       context.DrawQuad(
           ToScreen(entry.rect), {0, 0, 1, 1}, {},
-          {.texture = nullptr, .tint = background * paint.color * Shade(entry), .clip = screenClip});
+          {.texture = nullptr, .tint = background * shown.color * Shade(entry), .clip = screenClip});
     }
-    if (entry.textSize > 0 && !(entry.clip && !entry.clip->Overlaps(entry.rect)))
+    if (entry.textSize > 0 && !(clip && !clip->Overlaps(entry.rect)))
       DrawText(context, entry, look, screenClip);
   }
 }
@@ -464,7 +481,7 @@ void GuiPass::DrawText(DrawContext& context, const Entry& entry, const GUIStyle&
                        Screen::Height() - RoundToInt(entry.rect.y + look.padding.top));
   context.Draw(
       vertices, indices, Matrix4x4::Translate(corner),
-      {.texture = atlas.GetTexture(), .tint = paints[entry.paint].color * Shade(entry), .clip = screenClip});
+      {.texture = atlas.GetTexture(), .tint = SettingOf(entry).color * Shade(entry), .clip = screenClip});
 }
 
 TextGenerationSettings TextSettingsOf(const GUIStyle& style, Vector2 size) {

@@ -15,7 +15,7 @@ class DrawContext;
 
 /// A control that this frame's immediate-mode code showed, for tools that look at the screen.
 struct GuiControl {
-  enum class Kind { Label, Button };
+  enum class Kind : uint8_t { Label, Button };
 
   Kind kind;
   /// From the top left of the screen, as it was given.
@@ -55,31 +55,34 @@ class GuiPass {
   static Vector2 ScreenPointOf(const GuiControl& control);
 
   /// Tints all that follows.
-  Color GetColor() const { return paints[paint].color; }
+  Color GetColor() const { return settings[setting].color; }
   void SetColor(Color color);
   /// Tints only the backgrounds.
-  Color BackgroundColor() const { return paints[paint].background; }
+  Color BackgroundColor() const { return settings[setting].background; }
   void SetBackgroundColor(Color color);
-
   /// Off, controls show greyed and take no click.
-  bool enabled = true;
+  bool Enabled() const { return settings[setting].enabled; }
+  void SetEnabled(bool enabled);
   /// Controls show, and take the mouse, only inside it.
-  std::optional<Rect> clip;
+  const std::optional<Rect>& Clip() const { return settings[setting].clip; }
+  void SetClip(std::optional<Rect> clip);
 
  private:
-  /// The tints of the pass as they stood when an entry was asked for. They change seldom, so an entry names
-  /// the pair instead of keeping its own.
-  struct Paint {
-    Color color;
-    Color background;
+  /// The tints, the clip and whether controls are on, as they stood when an entry was asked for. They change
+  /// seldom, so an entry names them instead of keeping its own.
+  struct Setting {
+    Color color = Color::White();
+    Color background = Color::White();
+    std::optional<Rect> clip;
+    bool enabled = true;
   };
 
   enum class Role : uint8_t {
-    /// A label or a button: its background and its text are drawn from its look and its paint.
+    /// A label or a button: its background and its text are drawn from its look and its setting.
     Control,
     /// A texture or a plain colour; `look` names its place in `quads`.
     Quad,
-    /// A text alone, in its look and its paint.
+    /// A text alone, in its look and its setting.
     Text,
   };
 
@@ -96,7 +99,6 @@ class GuiPass {
     static constexpr uint32_t kNoLook = ~0u;
 
     Rect rect;
-    std::optional<Rect> clip;
     /// Where its text lies in `texts`.
     uint32_t textStart = 0;
     uint32_t textSize = 0;
@@ -104,12 +106,10 @@ class GuiPass {
     uint32_t control = kNoControl;
     /// Its place in `looks`, or `kNoLook` for a control that draws nothing; a quad's place in `quads`.
     uint32_t look = kNoLook;
-    /// Its place in `paints`.
-    uint32_t paint = 0;
+    /// Its place in `settings`.
+    uint32_t setting = 0;
     GuiControl::Kind kind = GuiControl::Kind::Label;
     Role role = Role::Control;
-    /// Whether the pass's controls were on when it was shown.
-    bool enabled = true;
   };
 
   /// The one pass is found through here, not through the world's states, because every control asks for it.
@@ -124,12 +124,13 @@ class GuiPass {
                 std::optional<Rect> screenClip) const;
   /// Whether a screen point, from the bottom left, is on the part of `rect` inside `within`.
   bool Holds(Rect rect, const std::optional<Rect>& within, Vector2 screenPoint) const;
+  const Setting& SettingOf(const Entry& entry) const { return settings[entry.setting]; }
   /// What a disabled entry's colours are multiplied by, or white.
-  static Color Shade(const Entry& entry);
+  Color Shade(const Entry& entry) const;
   /// Whether the pointer was on the control when the pass read it, so that its text takes the hover colour.
   bool Hovered(const Entry& entry, const GUIStyle& look) const;
-  /// The entry that comes next, at its rectangle, with the clip, the paint and whether controls are on: those
-  /// of earlier frames are kept and filled again.
+  /// The entry that comes next, at its rectangle and with the pass's setting: those of earlier frames are
+  /// kept and filled again.
   Entry& NextEntry(Rect rect, Role role);
   /// The place in `looks` of what `style` draws with: the last one that this kind of control took when it is
   /// the same, else a copy.
@@ -137,7 +138,7 @@ class GuiPass {
   uint32_t AddLook(const GUIStyle& style);
   /// Keeps the last look of each kind for the next pass, in the first places, and lets it have the others.
   void CarryLooks();
-  void AddPaint(Paint paint);
+  void AddSetting(Setting setting);
   std::string_view TextOf(const Entry& entry) const {
     return {texts.data() + entry.textStart, entry.textSize};
   }
@@ -172,9 +173,9 @@ class GuiPass {
   size_t lookCount = 0;
   /// The last look of a label and of a button.
   uint32_t lastLook[2] = {};
-  std::vector<Paint> paints;
-  /// Which of `paints` holds now, the last of this pass; the ones before it are those of earlier entries.
-  uint32_t paint = 0;
+  std::vector<Setting> settings;
+  /// Which of `settings` holds now, the last of this pass; the ones before it are those of earlier entries.
+  uint32_t setting = 0;
   std::vector<Quad> quads;
   size_t quadCount = 0;
   /// `entries.size()`, kept so that the check for room is one compare.
