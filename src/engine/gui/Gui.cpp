@@ -53,17 +53,17 @@ GUISkin* detail::runningSkin = nullptr;
 
 GUISkin& detail::MakeSkin() { return WorldState<SkinState>().skin; }
 
-Color GetColor() { return GuiPass::Current().color; }
+Color GetColor() { return GuiPass::Current().GetColor(); }
 
-void SetColor(Color color) { GuiPass::Current().color = color; }
+void SetColor(Color color) { GuiPass::Current().SetColor(color); }
 
-Color BackgroundColor() { return GuiPass::Current().backgroundColor; }
+Color BackgroundColor() { return GuiPass::Current().BackgroundColor(); }
 
-void SetBackgroundColor(Color color) { GuiPass::Current().backgroundColor = color; }
+void SetBackgroundColor(Color color) { GuiPass::Current().SetBackgroundColor(color); }
 
-bool Enabled() { return GuiPass::Current().enabled; }
+bool Enabled() { return GuiPass::Current().Enabled(); }
 
-void SetEnabled(bool enabled) { GuiPass::Current().enabled = enabled; }
+void SetEnabled(bool enabled) { GuiPass::Current().SetEnabled(enabled); }
 
 void DrawTexture(Rect rect, Ref<Texture> texture) {
   if (texture) GuiPass::Current().AddQuad(rect, texture, Color::White());

@@ -73,9 +73,13 @@ void SetEnabled(bool enabled);
 
 /// Stretches the texture over the rectangle.
 void DrawTexture(Rect rect, Ref<Texture> texture);
-void Label(Rect rect, std::string_view text, const GUIStyle& style = Skin().label);
+void Label(Rect rect, std::string_view text, const GUIStyle& style);
+/// In the skin's label style.
+void Label(Rect rect, std::string_view text);
 /// True in the frame in which the left button, pressed on it, is released on it.
-bool Button(Rect rect, std::string_view text, const GUIStyle& style = Skin().button);
+bool Button(Rect rect, std::string_view text, const GUIStyle& style);
+/// In the skin's button style.
+bool Button(Rect rect, std::string_view text);
 
 }  // namespace GUI
 }  // namespace engine

@@ -97,22 +97,23 @@ Vector2 BeginScrollView(Vector2 position, Options options) {
   GuiPass& pass = GuiPass::Current();
   const Rect view = Innermost().Take({options.width.value_or(Screen::Width() - Innermost().Next().x - kGap),
                                       options.height.value_or(Screen::Height() / 2)});
-  pass.AddQuad(view, nullptr, kScrollViewColor * pass.backgroundColor);
+  pass.AddQuad(view, nullptr, kScrollViewColor * pass.BackgroundColor());
 
   const size_t number = flow.scrollViewCount++;
   if (number == flow.contentHeights.size()) flow.contentHeights.push_back(Mathf::kInfinity);
   if (pass.IsUnderMouse(view)) position.y -= Input::MouseScrollDelta().y * kPixelsPerNotch;
   position.y = Clamp(position.y, 0, std::max(0.f, flow.contentHeights[number] - view.height));
 
-  flow.groups.push_back({.corner = view.Position() - position, .scrollView = number, .outerClip = pass.clip});
-  pass.clip = pass.clip ? pass.clip->Intersection(view) : view;
+  flow.groups.push_back(
+      {.corner = view.Position() - position, .scrollView = number, .outerClip = pass.Clip()});
+  pass.SetClip(pass.Clip() ? pass.Clip()->Intersection(view) : view);
   return position;
 }
 
 void EndScrollView() {
   const Group group = EndGroup(false, true);
   CurrentFlow().contentHeights[*group.scrollView] = group.used.y;
-  GuiPass::Current().clip = group.outerClip;
+  GuiPass::Current().SetClip(group.outerClip);
 }
 
 }  // namespace engine::GUILayout

@@ -1,8 +1,10 @@
 #include "engine/gui/GuiPass.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/input/Input.h"
 #include "engine/render/Capture.h"
@@ -37,13 +39,22 @@ void PutWord(char* to, Word word) {
   std::memcpy(to, &word, sizeof word);
 }
 
+/// Sixteen bytes.
+struct Block {
+  uint64_t low;
+  uint64_t high;
+};
+
 void CopyText(char* to, std::string_view text) {
   const char* from = text.data();
   const size_t size = text.size();
-  if (size >= sizeof(uint64_t)) {
-    for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
-      PutWord(to + at, WordAt<uint64_t>(from + at));
+  if (size > sizeof(Block)) {
+    for (size_t at = 0; at + sizeof(Block) < size; at += sizeof(Block)) {
+      PutWord(to + at, WordAt<Block>(from + at));
     }
+    PutWord(to + size - sizeof(Block), WordAt<Block>(from + size - sizeof(Block)));
+  } else if (size >= sizeof(uint64_t)) {
+    PutWord(to, WordAt<uint64_t>(from));
     PutWord(to + size - sizeof(uint64_t), WordAt<uint64_t>(from + size - sizeof(uint64_t)));
   } else if (size >= sizeof(uint32_t)) {
     PutWord(to, WordAt<uint32_t>(from));
@@ -74,6 +85,27 @@ bool SameText(std::string_view a, std::string_view b) {
   return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
 }
 
+// A look is found by comparing a control's style with the last one of its kind. What drawing reads of a style
+// lies together, from its font to its background, and is compared as bytes, in three pieces that the compiler
+// compares in place. The two gap bytes after the flags count too: a look is copied byte for byte, so a style
+// matches its own copy, and a style equal in all but its gaps only takes a look of its own.
+static_assert(std::is_trivially_copyable_v<GUIStyle>);
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t kLookPiece = 32;
+static_assert(offsetof(GUIStyle, font) == 0 &&
+              offsetof(GUIStyle, background) + sizeof(Color) == 3 * kLookPiece);
+#pragma clang diagnostic pop
+
+/// Whether two styles draw a control alike.
+bool SameLook(const GUIStyle& a, const GUIStyle& b) {
+  const auto* first = reinterpret_cast<const char*>(&a);
+  const auto* second = reinterpret_cast<const char*>(&b);
+  return std::memcmp(first, second, kLookPiece) == 0 &&
+         std::memcmp(first + kLookPiece, second + kLookPiece, kLookPiece) == 0 &&
+         std::memcmp(first + 2 * kLookPiece, second + 2 * kLookPiece, kLookPiece) == 0;
+}
+
 }  // namespace
 
 GuiPass* GuiPass::running = nullptr;
@@ -83,8 +115,20 @@ GuiPass& GuiPass::Make() { return WorldState<GuiPass>(); }
 GuiPass::GuiPass() {
   // Room for a busy panel, so that its first pass does not grow the lists control by control.
   GrowEntries();
+  // Each kind starts with a look that its first control's style is compared with, so that there always is
+  // one: a plain style, which a control given one takes as it is.
+  looks.resize(8);
+  for (size_t kind = 0; kind < 2; ++kind) {
+    const GUIStyle plain;
+    std::memcpy(static_cast<void*>(&looks[kind]), &plain, sizeof plain);
+    lastLook[kind] = static_cast<uint32_t>(kind);
+  }
+  lookCount = 2;
+  settings.resize(8);
+  quads.resize(8);
   controls.reserve(32);
   texts.resize(1024);
+  textRoom = texts.size();
   // The step just before the controls run.
   World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
   OnOverlayDrawn().Add(ValuesOnly([this](DrawContext& context) { Draw(context); }));
@@ -107,9 +151,10 @@ void GuiPass::Begin() {
   controlCount = 0;
   textSize = 0;
   publishedCount = 0;
-  color = backgroundColor = Color::White();
-  enabled = true;
-  clip.reset();
+  CarryLooks();
+  quadCount = 0;
+  setting = 0;
+  settings[0] = {};
   Sample();
   if (Input::GetMouseButtonDown(0)) pressPosition = mouse;
 }
@@ -119,43 +164,79 @@ void GuiPass::GrowEntries() {
   entryRoom = entries.size();
 }
 
-GuiPass::Entry& GuiPass::NextEntry(Rect rect) {
+GuiPass::Entry& GuiPass::NextEntry(Rect rect, Role role) {
   if (entryCount == entryRoom) [[unlikely]]
     GrowEntries();
   Entry& entry = entries[entryCount++];
   entry.rect = rect;
-  entry.clip = clip;
   entry.control = Entry::kNoControl;
-  entry.hasQuad = false;
-  entry.hasText = false;
+  entry.setting = setting;
+  entry.role = role;
   return entry;
 }
 
-Color GuiPass::Shade() const { return enabled ? Color::White() : kGreyed; }
+void GuiPass::AddSetting(Setting next) {
+  if (setting + 1 == settings.size()) settings.resize(2 * settings.size());
+  settings[++setting] = next;
+}
 
-void GuiPass::SetQuad(Entry& entry, Ref<Texture> texture, Color tint) const {
-  entry.hasQuad = true;
-  entry.tint = tint * color * Shade();
-  entry.texture = texture;
+void GuiPass::SetColor(Color color) {
+  Setting next = settings[setting];
+  next.color = color;
+  AddSetting(next);
+}
+
+void GuiPass::SetBackgroundColor(Color color) {
+  Setting next = settings[setting];
+  next.background = color;
+  AddSetting(next);
+}
+
+void GuiPass::SetEnabled(bool enabled) {
+  Setting next = settings[setting];
+  next.enabled = enabled;
+  AddSetting(next);
+}
+
+void GuiPass::SetClip(std::optional<Rect> clip) {
+  Setting next = settings[setting];
+  next.clip = clip;
+  AddSetting(next);
+}
+
+Color GuiPass::Shade(const Entry& entry) const { return SettingOf(entry).enabled ? Color::White() : kGreyed; }
+
+uint32_t GuiPass::AddLook(const GUIStyle& style) {
+  if (lookCount == looks.size()) looks.resize(2 * looks.size());
+  // Gaps and all, so that the style matches it; see `SameLook`.
+  std::memcpy(static_cast<void*>(&looks[lookCount]), &style, sizeof style);
+  return static_cast<uint32_t>(lookCount++);
+}
+
+void GuiPass::CarryLooks() {
+  // In the order of their places, so that none is overwritten before it is moved.
+  const bool buttonFirst = lastLook[1] < lastLook[0];
+  lookCount = 0;
+  for (const size_t kind : {size_t{buttonFirst}, size_t{!buttonFirst}}) {
+    uint32_t& last = lastLook[kind];
+    if (last != lookCount) std::memcpy(static_cast<void*>(&looks[lookCount]), &looks[last], sizeof(GUIStyle));
+    last = static_cast<uint32_t>(lookCount++);
+  }
+}
+
+[[gnu::always_inline]] inline uint32_t GuiPass::LookOf(GuiControl::Kind kind, const GUIStyle& style) {
+  uint32_t& last = lastLook[kind == GuiControl::Kind::Button];
+  if (!SameLook(looks[last], style)) [[unlikely]]
+    last = AddLook(style);
+  return last;
 }
 
 void GuiPass::AddQuad(Rect rect, Ref<Texture> texture, Color tint) {
-  if (tint.a > 0) SetQuad(NextEntry(rect), texture, tint);
-}
-
-void GuiPass::SetText(Entry& entry, const GUIStyle& style, Color tint, Color hoverColor) const {
-  entry.hasText = true;
-  entry.textTint = color * Shade();
-  entry.hoverColor = hoverColor;
-  TextLook& look = entry.look;
-  look.font = style.font;
-  look.padding = style.padding;
-  look.textColor = tint;
-  look.fontSize = style.fontSize;
-  look.fontStyle = style.fontStyle;
-  look.alignment = style.alignment;
-  look.richText = style.richText;
-  look.wordWrap = style.wordWrap;
+  if (!(tint.a > 0)) return;
+  if (quadCount == quads.size()) quads.resize(2 * quads.size());
+  Entry& entry = NextEntry(rect, Role::Quad);
+  entry.look = static_cast<uint32_t>(quadCount);
+  quads[quadCount++] = {texture, tint * GetColor() * Shade(entry)};
 }
 
 void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color tint) {
@@ -164,14 +245,17 @@ void GuiPass::AddText(Rect rect, size_t control, const GUIStyle& style, Color ti
     const Entry& shown = entries[index];
     if (shown.control == Entry::kNoControl || shown.control > control) continue;
     if (shown.control < control) return;
-    if (shown.textSize == 0 || (clip && !clip->Overlaps(rect))) return;
+    if (shown.textSize == 0 || (Clip() && !Clip()->Overlaps(rect))) return;
     const uint32_t start = shown.textStart;
     const uint32_t size = shown.textSize;
-    Entry& entry = NextEntry(rect);
+    GUIStyle look = style;
+    look.textColor = tint;
+    look.hoverTextColor = Color::Clear();
+    const uint32_t lookIndex = AddLook(look);
+    Entry& entry = NextEntry(rect, Role::Text);
     entry.textStart = start;
     entry.textSize = size;
-    entry.enabled = enabled;
-    SetText(entry, style, tint, Color::Clear());
+    entry.look = lookIndex;
     return;
   }
 }
@@ -184,37 +268,51 @@ bool GuiPass::Holds(Rect rect, const std::optional<Rect>& within, Vector2 screen
          screenPoint.y < bottom + shown.height;
 }
 
-bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, clip, mouse); }
+bool GuiPass::IsUnderMouse(Rect rect) const { return Holds(rect, Clip(), mouse); }
 
 bool GuiPass::IsClicked(Rect rect) const {
-  return released && IsUnderMouse(rect) && pressPosition && Holds(rect, clip, *pressPosition);
+  return released && IsUnderMouse(rect) && pressPosition && Holds(rect, Clip(), *pressPosition);
 }
 
-bool GuiPass::Hovered(const Entry& entry) const {
+bool GuiPass::Hovered(const Entry& entry, const GUIStyle& look) const {
   // The pointer is read once a pass, so this is what a test while the control was shown would have said.
-  return entry.enabled && entry.hoverColor.a > 0 && Holds(entry.rect, entry.clip, mouse);
+  const Setting& shown = SettingOf(entry);
+  return shown.enabled && look.hoverTextColor.a > 0 && Holds(entry.rect, shown.clip, mouse);
 }
 
-void GuiPass::GrowTexts(size_t size) { texts.resize(std::max(2 * texts.size(), textSize + size)); }
+void GuiPass::GrowTexts(size_t size) {
+  texts.resize(std::max(2 * texts.size(), textSize + size));
+  textRoom = texts.size();
+}
 
 // Every control's note takes this path, so it is written out where it is taken instead of called.
 [[gnu::always_inline]] inline GuiPass::Entry& GuiPass::Note(GuiControl::Kind kind, Rect rect,
-                                                            std::string_view text) {
-  if (textSize + text.size() > texts.size()) [[unlikely]]
+                                                            std::string_view text, uint32_t look) {
+  if (textSize + text.size() > textRoom) [[unlikely]]
     GrowTexts(text.size());
+  if (entryCount == entryRoom) [[unlikely]]
+    GrowEntries();
+  return Put(kind, rect, text, look);
+}
+
+[[gnu::always_inline]] inline GuiPass::Entry& GuiPass::Put(GuiControl::Kind kind, Rect rect,
+                                                           std::string_view text, uint32_t look) {
   CopyText(texts.data() + textSize, text);
-  Entry& entry = NextEntry(rect);
+  Entry& entry = entries[entryCount++];
+  entry.rect = rect;
+  entry.setting = setting;
+  entry.role = Role::Control;
   entry.textStart = static_cast<uint32_t>(textSize);
   entry.textSize = static_cast<uint32_t>(text.size());
   entry.control = static_cast<uint32_t>(controlCount++);
+  entry.look = look;
   entry.kind = kind;
-  entry.enabled = enabled;
   textSize += text.size();
   return entry;
 }
 
 size_t GuiPass::NoteControl(GuiControl::Kind kind, Rect rect, std::string_view text) {
-  return Note(kind, rect, text).control;
+  return Note(kind, rect, text, Entry::kNoLook).control;
 }
 
 std::span<const GuiControl> GuiPass::Controls() const {
@@ -230,8 +328,9 @@ void GuiPass::Publish() const {
     GuiControl& control = controls[entry.control];
     control.kind = entry.kind;
     control.rect = entry.rect;
-    control.enabled = entry.enabled;
-    control.shown = entry.clip ? entry.rect.Intersection(*entry.clip) : entry.rect;
+    const Setting& shown = SettingOf(entry);
+    control.enabled = shown.enabled;
+    control.shown = shown.clip ? entry.rect.Intersection(*shown.clip) : entry.rect;
     // Those who look mostly look at the same texts frame after frame: comparing is cheaper than copying.
     const std::string_view text = TextOf(entry);
     if (!SameText(control.text, text)) control.text.assign(text);
@@ -241,28 +340,84 @@ void GuiPass::Publish() const {
 
 [[gnu::always_inline]] inline size_t GuiPass::Show(GuiControl::Kind kind, Rect rect, std::string_view text,
                                                    const GUIStyle& style) {
-  Entry& entry = Note(kind, rect, text);
-  // As `AddQuad` and then `AddText` would add them, in the control's own entry; the hover look is chosen when
-  // it is drawn.
-  const Color background = style.background * backgroundColor;
-  if (!(background.a <= 0)) SetQuad(entry, nullptr, background);
-  if (!text.empty() && !(clip && !clip->Overlaps(rect)))
-    SetText(entry, style, style.textColor, style.hoverTextColor);
-  return entry.control;
+  // Its background and its text are drawn from its look and its setting as `AddQuad` and then `AddText` would
+  // add them; the hover look is chosen when it is drawn.
+  return Note(kind, rect, text, LookOf(kind, style)).control;
 }
 
 size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style) {
   return Show(kind, rect, text, style);
 }
 
+[[gnu::always_inline]] inline bool GuiPass::TryShow(GuiControl::Kind kind, Rect rect, std::string_view text,
+                                                    const GUIStyle& style) {
+  if (entryCount == entryRoom || textSize + text.size() > textRoom) return false;
+  const uint32_t look = lastLook[kind == GuiControl::Kind::Button];
+  if (!SameLook(looks[look], style)) return false;
+  Put(kind, rect, text, look);
+  return true;
+}
+
+namespace {
+
+// The ways of a control that `TryShow` leaves, apart so that the controls' own path calls nothing.
+
+[[gnu::noinline]] void LabelElsewise(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass::Current().ShowControl(GuiControl::Kind::Label, rect, text, style);
+}
+
+[[gnu::noinline]] bool ButtonElsewise(Rect rect, std::string_view text, const GUIStyle& style) {
+  GuiPass& pass = GuiPass::Current();
+  pass.ShowControl(GuiControl::Kind::Button, rect, text, style);
+  return pass.Enabled() && pass.IsClicked(rect);
+}
+
+[[gnu::noinline]] void LabelInANewSkin(Rect rect, std::string_view text) {
+  LabelElsewise(rect, text, GUI::Skin().label);
+}
+
+[[gnu::noinline]] bool ButtonInANewSkin(Rect rect, std::string_view text) {
+  return ButtonElsewise(rect, text, GUI::Skin().button);
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline void GuiPass::ShowLabel(Rect rect, std::string_view text,
+                                                      const GUIStyle& style) {
+  GuiPass* const pass = running;
+  if (pass && pass->TryShow(GuiControl::Kind::Label, rect, text, style)) [[likely]]
+    return;
+  LabelElsewise(rect, text, style);
+}
+
+[[gnu::always_inline]] inline bool GuiPass::ShowButton(Rect rect, std::string_view text,
+                                                       const GUIStyle& style) {
+  // A click is only possible in a frame in which the button was released.
+  GuiPass* const pass = running;
+  if (pass && !pass->released && pass->TryShow(GuiControl::Kind::Button, rect, text, style)) [[likely]]
+    return false;
+  return ButtonElsewise(rect, text, style);
+}
+
 void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass::Current().Show(GuiControl::Kind::Label, rect, text, style);
+  GuiPass::ShowLabel(rect, text, style);
+}
+
+void GUI::Label(Rect rect, std::string_view text) {
+  // The skin is made on its first use, off the path of the controls that find it.
+  if (const GUISkin* const skin = detail::runningSkin) [[likely]]
+    return GuiPass::ShowLabel(rect, text, skin->label);
+  LabelInANewSkin(rect, text);
 }
 
 bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style) {
-  GuiPass& pass = GuiPass::Current();
-  pass.Show(GuiControl::Kind::Button, rect, text, style);
-  return pass.enabled && pass.IsClicked(rect);
+  return GuiPass::ShowButton(rect, text, style);
+}
+
+bool GUI::Button(Rect rect, std::string_view text) {
+  if (const GUISkin* const skin = detail::runningSkin) [[likely]]
+    return GuiPass::ShowButton(rect, text, skin->button);
+  return ButtonInANewSkin(rect, text);
 }
 
 Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(control.shown).Center(); }
@@ -270,18 +425,36 @@ Vector2 GuiPass::ScreenPointOf(const GuiControl& control) { return ToScreen(cont
 void GuiPass::Draw(DrawContext& context) const {
   for (size_t index = 0; index < entryCount; ++index) {
     const Entry& entry = entries[index];
-    if (!entry.hasQuad && !entry.hasText) continue;
-    const std::optional<Rect> screenClip = entry.clip ? std::optional(ToScreen(*entry.clip)) : std::nullopt;
-    if (entry.hasQuad) {
+    if (entry.look == Entry::kNoLook) continue;
+    const std::optional<Rect>& clip = SettingOf(entry).clip;
+    const std::optional<Rect> screenClip = clip ? std::optional(ToScreen(*clip)) : std::nullopt;
+    if (entry.role == Role::Quad) {
+      const Quad& quad = quads[entry.look];
       context.DrawQuad(ToScreen(entry.rect), {0, 0, 1, 1}, {},
-                       {.texture = entry.texture, .tint = entry.tint, .clip = screenClip});
+                       {.texture = quad.texture, .tint = quad.tint, .clip = screenClip});
+      continue;
     }
-    if (entry.hasText) DrawText(context, entry, screenClip);
+    const GUIStyle& look = looks[entry.look];
+    if (entry.role == Role::Text) {
+      DrawText(context, entry, look, screenClip);
+      continue;
+    }
+    // A control: as `AddQuad` would have tinted its background, and its text unless it has none or lies
+    // outside the clip.
+    const Setting& shown = SettingOf(entry);
+    const Color background = look.background * shown.background;
+    if (!(background.a <= 0)) {
+      context.DrawQuad(
+          ToScreen(entry.rect), {0, 0, 1, 1}, {},
+          {.texture = nullptr, .tint = background * shown.color * Shade(entry), .clip = screenClip});
+    }
+    if (entry.textSize > 0 && !(clip && !clip->Overlaps(entry.rect)))
+      DrawText(context, entry, look, screenClip);
   }
 }
 
-void GuiPass::DrawText(DrawContext& context, const Entry& entry, std::optional<Rect> screenClip) const {
-  const TextLook& look = entry.look;
+void GuiPass::DrawText(DrawContext& context, const Entry& entry, const GUIStyle& look,
+                       std::optional<Rect> screenClip) const {
   const GUIStyle style{.font = look.font,
                        .fontSize = look.fontSize,
                        .fontStyle = look.fontStyle,
@@ -289,7 +462,7 @@ void GuiPass::DrawText(DrawContext& context, const Entry& entry, std::optional<R
                        .richText = look.richText,
                        .wordWrap = look.wordWrap,
                        .padding = look.padding,
-                       .textColor = Hovered(entry) ? entry.hoverColor : look.textColor};
+                       .textColor = Hovered(entry, look) ? look.hoverTextColor : look.textColor};
   TextGenerator generator;
   generator.Populate(TextOf(entry), TextSettingsOf(style, entry.rect.Size()));
   std::vector<Vertex> vertices;
@@ -306,8 +479,9 @@ void GuiPass::DrawText(DrawContext& context, const Entry& entry, std::optional<R
   // On a whole pixel, or the glyphs would blur.
   const Vector2 corner(RoundToInt(entry.rect.x + look.padding.left),
                        Screen::Height() - RoundToInt(entry.rect.y + look.padding.top));
-  context.Draw(vertices, indices, Matrix4x4::Translate(corner),
-               {.texture = atlas.GetTexture(), .tint = entry.textTint, .clip = screenClip});
+  context.Draw(
+      vertices, indices, Matrix4x4::Translate(corner),
+      {.texture = atlas.GetTexture(), .tint = SettingOf(entry).color * Shade(entry), .clip = screenClip});
 }
 
 TextGenerationSettings TextSettingsOf(const GUIStyle& style, Vector2 size) {

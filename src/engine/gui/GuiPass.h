@@ -15,7 +15,7 @@ class DrawContext;
 
 /// A control that this frame's immediate-mode code showed, for tools that look at the screen.
 struct GuiControl {
-  enum class Kind { Label, Button };
+  enum class Kind : uint8_t { Label, Button };
 
   Kind kind;
   /// From the top left of the screen, as it was given.
@@ -54,54 +54,62 @@ class GuiPass {
   /// The screen point, from the bottom left, in the middle of the part of a control inside the clip.
   static Vector2 ScreenPointOf(const GuiControl& control);
 
-  Color color = Color::White();
-  Color backgroundColor = Color::White();
+  /// Tints all that follows.
+  Color GetColor() const { return settings[setting].color; }
+  void SetColor(Color color);
+  /// Tints only the backgrounds.
+  Color BackgroundColor() const { return settings[setting].background; }
+  void SetBackgroundColor(Color color);
   /// Off, controls show greyed and take no click.
-  bool enabled = true;
+  bool Enabled() const { return settings[setting].enabled; }
+  void SetEnabled(bool enabled);
   /// Controls show, and take the mouse, only inside it.
-  std::optional<Rect> clip;
+  const std::optional<Rect>& Clip() const { return settings[setting].clip; }
+  void SetClip(std::optional<Rect> clip);
 
  private:
-  /// What of a style the drawing of a text needs. The flags come last: a gap between fields made the compiler
-  /// copy it through the stack, and wait for that copy, in every text.
-  struct TextLook {
-    Ref<Font> font;
-    RectOffset padding;
-    Color textColor;
-    float fontSize = 0;
-    FontStyle fontStyle = FontStyle::Normal;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool richText = false;
-    bool wordWrap = false;
+  /// The tints, the clip and whether controls are on, as they stood when an entry was asked for. They change
+  /// seldom, so an entry names them instead of keeping its own.
+  struct Setting {
+    Color color = Color::White();
+    Color background = Color::White();
+    std::optional<Rect> clip;
+    bool enabled = true;
+  };
+
+  enum class Role : uint8_t {
+    /// A label or a button: its background and its text are drawn from its look and its setting.
+    Control,
+    /// A texture or a plain colour; `look` names its place in `quads`.
+    Quad,
+    /// A text alone, in its look and its setting.
+    Text,
+  };
+
+  struct Quad {
+    Ref<Texture> texture;
+    Color tint;
   };
 
   /// One for each control, quad or lone text, in the order they were asked for, read by the dump and the
-  /// draw step alike: a control is one record, and its background and text are drawn from it, hover look and
-  /// all.
+  /// draw step alike: a control is one record of a few words, and its background and text are drawn from it,
+  /// hover look and all.
   struct Entry {
     static constexpr uint32_t kNoControl = ~0u;
+    static constexpr uint32_t kNoLook = ~0u;
 
     Rect rect;
-    std::optional<Rect> clip;
     /// Where its text lies in `texts`.
     uint32_t textStart = 0;
     uint32_t textSize = 0;
     /// Its number among this pass's controls, or `kNoControl` for a quad or a text alone.
     uint32_t control = kNoControl;
+    /// Its place in `looks`, or `kNoLook` for a control that draws nothing; a quad's place in `quads`.
+    uint32_t look = kNoLook;
+    /// Its place in `settings`.
+    uint32_t setting = 0;
     GuiControl::Kind kind = GuiControl::Kind::Label;
-    /// Whether the pass's controls were on when it was shown.
-    bool enabled = true;
-    bool hasQuad = false;
-    bool hasText = false;
-    /// For the quad.
-    Color tint;
-    Ref<Texture> texture;
-    /// For the text.
-    Color textTint;
-    /// Takes the place of the look's colour while the pointer is on an enabled control, unless it is
-    /// transparent.
-    Color hoverColor;
-    TextLook look;
+    Role role = Role::Control;
   };
 
   /// The one pass is found through here, not through the world's states, because every control asks for it.
@@ -112,25 +120,42 @@ class GuiPass {
   /// Reads the pointer and the screen's height, which hold for the whole pass.
   void Sample();
   void Draw(DrawContext& context) const;
-  void DrawText(DrawContext& context, const Entry& entry, std::optional<Rect> screenClip) const;
+  void DrawText(DrawContext& context, const Entry& entry, const GUIStyle& look,
+                std::optional<Rect> screenClip) const;
   /// Whether a screen point, from the bottom left, is on the part of `rect` inside `within`.
   bool Holds(Rect rect, const std::optional<Rect>& within, Vector2 screenPoint) const;
+  const Setting& SettingOf(const Entry& entry) const { return settings[entry.setting]; }
+  /// What a disabled entry's colours are multiplied by, or white.
+  Color Shade(const Entry& entry) const;
   /// Whether the pointer was on the control when the pass read it, so that its text takes the hover colour.
-  bool Hovered(const Entry& entry) const;
-  /// What a disabled control's colours are multiplied by, or white.
-  Color Shade() const;
-  void SetQuad(Entry& entry, Ref<Texture> texture, Color tint) const;
-  void SetText(Entry& entry, const GUIStyle& style, Color tint, Color hoverColor) const;
-  /// The entry that comes next, at its rectangle and with the clip but nothing to draw yet: those of earlier
-  /// frames are kept and filled again.
-  Entry& NextEntry(Rect rect);
+  bool Hovered(const Entry& entry, const GUIStyle& look) const;
+  /// The entry that comes next, at its rectangle and with the pass's setting: those of earlier frames are
+  /// kept and filled again.
+  Entry& NextEntry(Rect rect, Role role);
+  /// The place in `looks` of what `style` draws with: the last one that this kind of control took when it is
+  /// the same, else a copy.
+  uint32_t LookOf(GuiControl::Kind kind, const GUIStyle& style);
+  uint32_t AddLook(const GUIStyle& style);
+  /// Keeps the last look of each kind for the next pass, in the first places, and lets it have the others.
+  void CarryLooks();
+  void AddSetting(Setting setting);
   std::string_view TextOf(const Entry& entry) const {
     return {texts.data() + entry.textStart, entry.textSize};
   }
-  /// `NoteControl`, for the controls of this file: the control's entry, its text copied.
-  Entry& Note(GuiControl::Kind kind, Rect rect, std::string_view text);
+  /// `NoteControl`, for the controls of this file: the control's entry, its text copied, drawn in `look`.
+  Entry& Note(GuiControl::Kind kind, Rect rect, std::string_view text, uint32_t look);
+  /// `Note` once there is room for the entry and the text.
+  Entry& Put(GuiControl::Kind kind, Rect rect, std::string_view text, uint32_t look);
+  /// The whole of `Show` when it needs no call: there is room, and the control's kind took the same look
+  /// last. Otherwise it does nothing and returns false.
+  bool TryShow(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
+  /// What `GUI::Label` and `GUI::Button` do, written out in each of them.
+  static void ShowLabel(Rect rect, std::string_view text, const GUIStyle& style);
+  static bool ShowButton(Rect rect, std::string_view text, const GUIStyle& style);
   friend void GUI::Label(Rect rect, std::string_view text, const GUIStyle& style);
+  friend void GUI::Label(Rect rect, std::string_view text);
   friend bool GUI::Button(Rect rect, std::string_view text, const GUIStyle& style);
+  friend bool GUI::Button(Rect rect, std::string_view text);
 
   /// What `ShowControl` and the controls share, in one piece so that a control's whole note is one call.
   size_t Show(GuiControl::Kind kind, Rect rect, std::string_view text, const GUIStyle& style);
@@ -141,6 +166,18 @@ class GuiPass {
   void Publish() const;
 
   std::vector<Entry> entries;
+  /// The styles that this pass's entries are drawn with, one for each run of controls of a kind that share
+  /// one, and how many of them this pass has taken; kept from pass to pass like the entries. A pass starts
+  /// with the last look of each kind of the pass before it, which its first controls mostly take again.
+  std::vector<GUIStyle> looks;
+  size_t lookCount = 0;
+  /// The last look of a label and of a button.
+  uint32_t lastLook[2] = {};
+  std::vector<Setting> settings;
+  /// Which of `settings` holds now, the last of this pass; the ones before it are those of earlier entries.
+  uint32_t setting = 0;
+  std::vector<Quad> quads;
+  size_t quadCount = 0;
   /// `entries.size()`, kept so that the check for room is one compare.
   size_t entryRoom = 0;
   /// How many of `entries` this frame has filled.
@@ -148,6 +185,8 @@ class GuiPass {
   /// Every text of this pass, one after the other, in room that the passes before it left: copying a text
   /// here costs a first pass no more than a steady one.
   std::vector<char> texts;
+  /// `texts.size()`, like `entryRoom`.
+  size_t textRoom = 0;
   size_t textSize = 0;
   /// How many controls this frame has shown.
   size_t controlCount = 0;

@@ -128,6 +128,40 @@ TEST_F(GuiTest, TheTextUnderThePointerTakesTheHoverColourWhileItsControlIsOn) {
   EXPECT_THAT(TakeScreenshot().At(50, 100), IsPixel(77, 0, 0));
 }
 
+TEST_F(GuiTest, EachControlDrawsInTheStyleAndTintsThatHeldWhenItWasShown) {
+  // One style, changed between the controls that are shown with it.
+  GUIStyle style{.fontSize = 40};
+  const Vector2 size = style.CalcSize("■");
+  host.controls = [&] {
+    style.background = Color::Red();
+    GUI::Button({0, 0, 50, 50}, "", style);
+    style.background = Color::Blue();
+    GUI::Button({50, 0, 50, 50}, "", style);
+    GUI::Label({100, 0, 50, 50}, "", style);
+    style.background = Color::White();
+    GUI::SetBackgroundColor({1, 1, 0});
+    GUI::Button({150, 0, 50, 50}, "", style);
+    GUI::SetColor(Color::Green());
+    GUI::Button({0, 50, 50, 50}, "", style);
+    GUI::SetColor(Color::White());
+    style.background = Color::Clear();
+    style.textColor = Color::Red();
+    GUI::Label({Vector2(50, 150) - size / 2, size}, "■", style);
+    style.textColor = Color::Blue();
+    GUI::Label({Vector2(150, 150) - size / 2, size}, "■", style);
+  };
+  RunFrames(2);
+  const Bitmap shot = TakeScreenshot();
+  EXPECT_THAT(shot.At(25, 175), IsPixel(255, 0, 0));
+  EXPECT_THAT(shot.At(75, 175), IsPixel(0, 0, 255));
+  EXPECT_THAT(shot.At(125, 175), IsPixel(0, 0, 255));
+  // The background tint only on what follows it, and the tint of all on what follows it too.
+  EXPECT_THAT(shot.At(175, 175), IsPixel(255, 255, 0));
+  EXPECT_THAT(shot.At(25, 125), IsPixel(0, 255, 0));
+  EXPECT_THAT(shot.At(50, 50), IsPixel(255, 0, 0));
+  EXPECT_THAT(shot.At(150, 50), IsPixel(0, 0, 255));
+}
+
 TEST_F(GuiTest, ANotedControlsTextShowsWhereAndHowItIsAskedFor) {
   const GUIStyle style{.fontSize = 40};
   const Vector2 size = style.CalcSize("■");

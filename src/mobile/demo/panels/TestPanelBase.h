@@ -23,9 +23,11 @@ struct PanelLayout {
   float titleStep = 0;
   float buttonWidth = 0;
   float buttonHeight = 0;
+  /// The screen's, which holds for a whole pass.
+  float titleWidth = 0;
 
-  /// Where the cursor is, the screen's width and 40 high; the cursor stays.
-  engine::Rect Title() const { return {cursorX, cursorY, static_cast<float>(engine::Screen::Width()), 40}; }
+  /// Where the cursor is, `titleWidth` wide and 40 high; the cursor stays.
+  engine::Rect Title() const { return {cursorX, cursorY, titleWidth, 40}; }
   engine::Rect FirstRow() {
     cursorY += titleStep;
     return ButtonAtCursor();
@@ -76,16 +78,11 @@ class TestPanelBase : public engine::Behaviour {
   /// A panel's own waking, once the label style is made.
   virtual void OnAwake() {}
 
-  /// The cursor and the steps as they stand, for a pass to move in a local variable.
+  /// The cursor and the steps as they stand, and the screen's width, for a pass to move in a local variable.
   PanelLayout Layout() const {
-    return {.cursorX = CursorX,
-            .cursorY = CursorY,
-            .startX = StartX,
-            .columnStep = ColumnStep,
-            .rowStep = RowStep,
-            .titleStep = TitleStep,
-            .buttonWidth = static_cast<float>(ButtonWidth),
-            .buttonHeight = static_cast<float>(ButtonHeight)};
+    PanelLayout layout = Cursor();
+    layout.titleWidth = static_cast<float>(engine::Screen::Width());
+    return layout;
   }
   /// `ResetLayout`, and the cursor from there.
   PanelLayout StartLayout() {
@@ -103,12 +100,28 @@ class TestPanelBase : public engine::Behaviour {
   engine::Rect FirstRow() { return Step(&PanelLayout::FirstRow); }
   engine::Rect NextColumn() { return Step(&PanelLayout::NextColumn); }
   engine::Rect NextRow() { return Step(&PanelLayout::NextRow); }
-  engine::Rect SectionHeading() { return Step(&PanelLayout::SectionHeading); }
-  engine::Rect ButtonAtCursor() const { return Layout().ButtonAtCursor(); }
+  engine::Rect SectionHeading() {
+    engine::Rect heading = Step(&PanelLayout::SectionHeading);
+    heading.width = static_cast<float>(engine::Screen::Width());
+    return heading;
+  }
+  engine::Rect ButtonAtCursor() const { return Cursor().ButtonAtCursor(); }
 
  private:
+  /// `Layout` without the screen's width, which a step of a button does not need.
+  PanelLayout Cursor() const {
+    return {.cursorX = CursorX,
+            .cursorY = CursorY,
+            .startX = StartX,
+            .columnStep = ColumnStep,
+            .rowStep = RowStep,
+            .titleStep = TitleStep,
+            .buttonWidth = static_cast<float>(ButtonWidth),
+            .buttonHeight = static_cast<float>(ButtonHeight)};
+  }
+
   engine::Rect Step(engine::Rect (PanelLayout::*step)()) {
-    PanelLayout layout = Layout();
+    PanelLayout layout = Cursor();
     const engine::Rect placed = (layout.*step)();
     KeepLayout(layout);
     return placed;
