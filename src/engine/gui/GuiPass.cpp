@@ -90,12 +90,12 @@ bool SameText(std::string_view a, std::string_view b) {
 // compares in place. The two gap bytes after the flags count too: a look is copied byte for byte, so a style
 // matches its own copy, and a style equal in all but its gaps only takes a look of its own.
 static_assert(std::is_trivially_copyable_v<GUIStyle>);
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Winvalid-offsetof"
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 constexpr size_t kLookPiece = 32;
 static_assert(offsetof(GUIStyle, font) == 0 &&
               offsetof(GUIStyle, background) + sizeof(Color) == 3 * kLookPiece);
-#pragma clang diagnostic pop
+#pragma GCC diagnostic pop
 
 /// Whether two styles draw a control alike.
 bool SameLook(const GUIStyle& a, const GUIStyle& b) {
