@@ -23,10 +23,10 @@ class CopyIndex {
  public:
   /// An original is added once: a tree lists each of its objects and components once.
   void Add(int original, Handle copy) {
-    if (nearCount < near.size()) {
+    if (nearCount < near.size()) [[likely]] {
       near[nearCount++] = {original, copy};
     } else {
-      far.emplace(original, copy);
+      AddFar(original, copy);
     }
   }
 
@@ -46,31 +46,42 @@ class CopyIndex {
     Handle copy;
   };
 
+  /// Apart, so that adding to the index itself stays short enough to be inlined.
+  [[gnu::noinline]] void AddFar(int original, Handle copy) { far.emplace(original, copy); }
+
   std::array<Entry, 16> near;
   size_t nearCount = 0;
   std::unordered_map<int, Handle> far;
 };
 
-/// The pairs of a copy in the order they were made; those of a few objects lie in the list itself.
+/// The pairs of a copy in the order they were made; those of a few objects lie in the list itself. A pair
+/// made of a class that both sides are known to have keeps that class, so it is not asked for again.
 class PairList {
  public:
-  using Pair = std::pair<Tracked*, Tracked*>;
+  struct Pair {
+    Tracked* original;
+    Tracked* copy;
+    /// Null when it is to be asked of each side.
+    const Type* type;
+  };
 
-  void Add(Tracked& original, Tracked& copy) {
-    if (nearCount < near.size()) {
-      near[nearCount++] = {&original, &copy};
+  void Add(Tracked& original, Tracked& copy, const Type* type) {
+    if (nearCount < near.size()) [[likely]] {
+      near[nearCount++] = {&original, &copy, type};
     } else {
-      far.emplace_back(&original, &copy);
+      AddFar({&original, &copy, type});
     }
   }
 
   template <class Visit>
   void ForEach(Visit&& visit) const {
-    for (size_t i = 0; i < nearCount; ++i) visit(*near[i].first, *near[i].second);
-    for (const auto& [original, copy] : far) visit(*original, *copy);
+    for (size_t i = 0; i < nearCount; ++i) visit(near[i]);
+    for (const Pair& pair : far) visit(pair);
   }
 
  private:
+  [[gnu::noinline]] void AddFar(Pair pair) { far.push_back(pair); }
+
   std::array<Pair, 8> near;
   size_t nearCount = 0;
   std::vector<Pair> far;
@@ -271,13 +282,17 @@ class Copier {
 
   GameObject& PairTree(const GameObject& original, Ref<Transform> parent) {
     GameObject& copy = GameObject::Create(original.Name(), parent);
-    copy.SetActive(original.ActiveSelf());
+    // A new object is active: only an inactive original has anything to change.
+    if (original.ActiveSelf() != copy.ActiveSelf()) copy.SetActive(original.ActiveSelf());
     copy.SetLayer(original.Layer());
     // Nearly every object keeps the tag a new one has: copying it would only copy the same text again.
     if (original.Tag() != copy.Tag()) copy.SetTag(original.Tag());
     copyOf.Add(original.InstanceId(), copy.GetHandle());
-    for (Component* component : original.Components())
-      Pair(*component, copy.AddComponent(component->GetType()));
+    for (Component* component : original.Components()) {
+      // A component added by its class is of exactly that class, as a transform given its own kind is.
+      const Type& type = component->GetType();
+      Pair(*component, copy.AddComponent(type), &type);
+    }
     for (const Transform* child : original.GetTransform().ChildSpan()) {
       PairTree(child->GetGameObject(), copy.GetTransform());
     }
@@ -290,16 +305,24 @@ class Copier {
     for (const Component* component : original.Components()) copyOf.Add(component->InstanceId(), Handle());
   }
 
-  void Pair(Tracked& original, Tracked& copy) {
+  /// `type`, when given, is the class of both.
+  void Pair(Tracked& original, Tracked& copy, const Type* type = nullptr) {
     copyOf.Add(original.InstanceId(), copy.GetHandle());
-    pairs.Add(original, copy);
+    pairs.Add(original, copy, type);
   }
 
   void Finish() {
-    pairs.ForEach([&](Tracked& original, Tracked& copy) { CopyObject(original, copy); });
+    pairs.ForEach([&](const PairList::Pair& pair) {
+      if (pair.type) {
+        pair.original->BeforeStore();
+        CopyPlaces(PlaceOf(*pair.original, *pair.type), PlaceOf(*pair.copy, *pair.type));
+      } else {
+        CopyObject(*pair.original, *pair.copy);
+      }
+    });
     for (const auto& [place, target] : backLinks) place.Set(Remapped(target));
     for (const Value& owned : ownedCopies) AfterLoad(*owned.AsHandle().Target());
-    pairs.ForEach([](Tracked&, Tracked& copy) { AfterLoad(copy); });
+    pairs.ForEach([](const PairList::Pair& pair) { AfterLoad(*pair.copy); });
   }
 
   Object& CopyOf(const Object& original) const {
@@ -313,10 +336,17 @@ class Copier {
     Guard(copy, [&] { copy.AfterLoad(); });
   }
 
+  /// The place of an object whose class is known: where the whole object starts, as `Place` finds it.
+  static Place PlaceOf(Tracked& object, const Type& type) {
+    return {const_cast<void*>(dynamic_cast<const void*>(&object)), type};
+  }
+
   void CopyObject(Tracked& original, Tracked& copy) {
     original.BeforeStore();
-    const Place from(original);
-    const Place to(copy);
+    CopyPlaces(Place(original), Place(copy));
+  }
+
+  void CopyPlaces(Place from, Place to) {
     // Two of one class lie out alike; else each part is found by its own class.
     if (from.type != to.type) return CopyFields(from, to);
     const auto* source = static_cast<const char*>(from.address);

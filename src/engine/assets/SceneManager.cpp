@@ -91,7 +91,7 @@ struct Scenes {
       std::vector<Ref<Transform>> roots = std::exchange(builtRoots, {});
       BuildRoots(*asset, roots);
       for (const Ref<Transform>& root : roots) {
-        if (root) root->GetGameObject().Wake();
+        if (Transform* const built = root.Get()) built->GetGameObject().Wake();
       }
       roots.clear();
       builtRoots = std::move(roots);

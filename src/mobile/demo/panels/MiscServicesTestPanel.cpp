@@ -58,10 +58,14 @@ void MiscServicesTestPanel::OnStartup() {
     states->enumEvent.Add(handlers.phoneState);
   const base::Ref<ServiceWrapperC1> phone = ServiceWrapperC1::Instance();
   if (!phone) return;
-  phone->Init(0.5f, 1.0f, 2.5f);
-  phone->firstEvent.Add(handlers.firstSignal);
-  phone->pairEvent.Add(handlers.pair);
-  phone->secondEvent.Add(handlers.secondSignal);
+  {
+    // Nothing before the log line can end the service, so it is checked once for these.
+    ServiceWrapperC1& service = *phone;
+    service.Init(0.5f, 1.0f, 2.5f);
+    service.firstEvent.Add(handlers.firstSignal);
+    service.pairEvent.Add(handlers.pair);
+    service.secondEvent.Add(handlers.secondSignal);
+  }
   engine::Debug::Log("");
   phone->textEvent.Add(handlers.phoneText);
 }
