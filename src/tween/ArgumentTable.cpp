@@ -66,8 +66,7 @@ void ArgumentTable::Set(std::string_view key, base::Value value) {
     *present = std::move(value);
   } else {
     // The key made where it lies, rather than made and moved there.
-    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                         std::forward_as_tuple(std::move(value)));
+    entries.emplace_back(key, std::move(value));
     KeysChanged();
   }
 }
