@@ -79,6 +79,16 @@ class InPlaceList {
   size_t count = 0;
 };
 
+/// The parts of an object and of its active descendants, in hierarchy order: those that a search of its
+/// children finds.
+using PartList = InPlaceList<Ref<Component>, 8>;
+void ListParts(const GameObject& object, PartList& parts) {
+  for (Component* component : object.Components()) parts.push_back(Ref<Component>(component));
+  for (const Transform* child : object.GetTransform().ChildSpan()) {
+    if (child->GetGameObject().ActiveSelf()) ListParts(child->GetGameObject(), parts);
+  }
+}
+
 /// The components that take one message, found before any of them runs, since a receiver may add or destroy
 /// components. Nearly every message has a single receiver, so a few are held in place.
 class Receivers {
@@ -254,12 +264,8 @@ void GameObject::PropagateActivity(bool parentActive, std::vector<Ref<Component>
 void GameObject::Wake() {
   // All listed before the first wakes, since a waking component may add or destroy others. Most trees that
   // wake are an object or two, whose parts fit in place.
-  InPlaceList<Ref<Component>, 8> tree;
-  const auto list = [](void* parts, Component& component) {
-    static_cast<InPlaceList<Ref<Component>, 8>*>(parts)->push_back(Ref<Component>(component));
-    return false;
-  };
-  detail::VisitComponents(this, detail::SearchScope::Children, false, {list, &tree});
+  PartList tree;
+  ListParts(*this, tree);
   tree.ForEach([](const Ref<Component>& component) {
     if (component) component->SyncActivation();
   });
