@@ -16,16 +16,20 @@ constexpr uint32_t kVacant = std::numeric_limits<uint32_t>::max();
 constexpr detail::TrackingSlot kVacantSlot{nullptr, kVacant, false};
 
 struct TrackingTable {
-  std::vector<detail::TrackingSlot> slots{kVacantSlot};
+  /// Slot 0 is the null handle's, vacant for ever; it is made along with the first object's.
+  std::vector<detail::TrackingSlot> slots;
   std::vector<uint32_t> vacancies;
   uint32_t lastId = 0;
 };
 
-// Never destroyed: a reference may be tested by the last destructor of the process.
-TrackingTable& Table() {
-  static TrackingTable& table = *new TrackingTable;
-  return table;
-}
+// Never destroyed: a reference may be tested by the last destructor of the process. Built before any code
+// runs, so that making an object need not ask whether it is there yet.
+union LastingTable {
+  constexpr LastingTable() : table() {}
+  ~LastingTable() {}
+  TrackingTable table;
+};
+constinit LastingTable lasting;
 
 constinit detail::TrackingSlot nullSlot = kVacantSlot;
 
@@ -40,8 +44,9 @@ void detail::ThrowNull(const std::type_info& pointerType, bool wasSet) {
 }
 
 Tracked::Tracked() {
-  TrackingTable& table = Table();
+  TrackingTable& table = lasting.table;
   if (table.vacancies.empty()) {
+    if (table.slots.empty()) table.slots.push_back(kVacantSlot);
     handle.slot = static_cast<uint32_t>(table.slots.size());
     table.slots.emplace_back();
     detail::trackingSlots = table.slots.data();
@@ -56,7 +61,7 @@ Tracked::Tracked() {
 void Tracked::Expire() {
   if (!handle) return;
   handle.Slot() = kVacantSlot;
-  Table().vacancies.push_back(handle.slot);
+  lasting.table.vacancies.push_back(handle.slot);
 }
 
 void Tracked::SilenceCallbacks() {

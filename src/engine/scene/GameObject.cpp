@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <memory_resource>
 #include <ranges>
 #include <span>
 #include <string>
@@ -56,23 +55,15 @@ MessageMethod FindMessageMethod(const Component& component, std::string_view nam
   return entry.found;
 }
 
-/// The components that take one message, found before any of them runs, since a receiver may add or destroy
-/// components. Nearly every message has a single receiver, so a few are held in place and only more go to
-/// the heap.
-class Receivers {
+/// A short list whose first few entries lie in place, and only more go to the heap.
+template <class Entry, size_t kInPlace>
+class InPlaceList {
  public:
-  struct Receiver {
-    Ref<Component> component;
-    MessageMethod found;
-  };
-
-  void Collect(Component& component, std::string_view name) {
-    const MessageMethod found = FindMessageMethod(component, name);
-    if (!found.method) return;
+  void push_back(Entry entry) {
     if (count < kInPlace) {
-      inPlace[count] = {Ref<Component>(component), found};
+      inPlace[count] = std::move(entry);
     } else {
-      more.push_back({Ref<Component>(component), found});
+      more.push_back(std::move(entry));
     }
     ++count;
   }
@@ -83,10 +74,42 @@ class Receivers {
   }
 
  private:
-  static constexpr size_t kInPlace = 4;
-  std::array<Receiver, kInPlace> inPlace;
-  std::vector<Receiver> more;
+  std::array<Entry, kInPlace> inPlace;
+  std::vector<Entry> more;
   size_t count = 0;
+};
+
+/// The parts of an object and of its active descendants, in hierarchy order: those that a search of its
+/// children finds.
+using PartList = InPlaceList<Ref<Component>, 8>;
+void ListParts(const GameObject& object, PartList& parts) {
+  for (Component* component : object.Components()) parts.push_back(Ref<Component>(component));
+  for (const Transform* child : object.GetTransform().ChildSpan()) {
+    if (child->GetGameObject().ActiveSelf()) ListParts(child->GetGameObject(), parts);
+  }
+}
+
+/// The components that take one message, found before any of them runs, since a receiver may add or destroy
+/// components. Nearly every message has a single receiver, so a few are held in place.
+class Receivers {
+ public:
+  struct Receiver {
+    Ref<Component> component;
+    MessageMethod found;
+  };
+
+  void Collect(Component& component, std::string_view name) {
+    const MessageMethod found = FindMessageMethod(component, name);
+    if (found.method) list.push_back({Ref<Component>(component), found});
+  }
+
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    list.ForEach(visit);
+  }
+
+ private:
+  InPlaceList<Receiver, 4> list;
 };
 
 /// Calls a receiver if it still lives and is active; true when it did.
@@ -240,31 +263,28 @@ void GameObject::PropagateActivity(bool parentActive, std::vector<Ref<Component>
 
 void GameObject::Wake() {
   // All listed before the first wakes, since a waking component may add or destroy others. Most trees that
-  // wake are an object or two, whose parts fit in a list on the stack.
-  constexpr size_t kUsualParts = 8;
-  alignas(Ref<Component>) std::array<std::byte, kUsualParts * sizeof(Ref<Component>)> room;
-  std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
-  std::pmr::vector<Ref<Component>> tree(&memory);
-  tree.reserve(kUsualParts);
-  const auto list = [](void* parts, Component& component) {
-    static_cast<std::pmr::vector<Ref<Component>>*>(parts)->emplace_back(component);
-    return false;
-  };
-  detail::VisitComponents(this, detail::SearchScope::Children, false, {list, &tree});
-  SyncAll(tree, &Component::SyncActivation);
+  // wake are an object or two, whose parts fit in place.
+  PartList tree;
+  ListParts(*this, tree);
+  tree.ForEach([](const Ref<Component>& component) {
+    if (component) component->SyncActivation();
+  });
 }
 
 Component& GameObject::AddComponent(const Type& type) {
   if (type == TypeOf<Transform>()) return transform;
   if (type == TypeOf<RectTransform>()) return GetRectTransform();
-  // A copy adds the same few classes again and again, and a class's place among the types is settled once
-  // it is described: the last one that passed is not checked again.
-  static const Type* lastPassed = nullptr;
-  if (&type != lastPassed) {
+  // Copies add the same few classes again and again, one scene's and then another's, and a class's place
+  // among the types is settled once it is described: the last few that passed are not checked again.
+  // Components are made on the main thread only.
+  constexpr size_t kPassedKept = 8;
+  static std::array<const Type*, kPassedKept> passed{};
+  static size_t nextPassed = 0;
+  if (std::ranges::find(passed, &type) == passed.end()) {
     if (!TypeOf<Component>().IsAssignableFrom(type)) throw ArgumentError(type.name + " is not a component");
     // A component is an object, so what `CreateObject` would ask of the class again is known.
     if (!type.ops.makeOwned) throw ArgumentError("A " + type.name + " cannot be created by its type");
-    lastPassed = &type;
+    passed[nextPassed++ % kPassedKept] = &type;
   }
   auto* component = static_cast<Component*>(type.ops.makeOwned().release());
   detail::Adopt(std::unique_ptr<Object>(component));

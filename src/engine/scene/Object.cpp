@@ -42,8 +42,6 @@ void ScriptableObject::TearDown() {
   World::Current().Retire(*this);
 }
 
-void detail::Adopt(std::unique_ptr<Object> object) { World::Current().Adopt(std::move(object)); }
-
 Object& CreateObject(const Type& type) {
   if (!type.ops.makeOwned || !TypeOf<Object>().IsAssignableFrom(type)) {
     throw ArgumentError("A " + type.name + " cannot be created by its type");

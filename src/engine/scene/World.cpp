@@ -155,6 +155,9 @@ void World::Adopt(std::unique_ptr<Object> object) {
   objects.push_back(std::move(object));
 }
 
+// Here, beside the world's own, so that the compiler folds that one into it.
+void detail::Adopt(std::unique_ptr<Object> object) { World::Current().Adopt(std::move(object)); }
+
 void World::AdoptHeld(Object& part) {
   part.ownerIndex = Object::kHeldByAnother;
   ++heldObjects;
