@@ -86,24 +86,32 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 // A look is found by comparing a control's style with the last one of its kind. What drawing reads of a style
-// lies together, from its font to its background, and is compared as bytes, in three pieces that the compiler
-// compares in place. The two gap bytes after the flags count too: a look is copied byte for byte, so a style
-// matches its own copy, and a style equal in all but its gaps only takes a look of its own.
+// lies together, from its font to its background, and is compared as bytes, in aligned sixteen-byte blocks
+// whose differences are gathered into one before a single test. The two gap bytes after the flags count too:
+// a look is copied byte for byte, so a style matches its own copy, and a style equal in all but its gaps only
+// takes a look of its own.
 static_assert(std::is_trivially_copyable_v<GUIStyle>);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr size_t kLookPiece = 32;
-static_assert(offsetof(GUIStyle, font) == 0 &&
-              offsetof(GUIStyle, background) + sizeof(Color) == 3 * kLookPiece);
+using LookBlock = uint64_t __attribute__((vector_size(16)));
+constexpr size_t kLookSize = 96;
+static_assert(alignof(GUIStyle) == sizeof(LookBlock) && offsetof(GUIStyle, font) == 0 &&
+              offsetof(GUIStyle, background) + sizeof(Color) == kLookSize);
 #pragma GCC diagnostic pop
+
+LookBlock LookBlockAt(const GUIStyle& style, size_t at) {
+  LookBlock block;
+  const auto* bytes = static_cast<const char*>(__builtin_assume_aligned(&style, alignof(GUIStyle)));
+  std::memcpy(&block, bytes + at, sizeof block);
+  return block;
+}
 
 /// Whether two styles draw a control alike.
 bool SameLook(const GUIStyle& a, const GUIStyle& b) {
-  const auto* first = reinterpret_cast<const char*>(&a);
-  const auto* second = reinterpret_cast<const char*>(&b);
-  return std::memcmp(first, second, kLookPiece) == 0 &&
-         std::memcmp(first + kLookPiece, second + kLookPiece, kLookPiece) == 0 &&
-         std::memcmp(first + 2 * kLookPiece, second + 2 * kLookPiece, kLookPiece) == 0;
+  LookBlock differ = LookBlockAt(a, 0) ^ LookBlockAt(b, 0);
+  for (size_t at = sizeof(LookBlock); at < kLookSize; at += sizeof(LookBlock))
+    differ |= LookBlockAt(a, at) ^ LookBlockAt(b, at);
+  return (differ[0] | differ[1]) == 0;
 }
 
 }  // namespace
@@ -297,17 +305,19 @@ void GuiPass::GrowTexts(size_t size) {
 
 [[gnu::always_inline]] inline GuiPass::Entry& GuiPass::Put(GuiControl::Kind kind, Rect rect,
                                                            std::string_view text, uint32_t look) {
-  CopyText(texts.data() + textSize, text);
+  // The text last: its bytes may alias anything, so the pass's numbers read after it would be read again.
+  const size_t start = textSize;
   Entry& entry = entries[entryCount++];
   entry.rect = rect;
   entry.setting = setting;
   entry.role = Role::Control;
-  entry.textStart = static_cast<uint32_t>(textSize);
+  entry.textStart = static_cast<uint32_t>(start);
   entry.textSize = static_cast<uint32_t>(text.size());
   entry.control = static_cast<uint32_t>(controlCount++);
   entry.look = look;
   entry.kind = kind;
-  textSize += text.size();
+  textSize = start + text.size();
+  CopyText(texts.data() + start, text);
   return entry;
 }
 
