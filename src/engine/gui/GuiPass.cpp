@@ -117,6 +117,8 @@ bool SameLook(const GUIStyle& a, const GUIStyle& b) {
 }  // namespace
 
 GuiPass* GuiPass::running = nullptr;
+GuiPass* GuiPass::unclicked = nullptr;
+GUISkin* GUI::detail::runningSkin = nullptr;
 
 GuiPass& GuiPass::Make() { return WorldState<GuiPass>(); }
 
@@ -140,18 +142,21 @@ GuiPass::GuiPass() {
   // The step just before the controls run.
   World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
   OnOverlayDrawn().Add(ValuesOnly([this](DrawContext& context) { Draw(context); }));
-  Sample();
   running = this;
+  Sample();
 }
 
 GuiPass::~GuiPass() {
-  if (running == this) running = nullptr;
+  if (running != this) return;
+  running = nullptr;
+  unclicked = nullptr;
 }
 
 void GuiPass::Sample() {
   mouse = Input::MousePosition();
   released = Input::GetMouseButtonUp(0);
   screenHeight = Screen::Height();
+  if (running == this) unclicked = released ? nullptr : this;
 }
 
 void GuiPass::Begin() {
@@ -403,8 +408,8 @@ namespace {
 [[gnu::always_inline]] inline bool GuiPass::ShowButton(Rect rect, std::string_view text,
                                                        const GUIStyle& style) {
   // A click is only possible in a frame in which the button was released.
-  GuiPass* const pass = running;
-  if (pass && !pass->released && pass->TryShow(GuiControl::Kind::Button, rect, text, style)) [[likely]]
+  GuiPass* const pass = unclicked;
+  if (pass && pass->TryShow(GuiControl::Kind::Button, rect, text, style)) [[likely]]
     return false;
   return ButtonElsewise(rect, text, style);
 }

@@ -114,6 +114,9 @@ class GuiPass {
 
   /// The one pass is found through here, not through the world's states, because every control asks for it.
   static GuiPass* running;
+  /// `running` in a frame in which the pointer was not released, else null: no button can be clicked then, so
+  /// a button's own path asks only this.
+  static GuiPass* unclicked;
   static GuiPass& Make();
 
   void Begin();
