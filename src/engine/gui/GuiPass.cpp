@@ -134,6 +134,7 @@ GuiPass::GuiPass() {
     lastLook[kind] = static_cast<uint32_t>(kind);
   }
   lookCount = 2;
+  PointAtLastLooks();
   settings.resize(8);
   quads.resize(8);
   controls.reserve(32);
@@ -220,7 +221,10 @@ void GuiPass::SetClip(std::optional<Rect> clip) {
 Color GuiPass::Shade(const Entry& entry) const { return SettingOf(entry).enabled ? Color::White() : kGreyed; }
 
 uint32_t GuiPass::AddLook(const GUIStyle& style) {
-  if (lookCount == looks.size()) looks.resize(2 * looks.size());
+  if (lookCount == looks.size()) {
+    looks.resize(2 * looks.size());
+    PointAtLastLooks();
+  }
   // Gaps and all, so that the style matches it; see `SameLook`.
   std::memcpy(static_cast<void*>(&looks[lookCount]), &style, sizeof style);
   return static_cast<uint32_t>(lookCount++);
@@ -235,12 +239,20 @@ void GuiPass::CarryLooks() {
     if (last != lookCount) std::memcpy(static_cast<void*>(&looks[lookCount]), &looks[last], sizeof(GUIStyle));
     last = static_cast<uint32_t>(lookCount++);
   }
+  PointAtLastLooks();
+}
+
+void GuiPass::PointAtLastLooks() {
+  for (size_t kind = 0; kind < 2; ++kind) lastLookAt[kind] = &looks[lastLook[kind]];
 }
 
 [[gnu::always_inline]] inline uint32_t GuiPass::LookOf(GuiControl::Kind kind, const GUIStyle& style) {
-  uint32_t& last = lastLook[kind == GuiControl::Kind::Button];
-  if (!SameLook(looks[last], style)) [[unlikely]]
+  const size_t which = kind == GuiControl::Kind::Button;
+  uint32_t& last = lastLook[which];
+  if (!SameLook(*lastLookAt[which], style)) [[unlikely]] {
     last = AddLook(style);
+    lastLookAt[which] = &looks[last];
+  }
   return last;
 }
 
@@ -367,9 +379,9 @@ size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view t
 [[gnu::always_inline]] inline bool GuiPass::TryShow(GuiControl::Kind kind, Rect rect, std::string_view text,
                                                     const GUIStyle& style) {
   if (entryCount == entryRoom || textSize + text.size() > textRoom) return false;
-  const uint32_t look = lastLook[kind == GuiControl::Kind::Button];
-  if (!SameLook(looks[look], style)) return false;
-  Put(kind, rect, text, look);
+  const size_t which = kind == GuiControl::Kind::Button;
+  if (!SameLook(*lastLookAt[which], style)) return false;
+  Put(kind, rect, text, lastLook[which]);
   return true;
 }
 
