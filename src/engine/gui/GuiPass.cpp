@@ -324,15 +324,16 @@ void GuiPass::GrowTexts(size_t size) {
                                                            std::string_view text, uint32_t look) {
   // The text last: its bytes may alias anything, so the pass's numbers read after it would be read again.
   const size_t start = textSize;
+  // Field by field in their order, so that the compiler joins neighbours into wider stores.
   Entry& entry = entries[entryCount++];
   entry.rect = rect;
-  entry.setting = setting;
-  entry.role = Role::Control;
   entry.textStart = static_cast<uint32_t>(start);
   entry.textSize = static_cast<uint32_t>(text.size());
   entry.control = static_cast<uint32_t>(controlCount++);
   entry.look = look;
+  entry.setting = setting;
   entry.kind = kind;
+  entry.role = Role::Control;
   textSize = start + text.size();
   CopyText(texts.data() + start, text);
   return entry;
