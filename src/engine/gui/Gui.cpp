@@ -49,8 +49,6 @@ struct SkinState {
 
 }  // namespace
 
-GUISkin* detail::runningSkin = nullptr;
-
 GUISkin& detail::MakeSkin() { return WorldState<SkinState>().skin; }
 
 Color GetColor() { return GuiPass::Current().GetColor(); }
@@ -69,7 +67,8 @@ void DrawTexture(Rect rect, Ref<Texture> texture) {
   if (texture) GuiPass::Current().AddQuad(rect, texture, Color::White());
 }
 
-// `Label` and `Button` are beside the pass's note path, in GuiPass.cpp, so that a control costs one call.
+// `Label` and `Button` are beside the pass's note path, in GuiPass.cpp, so that a control costs one call; the
+// skin's pointer is there too, so that they read it straight.
 
 }  // namespace GUI
 }  // namespace engine

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-struct GUIStyle {
+/// Sixteen-byte aligned, so that the controls compare a style with the look they last took in whole
+/// aligned blocks.
+struct alignas(16) GUIStyle {
   /// The size that a text needs, unwrapped and with the padding.
   Vector2 CalcSize(std::string_view text) const;
 

@@ -86,29 +86,39 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 // A look is found by comparing a control's style with the last one of its kind. What drawing reads of a style
-// lies together, from its font to its background, and is compared as bytes, in three pieces that the compiler
-// compares in place. The two gap bytes after the flags count too: a look is copied byte for byte, so a style
-// matches its own copy, and a style equal in all but its gaps only takes a look of its own.
+// lies together, from its font to its background, and is compared as bytes, in aligned sixteen-byte blocks
+// whose differences are gathered into one before a single test. The two gap bytes after the flags count too:
+// a look is copied byte for byte, so a style matches its own copy, and a style equal in all but its gaps only
+// takes a look of its own.
 static_assert(std::is_trivially_copyable_v<GUIStyle>);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr size_t kLookPiece = 32;
-static_assert(offsetof(GUIStyle, font) == 0 &&
-              offsetof(GUIStyle, background) + sizeof(Color) == 3 * kLookPiece);
+using LookBlock = uint64_t __attribute__((vector_size(16)));
+constexpr size_t kLookSize = 96;
+static_assert(alignof(GUIStyle) == sizeof(LookBlock) && offsetof(GUIStyle, font) == 0 &&
+              offsetof(GUIStyle, background) + sizeof(Color) == kLookSize);
 #pragma GCC diagnostic pop
+
+LookBlock LookBlockAt(const GUIStyle& style, size_t at) {
+  LookBlock block;
+  const auto* bytes = static_cast<const char*>(__builtin_assume_aligned(&style, alignof(GUIStyle)));
+  std::memcpy(&block, bytes + at, sizeof block);
+  return block;
+}
 
 /// Whether two styles draw a control alike.
 bool SameLook(const GUIStyle& a, const GUIStyle& b) {
-  const auto* first = reinterpret_cast<const char*>(&a);
-  const auto* second = reinterpret_cast<const char*>(&b);
-  return std::memcmp(first, second, kLookPiece) == 0 &&
-         std::memcmp(first + kLookPiece, second + kLookPiece, kLookPiece) == 0 &&
-         std::memcmp(first + 2 * kLookPiece, second + 2 * kLookPiece, kLookPiece) == 0;
+  LookBlock differ = LookBlockAt(a, 0) ^ LookBlockAt(b, 0);
+  for (size_t at = sizeof(LookBlock); at < kLookSize; at += sizeof(LookBlock))
+    differ |= LookBlockAt(a, at) ^ LookBlockAt(b, at);
+  return (differ[0] | differ[1]) == 0;
 }
 
 }  // namespace
 
 GuiPass* GuiPass::running = nullptr;
+GuiPass* GuiPass::unclicked = nullptr;
+GUISkin* GUI::detail::runningSkin = nullptr;
 
 GuiPass& GuiPass::Make() { return WorldState<GuiPass>(); }
 
@@ -124,6 +134,7 @@ GuiPass::GuiPass() {
     lastLook[kind] = static_cast<uint32_t>(kind);
   }
   lookCount = 2;
+  PointAtLastLooks();
   settings.resize(8);
   quads.resize(8);
   controls.reserve(32);
@@ -132,18 +143,21 @@ GuiPass::GuiPass() {
   // The step just before the controls run.
   World::Current().On(FrameStep::Draw).Add(ValuesOnly([this] { Begin(); }));
   OnOverlayDrawn().Add(ValuesOnly([this](DrawContext& context) { Draw(context); }));
-  Sample();
   running = this;
+  Sample();
 }
 
 GuiPass::~GuiPass() {
-  if (running == this) running = nullptr;
+  if (running != this) return;
+  running = nullptr;
+  unclicked = nullptr;
 }
 
 void GuiPass::Sample() {
   mouse = Input::MousePosition();
   released = Input::GetMouseButtonUp(0);
   screenHeight = Screen::Height();
+  if (running == this) unclicked = released ? nullptr : this;
 }
 
 void GuiPass::Begin() {
@@ -207,7 +221,10 @@ void GuiPass::SetClip(std::optional<Rect> clip) {
 Color GuiPass::Shade(const Entry& entry) const { return SettingOf(entry).enabled ? Color::White() : kGreyed; }
 
 uint32_t GuiPass::AddLook(const GUIStyle& style) {
-  if (lookCount == looks.size()) looks.resize(2 * looks.size());
+  if (lookCount == looks.size()) {
+    looks.resize(2 * looks.size());
+    PointAtLastLooks();
+  }
   // Gaps and all, so that the style matches it; see `SameLook`.
   std::memcpy(static_cast<void*>(&looks[lookCount]), &style, sizeof style);
   return static_cast<uint32_t>(lookCount++);
@@ -222,12 +239,20 @@ void GuiPass::CarryLooks() {
     if (last != lookCount) std::memcpy(static_cast<void*>(&looks[lookCount]), &looks[last], sizeof(GUIStyle));
     last = static_cast<uint32_t>(lookCount++);
   }
+  PointAtLastLooks();
+}
+
+void GuiPass::PointAtLastLooks() {
+  for (size_t kind = 0; kind < 2; ++kind) lastLookAt[kind] = &looks[lastLook[kind]];
 }
 
 [[gnu::always_inline]] inline uint32_t GuiPass::LookOf(GuiControl::Kind kind, const GUIStyle& style) {
-  uint32_t& last = lastLook[kind == GuiControl::Kind::Button];
-  if (!SameLook(looks[last], style)) [[unlikely]]
+  const size_t which = kind == GuiControl::Kind::Button;
+  uint32_t& last = lastLook[which];
+  if (!SameLook(*lastLookAt[which], style)) [[unlikely]] {
     last = AddLook(style);
+    lastLookAt[which] = &looks[last];
+  }
   return last;
 }
 
@@ -297,17 +322,20 @@ void GuiPass::GrowTexts(size_t size) {
 
 [[gnu::always_inline]] inline GuiPass::Entry& GuiPass::Put(GuiControl::Kind kind, Rect rect,
                                                            std::string_view text, uint32_t look) {
-  CopyText(texts.data() + textSize, text);
+  // The text last: its bytes may alias anything, so the pass's numbers read after it would be read again.
+  const size_t start = textSize;
+  // Field by field in their order, so that the compiler joins neighbours into wider stores.
   Entry& entry = entries[entryCount++];
   entry.rect = rect;
-  entry.setting = setting;
-  entry.role = Role::Control;
-  entry.textStart = static_cast<uint32_t>(textSize);
+  entry.textStart = static_cast<uint32_t>(start);
   entry.textSize = static_cast<uint32_t>(text.size());
   entry.control = static_cast<uint32_t>(controlCount++);
   entry.look = look;
+  entry.setting = setting;
   entry.kind = kind;
-  textSize += text.size();
+  entry.role = Role::Control;
+  textSize = start + text.size();
+  CopyText(texts.data() + start, text);
   return entry;
 }
 
@@ -352,9 +380,9 @@ size_t GuiPass::ShowControl(GuiControl::Kind kind, Rect rect, std::string_view t
 [[gnu::always_inline]] inline bool GuiPass::TryShow(GuiControl::Kind kind, Rect rect, std::string_view text,
                                                     const GUIStyle& style) {
   if (entryCount == entryRoom || textSize + text.size() > textRoom) return false;
-  const uint32_t look = lastLook[kind == GuiControl::Kind::Button];
-  if (!SameLook(looks[look], style)) return false;
-  Put(kind, rect, text, look);
+  const size_t which = kind == GuiControl::Kind::Button;
+  if (!SameLook(*lastLookAt[which], style)) return false;
+  Put(kind, rect, text, lastLook[which]);
   return true;
 }
 
@@ -393,8 +421,8 @@ namespace {
 [[gnu::always_inline]] inline bool GuiPass::ShowButton(Rect rect, std::string_view text,
                                                        const GUIStyle& style) {
   // A click is only possible in a frame in which the button was released.
-  GuiPass* const pass = running;
-  if (pass && !pass->released && pass->TryShow(GuiControl::Kind::Button, rect, text, style)) [[likely]]
+  GuiPass* const pass = unclicked;
+  if (pass && pass->TryShow(GuiControl::Kind::Button, rect, text, style)) [[likely]]
     return false;
   return ButtonElsewise(rect, text, style);
 }

@@ -114,6 +114,9 @@ class GuiPass {
 
   /// The one pass is found through here, not through the world's states, because every control asks for it.
   static GuiPass* running;
+  /// `running` in a frame in which the pointer was not released, else null: no button can be clicked then, so
+  /// a button's own path asks only this.
+  static GuiPass* unclicked;
   static GuiPass& Make();
 
   void Begin();
@@ -138,6 +141,8 @@ class GuiPass {
   uint32_t AddLook(const GUIStyle& style);
   /// Keeps the last look of each kind for the next pass, in the first places, and lets it have the others.
   void CarryLooks();
+  /// Points `lastLookAt` at the last looks again, after they moved or `looks` grew.
+  void PointAtLastLooks();
   void AddSetting(Setting setting);
   std::string_view TextOf(const Entry& entry) const {
     return {texts.data() + entry.textStart, entry.textSize};
@@ -171,8 +176,9 @@ class GuiPass {
   /// with the last look of each kind of the pass before it, which its first controls mostly take again.
   std::vector<GUIStyle> looks;
   size_t lookCount = 0;
-  /// The last look of a label and of a button.
+  /// The last look of a label and of a button, and where each lies in `looks`, for the controls' own path.
   uint32_t lastLook[2] = {};
+  const GUIStyle* lastLookAt[2] = {};
   std::vector<Setting> settings;
   /// Which of `settings` holds now, the last of this pass; the ones before it are those of earlier entries.
   uint32_t setting = 0;

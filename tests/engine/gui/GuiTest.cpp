@@ -162,6 +162,32 @@ TEST_F(GuiTest, EachControlDrawsInTheStyleAndTintsThatHeldWhenItWasShown) {
   EXPECT_THAT(shot.At(150, 50), IsPixel(0, 0, 255));
 }
 
+TEST_F(GuiTest, APassThatTakesMoreLooksThanItFirstHasRoomForDrawsEachControlInItsOwn) {
+  // Eight backgrounds that each differ from the one before, more looks than a pass first keeps, then each
+  // colour twice in a row, the second taking the look the first left: a 4 by 4 grid of 50 pixel cells.
+  const Color colours[] = {Color::Red(), Color::Green(), Color::Blue(), Color::White()};
+  std::vector<Color> cells;
+  for (int cell = 0; cell < 8; ++cell) cells.push_back(colours[cell % 4]);
+  for (int cell = 8; cell < 16; ++cell) cells.push_back(colours[(cell - 8) / 2]);
+  host.controls = [&] {
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+      const GUIStyle style{.background = cells[cell]};
+      GUI::Button({50.0f * static_cast<float>(cell % 4), 50.0f * static_cast<float>(cell / 4), 50, 50}, "",
+                  style);
+    }
+  };
+  RunFrames(2);
+  const Bitmap shot = TakeScreenshot();
+  for (size_t cell = 0; cell < cells.size(); ++cell) {
+    const Color expected = cells[cell];
+    // From the bottom left.
+    EXPECT_THAT(shot.At(static_cast<int>(25 + 50 * (cell % 4)), static_cast<int>(175 - 50 * (cell / 4))),
+                IsPixel(static_cast<int>(255 * expected.r), static_cast<int>(255 * expected.g),
+                        static_cast<int>(255 * expected.b)))
+        << "cell " << cell;
+  }
+}
+
 TEST_F(GuiTest, ANotedControlsTextShowsWhereAndHowItIsAskedFor) {
   const GUIStyle style{.fontSize = 40};
   const Vector2 size = style.CalcSize("■");
