@@ -247,7 +247,10 @@ class PlainRecordPlans {
   template <class... Scalars>
   static size_t SizeAmong(const std::type_info& info) {
     size_t size = 0;
-    (void)((info == typeid(Scalars) && (size = sizeof(Scalars), true)) || ...);
+    // A type's description nearly always holds the very object that `typeid` gives here, so addresses are
+    // compared first, and names, which cost a call each, only when none is the same.
+    (void)(((&info == &typeid(Scalars) && (size = sizeof(Scalars), true)) || ...) ||
+           ((info == typeid(Scalars) && (size = sizeof(Scalars), true)) || ...));
     return size;
   }
 

@@ -211,15 +211,19 @@ Shared<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode) {
   // Nearly always a name already, which is kept rather than copied.
   if (IsPath(name)) name = NameOf(name);
   const Shared<AsyncOperation> operation = MakeShared<AsyncOperation>();
+  // The name moves into the request. Those who listen are told of a copy, since one of them may ask for
+  // another scene and so end this request while the others are still being told.
+  const bool heard = scenes.requested.Count() > 0;
+  const std::string told = heard ? name : std::string();
   if (mode == LoadSceneMode::Additive) {
     const Scene scene = scenes.MakeScene(name, BuildIndexOf(name));
     scenes.entries.push_back({scene, false, {}});
-    scenes.additions.push_back({name, Time::FrameCount(), operation, scene.handle});
+    scenes.additions.push_back({std::move(name), Time::FrameCount(), operation, scene.handle});
   } else {
     if (scenes.request) scenes.abandoned.push_back(scenes.request->operation);
-    scenes.request = {name, Time::FrameCount(), operation};
+    scenes.request = {std::move(name), Time::FrameCount(), operation};
   }
-  RaiseGuarded(scenes.requested, name, *operation);
+  if (heard) RaiseGuarded(scenes.requested, told, *operation);
   return operation;
 }
 

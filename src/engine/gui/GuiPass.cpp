@@ -48,10 +48,13 @@ struct Block {
 void CopyText(char* to, std::string_view text) {
   const char* from = text.data();
   const size_t size = text.size();
-  if (size > sizeof(Block)) {
+  if (size > 2 * sizeof(Block)) {
     for (size_t at = 0; at + sizeof(Block) < size; at += sizeof(Block)) {
       PutWord(to + at, WordAt<Block>(from + at));
     }
+    PutWord(to + size - sizeof(Block), WordAt<Block>(from + size - sizeof(Block)));
+  } else if (size > sizeof(Block)) {
+    PutWord(to, WordAt<Block>(from));
     PutWord(to + size - sizeof(Block), WordAt<Block>(from + size - sizeof(Block)));
   } else if (size >= sizeof(uint64_t)) {
     PutWord(to, WordAt<uint64_t>(from));
