@@ -33,7 +33,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   CLI::App parser("Lanternwatch, a tactics role-playing game.", "tactics");
   parser.add_option("--content", content, "The packed content (default: beside the program)")
       ->type_name("DIR");
-  parser.add_option("--data", data, "Save, preferences and log (default: ~/.local/share/tactics)")
+  parser
+      .add_option("--data", data,
+                  "Save, preferences and log (default: $XDG_DATA_HOME/tactics or ~/.local/share/tactics)")
       ->type_name("DIR");
   parser.add_flag("--headless", options.headless, "No window; time runs as fast as it can");
   parser.add_option("--script", options.script, "Play a script; - reads it line by line")->type_name("FILE");

@@ -75,6 +75,15 @@ TEST_F(ShowcaseShop, TheFirstShowcaseIsChosenAndItsCutscenePlaysInThePreview) {
   EXPECT_TRUE(Node(kShop, "StillImage").GetComponent<Image>()->Enabled());
 }
 
+TEST_F(ShowcaseShop, ThePoolButtonStandsInsideTheWindow) {
+  RunFrames();
+  const Rect window = RectTransformUtility::ScreenRect(Node(kShop, "Details").GetRectTransform());
+  const Rect pool = RectTransformUtility::ScreenRect(Node(kShop, "PoolButton").GetRectTransform());
+  EXPECT_LE(pool.XMax(), window.XMax());
+  EXPECT_GE(pool.XMin(), window.XMin());
+  EXPECT_GE(pool.YMin(), window.YMin());
+}
+
 TEST_F(ShowcaseShop, GoodsWithoutALimitAskEachTimeAndAreBoughtAgainAndAgain) {
   const int coins = Coins();
   for (int bought = 1; bought <= 4; ++bought) {

@@ -61,6 +61,17 @@ class Vote : public AtHubTest {
   std::shared_ptr<app::CannedAnswers> canned = std::make_shared<app::CannedAnswers>();
 };
 
+TEST_F(Vote, ACardsCountsSitBelowATitleOfTwoLines) {
+  RunFrames();
+  const auto place = [this](std::string_view name) {
+    return RectTransformUtility::ScreenRect(
+        Cell(0).GetTransform().Find(name)->GetGameObject().GetRectTransform());
+  };
+  // Up is positive: each part's lowest edge must stay above the top of the part under it.
+  EXPECT_GE(place("Title").YMin(), place("Count").YMax());
+  EXPECT_GE(place("Count").YMin(), place("SecondCount").YMax());
+}
+
 TEST_F(Vote, TheFirstDailyVoteAsksAndIsRememberedSoThatTheSecondDoesNot) {
   ClickObject(Cell(2));  // Wren: after Pike, and after Bram, whose id is lower
   EXPECT_EQ(Panel().SelectedId(), kWren);
