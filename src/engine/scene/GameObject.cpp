@@ -176,10 +176,11 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
 GameObject::GameObject() { AttachOwnTransform(); }
 GameObject::GameObject(std::string&& name) : Object(std::move(name)) { AttachOwnTransform(); }
 
-template <class... Name>
-GameObject& GameObject::Make(Name&&... name) {
+// Not `Name`, which here would mean the member function.
+template <class... Naming>
+GameObject& GameObject::Make(Naming&&... name) {
   World& world = World::Current();
-  auto* object = new GameObject(std::forward<Name>(name)...);
+  auto* object = new GameObject(std::forward<Naming>(name)...);
   world.Adopt(std::unique_ptr<Object>(object));
   world.AdoptHeld(object->transform);
   return *object;
