@@ -145,23 +145,8 @@ class Event {
   using Handler = Callback<Args...>;
 
   /// An empty callback adds nothing; one added twice is called twice.
-  void Add(Handler handler) {
-    if (!handler) return;
-    if (!handlers) {
-      // Most events have one listener at most: it lives in the event, and only a second one makes a list.
-      if (!first || first.IsOwnerGone()) {
-        first = std::move(handler);
-        return;
-      }
-      auto list = std::make_shared<List>();
-      list->reserve(2);
-      list->push_back(std::exchange(first, nullptr));
-      handlers = std::move(list);
-    }
-    List& list = Editable();
-    if (list.size() == list.capacity()) std::erase_if(list, std::mem_fn(&Handler::IsOwnerGone));
-    list.push_back(std::move(handler));
-  }
+  void Add(const Handler& handler) { Store(handler); }
+  void Add(Handler&& handler) { Store(std::move(handler)); }
 
   /// Takes out the last equal callback, if there is one.
   void Remove(const Handler& handler) {
@@ -189,7 +174,8 @@ class Event {
   size_t Count() const { return handlers ? handlers->size() : first ? 1 : 0; }
   explicit operator bool() const { return Count() != 0; }
 
-  void operator+=(Handler handler) { Add(std::move(handler)); }
+  void operator+=(const Handler& handler) { Add(handler); }
+  void operator+=(Handler&& handler) { Add(std::move(handler)); }
   void operator-=(const Handler& handler) { Remove(handler); }
 
   void Invoke(Args... args) const {
@@ -210,6 +196,27 @@ class Event {
 
  private:
   using List = std::vector<Handler>;
+
+  // Taken by reference, so that a listener kept elsewhere is copied once, into its place, and not first into
+  // the call.
+  template <class Given>
+  void Store(Given&& handler) {
+    if (!handler) return;
+    if (!handlers) {
+      // Most events have one listener at most: it lives in the event, and only a second one makes a list.
+      if (!first || first.IsOwnerGone()) {
+        first = std::forward<Given>(handler);
+        return;
+      }
+      auto list = std::make_shared<List>();
+      list->reserve(2);
+      list->push_back(std::exchange(first, nullptr));
+      handlers = std::move(list);
+    }
+    List& list = Editable();
+    if (list.size() == list.capacity()) std::erase_if(list, std::mem_fn(&Handler::IsOwnerGone));
+    list.push_back(std::forward<Given>(handler));
+  }
 
   // Copy on write: a round in progress keeps its list, and raising never allocates.
   List& Editable() {

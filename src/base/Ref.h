@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace base {
 
@@ -22,6 +23,25 @@ struct TrackingSlot {
   bool silenced;
 };
 extern TrackingSlot* trackingSlots;
+
+/// Who holds which slot: the slots themselves, the vacant ones to hand out again, and the last id given.
+struct TrackingTable {
+  /// Slot 0 is the null handle's, vacant for ever; it is made along with the first object's.
+  std::vector<TrackingSlot> slots;
+  std::vector<uint32_t> vacancies;
+  uint32_t lastId = 0;
+};
+// Never destroyed: a reference may be tested by the last destructor of the process. Built before any code
+// runs, so that making an object need not ask whether it is there yet.
+union LastingTrackingTable {
+  constexpr LastingTrackingTable() : table() {}
+  ~LastingTrackingTable() {}
+  TrackingTable table;
+};
+extern constinit LastingTrackingTable trackingTable;
+
+/// A slot at the end of the table, which grows for it.
+uint32_t AddTrackingSlot();
 
 [[noreturn]] void ThrowNull(const std::type_info& pointerType, bool wasSet);
 
@@ -57,7 +77,19 @@ class Handle {
 /// Base of whatever can be held by a `Ref`, own a callback or run a member routine. Main thread only.
 class Tracked {
  public:
-  Tracked();
+  // Every object of the engine is made through here, and a slot is nearly always free again, so that path
+  // is inline.
+  Tracked() {
+    detail::TrackingTable& table = detail::trackingTable.table;
+    if (table.vacancies.empty()) [[unlikely]] {
+      handle.slot = detail::AddTrackingSlot();
+    } else {
+      handle.slot = table.vacancies.back();
+      table.vacancies.pop_back();
+    }
+    handle.id = ++table.lastId;
+    handle.Slot() = {this, handle.id, false};
+  }
   /// A copy is a new object: references to the original do not follow it.
   Tracked(const Tracked&) : Tracked() {}
   Tracked& operator=(const Tracked&) { return *this; }

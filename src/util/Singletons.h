@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/Describe.h"
 #include "util/Util.h"
 
 // Bases for classes that exist once in a world; each takes the deriving class as `T`. For settings assets see
@@ -166,7 +167,8 @@ class PluginMonoSingleton : public SingletonBehaviour {
     if (!slot.instance) slot.instance = existing > 0 ? FindObjectOfType<T>() : nullptr;
     if (!slot.instance && !slot.IsQuitting()) {
       slot.instance = GameObject::Create().AddComponent<T>();
-      slot.instance->NameAfter(typeid(T));
+      // Its object's name, as the component would give it, without looking the class up by its C++ type.
+      slot.instance->GetGameObject().NameAfter(TypeOf<T>());
     }
     return slot.instance;
   }

@@ -254,5 +254,49 @@ TEST_F(LifeCycle, AnObjectNamedAfterAClassAnswersWithThatName) {
   EXPECT_FALSE(GameObject::Find("Listener"));
 }
 
+TEST_F(LifeCycle, AnObjectMadeWithoutANameTakesTheDefaultOneAtTheRoot) {
+  RegisterTypes<Listener>();
+  GameObject& first = GameObject::Create();
+  GameObject& second = GameObject::Create();
+  EXPECT_EQ(first.Name(), "New Game Object");
+  EXPECT_TRUE(first.ActiveInHierarchy());
+  EXPECT_FALSE(first.GetTransform().Parent());
+
+  // Renaming one leaves the other with the default name, by which it is found among the roots.
+  first.SetName("Scout");
+  EXPECT_EQ(first.Name(), "Scout");
+  EXPECT_EQ(second.Name(), "New Game Object");
+  EXPECT_EQ(GameObject::Find("/New Game Object"), second);
+  second.NameAfter(TypeOf<Listener>());
+  EXPECT_EQ(second.Path(), "Listener");
+  EXPECT_FALSE(GameObject::Find("New Game Object"));
+}
+
+TEST_F(LifeCycle, AHeldTreeWakesEveryPartInHierarchyOrderButTheInactiveBranch) {
+  GameObject* root = nullptr;
+  {
+    const WakeHold hold;
+    root = &GameObject::Create("r");
+    root->AddComponent<Probe>();
+    root->AddComponent<Probe>();
+    // More parts than a wake lists in place.
+    for (const char* name : {"a", "b", "c"}) {
+      Spawn<Probe>(name, root->GetTransform()).GetGameObject().AddComponent<Probe>();
+    }
+    Spawn<Probe>("b1", GameObject::Find("r/b")->GetTransform());
+    Spawn<Probe>("off", root->GetTransform()).GetGameObject().SetActive(false);
+    Spawn<Probe>("d", root->GetTransform());
+  }
+  EXPECT_EQ(TakeTrace(), "");
+
+  root->Wake();
+  EXPECT_EQ(
+      TakeTrace(),
+      "r.Awake r.Enable r.Awake r.Enable a.Awake a.Enable a.Awake a.Enable b.Awake b.Enable b.Awake b.Enable "
+      "b1.Awake b1.Enable c.Awake c.Enable c.Awake c.Enable d.Awake d.Enable ");
+  RunFrames();
+  EXPECT_EQ(TakeTrace().find("off."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine

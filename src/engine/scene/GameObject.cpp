@@ -7,6 +7,7 @@
 #include <ranges>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -55,26 +56,34 @@ MessageMethod FindMessageMethod(const Component& component, std::string_view nam
   return entry.found;
 }
 
-/// A short list whose first few entries lie in place, and only more go to the heap.
+/// A short list whose first few entries lie in place, and only more go to the heap. The room in place is
+/// left unfilled until an entry takes it: such lists are made for every wake and message.
 template <class Entry, size_t kInPlace>
 class InPlaceList {
+  static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>);
+
  public:
+  InPlaceList() {}  // Leaves the room in place unfilled.
+
   void push_back(Entry entry) {
     if (count < kInPlace) {
-      inPlace[count] = std::move(entry);
+      std::construct_at(&inPlace[count], entry);
     } else {
-      more.push_back(std::move(entry));
+      more.push_back(entry);
     }
     ++count;
   }
 
   template <class Visit>
   void ForEach(Visit visit) const {
-    for (size_t i = 0; i < count; ++i) visit(i < kInPlace ? inPlace[i] : more[i - kInPlace]);
+    for (size_t i = 0; i < std::min(count, kInPlace); ++i) visit(inPlace[i]);
+    for (const Entry& entry : more) visit(entry);
   }
 
  private:
-  std::array<Entry, kInPlace> inPlace;
+  union {
+    Entry inPlace[kInPlace];
+  };
   std::vector<Entry> more;
   size_t count = 0;
 };
@@ -164,17 +173,14 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
       .Method("SetActive", &GameObject::SetActive);
 }
 
-GameObject::GameObject(std::string&& name) {
-  objectName = std::move(name);
-  // What `Attach` does for any component; a transform has no callbacks to bring in line.
-  transform.attachedTo = this;
-  components.push_back(&transform);
-  ++componentsVersion;
-}
+GameObject::GameObject() { AttachOwnTransform(); }
+GameObject::GameObject(std::string&& name) : Object(std::move(name)) { AttachOwnTransform(); }
 
-GameObject& GameObject::Make(std::string&& name) {
+// Not `Name`, which here would mean the member function.
+template <class... Naming>
+GameObject& GameObject::Make(Naming&&... name) {
   World& world = World::Current();
-  auto* object = new GameObject(std::move(name));
+  auto* object = new GameObject(std::forward<Naming>(name)...);
   world.Adopt(std::unique_ptr<Object>(object));
   world.AdoptHeld(object->transform);
   return *object;
@@ -186,6 +192,17 @@ GameObject& GameObject::Create(std::string name, Ref<Transform> parent) {
   object.transform.Link(above);
   object.activeInHierarchy = !above || above->GetGameObject().activeInHierarchy;
   if (above) above->GetGameObject().Notify(&Behaviour::OnTransformChildrenChanged);
+  return object;
+}
+
+GameObject& GameObject::Create() {
+  // Services and helpers that rename their object at once come here: the default name is one lasting text,
+  // which no object copies.
+  static const std::string kNewObjectName = "New Game Object";
+  GameObject& object = Make();
+  object.lastingName = &kNewObjectName;
+  object.transform.Link(nullptr);
+  object.activeInHierarchy = true;
   return object;
 }
 

@@ -26,7 +26,9 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   static void Describe(TypeBuilder<GameObject>& type);
 
   /// An active, empty object at the origin of `parent`, or of the scene.
-  static GameObject& Create(std::string name = "New Game Object", Ref<Transform> parent = nullptr);
+  static GameObject& Create(std::string name, Ref<Transform> parent = nullptr);
+  /// The same, named "New Game Object", at the origin of the scene.
+  static GameObject& Create();
   /// The root of a prefab: no part of any scene, so neither it nor anything below it wakes or is found.
   static GameObject& CreateTemplate(std::string name);
 
@@ -108,8 +110,17 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
   friend class Transform;
   friend class World;
 
+  /// Unnamed: the caller gives it a lasting name.
+  GameObject();
   explicit GameObject(std::string&& name);
-  static GameObject& Make(std::string&& name);
+  template <class... Name>
+  static GameObject& Make(Name&&... name);
+  void AttachOwnTransform() {
+    // What `Attach` does for any component; a transform has no callbacks to bring in line.
+    transform.attachedTo = this;
+    components.push_back(&transform);
+    ++componentsVersion;
+  }
 
   void Attach(Component& component);
   void Detach(Component& component);

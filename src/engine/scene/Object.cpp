@@ -10,9 +10,11 @@ namespace engine {
 
 void Object::Describe(TypeBuilder<Object>& type) { type.Property("name", &Object::Name, &Object::SetName); }
 
-void Object::NameAfter(const std::type_info& type) {
+void Object::NameAfter(const std::type_info& type) { NameAfter(Type::Of(type)); }
+
+void Object::NameAfter(const Type& type) {
   objectName.clear();
-  typeName = &Type::Of(type).name;
+  lastingName = &type.name;
 }
 
 void Object::Retire() {

@@ -26,19 +26,26 @@ class Object : public Tracked {
  public:
   static void Describe(TypeBuilder<Object>& type);
 
+  Object() = default;
+
   /// A component answers with its object's name.
-  virtual const std::string& Name() const { return typeName ? *typeName : objectName; }
+  virtual const std::string& Name() const { return lastingName ? *lastingName : objectName; }
   virtual void SetName(std::string newName) {
     objectName = std::move(newName);
-    typeName = nullptr;
+    lastingName = nullptr;
   }
   /// Takes a class's name as its own. The class keeps that text for good, so nothing is copied.
   virtual void NameAfter(const std::type_info& type);
+  /// The same, for a class whose description is at hand, which spares looking it up.
+  void NameAfter(const Type& type);
   std::string ToString() const override { return Name(); }
 
   HideFlags hideFlags = HideFlags::None;
 
  protected:
+  /// Named from the start, so that the name is made once, in its place.
+  explicit Object(std::string&& name) : objectName(std::move(name)) {}
+
   /// True from the moment the destruction itself begins; a pending `Destroy` does not count.
   bool IsBeingDestroyed() const { return beingDestroyed; }
 
@@ -56,8 +63,9 @@ class Object : public Tracked {
   static constexpr size_t kHeldByAnother = SIZE_MAX;
 
   std::string objectName;
-  /// When named after a class: that class's name, which stands for `objectName`.
-  const std::string* typeName = nullptr;
+  /// When named by a text that lasts for good, such as a class's name: that text, which stands for
+  /// `objectName`, so that nothing is copied.
+  const std::string* lastingName = nullptr;
   size_t ownerIndex = 0;
   bool beingDestroyed = false;
 };

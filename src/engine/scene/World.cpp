@@ -36,6 +36,7 @@ World::World(WorldSettings givenSettings) : settings(std::move(givenSettings)) {
     clock = std::make_unique<SystemClock>();
   }
   current = this;
+  detail::runningStates = &states;
 }
 
 World::~World() {
@@ -58,6 +59,7 @@ World::~World() {
   }
   objects.clear();
   current = nullptr;
+  detail::runningStates = nullptr;
 }
 
 void World::ThrowNone() { throw StateError("No world is running"); }
@@ -148,11 +150,6 @@ void World::DestroyTrees(bool persistentToo) {
     }
     for (const Ref<GameObject>& root : outgoing) DestroyImmediate(root);
   }
-}
-
-void World::Adopt(std::unique_ptr<Object> object) {
-  object->ownerIndex = objects.size();
-  objects.push_back(std::move(object));
 }
 
 // Here, beside the world's own, so that the compiler folds that one into it.

@@ -141,7 +141,11 @@ class World {
   template <class Hook>
   void Announce(Hook hook);
 
-  void Adopt(std::unique_ptr<Object> object);
+  // Every new object passes here: inline, so that making one calls nothing for it.
+  void Adopt(std::unique_ptr<Object> object) {
+    object->ownerIndex = objects.size();
+    objects.push_back(std::move(object));
+  }
   /// For a part that another object holds and frees along with itself: only counted.
   void AdoptHeld(Object& part);
   void DestroyLater(Ref<Object> object, float delay);

@@ -24,6 +24,8 @@ void ServiceWrapperC1::Describe(base::TypeBuilder<ServiceWrapperC1>& type) {
       .Method("OnText", &ServiceWrapperC1::OnText);
 }
 
+ServiceWrapperC1::ServiceWrapperC1() = default;
+
 bool ServiceWrapperC1::HasStarted() { return engine::WorldState<MiscServiceStatics>().started; }
 
 void ServiceWrapperC1::Init(float, float, float) {}
@@ -50,6 +52,8 @@ void ServiceWrapperC1::OnText(std::optional<std::string> text) {
   if (const auto value = ReadMessage(kWhere, [&] { return RequireText(text, kWhere); }))
     textEvent.Invoke(*value);
 }
+
+ServiceWrapperC3::ServiceWrapperC3() = default;
 
 void ServiceWrapperC3::Describe(base::TypeBuilder<ServiceWrapperC3>& type) {
   type.Base<util::SingletonBehaviour>().Method("OnState", &ServiceWrapperC3::OnState);

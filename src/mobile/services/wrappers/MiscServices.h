@@ -26,6 +26,10 @@ class ServiceWrapperC1 : public util::PluginMonoSingleton<ServiceWrapperC1> {
  public:
   static void Describe(base::TypeBuilder<ServiceWrapperC1>& type);
 
+  // Made anew in each scene that asks for it. Every field starts with a value of its own, so a constructor
+  // of the class's own spares zeroing the whole object first, as making it by value would.
+  ServiceWrapperC1();
+
   /// Set by the first signal, before it is raised; never cleared.
   static bool HasStarted();
 
@@ -50,6 +54,9 @@ enum class SdkEnumQ : int32_t { None = 0 };
 class ServiceWrapperC3 : public util::PluginMonoSingleton<ServiceWrapperC3> {
  public:
   static void Describe(base::TypeBuilder<ServiceWrapperC3>& type);
+
+  // As the start-up service's: made anew in each scene, with no field left to zeroing.
+  ServiceWrapperC3();
 
   void OnState(std::optional<std::string> text);
   /// Whether the phone offers the named feature; false here.
