@@ -16,10 +16,15 @@ constexpr std::string_view kAuthorizationPrefix = "OAuth ";
 
 std::string WithoutFragment(std::string_view url) { return std::string(url.substr(0, url.find('#'))); }
 
-bool IsUnreserved(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
+/// Which bytes stand as they are, looked up once per byte: every request escapes hundreds of them.
+constexpr std::array<bool, 256> kUnreserved = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '.' || c == '_' || c == '~';
+  }
+  return table;
+}();
 
 /// Appends in place, into room made once: every request escapes its texts twice, so this runs often.
 void AppendEscaped(std::string& out, std::string_view text) {
@@ -29,7 +34,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
   char* write = out.data() + start;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (IsUnreserved(byte)) {
+    if (kUnreserved[byte]) {
       *write++ = c;
     } else {
       write[0] = '%';
@@ -39,6 +44,17 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
   }
   out.resize(static_cast<size_t>(write - out.data()));
+}
+
+/// Escapes a text that is escaped already: it holds only unreserved bytes and `%`, so only each `%` changes,
+/// to "%25", and the runs between them are copied whole.
+void AppendEscapedAgain(std::string& out, std::string_view escaped) {
+  for (size_t percent = escaped.find('%'); percent != std::string_view::npos; percent = escaped.find('%')) {
+    out += escaped.substr(0, percent);
+    out += "%25";
+    escaped.remove_prefix(percent + 1);
+  }
+  out += escaped;
 }
 
 /// Schemes, hosts and methods are ASCII; their case folds without the Unicode tables.
@@ -166,9 +182,9 @@ std::string BaseString(std::string_view method, std::string_view url, const Pair
   // The normalised parameters, escaped a second time as they are joined.
   for (size_t i = 0; i < views.size(); ++i) {
     if (i > 0) base += "%26";
-    AppendEscaped(base, views[i].first);
+    AppendEscapedAgain(base, views[i].first);
     base += "%3D";
-    AppendEscaped(base, views[i].second);
+    AppendEscapedAgain(base, views[i].second);
   }
   return base;
 }
