@@ -26,11 +26,18 @@ constexpr std::array<bool, 256> kUnreserved = [] {
   return table;
 }();
 
-/// Appends in place, into room made once: every request escapes its texts twice, so this runs often.
+/// Appends in place, into room measured first: every request escapes its texts twice, so this runs often,
+/// and most of its texts need no escape at all.
 void AppendEscaped(std::string& out, std::string_view text) {
   constexpr char kHex[] = "0123456789ABCDEF";
+  size_t escapes = 0;
+  for (const char c : text) escapes += kUnreserved[static_cast<unsigned char>(c)] ? 0 : 1;
+  if (escapes == 0) {
+    out += text;
+    return;
+  }
   const size_t start = out.size();
-  out.resize(start + text.size() * 3);
+  out.resize(start + text.size() + escapes * 2);
   char* write = out.data() + start;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -43,7 +50,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
       write += 3;
     }
   }
-  out.resize(static_cast<size_t>(write - out.data()));
 }
 
 /// Escapes a text that is escaped already: it holds only unreserved bytes and `%`, so only each `%` changes,
@@ -136,7 +142,7 @@ using EscapedPairs = std::vector<std::pair<std::string_view, std::string_view>>;
 /// Every key and value escaped once into `buffer`, as views sorted by key and then value. Escaped texts are
 /// ASCII, so comparing chars compares bytes.
 EscapedPairs SortedEscapedPairs(const Pairs& pairs, std::string& buffer) {
-  // Room for every byte escaped, which is what `AppendEscaped` makes before it trims.
+  // Room for every byte escaped, the most that `AppendEscaped` can add, so the views below stay good.
   size_t size = 0;
   for (const auto& [key, value] : pairs) size += key.size() + value.size();
   buffer.reserve(size * 3);
@@ -198,6 +204,9 @@ std::string Sign(std::string_view baseString, std::string_view consumerSecret, s
 
 std::string AuthorizationHeader(const Pairs& protocolPairs) {
   std::string header(kAuthorizationPrefix);
+  size_t size = header.size();
+  for (const auto& [key, value] : protocolPairs) size += (key.size() + value.size()) * 3 + 5;
+  header.reserve(size);
   for (size_t i = 0; i < protocolPairs.size(); ++i) {
     if (i > 0) header += ", ";
     AppendEscaped(header, protocolPairs[i].first);
