@@ -16,20 +16,32 @@ constexpr std::string_view kAuthorizationPrefix = "OAuth ";
 
 std::string WithoutFragment(std::string_view url) { return std::string(url.substr(0, url.find('#'))); }
 
-bool IsUnreserved(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
+/// Which bytes stand as they are, looked up once per byte: every request escapes hundreds of them.
+constexpr std::array<bool, 256> kUnreserved = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '.' || c == '_' || c == '~';
+  }
+  return table;
+}();
 
-/// Appends in place, into room made once: every request escapes its texts twice, so this runs often.
+/// Appends in place, into room measured first: every request escapes its texts twice, so this runs often,
+/// and most of its texts need no escape at all.
 void AppendEscaped(std::string& out, std::string_view text) {
   constexpr char kHex[] = "0123456789ABCDEF";
+  size_t escapes = 0;
+  for (const char c : text) escapes += kUnreserved[static_cast<unsigned char>(c)] ? 0 : 1;
+  if (escapes == 0) {
+    out += text;
+    return;
+  }
   const size_t start = out.size();
-  out.resize(start + text.size() * 3);
+  out.resize(start + text.size() + escapes * 2);
   char* write = out.data() + start;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (IsUnreserved(byte)) {
+    if (kUnreserved[byte]) {
       *write++ = c;
     } else {
       write[0] = '%';
@@ -38,7 +50,17 @@ void AppendEscaped(std::string& out, std::string_view text) {
       write += 3;
     }
   }
-  out.resize(static_cast<size_t>(write - out.data()));
+}
+
+/// Escapes a text that is escaped already: it holds only unreserved bytes and `%`, so only each `%` changes,
+/// to "%25", and the runs between them are copied whole.
+void AppendEscapedAgain(std::string& out, std::string_view escaped) {
+  for (size_t percent = escaped.find('%'); percent != std::string_view::npos; percent = escaped.find('%')) {
+    out += escaped.substr(0, percent);
+    out += "%25";
+    escaped.remove_prefix(percent + 1);
+  }
+  out += escaped;
 }
 
 /// Schemes, hosts and methods are ASCII; their case folds without the Unicode tables.
@@ -120,7 +142,7 @@ using EscapedPairs = std::vector<std::pair<std::string_view, std::string_view>>;
 /// Every key and value escaped once into `buffer`, as views sorted by key and then value. Escaped texts are
 /// ASCII, so comparing chars compares bytes.
 EscapedPairs SortedEscapedPairs(const Pairs& pairs, std::string& buffer) {
-  // Room for every byte escaped, which is what `AppendEscaped` makes before it trims.
+  // Room for every byte escaped, the most that `AppendEscaped` can add, so the views below stay good.
   size_t size = 0;
   for (const auto& [key, value] : pairs) size += key.size() + value.size();
   buffer.reserve(size * 3);
@@ -166,9 +188,9 @@ std::string BaseString(std::string_view method, std::string_view url, const Pair
   // The normalised parameters, escaped a second time as they are joined.
   for (size_t i = 0; i < views.size(); ++i) {
     if (i > 0) base += "%26";
-    AppendEscaped(base, views[i].first);
+    AppendEscapedAgain(base, views[i].first);
     base += "%3D";
-    AppendEscaped(base, views[i].second);
+    AppendEscapedAgain(base, views[i].second);
   }
   return base;
 }
@@ -182,6 +204,9 @@ std::string Sign(std::string_view baseString, std::string_view consumerSecret, s
 
 std::string AuthorizationHeader(const Pairs& protocolPairs) {
   std::string header(kAuthorizationPrefix);
+  size_t size = header.size();
+  for (const auto& [key, value] : protocolPairs) size += (key.size() + value.size()) * 3 + 5;
+  header.reserve(size);
   for (size_t i = 0; i < protocolPairs.size(); ++i) {
     if (i > 0) header += ", ";
     AppendEscaped(header, protocolPairs[i].first);
