@@ -385,7 +385,7 @@ class GrowList {
  private:
   /// A backing array and the count of its owners: the list, and the walks that began on it, which keep it
   /// alive after the list has replaced it. An array of plain values lives in memory from `calloc` or
-  /// `malloc`.
+  /// `malloc`, which `realloc` can grow where it lies.
   struct Block {
     ~Block() {
       if constexpr (detail::IsPlain<T>) {
@@ -429,24 +429,20 @@ class GrowList {
   }
 
   /// An array of `length` slots that begins with the first `kept` slots of `block`, whose array is `array`;
-  /// past them nothing is stored. An array of plain values that keeps slots comes from `malloc` and takes a
-  /// copy of them, as a standard vector grows, and its new slots are left as they come, to be cleared only if
-  /// something looks past the count before appends have filled them. It is not resized where it lies with
-  /// `realloc`: after the heap has been used and kept, with no pages left to fault in, the appends' stores
-  /// into memory extended in place took far longer than those into a fresh block behind the copy, and a
-  /// million appends half as long again as the vector's. Else a new, cleared array takes a copy. The old
-  /// array is let go; a walk that shares it keeps it. Sees no list, so that a loop of appends need not keep
+  /// past them nothing is stored. An array of plain values that no walk shares is resized where it lies: the
+  /// allocator extends it into the free memory after it where it can, and a large one is moved by remapping
+  /// its pages, so that neither the kept slots nor their pages are copied, and its new slots are left as they
+  /// come, to be cleared only if something looks past the count before appends have filled them. Else a new
+  /// array takes a copy, and the old one is let go. Sees no list, so that a loop of appends need not keep
   /// the list's fields in memory for it.
   static Reshaping Reshaped(Block* block, T* array, std::ptrdiff_t length, std::ptrdiff_t kept) {
     if constexpr (detail::IsPlain<T>) {
-      if (kept > 0) {
-        auto made = std::make_unique<Block>();
-        void* memory = std::malloc(size_t(length) * sizeof(T));
-        if (!memory) throw std::bad_alloc();
-        made->slots = static_cast<T*>(memory);
-        std::copy(array, array + kept, made->slots);
-        Disown(block);
-        return {made.release(), kept};
+      if (kept > 0 && block->owners.load(std::memory_order_acquire) == 1) {
+        void* moved = std::realloc(block->slots, size_t(length) * sizeof(T));
+        // A failed resize leaves the old array as it was.
+        if (!moved) throw std::bad_alloc();
+        block->slots = static_cast<T*>(moved);
+        return {block, kept};
       }
     }
     std::unique_ptr<Block> fresh(NewBlock(length, kept));
