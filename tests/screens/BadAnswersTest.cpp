@@ -33,6 +33,19 @@ TEST_F(BadAnswers, AStrongholdWithoutItsRecordOrGarrisonOrWithUnknownPartsShowsW
   Open(PanelKey::Stronghold);
   EXPECT_FALSE(UIPanelManager::Find<StrongholdPanel>()->SlotUnits());
 
+  {
+    // A site of the player's own while the player has no party: who holds it is not known.
+    rules::GameMessage own;
+    own.stronghold = rules::StrongholdInfo{.ownerId = PlayerDataCache::Instance()->profile->playerId};
+    PlayerDataCache::Instance()->parties.Clear();
+    GameBehaviour::GetUiState().selectedUnits = nullptr;
+    canned->Add(RequestKind::GetStronghold, own);
+    const ExpectedError unknown("the units of the stronghold of " + own.stronghold->ownerId + " are unknown");
+    Open(PanelKey::Stronghold);
+    EXPECT_EQ(unknown.Count(), 1);
+    EXPECT_FALSE(UIPanelManager::Find<StrongholdPanel>()->SlotUnits());
+  }
+
   rules::GameMessage odd;
   odd.stronghold = rules::StrongholdInfo{.ownerId = "rival", .firstKind = 99, .secondKind = -1};
   odd.enemyParty = rules::EnemyPartyRecord{.ownerName = "Nobody"};  // an empty garrison
