@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 /// Answers that lack what a screen shows: each opens an empty or partial view, with a warning and no error
-/// line (an error line fails any test).
+/// line (an error line fails any test), unless the screen takes the gap for an error and says so.
 class BadAnswers : public AtHubTest {
  protected:
   void SetUp() override {
