@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 /// Answers that lack what a screen shows: each opens an empty or partial view, with a warning and no error
-/// line (an error line fails any test).
+/// line (an error line fails any test), unless the screen takes the gap for an error and says so.
 class BadAnswers : public AtHubTest {
  protected:
   void SetUp() override {
@@ -32,6 +32,19 @@ TEST_F(BadAnswers, AStrongholdWithoutItsRecordOrGarrisonOrWithUnknownPartsShowsW
   canned->Add(RequestKind::GetStronghold, {});
   Open(PanelKey::Stronghold);
   EXPECT_FALSE(UIPanelManager::Find<StrongholdPanel>()->SlotUnits());
+
+  {
+    // A site of the player's own while the player has no party: who holds it is not known.
+    rules::GameMessage own;
+    own.stronghold = rules::StrongholdInfo{.ownerId = PlayerDataCache::Instance()->profile->playerId};
+    PlayerDataCache::Instance()->parties.Clear();
+    GameBehaviour::GetUiState().selectedUnits = nullptr;
+    canned->Add(RequestKind::GetStronghold, own);
+    const ExpectedError unknown("the units of the stronghold of " + own.stronghold->ownerId + " are unknown");
+    Open(PanelKey::Stronghold);
+    EXPECT_EQ(unknown.Count(), 1);
+    EXPECT_FALSE(UIPanelManager::Find<StrongholdPanel>()->SlotUnits());
+  }
 
   rules::GameMessage odd;
   odd.stronghold = rules::StrongholdInfo{.ownerId = "rival", .firstKind = 99, .secondKind = -1};

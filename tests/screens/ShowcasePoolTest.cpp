@@ -29,8 +29,20 @@ TEST_F(ShowcasePool, LinesComeOnceTheKeysAndTheOpenPanelAreBothThere) {
   EXPECT_EQ(Lines(), 4) << "a second list adds lines";
   panel.SetPoolIds("");
   EXPECT_EQ(Lines(), 4);
-  EXPECT_THROW(panel.SetPoolIds("1|two"), FormatError);
-  EXPECT_EQ(Lines(), 4);
+  panel.SetPoolIds("two|1");
+  EXPECT_EQ(Lines(), 6) << "a key that is not a number names no pool, and hides none of the others";
+}
+
+TEST_F(ShowcasePool, TheLinesAreThereAsThePanelBeginsToShow) {
+  auto linesAtShow = MakeShared<std::vector<int>>();
+  const auto countAtShow = ValuesOnly([linesAtShow](UIPanel&) { linesAtShow->push_back(Lines()); });
+  UIPanelManager::Open<ShowcasePoolPanel>(ValuesOnly([countAtShow](ShowcasePoolPanel& panel) {
+    panel.showBegan += countAtShow;
+    panel.SetPoolIds("1");
+  }));
+  AwaitPanel(kPool);
+  EXPECT_THAT(*linesAtShow, testing::ElementsAre(2)) << "the two rows of key 1";
+  EXPECT_EQ(Lines(), 2);
 }
 
 }  // namespace

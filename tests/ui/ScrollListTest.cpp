@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/Collections.h"
 
@@ -79,6 +80,20 @@ class ScrollListTest : public LaunchTest {
     event.position = by;
     view.OnDrag(event);
     if (release) view.OnEndDrag(event);
+  }
+
+  /// A bar of 20 x 300 at the view's right edge.
+  static Scrollbar& AddVerticalBar(RecyclingScrollView& list) {
+    RectTransform& rect = MakeRect(&list.GetTransform(), {20, 300}, {1, 0.5f});
+    Scrollbar& bar = rect.GetGameObject().AddComponent<Scrollbar>();
+    list.SetScrollbar(1, bar);
+    return bar;
+  }
+
+  static void Wheel(RecyclingScrollView& list, Vector2 delta) {
+    PointerEventData event;
+    event.scrollDelta = delta;
+    list.OnScroll(event);
   }
 
   template <class List = VirtualScrollList>
@@ -167,6 +182,89 @@ TEST_F(ScrollListTest, AGlideEndsWithTheItemAtTheTopOrTheListAtItsEnd) {
   list.ScrollToIndex(2, 4000);
   RunSeconds(2);
   EXPECT_NEAR(list.GetCellBounds(2).YMax(), 150, 0.1f);
+}
+
+TEST_F(ScrollListTest, TheWheelTurnsTheListsOwnWayAndAClampedListStopsAtItsEnds) {
+  auto& list = MakeRecycling(20);
+  list.scrollSensitivity = 2;
+  Wheel(list, {30, 10});
+  EXPECT_FLOAT_EQ(list.GetCellBounds(1).YMax(), 50 + 60)
+      << "a mostly sideways turn of 30 moves it on by 2 x 30";
+
+  auto& clamped = MakeRecycling(20);
+  clamped.movementType = MovementType::Clamped;
+  Wheel(clamped, {0, -5000});
+  EXPECT_FLOAT_EQ(clamped.GetCellBounds(19).YMin(), -150);
+  Wheel(clamped, {0, 5000});
+  EXPECT_FLOAT_EQ(clamped.GetCellBounds(0).YMax(), 150);
+}
+
+TEST_F(ScrollListTest, AScrollbarIsSizedByTheShareOfTheItemsInViewAndMovesTheList) {
+  auto& list = MakeRecycling(30);
+  Scrollbar& bar = AddVerticalBar(list);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(bar.Size(), 0.1f) << "3 cells that fill the view, of 30 items";
+  EXPECT_FLOAT_EQ(bar.GetValue(), 0);
+
+  bar.SetValue(0.5f);
+  EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.5f, 1e-4f);
+  EXPECT_NEAR(list.GetCellBounds(14).YMax(), 100, 0.01f) << "half of the 2700 that lie beyond the view";
+}
+
+TEST_F(ScrollListTest, AClampedGlideSizesTheScrollbarByWhatItTookOffAtTheEnd) {
+  auto& list = MakeRecycling(5);
+  list.movementType = MovementType::Clamped;
+  Scrollbar& bar = AddVerticalBar(list);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(bar.Size(), 0.6f) << "3 cells that fill the view, of 5 items";
+
+  // Speed for a glide of 300 in one frame: 200 to the end of the list, and 100 past it.
+  const float frame = World::kDefaultFrameSeconds;
+  list.velocity = {0, 300 / (static_cast<float>(std::pow(list.decelerationRate, frame)) * frame)};
+  RunFrames();
+  EXPECT_THAT(Shown(*list.content), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_NEAR(list.GetCellBounds(4).YMin(), -150, 0.01f);
+  EXPECT_NEAR(bar.Size(), (300 - 100) / 500.f, 1e-4f) << "the view less the 100 taken off, of 500";
+  EXPECT_NEAR(bar.GetValue(), 1, 1e-4f);
+}
+
+TEST_F(ScrollListTest,
+       AnExpandingScrollbarShowsOnlyWhenTheListOutgrowsTheViewAndTakesItsRoomFromTheViewport) {
+  using Visibility = RecyclingScrollView::ScrollbarVisibility;
+  // Lines of 120 in a view of 300: three of them overhang it by 60, and two leave room.
+  const auto makeList = [this](int count) -> RecyclingScrollViewVertical& {
+    RectTransform& rect = MakeRect(nullptr, {300, 300}, {0.5f, 0.5f});
+    auto& list = rect.GetGameObject().AddComponent<RecyclingScrollViewVertical>();
+    RectTransform& viewport = MakeRect(rect, {300, 300});
+    list.content = MakeRect(viewport, {300, 300});
+    auto& grid = list.content->GetGameObject().AddComponent<GridLayoutGroup>();
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(1);
+    grid.SetCellSize({100, 120});
+    list.content->GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+    list.cellPool.prefab = MakeRect(nullptr, {100, 120}).GetGameObject();
+    list.dataSource = MakeShared<NamingSource>();
+    list.horizontal = false;
+    list.SetViewport(viewport);
+    AddVerticalBar(list);
+    list.SetScrollbarVisibility(1, Visibility::AutoHideAndExpandViewport);
+    list.SetScrollbarSpacing(1, 5);
+    list.cellCount = count;
+    list.RefillFrom(0);
+    RunFrames(3);
+    return list;
+  };
+
+  auto& overhanging = makeList(20);
+  EXPECT_TRUE(overhanging.GetScrollbar(1)->GetGameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(overhanging.ViewRect().SizeDelta().x, -(20 + 5)) << "the bar's width and the spacing";
+  EXPECT_FLOAT_EQ(overhanging.ViewRect().GetRect().width, 300 - 25);
+
+  auto& fitting = makeList(2);
+  EXPECT_FALSE(fitting.GetScrollbar(1)->GetGameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(fitting.ViewRect().SizeDelta().x, 0);
+  EXPECT_FLOAT_EQ(fitting.ViewRect().GetRect().width, 300);
 }
 
 TEST_F(ScrollListTest, AnArraySourceAnnouncesEachCellWithItsItem) {

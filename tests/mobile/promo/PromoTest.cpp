@@ -307,6 +307,45 @@ TEST_F(Promo, TimeRequestsKeepTheirKindsAndNamesOnce) {
   EXPECT_NO_THROW(builder.Build()->RaiseCompleted());
 }
 
+TEST_F(Promo, ATimeRequestStartsOverZeroToOneAndItsBuilderGoesOnChangingTheOneItHandedOut) {
+  PromoTimeRequestBuilder builder;
+  const base::Shared<PromoTimeRequest> request = builder.Build();
+  EXPECT_EQ(request->StartTime, 0);
+  EXPECT_EQ(request->EndTime, 1);
+  EXPECT_EQ(request->TimeUnit, 0);
+  EXPECT_TRUE(request->Kinds.empty());
+  EXPECT_TRUE(request->Names.empty());
+
+  builder.SetTimeRange(9, 5, 3);
+  EXPECT_EQ(std::tuple(request->StartTime, request->EndTime, request->TimeUnit), std::tuple(9, 5, 3))
+      << "an end before the start is kept as it came";
+  builder.AddKind(PromoRecordTable::At(4))
+      .AddKind(base::MakeShared<PromoRecordTable>(PromoRecordTable::At(4)->Value()))
+      .AddKind(PromoRecordTable::At(1));
+  ASSERT_EQ(request->Kinds.size(), 2u) << "a kind read from the same text is the same kind";
+  EXPECT_EQ(request->Kinds[1], PromoRecordTable::At(1));
+  builder.AddName("dusk").AddName("dawn").ClearNames().AddName("dawn").AddName("dawn");
+  EXPECT_EQ(request->Names, (std::vector<std::string>{"dawn"}));
+
+  struct Heard : base::SharedObject {
+    void Hear() { ++count; }
+    int count = 0;
+  };
+  request->RaiseCompleted();
+  const auto heard = base::MakeShared<Heard>();
+  request->Completed.Add({heard.Get(), &Heard::Hear});
+  request->RaiseCompleted();
+  EXPECT_EQ(heard->count, 1);
+}
+
+TEST_F(Promo, TimeRequestsTakeTheNextIdsAlsoAfterARestart) {
+  const int32_t first = PromoTimeRequestBuilder().Build()->RequestId;
+  EXPECT_EQ(base::MakeShared<PromoTimeRequest>()->RequestId, first + 1);
+  EXPECT_EQ(PromoRequestABuilder().Build()->RequestId, first + 2) << "one counter for every request";
+  Restart();
+  EXPECT_EQ(PromoTimeRequestBuilder().Build()->RequestId, first + 3);
+}
+
 TEST_F(Promo, AListenerHearsEveryNoticeAndStaysRegistered) {
   struct Notices : base::SharedObject {
     void Notice(int32_t id) { ids.push_back(id); }

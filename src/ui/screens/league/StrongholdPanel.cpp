@@ -19,7 +19,6 @@
 #include "model/PlayerRequests.h"
 #include "protocol/ResponseEnvelope.h"
 #include "ui/screens/battle/BattleLaunchCoordinator.h"
-#include "ui/screens/league/LeagueTexts.h"
 #include "ui/screens/league/StrongholdParts.h"
 #include "views/StrongholdPanelPrefabView.h"
 
@@ -33,6 +32,8 @@ constexpr int kLevelPrefixText = 80000002;
 constexpr int kConfirmResetText = 80420112;
 constexpr int kResetDoneText = 80420114;
 constexpr int kOpenSound = 94930009;
+/// The valley stands in the world behind the site, so the root canvas shows no picture of its own.
+constexpr char kBackdropObject[] = "StrongholdGrounds";
 /// The shop tab that the league's marks buy from.
 constexpr char kShopArgument[] = "1";
 /// Above the panel's canvas, so that the figures stand in front of their slots.
@@ -61,7 +62,9 @@ int StrongholdPanel::KindToCount(int kind) {
 
 int StrongholdPanel::HeaderMode() const { return IsOwnSite() ? kOwnTitleText : kOtherTitleText; }
 
-std::string StrongholdPanel::BackdropSpriteName() const { return LeagueText::kBackdrop; }
+std::string StrongholdPanel::BackdropSpriteName() const { return UIPanelManager::kNoBackdropSprite; }
+
+std::string StrongholdPanel::BackdropObjectName() const { return kBackdropObject; }
 
 int StrongholdPanel::OpenSoundRowId() const { return kOpenSound; }
 
@@ -113,7 +116,7 @@ void StrongholdPanel::FillHeader() {
   }
 
   if (!slotUnits) {
-    Log::Warning("{}: the units of the stronghold of {} are unknown", PanelKey::Stronghold, site->ownerId);
+    Log::Error("{}: the units of the stronghold of {} are unknown", PanelKey::Stronghold, site->ownerId);
     return;
   }
   ViewRegistry& view = View();
@@ -141,6 +144,7 @@ void StrongholdPanel::FillSlot(int slot, int characterId) {
   UiUtil::SetText(view.GetNode(SlotName("UnitName", slot))->GetText(), character->GetNameText());
   GameObject& touch = *view.GetNode(SlotName("Touch", slot))->GetGameObject();
   touch.GetOrAddComponent<ObjectValueTags>().SetPrimaryInt(characterId);
+  BindClick(touch, &StrongholdPanel::PressedUnit);
 
   int level = 0;
   int skinId = 0;
@@ -171,6 +175,8 @@ void StrongholdPanel::FillSlot(int slot, int characterId) {
   LoadAsset(model, parent->GetTransform(),
             {this, [this, characterId](GameObject& loaded) { OnModelLoaded(loaded, characterId); }});
 }
+
+ObjectValueTags& StrongholdPanel::PressedUnit(GameObject& pressed) { return GetValueTags(pressed); }
 
 void StrongholdPanel::OnModelLoaded(GameObject& model, int characterId) {
   UiUtil::SetLayerRecursive(model, LayerName::Ui);

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class ObjectValueTags;
+
 /// One stronghold of the league: its owner, its two parts and the four units of its garrison, each shown
 /// moving. On the player's own site it also challenges, lists the battles fought there, asks for the league's
 /// standings, opens the shop, resets the garrison and changes the party that holds it.
@@ -18,6 +20,7 @@ class StrongholdPanel : public PanelOf<class StrongholdPanelPrefabView> {
 
   int HeaderMode() const override;
   std::string BackdropSpriteName() const override;
+  std::string BackdropObjectName() const override;
   int OpenSoundRowId() const override;
 
   void Initialise() override;
@@ -37,6 +40,9 @@ class StrongholdPanel : public PanelOf<class StrongholdPanelPrefabView> {
 
   void FillHeader();
   void RefreshSlotIcons();
+  /// What a press on a garrisoned unit answers: the tag that names the unit. It opens nothing: the figure
+  /// swells under the pointer and the click is heard.
+  static ObjectValueTags& PressedUnit(GameObject& pressed);
 
  private:
   void FillSlot(int slot, int characterId);

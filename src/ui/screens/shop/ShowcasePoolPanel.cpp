@@ -7,6 +7,7 @@
 #include "core/ListText.h"
 #include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
+#include "data/TextListParser.h"
 #include "data/rows/ItemRows.h"
 #include "views/ShowcasePoolLinePrefabView.h"
 #include "views/ShowcasePoolPanelPrefabView.h"
@@ -24,16 +25,13 @@ void ShowcasePoolPanel::OnInitPanel() {
   BindClick(View().CloseButton(), [this] { CloseSelf(); });
 }
 
-void ShowcasePoolPanel::OnShowEnd() {
-  UIPanelBase::OnShowEnd();
+void ShowcasePoolPanel::OnAssetsReady() {
   isOpen = true;
   Rebuild();
 }
 
 void ShowcasePoolPanel::SetPoolIds(std::string_view text) {
-  poolIds.clear();
-  for (const std::string& part : Split(text, ListText::ItemSeparator))
-    poolIds.push_back(Trim(part).empty() ? 0 : ParseInt(Trim(part)));
+  poolIds = TextListParser::ParseIntList(text, ListText::ItemSeparator, /*fallback=*/0);
   Rebuild();
 }
 

@@ -21,10 +21,10 @@ class ShowcasePoolPanel : public PanelOf<class ShowcasePoolPanelPrefabView> {
   UiLayer Layer() const override { return UiLayer::Popup; }
   std::vector<std::string> PreloadAssetPaths() override { return {kLinePrefab}; }
   void OnInitPanel() override;
-  void OnShowEnd() override;
+  void OnAssetsReady() override;
   void ApplyArgument(std::string_view argument) override { SetPoolIds(argument); }
 
-  /// Throws `FormatError` for a key that is not a number. A second list adds a second set of lines.
+  /// A key that is not a number reads as 0, which names no pool. A second list adds a second set of lines.
   void SetPoolIds(std::string_view text);
   bool IsListed(const CharacterDataCRow& row) const;
 

@@ -187,8 +187,9 @@ class RecyclingScrollView : public UIBehaviour,
   // RecyclingScrollViewMotion.cpp
   void LateUpdate() override;
   bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+  Vector2 ClampOffset(Vector2 delta);
   Vector2 ClampMove(Vector2 delta);
-  void Coast(float deltaTime, Vector2 offset);
+  Vector2 Coast(float deltaTime, Vector2 offset);
   Routine ScrollToCell(int index, float speed);
   bool StepTowards(int index, float maxStep);
   bool HasRunOutOfList(float distance) const;

@@ -32,9 +32,9 @@ Vector2 RecyclingScrollView::ComputeOffset(Vector2 delta) const {
   return offset;
 }
 
-/// Shortens a move so that it stops at the list's ends. The lines that it will uncover are added first, or
-/// the last cell that happens to exist would count as the end.
-Vector2 RecyclingScrollView::ClampMove(Vector2 delta) {
+/// What shortens a move so that it stops at the list's ends. The lines that the move will uncover are added
+/// first, or the last cell that happens to exist would count as the end.
+Vector2 RecyclingScrollView::ClampOffset(Vector2 delta) {
   const float onwards = Scrolls(scrollAxis) ? AxisComponent(delta) : 0;
   const Rect cells = GetContentBounds();
   const float overhang =
@@ -46,8 +46,10 @@ Vector2 RecyclingScrollView::ClampMove(Vector2 delta) {
     Canvas::ForceUpdateCanvases();
     RefreshBounds(false);
   }
-  return delta + ComputeOffset(delta);
+  return ComputeOffset(delta);
 }
+
+Vector2 RecyclingScrollView::ClampMove(Vector2 delta) { return delta + ClampOffset(delta); }
 
 void RecyclingScrollView::MoveContent(Vector2 position) {
   const Vector2 current = content->AnchoredPosition();
@@ -113,9 +115,9 @@ void RecyclingScrollView::LateUpdate() {
   RefreshBounds(false);
 
   const float deltaTime = Time::UnscaledDeltaTime();
-  const Vector2 offset = ComputeOffset(Vector2::Zero());
+  Vector2 offset = ComputeOffset(Vector2::Zero());
   if (deltaTime > 0 && !dragging && (offset != Vector2::Zero() || velocity != Vector2::Zero())) {
-    Coast(deltaTime, offset);
+    offset = Coast(deltaTime, offset);
   }
   if (deltaTime > 0 && dragging && inertia) {
     const Vector2 speed = (content->AnchoredPosition() - prevPosition) / deltaTime;
@@ -130,7 +132,9 @@ void RecyclingScrollView::LateUpdate() {
   }
 }
 
-void RecyclingScrollView::Coast(float deltaTime, Vector2 offset) {
+/// Gives the offset that the scrollbars are sized by: the one that a clamped list took off the move, else the
+/// one that it was given.
+Vector2 RecyclingScrollView::Coast(float deltaTime, Vector2 offset) {
   Vector2 move;
   for (const int axis : {0, 1}) {
     float& speed = velocity[axis];
@@ -144,9 +148,13 @@ void RecyclingScrollView::Coast(float deltaTime, Vector2 offset) {
       speed = 0;
     }
   }
-  if (velocity == Vector2::Zero()) return;
-  if (movementType == MovementType::Clamped) move = ClampMove(move);
+  if (velocity == Vector2::Zero()) return offset;
+  if (movementType == MovementType::Clamped) {
+    offset = ClampOffset(move);
+    move += offset;
+  }
   MoveContent(content->AnchoredPosition() + move);
+  return offset;
 }
 
 void RecyclingScrollView::RememberPlace() {
