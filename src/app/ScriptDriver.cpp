@@ -17,6 +17,8 @@
 #include "engine/render/Capture.h"
 #include "engine/web/WebRequest.h"
 #include "model/RequestChannel.h"
+#include "rules/RulesServer.h"
+#include "rules/storage/Sqlite.h"
 #include "ui/framework/UIPanelManager.h"
 
 namespace app {
@@ -93,6 +95,8 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"send KIND ARG...", &ScriptDriver::Send},
       {"native OBJECT METHOD TEXT", &ScriptDriver::DeliverNative},
       {"editor on", &ScriptDriver::EditorOn},
+      {"save fails", &ScriptDriver::SaveFails},
+      {"save works", &ScriptDriver::SaveWorks},
       {"dump", &ScriptDriver::Dump},
       {"dump NAME", &ScriptDriver::KeepDump},
       {"expect dump NAME", &ScriptDriver::ExpectDump},
@@ -410,6 +414,35 @@ void ScriptDriver::DeliverNative(Arguments arguments) {
 
 // What only an editor shows, such as the service layer's log lines, shows from here on.
 void ScriptDriver::EditorOn(Arguments) { engine::Application::SetEditor(true); }
+
+namespace {
+
+/// Every change to the save is refused, as on a full disk. The triggers live in the file, beside its rows.
+constexpr char kRefuseWrites[] = R"(
+    CREATE TRIGGER IF NOT EXISTS script_refuses_insert BEFORE INSERT ON player_rows
+      BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;
+    CREATE TRIGGER IF NOT EXISTS script_refuses_update BEFORE UPDATE ON player_rows
+      BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;
+    CREATE TRIGGER IF NOT EXISTS script_refuses_delete BEFORE DELETE ON player_rows
+      BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END)";
+constexpr char kAcceptWrites[] = R"(
+    DROP TRIGGER IF EXISTS script_refuses_insert;
+    DROP TRIGGER IF EXISTS script_refuses_update;
+    DROP TRIGGER IF EXISTS script_refuses_delete)";
+
+/// Runs the statements on the game's save through a connection of its own, as another program would.
+void ChangeSave(const char* statements) {
+  const std::filesystem::path save =
+      engine::Application::StreamingAssetsPath() / rules::RulesServer::kDatabaseFile;
+  if (!std::filesystem::exists(save)) throw StateError("there is no save yet: " + save.string());
+  rules::Sqlite::Connection(save).Execute(statements);
+}
+
+}  // namespace
+
+void ScriptDriver::SaveFails(Arguments) { ChangeSave(kRefuseWrites); }
+
+void ScriptDriver::SaveWorks(Arguments) { ChangeSave(kAcceptWrites); }
 
 std::filesystem::path ScriptDriver::BesideScript(const std::string& file) const {
   if (!options.script || *options.script == "-") return std::filesystem::absolute(file);

@@ -95,6 +95,8 @@ class ScriptDriver {
   void SendRefused(Arguments arguments);
   void DeliverNative(Arguments arguments);
   void EditorOn(Arguments arguments);
+  void SaveFails(Arguments arguments);
+  void SaveWorks(Arguments arguments);
   void Dump(Arguments arguments);
   void KeepDump(Arguments arguments);
   void ExpectDump(Arguments arguments);

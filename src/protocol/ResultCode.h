@@ -41,6 +41,7 @@ enum class ResultCode : int32_t {
   PurchasesUnreadable = 80260018,
   GoodsUnavailable = 80320035,
   ShopExpired = 80321008,
+  SaveFailed = 80990000,  ///< Its changes could not be written; they wait for the next request that can be.
 };
 
 constexpr bool IsRefusal(ResultCode code) { return code != ResultCode::Ok; }

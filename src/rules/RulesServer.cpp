@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/Errors.h"
 #include "base/Log.h"
 #include "base/Stopwatch.h"
 #include "protocol/ResponseEnvelope.h"
@@ -38,6 +39,23 @@ void RulesServer::HandleRequest(GameMessage request, const std::string& clientId
 }
 
 bool RulesServer::Answer(GameMessage& message, const std::string& clientId) {
+  try {
+    return AnswerAndSave(message, clientId);
+  } catch (const IoError&) {
+    // Only a commit raises this on the road of a request. What it would have saved waits in the account
+    // and goes with the next request that can be saved, so the answer carries none of it: the player is
+    // shown only what is on disk.
+    Log::CurrentException(
+        fmt::format("The request {} of {} could not be saved", ToString(message.kind), clientId));
+    const int sequence = message.sequence;
+    message = GameMessage(message.kind);
+    message.sequence = sequence;
+    message.resultCode = ResultCode::SaveFailed;
+    return true;
+  }
+}
+
+bool RulesServer::AnswerAndSave(GameMessage& message, const std::string& clientId) {
   const Stopwatch timer = Stopwatch::StartNew();
   const PlayerDatabase::RequestScope oneTransaction(state->database, clientId);
   PlayerAccount* account = FindOrLoad(clientId);

@@ -54,7 +54,8 @@ class RulesServer {
   ~RulesServer();
 
   /// Answers before it returns. An account that can be neither read nor set up logs an error and gets no
-  /// answer. When the changes cannot be saved this throws `IoError`, and they go with the next request's.
+  /// answer. When the changes cannot be saved, the error is logged and the request is refused with
+  /// `SaveFailed`; the changes wait in memory and go with the next request that can be saved.
   void HandleRequest(GameMessage request, const std::string& clientId);
 
   /// The account of a client that has made a request, or null.
@@ -79,6 +80,8 @@ class RulesServer {
   PlayerAccount* FindOrLoad(const std::string& clientId);
   /// Turns the request into its answer; false when there is to be none.
   bool Answer(GameMessage& message, const std::string& clientId);
+  /// The same, but a commit that fails throws `IoError`.
+  bool AnswerAndSave(GameMessage& message, const std::string& clientId);
 
   std::unique_ptr<State> state;
 };

@@ -6,6 +6,7 @@
 #include "model/PlayerDataCache.h"
 #include "protocol/ResponseEnvelope.h"
 #include "support/BattleTest.h"
+#include "support/ExpectedError.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,21 @@ TEST_F(BattleFlowTest, GivingUpWhileAnEnemyWalksEndsTheBattleOnce) {
   EXPECT_FALSE(GameBehaviour::GetUiState().battleSetup->message.report->won);
   EXPECT_EQ(Unit(kHexer).currentCell, Cell(7, 1));
   EXPECT_EQ(Unit(kBram).damageTaken, 0);
+}
+
+TEST_F(BattleFlowTest, AReportThatCannotBeSavedTakesThePlayerOffTheFieldWithTheMessage) {
+  Arrange({{kBram, {0, 1}}}, {{kImp, {7, 1}}});
+  Enter();
+  const int battlesLeft = GameRoot::Instance().battleCounter;
+  const EventLog messages(EventName::MessageBox);
+  SetSaveFails(true);
+  {
+    const ExpectedError complaint("disk is full");
+    Battle().Forfeit();
+    RunSeconds(10);
+  }
+  EXPECT_EQ(messages.Last().Get<int>(0), 80990000);
+  EXPECT_EQ(GameRoot::Instance().battleCounter, battlesLeft + 1);
 }
 
 TEST_F(BattleFlowTest, FieldObjectsComeAtTheirClock) {

@@ -12,6 +12,7 @@
 #include "model/RequestChannel.h"
 #include "protocol/ResponseEnvelope.h"
 #include "rules/account/PlayerAccount.h"
+#include "support/ExpectedError.h"
 #include "support/GameTest.h"
 #include "support/SampleIds.h"
 
@@ -202,6 +203,29 @@ TEST_F(Requests, AnUnservedOneIsRefusedAndLeavesNothingPending) {
   EXPECT_EQ(answers.all.at(0).resultCode, ResultCode::InvalidRequest);
   EXPECT_EQ(messages.Last().Get<int>(0), 80150022);
   EXPECT_TRUE(Channel().IsIdle());
+}
+
+TEST_F(Requests, OneThatCannotBeSavedIsRefusedWithAMessageAndShowsOnlyWhatIsSaved) {
+  const Answers answers;
+  const EventLog messages(EventName::MessageBox);
+  const int coins = Mirror().GetOwnedCount(ItemId::Coin);
+  SetSaveFails(true);
+  {
+    const ExpectedError complaint("disk is full");
+    Cheat(DevCommandType::AddItem, ItemId::Coin, 5000);
+  }
+  EXPECT_EQ(answers.all.at(0).resultCode, ResultCode::SaveFailed);
+  EXPECT_EQ(messages.Last().Get<int>(0), 80990000);
+  EXPECT_EQ(GameRoot::GetText(80990000), "The game could not be saved.");
+  EXPECT_TRUE(Channel().IsIdle());
+  EXPECT_EQ(Mirror().GetOwnedCount(ItemId::Coin), coins);
+
+  // Once the save can be written again, the next request carries the coins to it and to the mirror.
+  SetSaveFails(false);
+  Request59();
+  EXPECT_EQ(answers.all.back().resultCode, ResultCode::Ok);
+  EXPECT_EQ(Mirror().GetOwnedCount(ItemId::Coin), coins + 5000);
+  ExpectMirrorAgreesWithAccount();
 }
 
 TEST(Versions, ArePackedIntoOneNumber) {

@@ -8,6 +8,7 @@
 #include "rules/run/RunRules.h"
 #include "rules/storage/GroupValueStore.h"
 #include "rules/storage/OwnerRecordStore.h"
+#include "rules/storage/Sqlite.h"
 
 namespace rules {
 namespace {
@@ -71,7 +72,18 @@ TEST_F(StorageTest, AFailedCommitWritesNothingAndIsMadeUpByTheNext) {
   const auto before = Dump(*server);
   // Removing the battle is the last of the request's writes.
   Sql("CREATE TRIGGER fail BEFORE DELETE ON player_rows BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  EXPECT_THAT([&] { EndBattle({.won = true}); }, ThrowsMessage<IoError>(HasSubstr("disk full")));
+  {
+    const ExpectedError complaint("disk full");
+    EXPECT_EQ(EndBattle({.won = true}), ResultCode::SaveFailed);
+    // The refusal shows none of what is not on disk.
+    EXPECT_TRUE(answer.table3Changes.empty());
+    EXPECT_TRUE(answer.table8Changes.empty());
+    EXPECT_TRUE(answer.notices.empty());
+    EXPECT_EQ(Held(kGold), 1050);
+    // The next request carries the battle's changes, and cannot be saved either.
+    EXPECT_EQ(Send(StampDay), ResultCode::SaveFailed);
+    EXPECT_EQ(complaint.Count(), 2);
+  }
 
   const auto second = NewServer();
   second->HandleRequest(GameMessage(KeepAlive), kClient);
@@ -80,6 +92,27 @@ TEST_F(StorageTest, AFailedCommitWritesNothingAndIsMadeUpByTheNext) {
   Sql("DROP TRIGGER fail");
   Send(StampDay);
   EXPECT_EQ(answer.table3Changes.Get(kGold).count, 1050);
+  ExpectDiskEqualsMemory();
+}
+
+TEST_F(StorageTest, ANewPlayerWhoCannotBeSavedIsRefusedAndSavedWholeByTheNextCommit) {
+  WriteConfig();
+  Restart();
+  Sql("CREATE TRIGGER fail BEFORE INSERT ON player_rows BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  {
+    const ExpectedError complaint("disk full");
+    EXPECT_EQ(Send(Login), ResultCode::SaveFailed);
+  }
+  int stored = -1;
+  Sqlite::Connection database(DatabaseFile());
+  Sqlite::Statement(database, "SELECT count(*) FROM player_rows").Query([&](const Sqlite::Statement& row) {
+    stored = static_cast<int>(row.Integer(0));
+  });
+  EXPECT_EQ(stored, 0);
+
+  Sql("DROP TRIGGER fail");
+  EXPECT_EQ(Send(Login), ResultCode::Ok);
+  EXPECT_EQ(answer.table3Changes.Get(kGold).count, 1000);
   ExpectDiskEqualsMemory();
 }
 

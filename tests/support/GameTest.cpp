@@ -4,9 +4,12 @@
 #include "core/SceneName.h"
 #include "data/DataTableRegistry.h"
 #include "data/rows/Rows.h"
+#include "engine/application/Application.h"
 #include "engine/assets/SceneManager.h"
 #include "model/PlatformService.h"
 #include "model/PlayerDataCache.h"
+#include "rules/RulesServer.h"
+#include "rules/storage/Sqlite.h"
 
 using namespace game;
 
@@ -47,6 +50,15 @@ void LaunchTest::GiveAnimatedArt(std::initializer_list<int> outfitIds) {
   art.animation = "idle";
   art.offsetText = "10|-20";
   for (const int outfitId : outfitIds) ConfigTables::GetRow<SkinRow>(outfitId)->effectId = art.id;
+}
+
+void LaunchTest::SetSaveFails(bool fails) {
+  // Each write the rules make is an insert or a delete.
+  rules::Sqlite::Connection(Application::StreamingAssetsPath() / rules::RulesServer::kDatabaseFile)
+      .Execute(fails ? R"(
+          CREATE TRIGGER full_insert BEFORE INSERT ON player_rows BEGIN SELECT RAISE(ABORT, 'disk is full'); END;
+          CREATE TRIGGER full_delete BEFORE DELETE ON player_rows BEGIN SELECT RAISE(ABORT, 'disk is full'); END)"
+                     : "DROP TRIGGER full_insert; DROP TRIGGER full_delete");
 }
 
 DataTableName LaunchTest::TableOf(const std::type_info& rowClass) {

@@ -36,6 +36,10 @@ class LaunchTest : public ContentTest {
   /// Gives the outfits one animated art, a sample figure placed at (10, -20).
   static void GiveAnimatedArt(std::initializer_list<int> outfitIds);
 
+  /// From here on every commit of the save fails, as on a full disk, with "disk is full" in its error line;
+  /// false writes again.
+  static void SetSaveFails(bool fails);
+
   /// Whether the main scene goes on to the title and the resident panels; otherwise no panel is open.
   bool opensScreens = false;
 

@@ -46,6 +46,7 @@ void BattleController::BeginBattle() {
   GameplayModel::Instance().auxValue2 = 0;
 
   AddResponseListener(RequestKind::EndBattle, {this, &BattleController::OnBattleResult});
+  AddEventListener(EventName::RequestFailed, {this, &BattleController::OnRequestRefused});
   AddEventListener(EventName::SelectUnitAtCellEvent, {this, &BattleController::OnCellTapped});
   AddEventListener(EventName::EndTurnRequestedEvent, {this, &BattleController::OnEndTurnRequested});
   AddEventListener(EventName::AimingModeChangedEvent, {this, &BattleController::OnUnitChosen});

@@ -319,6 +319,8 @@ class BattleController : public GameBehaviour {
   void SendResult(bool won);
   void CollectMetConditions();
   void OnBattleResult(const ResponseEnvelope& answer);
+  /// A refused report leaves nothing to show or to play on, so the player is taken off the field.
+  void OnRequestRefused(const EventArgs& args);
   void AnnounceMilestones();
   void OpenFollowUpPanel();
 

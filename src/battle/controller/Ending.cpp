@@ -198,6 +198,11 @@ void BattleController::OnBattleResult(const ResponseEnvelope& answer) {
   PlayStory(stage->postStoryLineId, stage->postStoryAsset, &BattleController::ContinueAfterBattle);
 }
 
+void BattleController::OnRequestRefused(const EventArgs& args) {
+  // The refusal's message is shown after this, over the screen that the battle leads back to.
+  if (args.Get<Shared<ResponseEnvelope>>(0)->message.kind == RequestKind::EndBattle) QuitBattle();
+}
+
 void BattleController::AnnounceMilestones() {
   if (firstClear && stage->firstClearGuideId > 0) {
     DispatchEvent(EventName::ProgressStepEvent, {stage->firstClearGuideId});
