@@ -217,4 +217,27 @@ std::string AuthorizationHeader(const Pairs& protocolPairs) {
   return header;
 }
 
+std::string RequestAddress(std::string_view url, const Pairs& parameters) {
+  std::string address(url);
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    address += i > 0 ? '&' : url.find('?') == std::string_view::npos ? '?' : '&';
+    AppendEscaped(address, parameters[i].first);
+    address += '=';
+    AppendEscaped(address, parameters[i].second);
+  }
+  return address;
+}
+
+SignedRequest SignRequest(std::string_view method, std::string_view url, const Pairs& parameters,
+                          const Pairs& protocolPairs, std::string_view consumerSecret,
+                          std::string_view tokenSecret) {
+  Pairs signedPairs = QueryPairs(url);
+  signedPairs.insert(signedPairs.end(), parameters.begin(), parameters.end());
+  signedPairs.insert(signedPairs.end(), protocolPairs.begin(), protocolPairs.end());
+  SignedRequest request{.address = RequestAddress(url, parameters),
+                        .baseString = BaseString(method, url, signedPairs)};
+  request.signature = Sign(request.baseString, consumerSecret, tokenSecret);
+  return request;
+}
+
 }  // namespace mobile::OAuthSigning

@@ -31,4 +31,22 @@ std::string Sign(std::string_view baseString, std::string_view consumerSecret, s
 /// The value of an Authorization header: the protocol pairs, escaped and quoted, in the order given.
 std::string AuthorizationHeader(const Pairs& protocolPairs);
 
+/// The address that a request goes to: `url` with the parameters, escaped, added to its query.
+std::string RequestAddress(std::string_view url, const Pairs& parameters);
+
+/// One request, signed.
+struct SignedRequest {
+  /// Where it goes, as `RequestAddress` gives it.
+  std::string address;
+  std::string baseString;
+  std::string signature;
+};
+
+/// Signs a request to `url` whose parameters go into its query. The base string covers the pairs of the
+/// address's own query, the parameters and the protocol pairs. Throws `ArgumentError` for an address that
+/// `BaseUri` refuses.
+SignedRequest SignRequest(std::string_view method, std::string_view url, const Pairs& parameters,
+                          const Pairs& protocolPairs, std::string_view consumerSecret,
+                          std::string_view tokenSecret);
+
 }  // namespace mobile::OAuthSigning
