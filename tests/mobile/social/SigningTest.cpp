@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "base/Errors.h"
 #include "mobile/services/social/OAuthSigning.h"
 #include "support/Python.h"
@@ -100,10 +102,46 @@ TEST(OAuthSigning, TheBaseUriDropsDefaultPortsQueryAndFragmentAndLowersSchemeAnd
       {"https://www.example.net:8080/?q=1", "https://www.example.net:8080/"},
       {"HTTPS://Example.com:443", "https://example.com/"},
       {"http://127.0.0.1:8123/a/b#part", "http://127.0.0.1:8123/a/b"},
+      // As the request sends the path: what an address cannot hold is encoded, and only that.
+      {"http://h/a b/café", "http://h/a%20b/caf%C3%A9"},
+      {"http://h/100%/%7e/x%2", "http://h/100%25/%7e/x%252"},
+      {"http://h/\"{|}\"?q", "http://h/%22%7B%7C%7D%22"},
   };
   for (const auto& [url, expected] : cases) EXPECT_EQ(OAuthSigning::BaseUri(url), expected) << url;
   for (const char* refused : {"file:///etc/passwd", "example.com/path", ""})
     EXPECT_THROW(OAuthSigning::BaseUri(refused), base::ArgumentError) << refused;
+}
+
+TEST(OAuthSigning, AMethodOfItsOwnIsEscapedAndASignatureInTheQueryIsNotSigned) {
+  const Pairs pairs = {{"oauth_signature", "forged="}, {"a", "1"}};
+  EXPECT_EQ(OAuthSigning::NormaliseParameters(pairs), "a=1");
+  EXPECT_EQ(OAuthSigning::BaseString("a*b", "http://example.com/r", pairs),
+            "A%2AB&http%3A%2F%2Fexample.com%2Fr&a%3D1");
+  const OAuthSigning::SignedRequest request = OAuthSigning::SignRequest(
+      "GET", "http://example.com/r?oauth_signature=forged%3D", {{"a", "1"}}, {}, "cs", "ts");
+  EXPECT_EQ(request.address, "http://example.com/r?oauth_signature=forged%3D&a=1");
+  EXPECT_EQ(request.baseString, "GET&http%3A%2F%2Fexample.com%2Fr&a%3D1");
+}
+
+TEST(OAuthSigning, TheRequestGoesWhereItIsSignedWithItsParametersInTheQueryAndNoFragment) {
+  const struct {
+    const char* url;
+    Pairs parameters;
+    const char* address;
+    const char* baseUri;
+  } cases[] = {
+      {"http://h/p#part", {{"a", "1"}}, "http://h/p?a=1", "http%3A%2F%2Fh%2Fp"},
+      {"http://h/p?x=1#f?y=2", {{"a", "b c"}}, "http://h/p?x=1&a=b%20c", "http%3A%2F%2Fh%2Fp"},
+      {"http://h/p?", {{"a", "+"}}, "http://h/p?a=%2B", "http%3A%2F%2Fh%2Fp"},
+      {"http://h/p?x=1&", {{"a", ""}}, "http://h/p?x=1&a=", "http%3A%2F%2Fh%2Fp"},
+      {"http://h/a b/é?q=1 2", {}, "http://h/a%20b/%C3%A9?q=1%202", "http%3A%2F%2Fh%2Fa%2520b%2F%25C3%25A9"},
+      {"HTTP://H:80/r%20v/X", {}, "HTTP://H:80/r%20v/X", "http%3A%2F%2Fh%2Fr%2520v%2FX"},
+  };
+  for (const auto& [url, parameters, address, baseUri] : cases) {
+    const OAuthSigning::SignedRequest request = OAuthSigning::SignRequest("GET", url, parameters, {}, "", "");
+    EXPECT_EQ(request.address, address) << url;
+    EXPECT_TRUE(request.baseString.starts_with(fmt::format("GET&{}&", baseUri))) << request.baseString;
+  }
 }
 
 TEST(OAuthSigning, AQueryOfTheAddressIsReadAsAForm) {
