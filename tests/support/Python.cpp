@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 #include <cstdio>
+#include <filesystem>
 
 #include "base/Errors.h"
 
@@ -13,10 +14,18 @@ std::string Quoted(std::string_view argument) {
   return quoted + "'";
 }
 
+/// The python3 of the system's packages, which holds the modules that the package list installs; a python3
+/// found first on the path may be another one without them.
+std::string PythonProgram() {
+  constexpr char kSystemPython[] = "/usr/bin/python3";
+  std::error_code error;
+  return std::filesystem::exists(kSystemPython, error) ? kSystemPython : "python3";
+}
+
 }  // namespace
 
 int RunPython(const std::vector<std::string>& arguments, std::string* printed) {
-  std::string command = "python3";
+  std::string command = PythonProgram();
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
   command += " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");

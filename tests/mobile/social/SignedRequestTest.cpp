@@ -75,6 +75,23 @@ TEST_F(SignedRequests, PythonRecomputesTheSignatureAndFindsEscapedValuesIntact) 
   EXPECT_FALSE(engine::GameObject::Find("SignedSocialRequest"));
 }
 
+TEST_F(SignedRequests, AnAddressWithASpaceAndAFragmentGetsItsParametersAndTheSignatureOfWhatWasSent) {
+  server.Serve("/v1/a%20b", {.body = "{}"});
+  SignedSocialRequest& request = SignedSocialRequest::Create();
+  request.AddParameter("q", "x y");
+  request.Start(server.Url("/v1/a b?k=1#part"));
+  request.Completed += {heard.Get(), &HeardReplies::Hear};
+  ASSERT_TRUE(RunUntilReally([&] { return !heard->replies.empty(); }, 20));
+  ASSERT_TRUE(heard->replies[0].ok) << heard->replies[0].text;
+
+  const LoopbackServer::Request received = server.Requests().at(0);
+  EXPECT_EQ(received.path, "/v1/a%20b");
+  EXPECT_EQ(received.query, "k=1&q=x%20y");
+  const base::Json checked = Recompute(received);
+  EXPECT_EQ(checked.At("computed").AsText(), checked.At("sent").AsText())
+      << checked.At("base_string").AsText();
+}
+
 TEST_F(SignedRequests, TwoRequestsOfOneFrameCarryDifferentNoncesOfSixteenRandomBytes) {
   server.Serve(kAccountPath, {.body = "{}"});
   Begin();

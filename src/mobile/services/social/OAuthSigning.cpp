@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,8 @@ namespace mobile::OAuthSigning {
 namespace {
 
 constexpr std::string_view kAuthorizationPrefix = "OAuth ";
+/// A signature cannot cover itself: one in the address's query stays out of the base string.
+constexpr std::string_view kSignatureKey = "oauth_signature";
 
 std::string WithoutFragment(std::string_view url) { return std::string(url.substr(0, url.find('#'))); }
 
@@ -26,10 +29,25 @@ constexpr std::array<bool, 256> kUnreserved = [] {
   return table;
 }();
 
+/// What an address holds as it stands: the unreserved characters and the reserved ones. A `%` stands only
+/// before two hex digits.
+constexpr std::array<bool, 256> kAddressCharacters = [] {
+  std::array<bool, 256> table = kUnreserved;
+  for (const char c : std::string_view(":/?#[]@!$&'()*+,;=")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendPercentEncoded(std::string& out, unsigned char byte) {
+  out += '%';
+  out += kHexDigits[byte >> 4];
+  out += kHexDigits[byte & 0xF];
+}
+
 /// Appends in place, into room measured first: every request escapes its texts twice, so this runs often,
 /// and most of its texts need no escape at all.
 void AppendEscaped(std::string& out, std::string_view text) {
-  constexpr char kHex[] = "0123456789ABCDEF";
   size_t escapes = 0;
   for (const char c : text) escapes += kUnreserved[static_cast<unsigned char>(c)] ? 0 : 1;
   if (escapes == 0) {
@@ -45,8 +63,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
       *write++ = c;
     } else {
       write[0] = '%';
-      write[1] = kHex[byte >> 4];
-      write[2] = kHex[byte & 0xF];
+      write[1] = kHexDigits[byte >> 4];
+      write[2] = kHexDigits[byte & 0xF];
       write += 3;
     }
   }
@@ -63,13 +81,51 @@ void AppendEscapedAgain(std::string& out, std::string_view escaped) {
   out += escaped;
 }
 
+constexpr bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool StandsInAddress(std::string_view url, size_t at) {
+  const auto byte = static_cast<unsigned char>(url[at]);
+  if (byte != '%') return kAddressCharacters[byte];
+  return at + 2 < url.size() && IsHexDigit(url[at + 1]) && IsHexDigit(url[at + 2]);
+}
+
+/// Where the first byte of `url` is that an address cannot hold as it stands; the size when there is none.
+size_t FirstToEncode(std::string_view url) {
+  size_t at = 0;
+  while (at < url.size() && StandsInAddress(url, at)) ++at;
+  return at;
+}
+
+/// The address as a request sends it: without its fragment, which stays with the sender, and with every byte
+/// that an address cannot hold percent-encoded. An address that the request could send as it stands comes
+/// back unchanged.
+std::string SentAddress(std::string_view url) {
+  const std::string_view bare = url.substr(0, url.find('#'));
+  size_t at = FirstToEncode(bare);
+  std::string address(bare.substr(0, at));
+  for (; at < bare.size(); ++at) {
+    if (StandsInAddress(bare, at)) {
+      address += bare[at];
+    } else {
+      AppendPercentEncoded(address, static_cast<unsigned char>(bare[at]));
+    }
+  }
+  return address;
+}
+
 /// Schemes, hosts and methods are ASCII; their case folds without the Unicode tables.
-std::string AsciiCase(std::string_view text, bool upper) {
-  std::string result(text);
-  for (char& c : result) {
+void FoldAsciiCase(std::span<char> text, bool upper) {
+  for (char& c : text) {
     if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
+}
+
+std::string AsciiLower(std::string_view text) {
+  std::string result(text);
+  FoldAsciiCase(result, false);
   return result;
 }
 
@@ -86,12 +142,17 @@ std::string BaseUri(std::string_view url) {
   const auto refuse = [&] {
     return base::ArgumentError(fmt::format("\"{}\" is no http or https address to sign", url));
   };
-  const size_t schemeEnd = url.find("://");
+  // The address as it is sent, so that a space in its path is signed as the "%20" that the server reads. Most
+  // addresses are sent as they stand, and are read in place.
+  std::string encoded;
+  std::string_view address = url.substr(0, url.find('#'));
+  if (FirstToEncode(address) < address.size()) address = encoded = SentAddress(url);
+  const size_t schemeEnd = address.find("://");
   if (schemeEnd == std::string_view::npos) throw refuse();
-  const std::string scheme = AsciiCase(url.substr(0, schemeEnd), false);
+  const std::string scheme = AsciiLower(address.substr(0, schemeEnd));
   if (scheme != "http" && scheme != "https") throw refuse();
-  const std::string_view rest = url.substr(schemeEnd + 3);
-  const size_t authorityEnd = std::min(rest.find_first_of("/?#"), rest.size());
+  const std::string_view rest = address.substr(schemeEnd + 3);
+  const size_t authorityEnd = std::min(rest.find_first_of("/?"), rest.size());
   std::string_view authority = rest.substr(0, authorityEnd);
   if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
   std::string_view host = authority;
@@ -104,11 +165,11 @@ std::string BaseUri(std::string_view url) {
   const bool defaultPort =
       port.empty() || (scheme == "http" && port == "80") || (scheme == "https" && port == "443");
   const std::string_view afterAuthority = rest.substr(authorityEnd);
-  const std::string_view path = afterAuthority.substr(0, afterAuthority.find_first_of("?#"));
+  const std::string_view path = afterAuthority.substr(0, afterAuthority.find('?'));
 
   std::string result = scheme;
   result += "://";
-  result += AsciiCase(host, false);
+  result += AsciiLower(host);
   if (!defaultPort) {
     result += ':';
     result += port;
@@ -139,8 +200,8 @@ namespace {
 
 using EscapedPairs = std::vector<std::pair<std::string_view, std::string_view>>;
 
-/// Every key and value escaped once into `buffer`, as views sorted by key and then value. Escaped texts are
-/// ASCII, so comparing chars compares bytes.
+/// Every key and value escaped once into `buffer`, as views sorted by key and then value, without the
+/// signature itself. Escaped texts are ASCII, so comparing chars compares bytes.
 EscapedPairs SortedEscapedPairs(const Pairs& pairs, std::string& buffer) {
   // Room for every byte escaped, the most that `AppendEscaped` can add, so the views below stay good.
   size_t size = 0;
@@ -149,6 +210,7 @@ EscapedPairs SortedEscapedPairs(const Pairs& pairs, std::string& buffer) {
   EscapedPairs views;
   views.reserve(pairs.size());
   for (const auto& [key, value] : pairs) {
+    if (key == kSignatureKey) continue;
     const size_t keyStart = buffer.size();
     AppendEscaped(buffer, key);
     const size_t valueStart = buffer.size();
@@ -180,8 +242,12 @@ std::string NormaliseParameters(const Pairs& pairs) {
 std::string BaseString(std::string_view method, std::string_view url, const Pairs& parameters) {
   std::string buffer;
   const EscapedPairs views = SortedEscapedPairs(parameters, buffer);
-  std::string base = AsciiCase(method, true);
-  base.reserve(base.size() + url.size() * 3 + buffer.size() * 3 + views.size() * 6 + 2);
+  std::string base;
+  base.reserve(method.size() * 3 + url.size() * 3 + buffer.size() * 3 + views.size() * 6 + 2);
+  // A method of its own may hold characters that the separators would be confused with. Escaping leaves
+  // letters as they are and writes upper-case hex, so the escaped method is put in upper case in place.
+  AppendEscaped(base, method);
+  FoldAsciiCase(base, true);
   base += '&';
   AppendEscaped(base, BaseUri(url));
   base += '&';
@@ -215,6 +281,35 @@ std::string AuthorizationHeader(const Pairs& protocolPairs) {
     header += '"';
   }
   return header;
+}
+
+std::string RequestAddress(std::string_view url, const Pairs& parameters) {
+  std::string address = SentAddress(url);
+  if (parameters.empty()) return address;
+  if (address.find('?') == std::string::npos) {
+    address += '?';
+  } else if (address.back() != '?' && address.back() != '&') {
+    address += '&';
+  }
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (i > 0) address += '&';
+    AppendEscaped(address, parameters[i].first);
+    address += '=';
+    AppendEscaped(address, parameters[i].second);
+  }
+  return address;
+}
+
+SignedRequest SignRequest(std::string_view method, std::string_view url, const Pairs& parameters,
+                          const Pairs& protocolPairs, std::string_view consumerSecret,
+                          std::string_view tokenSecret) {
+  SignedRequest request{.address = RequestAddress(url, parameters)};
+  // Read back from the address, so that the signature covers the query exactly as it is sent.
+  Pairs signedPairs = QueryPairs(request.address);
+  signedPairs.insert(signedPairs.end(), protocolPairs.begin(), protocolPairs.end());
+  request.baseString = BaseString(method, request.address, signedPairs);
+  request.signature = Sign(request.baseString, consumerSecret, tokenSecret);
+  return request;
 }
 
 }  // namespace mobile::OAuthSigning

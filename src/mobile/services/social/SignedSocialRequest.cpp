@@ -64,7 +64,6 @@ void SignedSocialRequest::AddParameter(const std::string& key, const std::string
   for (const auto& [known, unused] : parameters) {
     if (known == key) throw base::ArgumentError(fmt::format("The parameter \"{}\" is there already", key));
   }
-  query.Add(key, value);
   parameters.emplace_back(key, value);
 }
 
@@ -96,20 +95,16 @@ engine::Routine SignedSocialRequest::SignAndSend() {
       {kConsumerKey, settings.ClientKey},
       {kToken, session->ReportedValue1()},
   };
-  OAuthSigning::Pairs signedPairs = OAuthSigning::QueryPairs(url);
-  signedPairs.insert(signedPairs.end(), parameters.begin(), parameters.end());
-  signedPairs.insert(signedPairs.end(), protocol.begin(), protocol.end());
-  signedPairs.emplace_back(kVersion, OAuthSigning::kVersion);
-
-  std::string address = url;
-  if (!query.Text().empty())
-    address += url.find('?') == std::string::npos ? query.Text() : "&" + query.Text().substr(1);
+  OAuthSigning::Pairs signedProtocol = protocol;
+  signedProtocol.emplace_back(kVersion, OAuthSigning::kVersion);
   const auto outcome = base::MakeShared<SocialWeb::SocialOutcome>();
+  std::string address;
   try {
-    const std::string signature = OAuthSigning::Sign(OAuthSigning::BaseString("GET", url, signedPairs),
-                                                     settings.ClientSecret, session->ReportedValue2());
+    const OAuthSigning::SignedRequest request = OAuthSigning::SignRequest(
+        "GET", url, parameters, signedProtocol, settings.ClientSecret, session->ReportedValue2());
+    address = request.address;
     OAuthSigning::Pairs header = protocol;
-    header.emplace_back(kSignature, signature);
+    header.emplace_back(kSignature, request.signature);
     header.emplace_back(kVersion, OAuthSigning::kVersion);
     authorization = OAuthSigning::AuthorizationHeader(header);
   } catch (const base::ArgumentError& error) {

@@ -55,8 +55,8 @@ class SignedSocialRequest : public engine::Behaviour {
   engine::Routine SignAndSend();
   void Finish(const SocialReply& reply);
 
+  /// The caller's, in the order added.
   OAuthSigning::Pairs parameters;
-  SocialQuery query;
   std::string url;
   std::string authorization;
   bool started = false;
