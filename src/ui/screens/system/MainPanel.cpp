@@ -75,14 +75,22 @@ void MainPanel::ShowCounter(int itemId, int slot) {
 
   UiUtil::LoadSpriteInto(node("CounterIcon{0}")->GetImage(), item->iconName);
   UiUtil::SetTextById(node("CounterName{0}")->GetText(), item->nameTextId);
-  const Ref<PlayerDataCache> player = PlayerDataCache::Instance();
-  std::string amount = std::to_string(player->GetOwnedCount(itemId));
-  if (itemId == ItemId::Stamina && HasIndex(levelRows, player->profile->level - 1))
-    amount = Format("{0}/{1}", amount, At(levelRows, player->profile->level - 1)->staminaCap);
-  UiUtil::SetText(node("CounterValue{0}")->GetText(), amount);
+  UiUtil::SetText(node("CounterValue{0}")->GetText(), AmountText(itemId));
 }
 
+std::string MainPanel::AmountText(int itemId) const {
+  const Ref<PlayerDataCache> player = PlayerDataCache::Instance();
+  std::string amount = std::to_string(player->GetOwnedCount(itemId));
+  if (itemId == ItemId::Stamina && player->profile && HasIndex(levelRows, player->profile->level - 1))
+    amount = Format("{0}/{1}", amount, At(levelRows, player->profile->level - 1)->staminaCap);
+  return amount;
+}
+
+// The flame carries the oil and its cap wherever the bar shows, as every stage is paid in it.
+void MainPanel::ShowOil() { UiUtil::SetText(View().OilValue()->GetText(), AmountText(ItemId::Stamina)); }
+
 void MainPanel::OnPlayerDataChanged() {
+  if (PlayerDataCache::Instance()->profile) ShowOil();
   if (!shownIds) return;
   const auto [firstId, secondId, thirdId] = *shownIds;
   ShowCounters(firstId, secondId, thirdId);
