@@ -18,6 +18,9 @@ namespace {
 /// A `ShopTabRow::key`.
 constexpr char kFirstShopKey[] = "1";
 
+constexpr Vector2 kOilFlameSize{150, 52};
+constexpr Vector2 kPlainFlameSize{60, 52};
+
 /// The elements of `EventName::PanelOpened`.
 enum PanelOpenedArg { kHeaderMode, kPanel, kHelpRowId, kHomeButton };
 
@@ -55,6 +58,14 @@ void MainPanel::ShowCounters(int firstId, int secondId, int thirdId) {
   ShowCounter(firstId, 1);
   ShowCounter(secondId, 2);
   ShowCounter(thirdId, 3);
+  ShowOilOnFlame(!Contains(*shownIds, ItemId::Stamina));
+}
+
+// Where a counter slot already shows the oil, the flame is a plain button again.
+void MainPanel::ShowOilOnFlame(bool shown) {
+  View().Text_80643030()->SetActive(shown);
+  View().OilValue()->SetActive(shown);
+  View().RefillButton()->GetRectTransform()->SetSizeDelta(shown ? kOilFlameSize : kPlainFlameSize);
 }
 
 void MainPanel::ShowDefaultCounters() { ShowCounters(ItemId::Coin, ItemId::SecondCounter, 0); }

@@ -42,6 +42,7 @@ class MainPanel : public PanelOf<class MainPanelPrefabView>, public ITopBar {
   /// The held amount; lamp oil with its cap at the player's level.
   std::string AmountText(int itemId) const;
   void ShowOil();
+  void ShowOilOnFlame(bool shown);
   void OnPlayerDataChanged();
   void OnTopBarShowRequested(const EventArgs& args);
   void OnTopBarAtHome(const EventArgs& args);
