@@ -208,6 +208,8 @@ void UnitShowcasePanel::RefreshUnit() {
   View().RecordButton()->SetActive(owned);
   View().OwnedGroup()->SetActive(owned);
   View().NotOwnedGroup()->SetActive(!owned);
+  // Only a hero who has joined has gear to speak of.
+  View().Text_80990311()->SetActive(owned);
 
   characterRow = record->row;
   appearanceRow = ConfigTables::GetRow<CharacterAnimationRow>(characterRow->animationRowId);
