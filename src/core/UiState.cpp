@@ -18,6 +18,10 @@ std::string UiState::GetReturnPanelKey(std::string_view panelName) const {
   return panelReturnKeys.GetOr(panelName, PanelKey::Hub);
 }
 
+bool UiState::HasReturnPanelKey(std::string_view panelName) const {
+  return panelReturnKeys.ContainsKey(panelName);
+}
+
 void UiState::SetReturnPanelKey(std::string returnPanelName, std::string_view panelKey) {
   panelReturnKeys.Set(panelKey, std::move(returnPanelName));
 }

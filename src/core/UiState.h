@@ -86,6 +86,8 @@ class UiState {
 
   /// The panel that `panelName` goes back to; the hub when none was stored.
   std::string GetReturnPanelKey(std::string_view panelName) const;
+  /// Whether a panel registered itself as the one `panelName` goes back to.
+  bool HasReturnPanelKey(std::string_view panelName) const;
   /// `panelKey` will go back to `returnPanelName`.
   void SetReturnPanelKey(std::string returnPanelName, std::string_view panelKey);
   void RemoveReturnPanelKey(std::string_view panelName);

@@ -50,9 +50,10 @@ struct ProgressSnapshot {
   int rewardNodeId = 0;
   int specialStep = 0;  ///< Rerolls made.
   int difficulty = 0;
+  bool completed = false;  ///< Once finished: whether its last battle was won.
 
   PROTO_MESSAGE(ProgressSnapshot, owner, state, resultDepth, choices, battleId, members, bestDepth, unused8,
-                rewardNodeId, specialStep, difficulty);
+                rewardNodeId, specialStep, difficulty, completed);
 };
 
 }  // namespace rules

@@ -99,6 +99,28 @@ TEST_F(SampleGameTest, ANewPlayersFirstEveningSurvivesARestart) {
   EXPECT_EQ(WinRun(2), 5);
 }
 
+TEST_F(SampleGameTest, AFinishedRunTellsAWonWatchFromALostOne) {
+  EXPECT_EQ(WinRun(1), 3);
+  Do(RefreshRun);
+  EXPECT_EQ(answer.progress->state, RunPhase::Finished);
+  EXPECT_TRUE(answer.progress->completed);
+  ExpectSameFullAnswerAfterRestart();
+  Do(RefreshRun);
+  EXPECT_TRUE(answer.progress->completed);
+  Do(ClaimRunReward);
+  EXPECT_FALSE(answer.progress->completed);
+
+  // Lost in its first battle: finished, and not completed.
+  taken.clear();
+  Do(SelectRunDifficulty, 1);
+  Do(StartRun);
+  ASSERT_TRUE(StartNextRunBattle());
+  EndBattle({.won = false});
+  Do(RefreshRun);
+  EXPECT_EQ(answer.progress->state, RunPhase::Finished);
+  EXPECT_FALSE(answer.progress->completed);
+}
+
 TEST_F(SampleGameTest, ALongNightNeverOffersAgainWhatWasTaken) {
   EXPECT_EQ(WinRun(1), 3);
   Do(ClaimRunReward);
@@ -131,6 +153,7 @@ TEST_F(SampleGameTest, ARunLeftInMidBattleIsSettledAndPaysForTheBattlesWon) {
   Do(RefreshRun);
   EXPECT_EQ(answer.progress->state, RunPhase::Finished);
   EXPECT_EQ(answer.progress->resultDepth, 1);
+  EXPECT_FALSE(answer.progress->completed);
   EXPECT_EQ(EndBattle({.won = true}), ResultCode::InvalidRequest);
   Do(ClaimRunReward);
   EXPECT_THAT(Received(), testing::Contains(IdCount{kCoins, 150}));

@@ -117,7 +117,9 @@ TEST_F(Refill, AnOptionIsChosenPaidAndThenRefusedByName) {
   if (owned(kFlask) == 0) Give(kFlask, 1);
   Click(PanelKey::Main, "RefillButton");
   AwaitPanel(kPanel);
-  EXPECT_EQ(TextOf(kPanel, "Countdown"), "Next drop in 00:00");
+  // A full lamp names its oil and has no drop to wait for.
+  EXPECT_EQ(TextOf(kPanel, "OilAmount"), "Lamp oil: 60 of 60");
+  EXPECT_EQ(TextOf(kPanel, "Countdown"), "The lamp is full.");
   EXPECT_EQ(TextOf(kPanel, "PremiumOffer"), "Pay 10 for 60 lamp oil");
   Click(kPanel, "ConfirmButton");
   EXPECT_EQ(owned(ItemId::Stamina), 60);

@@ -153,6 +153,7 @@ void RunRules::Settle(RunState& run, bool completed) {
   run.depth = std::max(0, run.depth - skipped);
   run.resultDepth = std::min(run.depth, Config().Index().table48Values.GetOr(run.difficulty, kIntMax) - 1);
   run.state = RunPhase::Finished;
+  run.completed = completed;
   if (completed) RewardCompletion(run);
 }
 

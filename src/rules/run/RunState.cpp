@@ -19,7 +19,8 @@ ProgressSnapshot RunState::ToSnapshot() const {
           .bestDepth = bestDepth,
           .rewardNodeId = rewardNodeId,
           .specialStep = specialStep,
-          .difficulty = difficulty};
+          .difficulty = difficulty,
+          .completed = completed};
 }
 
 }  // namespace rules

@@ -34,6 +34,7 @@ struct RunState {
   int difficulty = 0;
   int unlockedDifficulty = 1;
   int resultDepth = 0;
+  bool completed = false;  ///< Finished with its last battle won; a lost or given-up run is not.
 
   bool HasFreeSlot() const { return members.Count() < kPartySize; }
   /// Null when the character is not in the party.
@@ -42,7 +43,7 @@ struct RunState {
 
   PROTO_MESSAGE(RunState, owner, state, floor, choices, battleId, members, pickCounts, unused8, unused9,
                 visitedNodes, rewardNodeId, bestDepth, depth, specialStep, seasonKey, periodId, difficulty,
-                unlockedDifficulty, resultDepth);
+                unlockedDifficulty, resultDepth, completed);
 };
 
 }  // namespace rules

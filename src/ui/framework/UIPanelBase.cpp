@@ -163,6 +163,8 @@ void UIPanelBase::SetPanelArgument(std::string_view targetKey, bool rememberPage
 
 std::string UIPanelBase::GetPanelArgument() const { return GetUiState().GetReturnPanelKey(panelName); }
 
+bool UIPanelBase::HasPanelArgument() const { return GetUiState().HasReturnPanelKey(panelName); }
+
 void UIPanelBase::ClearPanelArgument() { GetUiState().RemoveReturnPanelKey(panelName); }
 
 int UIPanelBase::GetPanelIntArgument() const { return GetUiState().GetPanelValue(panelName); }

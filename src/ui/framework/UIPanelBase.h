@@ -76,6 +76,8 @@ class UIPanelBase : public UIPanel {
   void SetPanelArgument(std::string_view targetKey, bool rememberPage = false);
   /// The key of the panel that this one goes back to; the hub's unless one was set.
   std::string GetPanelArgument() const;
+  /// Whether a panel registered itself as the one this goes back to (a quest's Go does).
+  bool HasPanelArgument() const;
   void ClearPanelArgument();
   /// The remembered page, or 0.
   int GetPanelIntArgument() const;

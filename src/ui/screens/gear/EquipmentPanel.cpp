@@ -91,9 +91,11 @@ void EquipmentPanel::ApplyArgument(std::string_view argument) {
   if (IsReady()) RefreshList();
 }
 
+// Back to the screen that led here (the showcase, a quest); the heroes' collection by default.
 void EquipmentPanel::CloseSelf() {
-  UIPanelManager::OpenPanel(PanelKey::UnitCollection, nullptr, this);
+  const std::string target = HasPanelArgument() ? GetPanelArgument() : std::string(PanelKey::UnitCollection);
   ClearPanelArgument();
+  UIPanelManager::OpenPanel(target, nullptr, this);
 }
 
 void EquipmentPanel::OpenLevelPanel() {

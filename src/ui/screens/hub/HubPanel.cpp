@@ -4,6 +4,7 @@
 #include "core/RowIds.h"
 #include "core/UiState.h"
 #include "core/ui/UiUtil.h"
+#include "data/rows/ItemRows.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/storefront/Storefront.h"
 #include "model/PlayerDataCache.h"
@@ -53,6 +54,7 @@ std::vector<std::string> HubPanel::PreloadAssetPaths() { return {UiUtil::Localiz
 void HubPanel::OnInitPanel() {
   AddEventListener(EventName::OffersChanged, {this, &HubPanel::RefreshOfferBadge});
   AddEventListener(EventName::CurrentRunChanged, {this, &HubPanel::RefreshStartButton});
+  AddEventListener(EventName::PlayerDataChangedEvent, {this, &HubPanel::RefreshProfileButton});
   AddResponseListener(RequestKind::RefreshRun, {this, &HubPanel::OnRunResumed});
 }
 
@@ -73,6 +75,7 @@ void HubPanel::Initialise() {
   RefreshStartButton();
   BindMenu();
   RefreshOfferBadge();
+  RefreshProfileButton();
   SetUpShowcase();
 }
 
@@ -84,6 +87,7 @@ void HubPanel::BindMenu() {
   BindClick(View().CollectionButton(),
             [this] { UIPanelManager::OpenPanel(PanelKey::UnitCollection, nullptr, this); });
   BindClick(View().ShopButton(), [] { MainPanel::OpenFirstShop(); });
+  BindClick(View().ProfileButton(), [] { UIPanelManager::OpenPanel(PanelKey::PlayerProfile); });
   BindClick(View().SettingsButton(),
             [] { UIPanelManager::OpenPanel(PanelKey::GameSettings, nullptr, nullptr, /*closeAll=*/true); });
   BindClick(View().StoreButton(), [] { Storefront::OpenStorePage(kStoreProductId); });
@@ -110,6 +114,14 @@ void HubPanel::RefreshStartButton() {
 
 void HubPanel::RefreshOfferBadge() {
   View().OffersBadge()->SetActive(PlayerDataCache::Instance()->HasRewardPendingQuest(kOfferCategories));
+}
+
+void HubPanel::RefreshProfileButton() {
+  const Ref<PlayerDataCache> player = PlayerDataCache::Instance();
+  if (!player->profile) return;
+  UiUtil::SetTextById(View().ProfileLevel()->GetText(), TextId::Level, {player->profile->level});
+  if (const auto avatar = player->GetSelectedRow33())
+    UiUtil::LoadSpriteInto(View().ProfileAvatar()->GetImage(), avatar->portraitSprite);
 }
 
 void HubPanel::PlayIntro() {

@@ -47,6 +47,8 @@ class HubPanel : public PanelOf<class HubPanelPrefabView> {
   void BindMenu();
   void RefreshStartButton();
   void RefreshOfferBadge();
+  /// The player's avatar and name, which open the profile.
+  void RefreshProfileButton();
   void PlayIntro();
   void OnIntroComplete();
   void OnStartClicked();

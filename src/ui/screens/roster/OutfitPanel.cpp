@@ -67,7 +67,12 @@ void OutfitPanel::Initialise() {
   Refresh();
 }
 
-void OutfitPanel::CloseSelf() { UIPanelManager::OpenPanel(PanelKey::UnitShowcase, nullptr, this); }
+// A player who came by a quest's Go goes back to the quests; otherwise the wardrobe belongs to the showcase.
+void OutfitPanel::CloseSelf() {
+  const std::string target = HasPanelArgument() ? GetPanelArgument() : std::string(PanelKey::UnitShowcase);
+  ClearPanelArgument();
+  UIPanelManager::OpenPanel(target, nullptr, this);
+}
 
 void OutfitPanel::ApplyArgument(std::string_view argument) {
   const auto value = TryParseInt(argument);

@@ -84,6 +84,7 @@ void UnitShowcasePanel::Initialise() {
   BindClick(View().ModelHitArea(), &UnitShowcasePanel::NextPose);
   BindClickWithUnlock(View().RecordButton(), ConstantId::UnitOptionsRule, &UnitShowcasePanel::OpenRecord);
   BindClick(View().ProfileButton(), &UnitShowcasePanel::OpenProfile);
+  BindClick(View().GearButton(), &UnitShowcasePanel::OpenGear);
   const std::array tabs = {View().Tab0(), View().Tab1(), View().Tab2(),
                            View().Tab3(), View().Tab4(), View().Tab5()};
   for (int i = 0; i < kPageCount; ++i) {
@@ -176,6 +177,7 @@ void UnitShowcasePanel::UpdateTabs() {
     if (tabButtons[index]) tabButtons[index]->SetSelected(selected);
   };
   select(0, page == kOverviewPage);
+  View().OverviewCard()->SetActive(page == kOverviewPage);
   select(1, page == kSkillPage);
   if (skillTab) skillTab->GetGameObject().SetActive(page == kSkillPage);
   for (const int index : {2, 3}) {
@@ -206,12 +208,15 @@ void UnitShowcasePanel::RefreshUnit() {
   View().RecordButton()->SetActive(owned);
   View().OwnedGroup()->SetActive(owned);
   View().NotOwnedGroup()->SetActive(!owned);
+  // Only a hero who has joined has gear to speak of.
+  View().Text_80990311()->SetActive(owned);
 
   characterRow = record->row;
   appearanceRow = ConfigTables::GetRow<CharacterAnimationRow>(characterRow->animationRowId);
   UiUtil::SetText(View().UnitName()->GetText(), characterRow->GetNameText());
   UiUtil::LoadSpriteInto(View().UnitClassIcon()->GetImage(), BattleScreenUtil::ClassIcon(*characterRow));
   RefreshModel();
+  ShowOverview();
 
   if (owned) {
     ShowMaxLevel();
@@ -224,6 +229,11 @@ void UnitShowcasePanel::RefreshUnit() {
       LayoutRebuilder::ForceRebuildLayoutImmediate(*parentRect);
   }
   Root().ClearTrackedObjects();
+}
+
+void UnitShowcasePanel::ShowOverview() {
+  UiUtil::SetTextById(View().OverviewClass()->GetText(), TextId::ClassBase + characterRow->classNumber);
+  UiUtil::SetTextById(View().OverviewText()->GetText(), characterRow->descTextId);
 }
 
 void UnitShowcasePanel::RefreshModel() {
@@ -317,6 +327,13 @@ void UnitShowcasePanel::OpenRecord() {
 void UnitShowcasePanel::OpenProfile() {
   SetPanelArgument(PanelKey::UnitProfile, /*rememberPage=*/true);
   UIPanelManager::OpenPanel(PanelKey::UnitProfile, nullptr, this);
+}
+
+void UnitShowcasePanel::OpenGear() {
+  const Shared<UnitTemplate> record = CurrentRecord();
+  if (!record || record->recordApplied != 1) return;
+  SetPanelArgument(PanelKey::Equipment, /*rememberPage=*/true);
+  UIPanelManager::OpenPanel(PanelKey::Equipment, nullptr, this);
 }
 
 void UnitShowcasePanel::CloseSelf() {

@@ -44,6 +44,8 @@ class UnitShowcasePanel : public PanelOf<class UnitShowcasePanelPrefabView> {
   void NextPose();
   void OpenRecord();
   void OpenProfile();
+  /// The weapons of an owned hero, coming back here.
+  void OpenGear();
 
   /// The tab shown, from 0.
   int CurrentPage() const { return panelIntArgument; }
@@ -63,6 +65,7 @@ class UnitShowcasePanel : public PanelOf<class UnitShowcasePanelPrefabView> {
  private:
   void PlaceDecorations();
   void RefreshUnit();
+  void ShowOverview();
   void UpdateTabs();
   void RefreshModel();
   /// Places a model that has just arrived.

@@ -18,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr int kReachedText = 80010107;
+constexpr int kLostHeadingText = 80990320;
+constexpr int kNothingBroughtText = 80990321;
 constexpr int kPreparationSteps = 2;
 constexpr float kLeadInSeconds = 1.1f;
 constexpr float kRevealSeconds = 0.2f;
@@ -68,9 +70,19 @@ void FieldResultPanel::Refresh() {
     for (const auto& portrait : {View().PortraitShadow(), View().Portrait()})
       UiUtil::LoadSpriteInto(portrait->GetImage(), outfit->portraitSprite, {}, UiUtil::kNativeSize);
   }
+  ShowOutcome(run->completed);
   View().CloseButton()->SetActive(false);
   View().RevealGroup()->SetActive(false);
   MarkStepDone();
+}
+
+// A lost or given-up watch must not greet the player with the dawn of a won one.
+void FieldResultPanel::ShowOutcome(bool won) {
+  FieldResultPanelPrefabView& view = View();
+  view.Dawn()->SetActive(won);
+  view.Dusk()->SetActive(!won);
+  if (!won) UiUtil::SetTextById(view.Text_80432145()->GetText(), kLostHeadingText);
+  SetEnabledLook(view.Portrait()->GetGameObject(), won);
 }
 
 void FieldResultPanel::MarkStepDone() {
@@ -78,7 +90,8 @@ void FieldResultPanel::MarkStepDone() {
 }
 
 Routine FieldResultPanel::RevealRoutine() {
-  PlayGraphicAnimation(View().Dawn()->GetGameObject(), 0, AnimationName::Intro, /*loop=*/false);
+  if (View().Dawn()->IsActive())
+    PlayGraphicAnimation(View().Dawn()->GetGameObject(), 0, AnimationName::Intro, /*loop=*/false);
   co_await WaitForSeconds(kLeadInSeconds);
 
   FieldResultPanelPrefabView& view = View();
@@ -98,10 +111,10 @@ void FieldResultPanel::OnClaimAnswer(const ResponseEnvelope& answer) {
   int index = 0;
   for (const NoticeRecord& reward : answer.message.notices)
     GetItemCell(View().Rewards()->GetGameObject(), reward.id, reward.count, true, false, {}, false, index++);
-  // A watch that earned nothing shows no empty box under its heading.
-  const bool broughtAnything = !answer.message.notices.empty();
-  View().RewardsWell()->SetActive(broughtAnything);
-  View().Text_80432146()->SetActive(broughtAnything);
+  // A watch that earned nothing says so in its box.
+  const bool broughtNothing = answer.message.notices.empty();
+  View().NothingText()->SetActive(broughtNothing);
+  if (broughtNothing) UiUtil::SetTextById(View().NothingText()->GetText(), kNothingBroughtText);
   View().CloseButton()->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
 #include "data/TextListParser.h"
+#include "model/PlayerDataCache.h"
 #include "ui/framework/ReusedCells.h"
 #include "ui/screens/shop/ShopPanel.h"
 #include "views/ShopPanelPrefabView.h"
@@ -23,6 +24,14 @@ void ShowPicture(const Ref<ViewNode>& node, const ShopEntryRow& entry, Picture w
 }
 
 int Wrap(int index, int count) { return (index % count + count) % count; }
+
+constexpr int kOwnedText = 80003092;
+constexpr int kAlreadyOwnedText = 80990331;
+
+/// A hero already with the player is not hired again.
+bool IsOwned(const ShopEntryRow& entry) {
+  return entry.holdCap > 0 && PlayerDataCache::Instance()->GetOwnedCount(entry.itemId) >= entry.holdCap;
+}
 
 }  // namespace
 
@@ -62,7 +71,11 @@ void ShopPanel::ShowCarouselEntry(const ShopEntryRow& entry) {
 
   UiUtil::LoadSpriteInto(View().CarouselCurrency()->GetImage(),
                          GameRoot::GetRowById(entry.currencyId)->iconName);
-  UiUtil::SetText(View().CarouselPrice()->GetText(), PriceText(entry));
+  const bool owned = IsOwned(entry);
+  View().CarouselCurrency()->SetActive(!owned);
+  UiUtil::SetText(View().CarouselPrice()->GetText(),
+                  owned ? GameRoot::GetText(kOwnedText) : PriceText(entry));
+  SetEnabledLook(View().CarouselBuyButton()->GetGameObject(), !owned, /*includeChildren=*/true);
   FillItemCells(
       *View().CarouselRewards()->GetTransform(),
       Select(TextListParser::ParseIntList(entry.rewardIds), [](int id) { return std::pair(id, 0); }));
@@ -90,7 +103,9 @@ void ShopPanel::OnCarouselBuy() {
   const Shared<ShopEntryRow> entry = At(carouselEntries, carouselIndex);
   const Shared<ConfigRow> currency = ConfigTables::Store().TryGetRow(entry->currencyId);
   if (!currency) return;
-  if (CanAfford(*entry)) {
+  if (IsOwned(*entry)) {
+    ShowMessage(kAlreadyOwnedText, {GameRoot::GetRowById(entry->itemId)->GetNameText()});
+  } else if (CanAfford(*entry)) {
     AskQuantity(entry, entry->holdCap);
   } else {
     ShowShortage(*currency);

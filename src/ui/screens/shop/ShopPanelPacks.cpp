@@ -19,6 +19,7 @@ namespace {
 enum class PackKind { Amount = 0, Reward = 1, TimedCard = 3 };
 
 constexpr int kPackListShownStep = 75000098;
+constexpr int kNotSoldText = 80990330;
 constexpr int kBonusText = 80320021;
 constexpr int kCardDaysText = 80320046;
 constexpr int kBundleCountText = 80320064;
@@ -130,6 +131,7 @@ void ShopPanel::FillPackCell(ShopPackCellPrefabView& cell, const MissionRecord& 
        {cell.Amount(), cell.AmountIcon(), cell.Ribbon(), cell.Extra(), cell.Title(), cell.TimeLeft()})
     part->SetActive(false);
 
+  ShowText(cell.PriceText(), kNotSoldText);
   switch (static_cast<PackKind>(pack->typeCode)) {
     case PackKind::Amount: return ShowAmountPack(cell, *pack, /*firstTime=*/record.used <= 0);
     case PackKind::Reward: return ShowRewardPack(cell, *pack);

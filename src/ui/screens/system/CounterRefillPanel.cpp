@@ -23,6 +23,8 @@ constexpr int kPremiumOfferText = 80290003;
 constexpr int kItemOfferText = 80290004;
 constexpr int kRefilledText = 80290005;
 constexpr int kCountdownText = 80290006;
+constexpr int kOilAmountText = 80990300;
+constexpr int kFullLampText = 80990301;
 
 /// 0 when the table lacks the player's level.
 int FindStaminaCap() {
@@ -63,6 +65,8 @@ void CounterRefillPanel::Setup() {
 }
 
 void CounterRefillPanel::Refresh() {
+  UiUtil::SetTextById(View().OilAmount()->GetText(), kOilAmountText,
+                      {PlayerDataCache::Instance()->GetOwnedCount(ItemId::Stamina), cap});
   ShowOption(premiumOption);
   ShowOption(itemOption);
 }
@@ -119,8 +123,9 @@ void CounterRefillPanel::Update() {
 void CounterRefillPanel::UpdateCountdown() {
   const PlayerDataCache& player = *PlayerDataCache::Instance();
   const bool isFull = player.profile && player.GetOwnedCount(ItemId::Stamina) >= cap;
-  const TimeSpan remaining =
-      isFull ? TimeSpan() : std::max(player.counterDeadline - player.serverNow, TimeSpan());
+  // A full lamp gains nothing, so there is no drop to count down to.
+  if (isFull) return UiUtil::SetTextById(View().Countdown()->GetText(), kFullLampText);
+  const TimeSpan remaining = std::max(player.counterDeadline - player.serverNow, TimeSpan());
   UiUtil::SetTextById(View().Countdown()->GetText(), kCountdownText,
                       {fmt::format("{:02}", remaining.Minutes()), fmt::format("{:02}", remaining.Seconds())});
 }

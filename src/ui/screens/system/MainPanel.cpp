@@ -18,6 +18,9 @@ namespace {
 /// A `ShopTabRow::key`.
 constexpr char kFirstShopKey[] = "1";
 
+constexpr Vector2 kOilFlameSize{150, 52};
+constexpr Vector2 kPlainFlameSize{60, 52};
+
 /// The elements of `EventName::PanelOpened`.
 enum PanelOpenedArg { kHeaderMode, kPanel, kHelpRowId, kHomeButton };
 
@@ -55,6 +58,14 @@ void MainPanel::ShowCounters(int firstId, int secondId, int thirdId) {
   ShowCounter(firstId, 1);
   ShowCounter(secondId, 2);
   ShowCounter(thirdId, 3);
+  ShowOilOnFlame(!Contains(*shownIds, ItemId::Stamina));
+}
+
+// Where a counter slot already shows the oil, the flame is a plain button again.
+void MainPanel::ShowOilOnFlame(bool shown) {
+  View().Text_80643030()->SetActive(shown);
+  View().OilValue()->SetActive(shown);
+  View().RefillButton()->GetRectTransform()->SetSizeDelta(shown ? kOilFlameSize : kPlainFlameSize);
 }
 
 void MainPanel::ShowDefaultCounters() { ShowCounters(ItemId::Coin, ItemId::SecondCounter, 0); }
@@ -75,14 +86,22 @@ void MainPanel::ShowCounter(int itemId, int slot) {
 
   UiUtil::LoadSpriteInto(node("CounterIcon{0}")->GetImage(), item->iconName);
   UiUtil::SetTextById(node("CounterName{0}")->GetText(), item->nameTextId);
-  const Ref<PlayerDataCache> player = PlayerDataCache::Instance();
-  std::string amount = std::to_string(player->GetOwnedCount(itemId));
-  if (itemId == ItemId::Stamina && HasIndex(levelRows, player->profile->level - 1))
-    amount = Format("{0}/{1}", amount, At(levelRows, player->profile->level - 1)->staminaCap);
-  UiUtil::SetText(node("CounterValue{0}")->GetText(), amount);
+  UiUtil::SetText(node("CounterValue{0}")->GetText(), AmountText(itemId));
 }
 
+std::string MainPanel::AmountText(int itemId) const {
+  const Ref<PlayerDataCache> player = PlayerDataCache::Instance();
+  std::string amount = std::to_string(player->GetOwnedCount(itemId));
+  if (itemId == ItemId::Stamina && player->profile && HasIndex(levelRows, player->profile->level - 1))
+    amount = Format("{0}/{1}", amount, At(levelRows, player->profile->level - 1)->staminaCap);
+  return amount;
+}
+
+// The flame carries the oil and its cap wherever the bar shows, as every stage is paid in it.
+void MainPanel::ShowOil() { UiUtil::SetText(View().OilValue()->GetText(), AmountText(ItemId::Stamina)); }
+
 void MainPanel::OnPlayerDataChanged() {
+  if (PlayerDataCache::Instance()->profile) ShowOil();
   if (!shownIds) return;
   const auto [firstId, secondId, thirdId] = *shownIds;
   ShowCounters(firstId, secondId, thirdId);

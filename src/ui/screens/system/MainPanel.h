@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "services/BackKeyTargets.h"
@@ -38,6 +39,10 @@ class MainPanel : public PanelOf<class MainPanelPrefabView>, public ITopBar {
 
  private:
   void ShowCounter(int itemId, int slot);
+  /// The held amount; lamp oil with its cap at the player's level.
+  std::string AmountText(int itemId) const;
+  void ShowOil();
+  void ShowOilOnFlame(bool shown);
   void OnPlayerDataChanged();
   void OnTopBarShowRequested(const EventArgs& args);
   void OnTopBarAtHome(const EventArgs& args);
