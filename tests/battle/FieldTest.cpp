@@ -251,6 +251,24 @@ TEST_F(FieldTest, TapsSelectAndWalkWhileALongPressOnlyAsks) {
   EXPECT_EQ(holds.Last().Get<Cell>(0), Cell(4, 1));
 }
 
+TEST_F(FieldTest, AUnitHeldStillCanStillBeDraggedOrLetGoForItsCard) {
+  const EventLog taps(EventName::SelectUnitAtCellEvent), holds(EventName::FieldObjectInfoShowEvent);
+  PressOn({1, 1});
+  RunSeconds(GameRoot::Instance().longPressSeconds + 0.1f);
+  PointAt({2, 1});
+  LetGo();
+  EXPECT_EQ(Unit(kBram).currentCell, Cell(2, 1));
+  EXPECT_EQ(taps.Count(), 0);
+
+  PressOn({1, 2});
+  RunSeconds(GameRoot::Instance().longPressSeconds + 0.1f);
+  LetGo();
+  ASSERT_EQ(taps.Count(), 1);
+  EXPECT_EQ(taps.Last().Get<Cell>(0), Cell(1, 2));
+  EXPECT_EQ(holds.Count(), 2);
+  EXPECT_FALSE(Model().dragging);
+}
+
 TEST_F(FieldTest, AGuidedStepAllowsOnlyItsOwnDrag) {
   GuideRow& step = AddRow<GuideRow>(76990001);
   step.kind = 2;
