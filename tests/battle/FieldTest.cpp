@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "support/BattleTest.h"
 
@@ -213,6 +214,20 @@ TEST_F(FieldObjectTest, AReplacedObjectLeavesNothingBehindAndSparesItsSuccessor)
   RunFrames(10);
   EXPECT_EQ(Ground({4, 0}).reservation, newer);
   EXPECT_EQ(Ground({4, 0}).view->effectAnchor->GetTransform().ChildCount(), 1);
+}
+
+TEST_F(FieldTest, AFigureInTheRowBehindKeepsItsFaceAboveTheOneInFront) {
+  const Camera& camera = *GameRoot::Instance().GetUiRootHolder()->sceneCamera;
+  const UnitActor& front = *Unit(kBram).view;
+  const Bounds behind = Unit(kWren).view->skeleton->GetBounds();
+  // The heads are big: a third of the way down from the top of the figure is the middle of the face.
+  const Vector3 face{behind.center.x, behind.Max().y - behind.Size().y / 3, behind.center.z};
+  const Vector3 bar =
+      Unit(kWren).view->FindChildByName("Frame0")->GetComponent<SpriteRenderer>()->GetBounds().center;
+  for (const auto& [what, point] : {std::pair{"face", face}, std::pair{"bar", bar}}) {
+    const Vector3 onScreen = camera.WorldToScreenPoint(point);
+    EXPECT_FALSE(front.CoversScreenPoint(camera, {onScreen.x, onScreen.y})) << what;
+  }
 }
 
 // The pointer
