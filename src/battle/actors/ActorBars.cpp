@@ -39,7 +39,7 @@ constexpr float kLagSeconds = 0.75f;
 constexpr float kOneDigitOffset = 0.07f;
 constexpr float kTwoDigitOffset = 0.14f;
 /// Of the bars over a figure of scale 1, on a parent of scale 1.
-constexpr float kBarHeight = 1.52f;
+constexpr float kBarHeight = 1.42f;
 
 void SetFill(Transform& fill, float ratio) { fill.SetLocalScale({ratio, 1, 1}); }
 
