@@ -199,9 +199,9 @@ TEST_F(ActorTest, ANumberSumsItsHitsAndGoesBackToThePoolOnce) {
 }
 
 TEST_F(ActorTest, ANumberOverAUnitThatShowsAnotherFloatsAboveIt) {
-  const auto place = [](UnitModel& unit) {
+  const auto place = [](UnitModel& unit, int kind = PopupKind::Hit) {
     HitNumberPopup& popup = *GameplayModel::SpawnOverheadBar();
-    popup.Bind(PopupKind::Hit, unit, SkillEffectKind::MagicDamage);
+    popup.Bind(kind, unit, SkillEffectKind::MagicDamage);
     popup.Refresh(-8, 0);
     return Ref(popup);
   };
@@ -213,7 +213,9 @@ TEST_F(ActorTest, ANumberOverAUnitThatShowsAnotherFloatsAboveIt) {
   const Ref<HitNumberPopup> second = place(Unit(kBram));
   const Ref<HitNumberPopup> third = place(Unit(kBram));
   const Ref<HitNumberPopup> elsewhere = place(Unit(kWarden));
+  const Ref<HitNumberPopup> status = place(Unit(kBram), PopupKind::Status);
   RunFrames(2);
+  const float statusHeight = height(status);
   EXPECT_FLOAT_EQ(height(second) - height(first), 70);
   EXPECT_FLOAT_EQ(height(third) - height(first), 140);
   EXPECT_LT(height(elsewhere), height(second)) << "the Warden's first number is not raised";
@@ -222,8 +224,10 @@ TEST_F(ActorTest, ANumberOverAUnitThatShowsAnotherFloatsAboveIt) {
   RunSeconds(5);
   ASSERT_FALSE(first->GetGameObject().ActiveSelf());
   const Ref<HitNumberPopup> later = place(Unit(kBram));
+  const Ref<HitNumberPopup> laterStatus = place(Unit(kBram), PopupKind::Status);
   RunFrames(2);
   EXPECT_FLOAT_EQ(height(later), lowest) << "the others have gone";
+  EXPECT_FLOAT_EQ(height(laterStatus), statusHeight) << "a status's word keeps to its own stack";
 }
 
 TEST(ArcTest, AMissileStartsAheadOfItsShooterAndBendsUpwards) {

@@ -267,7 +267,10 @@ int HitNumberPopup::CountOthersOver(const UnitModel& unit) const {
   int count = 0;
   for (const Ref<Transform>& sibling : parent->Children()) {
     const Ref<HitNumberPopup> other = sibling->GetComponent<HitNumberPopup>();
-    if (other && other != this && other->placedOver == &unit && other->GetGameObject().ActiveSelf()) ++count;
+    // A status's word floats lower than a number, and keeps to its own stack.
+    const bool sameStack = other && (other->kind == PopupKind::Status) == (kind == PopupKind::Status);
+    if (sameStack && other != this && other->placedOver == &unit && other->GetGameObject().ActiveSelf())
+      ++count;
   }
   return count;
 }

@@ -46,7 +46,7 @@ class HitNumberPopup : public WidgetOf<class HitNumberPopupPrefabView> {
   void Pop(const Number& number);
   void PlaceSecondaryGroup();
   Routine FollowTarget(Ref<UnitModel> unit, std::string bone);
-  /// The other numbers that still float over the unit.
+  /// The other numbers, or the other words of statuses, that still float over the unit.
   int CountOthersOver(const UnitModel& unit) const;
   Routine CloseAndRelease();
 
