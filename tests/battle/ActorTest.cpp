@@ -198,6 +198,38 @@ TEST_F(ActorTest, ANumberSumsItsHitsAndGoesBackToThePoolOnce) {
   EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
 }
 
+TEST_F(ActorTest, ANumberOverAUnitThatShowsAnotherFloatsAboveIt) {
+  const auto place = [](UnitModel& unit, int kind = PopupKind::Hit) {
+    HitNumberPopup& popup = *GameplayModel::SpawnOverheadBar();
+    popup.Bind(kind, unit, SkillEffectKind::MagicDamage);
+    popup.Refresh(-8, 0);
+    return Ref(popup);
+  };
+  const auto height = [](const Ref<HitNumberPopup>& popup) {
+    return popup->GetTransform().LocalPosition().y;
+  };
+  const Ref<HitNumberPopup> first = place(Unit(kBram));
+  RunFrames(2);
+  const Ref<HitNumberPopup> second = place(Unit(kBram));
+  const Ref<HitNumberPopup> third = place(Unit(kBram));
+  const Ref<HitNumberPopup> elsewhere = place(Unit(kWarden));
+  const Ref<HitNumberPopup> status = place(Unit(kBram), PopupKind::Status);
+  RunFrames(2);
+  const float statusHeight = height(status);
+  EXPECT_FLOAT_EQ(height(second) - height(first), 70);
+  EXPECT_FLOAT_EQ(height(third) - height(first), 140);
+  EXPECT_LT(height(elsewhere), height(second)) << "the Warden's first number is not raised";
+  const float lowest = height(first);
+
+  RunSeconds(5);
+  ASSERT_FALSE(first->GetGameObject().ActiveSelf());
+  const Ref<HitNumberPopup> later = place(Unit(kBram));
+  const Ref<HitNumberPopup> laterStatus = place(Unit(kBram), PopupKind::Status);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(height(later), lowest) << "the others have gone";
+  EXPECT_FLOAT_EQ(height(laterStatus), statusHeight) << "a status's word keeps to its own stack";
+}
+
 TEST(ArcTest, AMissileStartsAheadOfItsShooterAndBendsUpwards) {
   const auto points = UnitActor::ArcPoints({0, 0, 0}, {-3.3f, 0.5f, 0}, 0.5f, 0.25f);
   EXPECT_EQ(points[0], Vector3(-0.3f, 0.5f, 0));

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "support/BattleTest.h"
 
@@ -215,6 +216,20 @@ TEST_F(FieldObjectTest, AReplacedObjectLeavesNothingBehindAndSparesItsSuccessor)
   EXPECT_EQ(Ground({4, 0}).view->effectAnchor->GetTransform().ChildCount(), 1);
 }
 
+TEST_F(FieldTest, AFigureInTheRowBehindKeepsItsFaceAboveTheOneInFront) {
+  const Camera& camera = *GameRoot::Instance().GetUiRootHolder()->sceneCamera;
+  const UnitActor& front = *Unit(kBram).view;
+  const Bounds behind = Unit(kWren).view->skeleton->GetBounds();
+  // The heads are big: a third of the way down from the top of the figure is the middle of the face.
+  const Vector3 face{behind.center.x, behind.Max().y - behind.Size().y / 3, behind.center.z};
+  const Vector3 bar =
+      Unit(kWren).view->FindChildByName("Frame0")->GetComponent<SpriteRenderer>()->GetBounds().center;
+  for (const auto& [what, point] : {std::pair{"face", face}, std::pair{"bar", bar}}) {
+    const Vector3 onScreen = camera.WorldToScreenPoint(point);
+    EXPECT_FALSE(front.CoversScreenPoint(camera, {onScreen.x, onScreen.y})) << what;
+  }
+}
+
 // The pointer
 
 TEST_F(FieldTest, ADragEndsOnTheLastCellThatTheUnitCouldTake) {
@@ -249,6 +264,24 @@ TEST_F(FieldTest, TapsSelectAndWalkWhileALongPressOnlyAsks) {
   EXPECT_EQ(taps.Count(), 2);
   ASSERT_EQ(holds.Count(), 1);
   EXPECT_EQ(holds.Last().Get<Cell>(0), Cell(4, 1));
+}
+
+TEST_F(FieldTest, AUnitHeldStillCanStillBeDraggedOrLetGoForItsCard) {
+  const EventLog taps(EventName::SelectUnitAtCellEvent), holds(EventName::FieldObjectInfoShowEvent);
+  PressOn({1, 1});
+  RunSeconds(GameRoot::Instance().longPressSeconds + 0.1f);
+  PointAt({2, 1});
+  LetGo();
+  EXPECT_EQ(Unit(kBram).currentCell, Cell(2, 1));
+  EXPECT_EQ(taps.Count(), 0);
+
+  PressOn({1, 2});
+  RunSeconds(GameRoot::Instance().longPressSeconds + 0.1f);
+  LetGo();
+  ASSERT_EQ(taps.Count(), 1);
+  EXPECT_EQ(taps.Last().Get<Cell>(0), Cell(1, 2));
+  EXPECT_EQ(holds.Count(), 2);
+  EXPECT_FALSE(Model().dragging);
 }
 
 TEST_F(FieldTest, AGuidedStepAllowsOnlyItsOwnDrag) {

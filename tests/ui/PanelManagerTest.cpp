@@ -57,6 +57,26 @@ TEST_F(Panels, CloseAllGoesFromTheBottomAndSparesResidentsUnlessForced) {
   EXPECT_THAT(OpenKeys(), ElementsAre("ProbePanel"));
 }
 
+TEST_F(Panels, ACloseAllAskedTwiceInOneGoClosesEachPanelOnce) {
+  const Ref<ProbePanel> first = Open<ProbePanel>();
+  Open<SecondProbePanel>();
+  TakeHooks();
+  UIPanelManager::CloseAllPanels();
+  UIPanelManager::Open<ResidentProbePanel>(InsteadOf::All());
+  UIPanelManager::CloseAllPanels(/*force=*/true);
+  const auto closes = [&](PanelCommandKind kind) {
+    return std::ranges::count_if(UIPanelManager::Instance()->QueuedCommands(), [&](const auto& command) {
+      return command->kind == kind && command->target == first;
+    });
+  };
+  EXPECT_EQ(closes(PanelCommandKind::Close), 1);
+  EXPECT_EQ(closes(PanelCommandKind::ForceClose), 1) << "a forced close is more than the one waiting";
+
+  Settle();
+  EXPECT_FALSE(first);
+  EXPECT_THAT(OpenKeys(), ElementsAre("ResidentProbePanel"));
+}
+
 TEST_F(Panels, WhatAHookAsksForWaitsItsTurn) {
   GetProbes().actions = {
       {"A.Initialise", [] { UIPanelManager::Open<SecondProbePanel>(); }},

@@ -38,8 +38,8 @@ constexpr float kLagSeconds = 0.75f;
 /// From the tens to the ones.
 constexpr float kOneDigitOffset = 0.07f;
 constexpr float kTwoDigitOffset = 0.14f;
-/// Of the bars over a figure of scale 1.
-constexpr float kBarHeight = 1.52f;
+/// Of the bars over a figure of scale 1, on a parent of scale 1.
+constexpr float kBarHeight = 1.42f;
 
 void SetFill(Transform& fill, float ratio) { fill.SetLocalScale({ratio, 1, 1}); }
 
@@ -82,7 +82,8 @@ void UnitActor::BindBars() {
 
   SetActiveIfChanged(find("SideBar", 1 - side), false);
   SetActiveIfChanged(find("SideBar", side), true);
-  fill("Gauge")->SetLocalPosition({0, kBarHeight * ModelScale(), 0});
+  const float figureScale = skeletonParent->GetTransform().LocalScale().y;
+  fill("Gauge")->SetLocalPosition({0, kBarHeight * ModelScale() * figureScale, 0});
   ShowNumbered(bars.icon, AssetPath::ClassIconPrefix, unit->character->classNumber);
   UpdateCountdown();
   UpdateHealthBar(false);

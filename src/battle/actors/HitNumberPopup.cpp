@@ -44,6 +44,8 @@ constexpr float kRiseDistance = 15;
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kStatusRiseDistance = 50;
 constexpr float kStatusRiseSeconds = 0.5f;
+/// A number over a unit that still shows others goes this far above them.
+constexpr float kStackStep = 70;
 
 /// A status's `displayValue` for the other of the two layouts.
 constexpr int kAlternateLayout = 2;
@@ -106,6 +108,7 @@ void HitNumberPopup::Bind(int popupKind, UnitModel& unit, int effectType, std::s
   kind = popupKind;
   remainingSeconds = kLifeSeconds;
   isClosing = false;
+  placedOver = nullptr;
   ShowPrimaryNumber(0);
   followRoutine = StartTrackedCoroutine(FollowTarget(unit, std::move(bone)));
 }
@@ -248,11 +251,28 @@ Routine HitNumberPopup::FollowTarget(Ref<UnitModel> unit, std::string bone) {
 
   point.y += kind == PopupKind::Status ? kStatusHeight : kHeight;
   GetTransform().SetPosition(Root().GetUiRootHolder()->WorldToUiPoint(point));
+  GetTransform().SetLocalPosition(GetTransform().LocalPosition() +
+                                  Vector3(0, kStackStep * static_cast<float>(CountOthersOver(*unit)), 0));
+  placedOver = unit;
   isAnchoring = false;
   SetActiveIfChanged(content, true);
 
   for (; remainingSeconds > 0; remainingSeconds -= 1) co_await WaitForSeconds(1);
   Show();
+}
+
+int HitNumberPopup::CountOthersOver(const UnitModel& unit) const {
+  const Ref<Transform> parent = GetTransform().Parent();
+  if (!parent) return 0;
+  int count = 0;
+  for (const Ref<Transform>& sibling : parent->Children()) {
+    const Ref<HitNumberPopup> other = sibling->GetComponent<HitNumberPopup>();
+    // A status's word floats lower than a number, and keeps to its own stack.
+    const bool sameStack = other && (other->kind == PopupKind::Status) == (kind == PopupKind::Status);
+    if (sameStack && other != this && other->placedOver == &unit && other->GetGameObject().ActiveSelf())
+      ++count;
+  }
+  return count;
 }
 
 void HitNumberPopup::Show() {
@@ -275,7 +295,10 @@ Routine HitNumberPopup::CloseAndRelease() {
   const float top = GetTransform().LocalPosition().y + (isStatus ? kStatusRiseDistance : kRiseDistance);
   Tweens::LocalMoveY(GetTransform(), top, isStatus ? kStatusRiseSeconds : kRiseSeconds)
       .SetEase(isStatus ? Ease::InOutExpo : Ease::InOutQuad)
-      .OnComplete({this, [this] { GameplayModel::DespawnOverheadBar(this); }});
+      .OnComplete({this, [this] {
+                     placedOver = nullptr;
+                     GameplayModel::DespawnOverheadBar(this);
+                   }});
 }
 
 }  // namespace game

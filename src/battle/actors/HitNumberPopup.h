@@ -46,12 +46,16 @@ class HitNumberPopup : public WidgetOf<class HitNumberPopupPrefabView> {
   void Pop(const Number& number);
   void PlaceSecondaryGroup();
   Routine FollowTarget(Ref<UnitModel> unit, std::string bone);
+  /// The other numbers, or the other words of statuses, that still float over the unit.
+  int CountOthersOver(const UnitModel& unit) const;
   Routine CloseAndRelease();
 
   int kind = 0;
   Number primary;
   Number secondary;
   Ref<GameObject> anchorObject;
+  /// The unit that it floats over, once placed; null in the pool.
+  Ref<UnitModel> placedOver;
   Coroutine followRoutine;
   /// Until it closes by itself.
   float remainingSeconds = 0;

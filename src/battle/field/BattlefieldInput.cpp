@@ -111,12 +111,17 @@ void BattlefieldInput::StopHoldTimer() { std::exchange(holdCoroutine, nullptr).S
 
 Routine BattlefieldInput::HoldRoutine(Ref<PointerEventData> event) {
   co_await WaitForSeconds(Root().longPressSeconds);
-  trackedPointer = nullptr;
-  if (const std::optional<Cell> cell = TryGetPressedCell(event->position)) {
+  const std::optional<Cell> cell = TryGetPressedCell(event->position);
+  if (cell) {
     PlaySoundByConstant(ConstantId::CellLongPressSound);
     DispatchEvent(EventName::FieldObjectInfoShowEvent, {*cell});
     tooltipHeld = true;
   }
+  // A unit held still is still the player's to move, or to let go of for its card, so its press goes on.
+  if (const Ref<FieldCell> held = cell ? GameplayModel::GetActorAtCell(*cell) : nullptr;
+      held && held->occupant)
+    co_return;
+  trackedPointer = nullptr;
   GameplayModel::Instance().dragging = false;
 }
 

@@ -119,6 +119,8 @@ class UIPanelManager : public MonoSingleton<UIPanelManager> {
   void EnqueueShow(UIPanel& panel);
   void EnqueueClose(UIPanel& panel, bool force);
   void EnqueueCloseAll(bool force);
+  /// A close of the panel, forced if `force` asks for it, waits in the queue.
+  bool IsCloseQueued(const UIPanel& panel, bool force) const;
   /// Of the panel that is on top now.
   void EnqueueCloseTop(bool force);
   static void EnqueueCloseTopThenShow(UIPanel& panel);

@@ -112,7 +112,19 @@ void UIPanelManager::EnqueueClose(UIPanel& panel, bool force) {
 }
 
 void UIPanelManager::EnqueueCloseAll(bool force) {
-  for (const Ref<UIPanel>& panel : GetOpenPanels()) EnqueueClose(*panel, force);
+  // Two close-alls asked in one go (a screen that closes all and then follows a link that does the same)
+  // would otherwise close each panel a second time, once it is on its way out already.
+  for (const Ref<UIPanel>& panel : GetOpenPanels()) {
+    if (!IsCloseQueued(*panel, force)) EnqueueClose(*panel, force);
+  }
+}
+
+bool UIPanelManager::IsCloseQueued(const UIPanel& panel, bool force) const {
+  return std::ranges::any_of(commandQueue, [&](const Shared<PanelCommand>& command) {
+    const bool strongEnough =
+        command->kind == PanelCommandKind::ForceClose || (!force && command->kind == PanelCommandKind::Close);
+    return strongEnough && command->target == &panel;
+  });
 }
 
 void UIPanelManager::EnqueueCloseTop(bool force) {

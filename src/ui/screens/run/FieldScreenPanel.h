@@ -113,6 +113,8 @@ class FieldScreenPanel : public PanelOf<class FieldScreenPanelPrefabView> {
   void OnPlayerModelLoaded(GameObject& model, int slot, const std::string& name, const UnitTemplate& unit);
   /// Puts the model of a slot on its anchor, after a swap.
   void SeatModel(int slot);
+  /// Draws the slot's model in front of every other figure while it is dragged, or back in its place.
+  void RaiseModel(int slot, bool raised);
   void ShowPlayerLabel(int slot, const UnitTemplate& unit);
   /// Plays an animation and then the stand, and ends one of `pendingLoads` after the first.
   void PlayTimedAnimation(int slot, const UnitTemplate& unit, std::string_view name);

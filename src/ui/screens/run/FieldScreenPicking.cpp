@@ -62,8 +62,10 @@ Vector3 FieldScreenPanel::PointerInWorld(Vector2 screenPoint) const {
 
 void FieldScreenPanel::OnPointerDown(PointerEventData& event) {
   if (!event.IsLeftButton() || !CanTap() || activePointer) return;
-  if (const Ref<Transform> abandoned = std::exchange(dragged, nullptr))
+  if (const Ref<Transform> abandoned = std::exchange(dragged, nullptr)) {
     ReturnToAnchor(*abandoned).SetEase(Ease::Linear);
+    RaiseModel(dragOriginSlot, false);
+  }
   dragOriginSlot = kNone;
   activePointer = event.pointerId;
 }
@@ -74,6 +76,7 @@ void FieldScreenPanel::OnBeginDrag(PointerEventData& event) {
   if (!HasSlotUnit(dragOriginSlot) || !playerModels[dragOriginSlot]) return;
 
   dragged = playerModels[dragOriginSlot]->GetTransform();
+  RaiseModel(dragOriginSlot, true);
   dragDepth = fieldCamera->WorldToScreenPoint(dragged->Position()).z;
   grabOffset = dragged->Position() - PointerInWorld(event.position);
 }
@@ -103,6 +106,7 @@ void FieldScreenPanel::Drop(int targetSlot) {
   }
   // After a swap it stands on its new anchor already; after a refusal it must not stay in the air.
   if (dragged) ReturnToAnchor(*dragged);
+  RaiseModel(dragOriginSlot, false);
 }
 
 void FieldScreenPanel::OnSwapAnswer() {

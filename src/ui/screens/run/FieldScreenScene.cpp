@@ -33,6 +33,8 @@ constexpr char kFrameIdleAnimation[] = "idle";
 /// The places alternate between the near and the far side of the road.
 constexpr std::array kPlayerSortingOrders{24, 21, 23, 20};
 constexpr std::array kEnemySortingOrders{24, 21, 23, 20};
+/// Above all of those.
+constexpr int kDraggedSortingOrder = 30;
 constexpr Vector3 kLabelOffset{0, -0.3f, 0};
 /// The labels of the enemies from this position on have no offset.
 constexpr int kFirstRearEnemy = 2;
@@ -187,6 +189,11 @@ void FieldScreenPanel::SeatModel(int slot) {
   MoveUnder(model, GetPlayerAnchor(slot).GetGameObject());
   SetSortingOrder(*model, kPlayerSortingOrders[slot]);
   ShowPlayerLabel(slot, *slotUnits[slot]);
+}
+
+void FieldScreenPanel::RaiseModel(int slot, bool raised) {
+  if (HasIndex(playerModels, slot) && playerModels[slot])
+    SetSortingOrder(*playerModels[slot], raised ? kDraggedSortingOrder : kPlayerSortingOrders[slot]);
 }
 
 void FieldScreenPanel::ShowPlayerLabel(int slot, const UnitTemplate& unit) {
