@@ -315,7 +315,7 @@ TEST_F(BattleScreenTest, AStatusDescriptionTakesItsNumbersFromTheRow) {
   EXPECT_EQ(UnitDetailPanel::FormatSkillText(braced), "37.5% for 2 turns, 0.5 of 6, 0");
 }
 
-TEST_F(BattleScreenTest, DetailsOfABareRowListEachTraitOnceAndNoneForAnEnemy) {
+TEST_F(BattleScreenTest, DetailsOfABareRowListEachTraitOnceAndAnEnemyIsDescribedInstead) {
   CharacterRow& tomas = *ConfigTables::GetRow<CharacterRow>(kTomas);
   tomas.extraActions += "|" + tomas.extraActions;
   tomas.displaySpec = "1*7";
@@ -326,12 +326,16 @@ TEST_F(BattleScreenTest, DetailsOfABareRowListEachTraitOnceAndNoneForAnEnemy) {
   EXPECT_EQ(ShownChildren(Node("AttackCards")), 1);
   EXPECT_EQ(ShownChildren(Node("EquipmentEntries")), 2);
   EXPECT_FALSE(IsShown("StatusSection"));
+  EXPECT_FALSE(IsShown("DescriptionSection"));
 
   ConfigTables::GetRow<CharacterRow>(kImp)->displaySpec = "1*2";
   panel.Setup(nullptr, nullptr, kImp);
   for (const char* section : {"TraitSection", "AttackSection", "SkillSection", "EquipmentSection"}) {
     EXPECT_FALSE(IsShown(section)) << section;
   }
+  // In place of the cards, the foe's description says what it does.
+  EXPECT_TRUE(IsShown("DescriptionSection"));
+  EXPECT_EQ(TextOf("DescriptionText"), "Quick, greedy and never alone.");
 }
 
 TEST_F(BattleScreenTest, TheTitleCardCanBeClosedOnlyOnceItHasOpened) {

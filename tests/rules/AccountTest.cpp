@@ -194,6 +194,12 @@ TEST_F(AccountTest, ChoicesAndMarksComeBackAtLogin) {
   EXPECT_EQ(answer.FindValue(202), std::nullopt);
 }
 
+TEST_F(AccountTest, TheGuidesThatADeveloperMarksDoneAreToldAtOnce) {
+  Start(R"({ "guideMarks": [{ "id": 201 }, { "id": 202 }] })");
+  Dev(DevCommandType::MarkAllGuides);
+  EXPECT_THAT(answer.values, testing::IsSupersetOf({Pair(201, 0), Pair(202, 0)}));
+}
+
 TEST_F(AccountTest, ADeveloperCanGrantEverything) {
   Start();
   Dev(DevCommandType::GrantEverything);

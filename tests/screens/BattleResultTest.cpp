@@ -44,6 +44,22 @@ TEST_F(BattleResultTest, AWeaponsGainSpansTheLevelsThatItPassed) {
   EXPECT_EQ(BattleResultPanel::GetExperienceGained(sword), 75);
 }
 
+TEST_F(BattleResultTest, AVictoryShowsWhichStarsOfTheStageAreEarned) {
+  // The first and the third goal, as the answer to the battle leaves them.
+  PlayerDataCache::Instance()->clearedStages.Set(kMillpond, {.id = kMillpond, .objectiveMask = 0b101});
+  Show(PanelKey::BattleResult, 0);
+  const auto starOf = [&](std::string_view name) {
+    return Node(PanelKey::BattleResult, name).GetComponent<Image>()->GetSprite()->Name();
+  };
+  EXPECT_EQ(starOf("GoalStar0"), "IconStar");
+  EXPECT_EQ(starOf("GoalStar1"), "IconStarEmpty");
+  EXPECT_EQ(starOf("GoalStar2"), "IconStar");
+  EXPECT_EQ(TextOf(PanelKey::BattleResult, "GoalText1"), "Nobody falls");
+
+  Show(PanelKey::BattleResult, ResultMode::Trial);
+  EXPECT_FALSE(Shows(PanelKey::BattleResult, "Goals"));
+}
+
 TEST_F(BattleResultTest, RewardsComeInPagesOfTenAndFlipOnlyOnce) {
   for (int count = 1; count <= 23; ++count) answer.notices.push_back({.id = ItemId::Coin, .count = count});
   Show(PanelKey::BattleResult, ResultMode::Trial);

@@ -115,6 +115,8 @@ void PlayerAccount::ClearChapters(bool mainOnly) {
 void PlayerAccount::MarkAllGuides() {
   for (const auto& [key, guide] : config.Table<GuideMarkRow>()) {
     if (!counterTable.Contains(guide.id)) AddCounter(guide.id, 1);
+    // As a login does, so that the screens know it before the next one.
+    SetFlag(guide.id, 0);
   }
 }
 

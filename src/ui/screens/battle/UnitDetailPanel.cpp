@@ -77,7 +77,9 @@ void UnitDetailPanel::Redraw() {
 
   const bool playable = IsPlayable();
   nodes.EquipmentSection()->SetActive(playable);
-  nodes.EmptyNote()->SetActive(!playable && !nodes.StatusSection()->IsActive());
+  // A foe shows no cards of its actions, so its description says what they do.
+  nodes.DescriptionSection()->SetActive(!playable);
+  if (!playable) UiUtil::SetText(nodes.DescriptionText()->GetText(), characterRow->GetDescText());
   if (playable) DrawEquipmentList();
   DrawCards(*nodes.AttackSection(), *nodes.AttackCards(), OneOrNone(playable ? EquipmentPassiveId() : 0));
   DrawCards(*nodes.SkillSection(), *nodes.SkillCards(), OneOrNone(playable ? FirstPassiveId() : 0));

@@ -21,6 +21,7 @@
 #include "protocol/AnswerFlag.h"
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ItemCell.h"
+#include "ui/screens/chapters/ChapterProgress.h"
 #include "views/BattleResultPanelPrefabView.h"
 #include "views/ResultCardPrefabView.h"
 
@@ -33,6 +34,14 @@ constexpr char kCardPrefab[] = "ResultCard";
 constexpr char kPartySlotPattern[] = "PartySlot{0}";
 constexpr int kVictorySound = 86001002;
 constexpr int kStreakText = 80410012;
+
+/// The prefab has room for this many goals.
+constexpr int kGoalSlots = 3;
+constexpr char kGoalPattern[] = "Goal{0}";
+constexpr char kGoalStarPattern[] = "GoalStar{0}";
+constexpr char kGoalTextPattern[] = "GoalText{0}";
+constexpr char kMetSprite[] = "IconStar";
+constexpr char kOpenSprite[] = "IconStarEmpty";
 
 constexpr int kRewardsPerPage = 10;
 constexpr float kStreakTextDelay = 0.4f;
@@ -77,9 +86,27 @@ void BattleResultPanel::Initialise() {
 void BattleResultPanel::OnIntroFinished() {
   View().ContinueButton()->SetActive(true);
   if (ResultMode::IsStandard(GetResultMode())) {
+    ShowGoals();
     ShowPartyCards();
   } else {
     ShowRewards();
+  }
+}
+
+// The stars
+
+void BattleResultPanel::ShowGoals() {
+  const std::vector<int> goalIds = TextListParser::ParseIntList(GetStage()->entryList);
+  View().Goals()->SetActive(!goalIds.empty());
+  for (int index = 0; index < kGoalSlots; ++index) {
+    const bool shown = HasIndex(goalIds, index);
+    View().GetNode(Format(kGoalPattern, index))->SetActive(shown);
+    if (!shown) continue;
+    const bool met = ChapterProgress::IsGoalMet(GetStage()->id, index);
+    UiUtil::LoadSpriteInto(View().GetNode(Format(kGoalStarPattern, index))->GetImage(),
+                           met ? kMetSprite : kOpenSprite);
+    UiUtil::SetTextById(View().GetNode(Format(kGoalTextPattern, index))->GetText(),
+                        ConfigTables::GetRow<StageConditionRow>(goalIds[index])->descTextId);
   }
 }
 

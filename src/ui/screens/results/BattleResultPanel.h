@@ -33,6 +33,8 @@ class BattleResultPanel : public WithView<class BattleResultPanelPrefabView, Bat
   std::string IntroPath() const override;
   void OnIntroFinished() override;
 
+  /// One star for each goal of the stage, lit when it has been met.
+  void ShowGoals();
   void ShowPartyCards();
   static void FillCard(GameObject& card, const UnitTemplate& unit);
 

@@ -45,6 +45,7 @@ class BattleResultScreen : public UIPanelBase {
   virtual void OnIntroFinished() = 0;
 
   int GetResultMode() const;
+  const Shared<StageConfigRow>& GetStage() const { return stage; }
   std::string BannerPath() const;
   /// It stays hidden until `ShowBanner`.
   void CreateBanner();
