@@ -1,5 +1,8 @@
 // A project file of the project tool, read as `xcode project roundtrip` and the editor read it.
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "base/Errors.h"
 #include "fuzz/FuzzSupport.h"
 #include "xcode/text/ProjectTextCodec.h"
@@ -17,10 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // What the writer wrote must read back and be written the same again.
-  const std::optional<xcode::ProjectDictionary> again = xcode::ProjectTextCodec().Decode(*written);
-  if (!again || xcode::ProjectTextCodec().Encode(*again, true) != written) {
+  try {
+    const std::optional<xcode::ProjectDictionary> again = xcode::ProjectTextCodec().Decode(*written);
+    if (again && xcode::ProjectTextCodec().Encode(*again, true) == written) return 0;
     std::fprintf(stderr, "The project text that the writer wrote did not read back:\n%s\n", written->c_str());
-    std::abort();
+  } catch (const base::Error& error) {
+    std::fprintf(stderr, "The project text that the writer wrote was refused (%s):\n%s\n", error.what(),
+                 written->c_str());
   }
-  return 0;
+  std::abort();
 }

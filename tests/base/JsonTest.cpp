@@ -9,6 +9,7 @@
 namespace base {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
@@ -37,6 +38,25 @@ TEST(Json, MalformedTextIsRefusedWithItsPlace) {
     EXPECT_THAT([&] { Json::Parse(bad.first, "f"); }, ThrowsMessage<JsonError>(StartsWith(bad.second)));
   }
   EXPECT_THAT([] { Json::Parse("4294967296").AsInt(); }, ThrowsMessage<JsonError>(HasSubstr("32 bits")));
+}
+
+TEST(Json, ANulByteIsRefusedWithItsPlaceAndNothingAfterItIsDropped) {
+  using namespace std::string_literals;
+  const std::pair<std::string, const char*> cases[] = {
+      {"123\0"s, "f:1: "},
+      {"[1]\0xyz"s, "f:1: "},
+      {"{\"a\":1}\0garbage"s, "f:1: "},
+      {"{\n\"a\": [1,\n2]\n}\0"s, "f:4: "},
+      {"[1,\0 2]"s, "f:1: "},
+      {"[1\n// a note\0\n]"s, "f:2: "},
+      {"\"a\0b\""s, "f:1: "},
+      {"\0"s, "f:1: "},
+  };
+  for (const auto& [text, place] : cases) {
+    EXPECT_THAT([&] { Json::Parse(text, "f"); },
+                ThrowsMessage<JsonError>(AllOf(StartsWith(place + "syntax error"s), HasSubstr("NUL"))))
+        << testing::PrintToString(text);
+  }
 }
 
 TEST(Json, WritingKeepsKeyOrderAndShortFloats) {

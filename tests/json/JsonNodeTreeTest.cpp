@@ -43,8 +43,8 @@ TEST(JsonNodeTree, CutsTextAtQuotesCommasColonsAndBrackets) {
 }
 
 TEST(JsonNodeTree, RefusesWhatItCannotCut) {
-  for (const std::string_view text :
-       {"[1]]", "[\"open", "[\"ends in \\", "a:1,[2]", "[\"\\u12\"]", "[\"\\u12G4\"]"}) {
+  for (const std::string_view text : {"[1]]", "[\"open", "[\"ends in \\", "a:1,[2]", "[\"\\u12\"]",
+                                      "[\"\\u12G4\"]", "[\"\\u", "[\"\\u123"}) {
     EXPECT_THROW(JsonNodeTree::Parse(text), base::FormatError) << text;
   }
   EXPECT_NO_THROW(JsonNodeTree::Parse(std::string(512, '[')));

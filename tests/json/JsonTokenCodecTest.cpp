@@ -69,6 +69,9 @@ TEST(JsonTokenReaders, ReadTheLenientGrammar) {
        std::string("a\xEF\xBF\xBD"
                    "b")},
       {"\"ab\\u12", std::string("ab")},
+      {"\"ab\\u", std::string("ab")},
+      {"\"ab", std::string("ab")},
+      {std::string_view("[1]\0xyz", 7), List({std::int64_t{1}})},
       {"\"ab\\", std::string("ab")},
       {"{\"k\":[{}]} trailing", Map({{"k", List({Map({})})}})},
   };

@@ -130,6 +130,40 @@ TEST_F(ConcurrencyTest, ALockedDictionaryServesEightReadersBesideAWriter) {
   EXPECT_EQ(dictionary.Count(), kKeys);
 }
 
+TEST_F(ConcurrencyTest, ReadersOnSeveralThreadsShareAListThatGrowthLeftPartlyFilled) {
+  constexpr int kCount = 1000;
+  constexpr int kReaders = 8;
+  GrowList<int> grown;
+  for (int i = 0; i < kCount; ++i) grown.Add(i + 1);
+  // The last growth made room for 1,024: the slots past the count have held nothing yet.
+  ASSERT_EQ(grown.Capacity(), 1024);
+  const GrowList<int>& list = grown;
+  std::atomic<int> wrong = 0;
+  std::atomic<int> waiting = kReaders;
+  std::vector<std::thread> readers;
+  for (int reader = 0; reader < kReaders; ++reader) {
+    readers.emplace_back([&] {
+      // All start together, so that their first looks past the count overlap.
+      waiting.fetch_sub(1);
+      while (waiting.load() > 0) std::this_thread::yield();
+      const auto slots = list.Items();
+      if (std::ranges::ssize(slots) != list.Capacity()) wrong.fetch_add(1);
+      for (int i = 0; i < list.Capacity(); ++i) {
+        const int expected = i < kCount ? i + 1 : 0;
+        if (slots[i] != expected || list[i] != expected) wrong.fetch_add(1);
+      }
+      int64_t sum = 0;
+      for (const int item : list) sum += item;
+      for (auto walk = list.GetEnumerator(); walk.MoveNext();) sum -= walk.Current();
+      if (sum != 0 || list.IndexOf(kCount) != kCount - 1 || list.ToArray().size() != size_t(kCount)) {
+        wrong.fetch_add(1);
+      }
+    });
+  }
+  for (auto& reader : readers) reader.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
+
 struct NosyHash;
 
 /// A key whose equality asks the dictionary that holds it. All keys share one hash, so a lookup compares.

@@ -182,10 +182,14 @@ TEST_F(ContainersTest, AGrowListDoublesFromFourAndCarriesItsSlots) {
 template <class T>
 std::vector<std::string> SlotsNotDefaultAfterGrowth(const T& filler) {
   std::vector<std::string> wrong;
-  const auto check = [&](const GrowList<T>& list, const char* road) {
+  // Through a const list, which reads them without writing, and then as the array to write.
+  const auto check = [&](GrowList<T>& list, const char* road) {
+    const GrowList<T>& readOnly = list;
+    const std::vector<T> read(readOnly.Items().begin(), readOnly.Items().end());
     const std::span<T> slots = list.Items();
+    if (read.size() != slots.size()) wrong.push_back(std::string(road) + " slot count");
     for (size_t i = size_t(list.Count()); i < slots.size(); ++i) {
-      if (!(slots[i] == T())) {
+      if (!(slots[i] == T()) || !(read[i] == T())) {
         wrong.push_back(std::string(road) + " slot " + std::to_string(i));
         return;
       }
@@ -232,7 +236,8 @@ std::vector<std::string> SlotsNotDefaultAfterGrowth(const T& filler) {
     trimmed.Add(filler);
     trimmed.TrimExcess();
     check(trimmed, "TrimExcess");
-    check(GrowList<T>(size), "constructor");
+    GrowList<T> made(size);
+    check(made, "constructor");
   }
   return wrong;
 }

@@ -91,6 +91,11 @@ class Json::Reader {
     Library::sax_parse(WatchedCursor{source.data(), &lastRead},
                        WatchedCursor{source.data() + source.size(), &lastRead}, this,
                        Library::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    // The library takes a NUL byte for the end of the text, so that what follows it would go unread.
+    if (const size_t nul = source.find('\0'); nul != std::string_view::npos) {
+      throw JsonError(fmt::format("{}:{}: {}", *file,
+                                  1 + std::count(source.begin(), source.begin() + nul, '\n'), kNulReason));
+    }
     return std::move(root);
   }
 
@@ -130,10 +135,15 @@ class Json::Reader {
     std::string_view reason = error.what();
     const size_t colon = reason.find(": ");
     reason.remove_prefix((colon == std::string_view::npos ? reason.find("] ") : colon) + 2);
+    if (StoppedAtNul()) reason = kNulReason;
     throw JsonError(fmt::format("{}:{}: {}", *file, CurrentLine(), reason));
   }
 
  private:
+  static constexpr std::string_view kNulReason = "syntax error - a NUL byte, which JSON allows nowhere";
+
+  bool StoppedAtNul() const { return lastRead != source.data() + source.size() && *lastRead == '\0'; }
+
   int CurrentLine() {
     line += static_cast<int>(std::count(counted, lastRead, '\n'));
     counted = lastRead;

@@ -19,16 +19,21 @@ using JsonToken = util::JsonTokenKinds::Token;
 
 namespace ServiceJson {
 
-/// Null for no text. Throws `FormatError` for a `\u` escape without four hex digits.
+/// Null for no text. Throws `FormatError` for a `\u` escape without four hex digits, also where the text
+/// ends before them.
 base::Value Deserialize(std::optional<std::string_view> text);
 /// Without white space; every character outside printable ASCII escaped with lower-case hex digits.
 std::string Serialize(const base::Value& value);
 
 }  // namespace ServiceJson
 
+/// The platform layer's reader, but for a `\u` escape that the end of the text cuts short: that is an error
+/// here, not the end of the string.
 class ServiceJsonParser : public util::CompactJsonParser {
  public:
-  /// Throws `ArgumentError` for no text.
+  explicit ServiceJsonParser(std::string_view text) : CompactJsonParser(text, CutEscape::Fails) {}
+
+  /// A new parser reads one value and is disposed on every path. Throws `ArgumentError` for no text.
   static base::Value Parse(const std::optional<std::string_view>& text);
 };
 

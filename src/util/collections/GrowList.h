@@ -155,8 +155,8 @@ class GrowList {
   bool IsReadOnly() const { return false; }
   bool IsReleased() const { return released; }
 
-  /// A slot past the count that growth has not cleared yet reads as the default value, without writing it, so
-  /// that readers on several threads may read the list at once.
+  /// A slot past the count that growth has not cleared yet reads as the default value, without writing it.
+  /// No read through a const list writes, so that readers on several threads may read a list at once.
   const T& operator[](int index) const {
     const T& slot = Slot(index);
     if constexpr (detail::IsPlain<T>) {
@@ -174,11 +174,18 @@ class GrowList {
     return slot;
   }
 
-  /// The backing array itself, every slot of the capacity.
-  std::span<T> Items() const {
+  /// The backing array itself, every slot of the capacity, to read and write. The slots that growth has not
+  /// cleared yet are cleared first.
+  std::span<T> Items() {
     Array();
     ClearUntouched();
     return std::span<T>(data, capacity);
+  }
+  /// Every slot of the capacity, read as the indexer reads them, so that nothing is written.
+  auto Items() const {
+    Array();
+    return std::views::iota(0, Capacity()) |
+           std::views::transform([this](int index) -> const T& { return (*this)[index]; });
   }
   T* begin() const { return Array(); }
   T* end() const { return Array() + count; }
@@ -465,7 +472,7 @@ class GrowList {
   }
 
   /// Gives the slots past the count that growth left uncleared their default value.
-  void ClearUntouched() const {
+  void ClearUntouched() {
     if constexpr (detail::IsPlain<T>) {
       const std::ptrdiff_t from = std::max(untouched, count);
       if (from < capacity) std::fill(data + from, data + capacity, T());
@@ -506,7 +513,7 @@ class GrowList {
   std::ptrdiff_t count = 0;
   /// Slots from here, or from the count if it is higher, up to the capacity have held nothing since growth
   /// made them: appends fill them, and anything else that looks at them clears them first.
-  mutable std::ptrdiff_t untouched = 0;
+  std::ptrdiff_t untouched = 0;
   bool released = false;
 };
 
@@ -518,12 +525,12 @@ int GetCount(const GrowList<T>& list) {
   return list.Count();
 }
 template <class T>
-std::span<T> GetBuffer(const GrowList<T>& list, int& count) {
+std::span<T> GetBuffer(GrowList<T>& list, int& count) {
   count = list.Count();
   return list.Items();
 }
 template <class T>
-std::span<T> GetBuffer(const GrowList<T>& list) {
+std::span<T> GetBuffer(GrowList<T>& list) {
   return list.Items();
 }
 

@@ -107,7 +107,7 @@ class CastListView {
     if (index < 0 || index + source.Count() > static_cast<int>(target.size())) {
       throw base::RangeError("The elements do not fit in the target");
     }
-    for (int i = 0; i < source.Count(); ++i) target[index + i] = detail::CastElement<Out>(source.Items()[i]);
+    for (int i = 0; i < source.Count(); ++i) target[index + i] = detail::CastElement<Out>(source[i]);
   }
 
   [[noreturn]] void Set(int, const Out&) const { detail::ThrowReadOnly(); }

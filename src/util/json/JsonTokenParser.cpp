@@ -303,10 +303,13 @@ bool BasicJsonTokenParser<Characters>::AppendEscape(std::string& out) {
   return true;
 }
 
-// Four hex digits; none when the text ends first.
+// Four hex digits; none when the text ends first, if that ends the string.
 template <class Characters>
 std::optional<std::uint32_t> BasicJsonTokenParser<Characters>::ReadHexUnit() {
   if (text.size() - position < 4) {
+    if (cutEscape == CutEscape::Fails) {
+      throw base::FormatError("The text ends inside the escape \\u" + std::string(text.substr(position)));
+    }
     position = text.size();
     return std::nullopt;
   }

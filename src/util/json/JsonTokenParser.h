@@ -40,8 +40,12 @@ struct PlainJsonCharacters;
 template <class Characters>
 class BasicJsonTokenParser : public JsonTokenKinds {
  public:
+  /// What a `\u` escape that the text cuts short does.
+  enum class CutEscape { EndsTheString, Fails };
+
   /// The text must outlive the parser.
-  explicit BasicJsonTokenParser(std::string_view text) : text(text) {}
+  explicit BasicJsonTokenParser(std::string_view text, CutEscape cutEscape = CutEscape::EndsTheString)
+      : text(text), cutEscape(cutEscape) {}
 
   /// Lets go of the text. Any later call throws `StateError`.
   void Dispose();
@@ -63,6 +67,8 @@ class BasicJsonTokenParser : public JsonTokenKinds {
   base::Value ParseObject();
   base::Value ParseArray();
   /// Takes the opening quote, or whatever stands in its place, and reads to the closing quote or the end.
+  /// Throws `FormatError` for a `\u` escape whose four characters are no hex digits, and under
+  /// `CutEscape::Fails` for one that the end of the text cuts short.
   std::string ParseString();
   /// An `int64_t` for a whole number that fits, else a double where the word reads as one, else 0.
   base::Value ParseNumber();
@@ -80,6 +86,7 @@ class BasicJsonTokenParser : public JsonTokenKinds {
   char32_t CombineSurrogates(std::uint32_t unit);
 
   std::string_view text;
+  CutEscape cutEscape;
   std::size_t position = 0;
   int depth = 0;
   bool disposed = false;

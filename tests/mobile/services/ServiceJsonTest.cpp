@@ -35,6 +35,24 @@ TEST(ServiceJson, ReadsLeniently) {
   EXPECT_THROW(ServiceJson::Deserialize(R"(["\u12G4"])"), base::FormatError);
 }
 
+TEST(ServiceJson, AnEscapeThatTheTextCutsShortIsAnErrorWhereOtherCutsEndTheString) {
+  for (const char* cut :
+       {R"("abc\u)", R"("abc\u1)", R"("abc\u12)", R"("abc\u123)", R"(["abc\u12)", R"({"k":"\u0)"}) {
+    EXPECT_THROW(ServiceJson::Deserialize(cut), base::FormatError) << cut;
+    EXPECT_THROW(ServiceJsonParser::Parse(cut), base::FormatError) << cut;
+  }
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> ended[] = {
+      {R"("abc\)", "abc"},
+      {R"("abc)", "abc"},
+      {R"("abc\u0041)", "abcA"},
+      {"\"a\0b\""s, "a\0b"s},
+  };
+  for (const auto& [text, string] : ended)
+    EXPECT_EQ(ServiceJson::Deserialize(text).As<std::string>(), string);
+  EXPECT_EQ(ServiceJson::Serialize(ServiceJson::Deserialize("[1]\0xyz"s)), "[1]");
+}
+
 TEST(ServiceJson, ReadsExponentsAndHugeIntegersAsDoubles) {
   const JsonList numbers = ServiceJson::Deserialize("[1e5,-2E-3,123456789012345678901234]").As<JsonList>();
   EXPECT_EQ(numbers[0].As<double>(), 1e5);

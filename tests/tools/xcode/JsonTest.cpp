@@ -79,6 +79,8 @@ TEST(TokenJsonCodec, RecordsWhereAFailedReadStopped) {
       {R"(["open)", 6},
       {R"({"a" 1})", 5},
       {R"(["\u12"])", 6},
+      {R"(["\u)", 4},
+      {R"(["ab\)", 5},
       {R"(["\u12G4"])", 6},
       {R"(["\ud800"])", 2},
       {R"(["\udc00"])", 2},

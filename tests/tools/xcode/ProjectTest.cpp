@@ -153,6 +153,53 @@ TEST(ProjectText, GivesNoCommentWhereNoneWouldReadBack) {
   EXPECT_EQ(codec.Encode(*codec.Decode(*written), false), written);
 }
 
+/// The comments of a written project text, each from its opener to its closer, quoted texts skipped.
+std::vector<std::string> CommentsOf(std::string_view text) {
+  std::vector<std::string> comments;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+    } else if (text.substr(i, 2) == "/*") {
+      const std::size_t end = text.find("*/", i + 2);
+      comments.emplace_back(text.substr(i, end == text.npos ? text.npos : end + 2 - i));
+      i = end == text.npos ? text.size() : end + 1;
+    }
+  }
+  return comments;
+}
+
+TEST(ProjectText, WritesNoCommentThatAValueWouldBreakAndReadsBackWhatItWrote) {
+  // A kind that names the sections, and names that go into the comments after references.
+  const std::string_view objects[] = {
+      "0123456789ABCDEF01234567 = {isa = \"PBXProject */ };\"; name = p; };",
+      "0123456789ABCDEF01234567 = {isa = \"PBX\nProject\"; };",
+      "0123456789ABCDEF01234567 = {isa = PBXGroup; name = \"two\nlines\"; };",
+      "0123456789ABCDEF01234567 = {isa = PBXGroup; name = \"a\rb\"; children = (0000000000000000000000AA); };"
+      "0000000000000000000000AA = {isa = PBXFileReference; path = \"x */ y\"; };",
+  };
+  for (const std::string_view object : objects) {
+    const std::string text =
+        fmt::format("// !$*UTF8*$!\n{{objects = {{{}}}; rootObject = 0123456789ABCDEF01234567; }}", object);
+    ProjectTextCodec codec;
+    const std::optional<ProjectDictionary> read = codec.Decode(text);
+    ASSERT_TRUE(read) << object;
+    for (const bool readable : {true, false}) {
+      const std::optional<std::string> written = codec.Encode(*read, readable);
+      ASSERT_TRUE(written) << object;
+      for (const std::string& comment : CommentsOf(*written)) {
+        EXPECT_TRUE(comment.ends_with("*/") && comment.find_first_of("\n\r") == comment.npos)
+            << comment << " in\n"
+            << *written;
+      }
+      std::optional<ProjectDictionary> again;
+      ASSERT_NO_THROW(again = codec.Decode(*written)) << *written;
+      ASSERT_TRUE(again) << *written;
+      EXPECT_EQ(codec.Encode(*again, false), codec.Encode(*read, false)) << *written;
+      EXPECT_EQ(codec.Encode(*again, readable), written);
+    }
+  }
+}
+
 TEST(ProjectDictionary, ReusesRemovedPlacesLastFirst) {
   ProjectDictionary dictionary;
   for (std::string_view key : {"a", "b", "c", "d"}) dictionary.Add(key, 1);

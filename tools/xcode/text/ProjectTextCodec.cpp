@@ -73,6 +73,13 @@ bool IsGroupKind(std::string_view kind) {
   return kind == ProjectType::kGroup || kind == ProjectType::kVariantGroup;
 }
 
+/// Whether a text of the tree may stand inside a comment: the closer would end the comment early, and a line
+/// break would carry it onto the next line.
+bool FitsInComment(std::string_view text) {
+  return text.find(kBlockClose) == std::string_view::npos &&
+         text.find_first_of("\n\r") == std::string_view::npos;
+}
+
 /// A word read from a file that ends in a lone backslash: in quotes the backslash would take the closing
 /// quote with it, but as a word it reads back as it is.
 bool ReadsBackOnlyAsWord(std::string_view text) {
@@ -412,10 +419,12 @@ bool ProjectTextCodec::WriteValue(const ProjectValue& value, std::string& builde
   return true;
 }
 
+// A section whose type name cannot stand in a comment goes without its comments: it still reads back.
 void ProjectTextCodec::SwitchSection(std::string& builder, const std::optional<std::string>& name) {
-  if (currentSection && currentSection != name)
+  if (currentSection && currentSection != name && FitsInComment(*currentSection))
     builder += fmt::format("/* End {} section */\n", *currentSection);
-  if (name && name != currentSection) builder += fmt::format("\n/* Begin {} section */\n", *name);
+  if (name && name != currentSection && FitsInComment(*name))
+    builder += fmt::format("\n/* Begin {} section */\n", *name);
   currentSection = name;
 }
 
@@ -464,11 +473,9 @@ bool ProjectTextCodec::WriteText(std::string_view text, std::string& builder) {
     builder += text;
     const std::optional<std::string> comment = lookup ? lookup->CommentFor(text) : std::nullopt;
     std::optional<std::string> phase = comment ? lookup->PhaseCommentFor(text) : std::nullopt;
-    // A name read from a file may hold the comment closer; its comment would end early and break the file.
-    const auto closes = [](const std::optional<std::string>& part) {
-      return part && part->find(kBlockClose) != std::string::npos;
-    };
-    if (!comment || closes(comment) || closes(phase)) {
+    // A name read from a file may hold the comment closer or a line break, which would break the file.
+    const auto unfit = [](const std::optional<std::string>& part) { return part && !FitsInComment(*part); };
+    if (!comment || unfit(comment) || unfit(phase)) {
       base::Log::Info("The reference {} gets no comment", text);
       return true;
     }
