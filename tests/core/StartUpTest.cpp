@@ -64,6 +64,27 @@ TEST_F(StartUp, ASceneThatStartsLaterIsCalledBackAtOnce) {
   EXPECT_TRUE(GameRoot::Instance().GetDataStore().loaded);
 }
 
+TEST_F(StartUp, ASceneThatStartsWhileTheContentLoadsIsCalledBackOnceItIsIn) {
+  SceneManager::LoadScene(SceneName::kFirstSceneIndex);
+  ASSERT_TRUE(RunUntil([] { return bool(GameRoot::Instance().GetRootObject()); }));
+  ASSERT_FALSE(GameRoot::Instance().GetDataStore().loaded);
+  struct Calls {
+    int count = 0;
+    bool tablesWereIn = false;
+  };
+  const auto calls = MakeShared<Calls>();
+  GameRoot::Instance().Init(ValuesOnly([calls] {
+                              ++calls->count;
+                              calls->tablesWereIn = GameRoot::Instance().GetDataStore().loaded;
+                            }),
+                            /*reloadWhenInitialised=*/false);
+  EXPECT_EQ(calls->count, 0);
+  EXPECT_TRUE(RunUntil([&] { return calls->count > 0; }));
+  RunSeconds(1);
+  EXPECT_EQ(calls->count, 1);
+  EXPECT_TRUE(calls->tablesWereIn);
+}
+
 TEST_F(StartUp, ARestartInAnotherLanguageLeavesNoDuplicatesAndNoLeak) {
   Launch();
   SignIn();

@@ -38,7 +38,8 @@ class GameRoot : public Tracked {
   // Start-up
 
   /// Builds the root object and loads the content, then calls `onReady`. Once that was done, it calls
-  /// `onReady` at once, unless asked to load everything again.
+  /// `onReady` at once, unless asked to load everything again. While a load is under way, `onReady` waits for
+  /// its end in place of the callback that was handed in before.
   void Init(Callback<> onReady, bool reloadWhenInitialised);
   /// Loads the content again.
   void Reload(Callback<> onReady);
@@ -336,6 +337,7 @@ class GameRoot : public Tracked {
  private:
   static Language ChooseLanguage();
   void BuildRootObject();
+  void StartLoad();
   /// A cutscene's letterbox narrows its camera's picture to the design's frame, in place of drawing bars.
   static void OnCameraRectChanged(float letterbox);
   /// A failure is logged and ends the game; no further step runs.
@@ -349,6 +351,8 @@ class GameRoot : public Tracked {
   Callback<> initCompleteCallback;
   bool resetRequested = false;
   bool startUpFailed = false;
+  /// From the start of a load of the content until its end.
+  bool loading = false;
   Language language = Language::ChineseSimplified;
   std::unique_ptr<ConfigDataStore> dataStore;
   std::unique_ptr<UiState> uiState;

@@ -49,17 +49,26 @@ void GameRoot::Init(Callback<> onReady, bool reloadWhenInitialised) {
 
   if (!rootObject) {
     RunStartUpStep([this] { BuildRootObject(); });
+  } else if (loading) {
+    // A scene that the first one made way for before the content was in, such as the map editor left at
+    // once: its continuation would find no tables yet, and a second load would race the first.
+    return;
   } else if (reloadWhenInitialised) {
     Log::Error("The game is initialised already: loading its content again");
   } else {
     InvokeInitCallback();
     return;
   }
-  RunStartUpStep([this] { assetLoader->StartInitialLoad(); });
+  RunStartUpStep([this] { StartLoad(); });
 }
 
 void GameRoot::Reload(Callback<> onReady) {
   initCompleteCallback = std::move(onReady);
+  StartLoad();
+}
+
+void GameRoot::StartLoad() {
+  loading = true;
   assetLoader->StartInitialLoad();
 }
 
@@ -99,6 +108,7 @@ void GameRoot::OnTablesLoaded() {
 }
 
 void GameRoot::OnAssetsReady() {
+  loading = false;
   RunStartUpStep([this] { InvokeInitCallback(); });
 }
 
