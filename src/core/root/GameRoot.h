@@ -251,6 +251,9 @@ class GameRoot : public Tracked {
 
   /// The key of the save; made on first use.
   static std::string GetClientId();
+  /// Whether the preferences name a player. One that is not a text, or is empty, is damage: the preferences are
+  /// set aside, and so name no one. Throws `IoError` when they cannot be set aside.
+  static bool HasClientId();
   /// Empty before the platform service has started.
   static std::string GetPlatformAccount();
   static std::string GetDeviceModel();
@@ -342,6 +345,7 @@ class GameRoot : public Tracked {
   static void OnCameraRectChanged(float letterbox);
   /// A failure is logged and ends the game; no further step runs.
   void RunStartUpStep(const std::function<void()>& step);
+  void FailStartUp(std::string_view reason);
   static void LoadPrefab(std::string_view path, Ref<Transform> parent, LoadedHandler onLoaded,
                          Callback<> onFailed);
   static void OnPrefabRequestDone(AssetRequest& request, const std::string& name,

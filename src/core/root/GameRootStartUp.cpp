@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Text.h"
@@ -118,12 +120,20 @@ void GameRoot::RunStartUpStep(const std::function<void()>& step) {
   if (startUpFailed) return;
   try {
     step();
+  } catch (const std::exception& failure) {
+    FailStartUp(failure.what());
   } catch (...) {
-    // There is no screen yet on which to say so, and an empty window would look like a hang.
-    startUpFailed = true;
-    Log::CurrentException("The game cannot start");
-    Application::Quit();
+    FailStartUp("unknown exception");
   }
+}
+
+void GameRoot::FailStartUp(std::string_view reason) {
+  // There is no screen yet on which to say so, and an empty window would look like a hang.
+  startUpFailed = true;
+  const std::string message = fmt::format("The game cannot start: {}", reason);
+  Log::Error("{}", message);
+  Application::TellPlayer(message);
+  Application::Quit(EXIT_FAILURE);
 }
 
 void GameRoot::RestartToTitle() {
