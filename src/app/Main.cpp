@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& failure) {
     // Such as a data folder that cannot be written: there is no log to write to.
     app::Report(failure);
-    if (app::Player::ShowsMessageWindows(*options)) app::Player::ShowMessageWindow(*options, failure.what(), true);
+    if (app::Player::ShowsMessageWindows(*options))
+      app::Player::ShowMessageWindow(*options, failure.what(), true);
     return EXIT_FAILURE;
   }
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -25,6 +26,30 @@ constexpr int kFirstScene = 0;
 constexpr int kUsualFrameRate = 60;
 /// Blocks from this size up, such as bitmaps, are mapped on their own and given back whole when freed.
 constexpr int kLargeBlock = 256 * 1024;
+
+/// The system's message window does not wrap its lines, and a long one can run off the screen.
+constexpr size_t kMessageLineWidth = 96;
+
+std::string WrapLines(std::string_view text) {
+  std::string wrapped;
+  size_t lineStart = 0;
+  size_t lastSpace = std::string_view::npos;
+  for (const char letter : text) {
+    if (letter == '\n') {
+      lineStart = wrapped.size() + 1;
+      lastSpace = std::string_view::npos;
+    } else if (letter == ' ') {
+      lastSpace = wrapped.size();
+    }
+    wrapped += letter;
+    if (wrapped.size() - lineStart > kMessageLineWidth && lastSpace != std::string_view::npos) {
+      wrapped[lastSpace] = '\n';
+      lineStart = lastSpace + 1;
+      lastSpace = std::string_view::npos;
+    }
+  }
+  return wrapped;
+}
 
 std::unique_ptr<Window> OpenWindow() {
   try {
@@ -55,9 +80,9 @@ Player::Player(Options givenOptions) : options(std::move(givenOptions)), dataFol
 Player::~Player() = default;
 
 void Player::ShowMessageWindow(const Options& options, const std::string& message, bool isError) {
-  const std::string text =
-      fmt::format("{}\n\nThe game keeps its save, settings and log in {}", message, options.dataFolder.string());
-  engine::ShowMessageWindow(kWindowTitle, text, isError);
+  const std::string text = fmt::format("{}\n\nThe game keeps its save, settings and log in {}", message,
+                                       options.dataFolder.string());
+  engine::ShowMessageWindow(kWindowTitle, WrapLines(text), isError);
 }
 
 void Player::Start() {
@@ -67,7 +92,8 @@ void Player::Start() {
                                 .seed = options.seed,
                                 .startDate = options.now,
                                 .scripted = options.script.has_value()});
-    // A damaged preferences file that cannot be set aside stops the game here, rather than in its first scene.
+    // A damaged preferences file that cannot be set aside stops the game here, rather than in its first
+    // scene.
     PlayerPrefs::Load();
   } catch (const std::exception& failure) {
     world.reset();

@@ -18,9 +18,9 @@ namespace app {
 /// Hosts the game: a world on a data folder, with or without a window.
 class Player {
  public:
-  /// Starts the game at its first scene. Throws when the data folder cannot be held. Where the game cannot start
-  /// for another reason, such as a display or a preferences file that cannot be used, it logs why, tells the
-  /// player, and does not run.
+  /// Starts the game at its first scene. Throws when the data folder cannot be held. Where the game cannot
+  /// start for another reason, such as a display or a preferences file that cannot be used, it logs why,
+  /// tells the player, and does not run.
   explicit Player(Options options);
   ~Player();
 

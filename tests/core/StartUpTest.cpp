@@ -149,8 +149,8 @@ TEST_F(StartUp, AnEmptySaveIsRefusedAndKeptWhereThePreferencesNameAPlayer) {
     EXPECT_TRUE(RunUntil([this] { return world->IsQuitRequested(); }));
     EXPECT_EQ(world->ExitCode(), EXIT_FAILURE);
     EXPECT_THAT(Application::TakeMessagesForPlayer(),
-                testing::ElementsAre(testing::HasSubstr("The game cannot start: The database " +
-                                                        SavePath().string())));
+                testing::ElementsAre(
+                    testing::HasSubstr("The game cannot start: The database " + SavePath().string())));
     Restart();
   }
   EXPECT_EQ(fs::file_size(SavePath()), 0u);

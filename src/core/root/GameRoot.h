@@ -251,8 +251,8 @@ class GameRoot : public Tracked {
 
   /// The key of the save; made on first use.
   static std::string GetClientId();
-  /// Whether the preferences name a player. One that is not a text, or is empty, is damage: the preferences are
-  /// set aside, and so name no one. Throws `IoError` when they cannot be set aside.
+  /// Whether the preferences name a player. One that is not a text, or is empty, is damage: the preferences
+  /// are set aside, and so name no one. Throws `IoError` when they cannot be set aside.
   static bool HasClientId();
   /// Empty before the platform service has started.
   static std::string GetPlatformAccount();

@@ -57,16 +57,23 @@ fs::path FreeDamagedName(const fs::path& file) {
 /// since that would write over it: this throws, and the file is left as it is.
 void SetAside(const fs::path& file, const std::optional<std::string>& textAsRead, std::string_view why) {
   const fs::path kept = FreeDamagedName(file);
+  const auto cannot = [&](std::string_view reason) {
+    return IoError(
+        fmt::format("The preferences are damaged ({}), and they cannot be set aside to start afresh ({}). {} "
+                    "is left as it "
+                    "is",
+                    why, reason, file.string()));
+  };
   try {
     textAsRead ? WriteFile(kept, *textAsRead) : fs::rename(file, kept);
-  } catch (const std::exception& failure) {
-    throw IoError(fmt::format(
-        "The preferences are damaged ({}), and they cannot be set aside to start afresh ({}). {} is left as it "
-        "is",
-        why, failure.what(), file.string()));
+  } catch (const fs::filesystem_error& failure) {
+    throw cannot(fmt::format("{} cannot be made: {}", kept.string(), failure.code().message()));
+  } catch (const IoError& failure) {
+    throw cannot(failure.what());
   }
   const std::string message = fmt::format(
-      "The preferences are damaged ({}). The file is kept as {}; mend it and put it back to get your game back",
+      "The preferences are damaged ({}). The file is kept as {}; mend it and put it back to get your game "
+      "back",
       why, kept.string());
   Log::Error("{}", message);
   Application::TellPlayer(message);

@@ -4,8 +4,8 @@
 #include <string_view>
 
 /// Small values that outlast the run, in one file of the data folder. A key holds one value of one type;
-/// asking for another type gives the fallback. A damaged file is reported, to the player too, and set aside under
-/// another name; where it cannot be, the first use throws `IoError` and the file stays as it is.
+/// asking for another type gives the fallback. A damaged file is reported, to the player too, and set aside
+/// under another name; where it cannot be, the first use throws `IoError` and the file stays as it is.
 namespace engine::PlayerPrefs {
 
 inline constexpr char kFileName[] = "preferences.json";

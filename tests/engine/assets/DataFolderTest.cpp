@@ -45,7 +45,8 @@ TEST_F(Preferences, EveryDamagedFileIsReportedAndKept) {
     dataFolder.Write(PlayerPrefs::kFileName, damaged);
     PlayerPrefs::SetString("clientId", "new");
     EXPECT_THAT(Application::TakeMessagesForPlayer(),
-                testing::ElementsAre(testing::HasSubstr("mend it and put it back"))) << damaged;
+                testing::ElementsAre(testing::HasSubstr("mend it and put it back")))
+        << damaged;
     Restart();
   }
   EXPECT_EQ(reported.Count(), 2);
@@ -79,7 +80,8 @@ TEST_F(Preferences, AValueThatTheGameCannotUseSetsTheFileAsideAsDamaged) {
   PlayerPrefs::SetAsideAsDamaged("the id is a number");
   EXPECT_FALSE(PlayerPrefs::HasKey("level"));
   EXPECT_EQ(ReadFile(dataFolder.Path() / "preferences.json.damaged1"), stored);
-  EXPECT_THAT(Application::TakeMessagesForPlayer(), testing::ElementsAre(testing::HasSubstr("the id is a number")));
+  EXPECT_THAT(Application::TakeMessagesForPlayer(),
+              testing::ElementsAre(testing::HasSubstr("the id is a number")));
   Restart();
   EXPECT_FALSE(PlayerPrefs::HasKey("ClientId"));
   EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
