@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "app/Player.h"
 #include "app/ScriptDriver.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+constexpr int kMinuteOfFrames = 60 * 60;
 constexpr char kToHub[] =
     "wait panel TitlePanel\nsend MarkSeen 56000001\nclick TitlePanel/StartButton\nwait panel HubPanel\n";
 
@@ -47,10 +49,14 @@ class ThePlayer : public testing::Test {
     return FailureOfGame(driver, lines);
   }
 
-  /// Runs the player until it quits, as a person does but without a window, and answers its exit code.
-  int ExitCodeOfAPlay() {
+  /// Runs the player until it quits, as a person does but without a window, and answers its exit code; none
+  /// when it is still running after a minute of frames.
+  std::optional<int> ExitCodeOfAPlay() {
     Player player(options);
-    while (player.IsRunning()) player.RunFrame();
+    for (int frame = 0; player.IsRunning(); ++frame) {
+      if (frame == kMinuteOfFrames) return std::nullopt;
+      player.RunFrame();
+    }
     return player.ExitCode();
   }
 
