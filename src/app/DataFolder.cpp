@@ -30,8 +30,16 @@ DataFolder::File DataFolder::Open(const std::filesystem::path& file, const char*
 
 // The system lets go of the lock when the process ends, however it ends.
 DataFolder::File DataFolder::Lock(const std::filesystem::path& folder) {
-  CreateFolders(folder);
-  File file = Open(folder / "player.lock", "ae");
+  File file(nullptr, &std::fclose);
+  try {
+    CreateFolders(folder);
+    file = Open(folder / "player.lock", "ae");
+  } catch (const IoError& failure) {
+    throw IoError(fmt::format(
+        "The game cannot start: its data folder {} cannot be written ({}). Make it writable, or name another "
+        "with --data",
+        folder.string(), failure.what()));
+  }
   if (flock(fileno(file.get()), LOCK_EX | LOCK_NB) != 0) {
     throw IoError(fmt::format(
         "{}: the game is already running on this data folder; quit it, or name another with --data",

@@ -10,31 +10,48 @@
 namespace app {
 namespace {
 
-void Play(const Options& options) {
+int Play(const Options& options) {
   if (!options.script) {
     Player player(options);
     while (player.IsRunning()) player.RunFrame();
-  } else if (*options.script == "-") {
+    return player.ExitCode();
+  }
+  if (*options.script == "-") {
     ScriptDriver(options).Converse(std::cin);
   } else {
     const std::vector<ScriptLine> script = ReadScript(*options.script);
     ScriptDriver(options).Run(script);
   }
+  return EXIT_SUCCESS;
+}
+
+void Report(const std::exception& failure) {
+  std::fflush(stdout);
+  std::cerr << failure.what() << '\n';
 }
 
 }  // namespace
 }  // namespace app
 
 int main(int argc, char** argv) {
+  std::optional<app::Options> options;
   try {
 #ifdef TACTICS_DEMO_SCENES
     util::RegisterDemoTypes();
 #endif
-    if (const auto options = app::ParseOptions(argc, argv)) app::Play(*options);
-    return EXIT_SUCCESS;
+    options = app::ParseOptions(argc, argv);
+    if (!options) return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
-    std::fflush(stdout);
-    std::cerr << failure.what() << '\n';
+    app::Report(failure);
+    return EXIT_FAILURE;
+  }
+  try {
+    return app::Play(*options);
+  } catch (const std::exception& failure) {
+    // Such as a data folder that cannot be written: there is no log to write to.
+    app::Report(failure);
+    if (app::Player::ShowsMessageWindows(*options))
+      app::Player::ShowMessageWindow(*options, failure.what(), true);
     return EXIT_FAILURE;
   }
 }

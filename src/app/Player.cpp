@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -12,6 +15,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/ShippedFiles.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/backend/Window.h"
 
 namespace app {
@@ -22,6 +26,30 @@ constexpr int kFirstScene = 0;
 constexpr int kUsualFrameRate = 60;
 /// Blocks from this size up, such as bitmaps, are mapped on their own and given back whole when freed.
 constexpr int kLargeBlock = 256 * 1024;
+
+/// The system's message window does not wrap its lines, and a long one can run off the screen.
+constexpr size_t kMessageLineWidth = 96;
+
+std::string WrapLines(std::string_view text) {
+  std::string wrapped;
+  size_t lineStart = 0;
+  size_t lastSpace = std::string_view::npos;
+  for (const char letter : text) {
+    if (letter == '\n') {
+      lineStart = wrapped.size() + 1;
+      lastSpace = std::string_view::npos;
+    } else if (letter == ' ') {
+      lastSpace = wrapped.size();
+    }
+    wrapped += letter;
+    if (wrapped.size() - lineStart > kMessageLineWidth && lastSpace != std::string_view::npos) {
+      wrapped[lastSpace] = '\n';
+      lineStart = lastSpace + 1;
+      lastSpace = std::string_view::npos;
+    }
+  }
+  return wrapped;
+}
 
 std::unique_ptr<Window> OpenWindow() {
   try {
@@ -39,23 +67,57 @@ Player::Player(Options givenOptions) : options(std::move(givenOptions)), dataFol
   // come and go are taken from the heap, which keeps their memory long after.
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   game::RegisterGameTypes();
-  UpdateShippedFiles(options.contentFolder, options.dataFolder);
-  if (!options.headless) window = OpenWindow();
+  try {
+    UpdateShippedFiles(options.contentFolder, options.dataFolder);
+    if (!options.headless) window = OpenWindow();
+  } catch (const std::exception& failure) {
+    CannotStart(failure.what());
+    return;
+  }
   Start();
 }
 
 Player::~Player() = default;
 
+void Player::ShowMessageWindow(const Options& options, const std::string& message, bool isError) {
+  const std::string text = fmt::format("{}\n\nThe game keeps its save, settings and log in {}", message,
+                                       options.dataFolder.string());
+  engine::ShowMessageWindow(kWindowTitle, WrapLines(text), isError);
+}
+
 void Player::Start() {
-  world.emplace(WorldSettings{.dataFolder = options.dataFolder,
-                              .contentFolder = options.contentFolder,
-                              .seed = options.seed,
-                              .startDate = options.now,
-                              .scripted = options.script.has_value()});
+  try {
+    world.emplace(WorldSettings{.dataFolder = options.dataFolder,
+                                .contentFolder = options.contentFolder,
+                                .seed = options.seed,
+                                .startDate = options.now,
+                                .scripted = options.script.has_value()});
+    // A damaged preferences file that cannot be set aside stops the game here, rather than in its first
+    // scene.
+    PlayerPrefs::Load();
+  } catch (const std::exception& failure) {
+    world.reset();
+    return CannotStart(failure.what());
+  }
   if (window) AudioSystem::Current().OpenDevice();
   hasScene = false;
   frameStart = RealClock::now();
   frameDue = frameStart;
+}
+
+void Player::CannotStart(std::string_view reason) {
+  exitCode = EXIT_FAILURE;
+  const std::string message = fmt::format("The game cannot start: {}", reason);
+  // The log is open by now: the reason goes there, and to standard error.
+  Log::Error("{}", message);
+  if (ShowsMessageWindows(options)) ShowMessageWindow(options, message, /*isError=*/true);
+}
+
+void Player::ShowMessagesForPlayer() {
+  const std::vector<std::string> messages = Application::TakeMessagesForPlayer();
+  if (!ShowsMessageWindows(options)) return;
+  const bool failed = world->IsQuitRequested() && world->ExitCode() != 0;
+  for (const std::string& message : messages) ShowMessageWindow(options, message, failed);
 }
 
 void Player::Quit() {
@@ -85,8 +147,12 @@ void Player::RunFrame() {
   }
   world->RunFrame(seconds);
   if (window && shown) window->Present();
+  ShowMessagesForPlayer();
   GiveBackFreedMemory();
-  if (world->IsQuitRequested()) Quit();
+  if (world->IsQuitRequested()) {
+    exitCode = world->ExitCode();
+    Quit();
+  }
 }
 
 void Player::GiveBackFreedMemory() {

@@ -18,7 +18,9 @@ namespace app {
 /// Hosts the game: a world on a data folder, with or without a window.
 class Player {
  public:
-  /// Starts the game at its first scene. Throws when the folders or the display cannot be used.
+  /// Starts the game at its first scene. Throws when the data folder cannot be held. Where the game cannot
+  /// start for another reason, such as a display or a preferences file that cannot be used, it logs why,
+  /// tells the player, and does not run.
   explicit Player(Options options);
   ~Player();
 
@@ -31,11 +33,21 @@ class Player {
   void Quit();
   /// Quits, and starts again on the same data folder. A clock that was handed in runs on.
   void Restart();
+  /// Not 0 once the game has quit because it failed.
+  int ExitCode() const { return exitCode; }
+  /// Whether the player is shown message windows: only with a window, and never while a script plays, which
+  /// nobody would be there to answer.
+  static bool ShowsMessageWindows(const Options& options) { return !options.headless && !options.script; }
+  /// With the data folder, where the player can look into it.
+  static void ShowMessageWindow(const Options& options, const std::string& message, bool isError);
 
  private:
   using RealClock = std::chrono::steady_clock;
 
   void Start();
+  void CannotStart(std::string_view reason);
+  /// What the game has told the player since the last frame.
+  void ShowMessagesForPlayer();
   /// The launch scene only loads, a file or a step a frame, and has nothing to animate: its frames follow
   /// each other at once, and the window shows one of them at each step of the target rate.
   static bool IsLaunching();
@@ -53,6 +65,7 @@ class Player {
   std::unique_ptr<Window> window;
   std::optional<World> world;
   bool hasScene = false;
+  int exitCode = 0;
   /// The handle of the scene that was active after the last frame.
   int activeScene = 0;
   RealClock::time_point frameStart;

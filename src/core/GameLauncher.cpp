@@ -26,7 +26,7 @@ Routine GameLauncher::StartRoutine() {
 void GameLauncher::OnRootReady() {
   rules::RulesServer& server = RequestChannel::Instance()->Server();
   if (!server.Config().Load()) throw IoError("the configuration of the rules cannot be read");
-  server.Database().Open();
+  server.Database().Open(/*saveExpected=*/GameRoot::HasClientId());
   ServiceBootstrap::Instance()->FinishStartUp();
 }
 

@@ -1,15 +1,29 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include "app/Player.h"
 #include "app/ScriptDriver.h"
+#include "base/Files.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "support/ContentTest.h"
 #include "support/ExpectedError.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 namespace app {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+constexpr int kMinuteOfFrames = 60 * 60;
+constexpr char kToHub[] =
+    "wait panel TitlePanel\nsend MarkSeen 56000001\nclick TitlePanel/StartButton\nwait panel HubPanel\n";
 
 class ThePlayer : public testing::Test {
  protected:
@@ -19,13 +33,34 @@ class ThePlayer : public testing::Test {
     return FailureOf(driver, lines);
   }
   std::string FailureOf(ScriptDriver& driver, const std::string& lines) {
+    return FailureOfGame(driver, "scene DriverScene\n" + lines);
+  }
+  /// The same, from the game's own first scene.
+  std::string FailureOfGame(ScriptDriver& driver, const std::string& lines) {
     try {
-      driver.Run(ReadScript(scripts.Write("a.play", "scene DriverScene\n" + lines)));
+      driver.Run(ReadScript(scripts.Write("a.play", lines)));
       return {};
     } catch (const Error& failure) {
       return failure.what();
     }
   }
+  std::string FailureOfGame(const std::string& lines) {
+    ScriptDriver driver(options);
+    return FailureOfGame(driver, lines);
+  }
+
+  /// Runs the player until it quits, as a person does but without a window, and answers its exit code; none
+  /// when it is still running after a minute of frames.
+  std::optional<int> ExitCodeOfAPlay() {
+    Player player(options);
+    for (int frame = 0; player.IsRunning(); ++frame) {
+      if (frame == kMinuteOfFrames) return std::nullopt;
+      player.RunFrame();
+    }
+    return player.ExitCode();
+  }
+
+  fs::path File(const fs::path& name) const { return data.Path() / name; }
 
   TempFolder scripts;
   TempFolder data;
@@ -98,6 +133,59 @@ TEST_F(ThePlayer, ClearsAwayTheHalfWrittenFilesOfOneThatWasKilled) {
   const auto draft = data.Write("StreamingAssets/Bundles/Desktop/items-frames.32241.tmp", "half");
   EXPECT_EQ(FailureOf(""), "");
   EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
+TEST_F(ThePlayer, ADamagedClientIdIsSetAsideAndTheNextStartsReachTheHub) {
+  ASSERT_EQ(FailureOfGame(kToHub), "");
+  const std::string damaged = R"({"ClientId": 5})";
+  data.Write(engine::PlayerPrefs::kFileName, damaged);
+  const ExpectedError reported("The preferences are damaged");
+  EXPECT_EQ(FailureOfGame("expect error \"The preferences are damaged\"\n" + std::string(kToHub) +
+                          "restart\n" + kToHub),
+            "");
+  EXPECT_EQ(ReadFile(File("preferences.json.damaged1")), damaged);
+}
+
+TEST_F(ThePlayer, ASaveThatCannotBeUsedEndsTheGameWithTheReasonAndStaysAsItIs) {
+  const std::pair<std::string, std::string> harms[] = {
+      {std::string(3000, '\xEE'), "file is not a database"},
+      {"", "it is empty, though the preferences name a player"},
+  };
+  ASSERT_EQ(FailureOfGame(kToHub), "");
+  const fs::path save = File("StreamingAssets/player.db");
+  const std::string preferences = ReadFile(File(engine::PlayerPrefs::kFileName));
+  for (const auto& [bytes, reason] : harms) {
+    WriteFile(save, bytes);
+    {
+      const ExpectedError refused("The game cannot start: The database " + save.string());
+      EXPECT_EQ(ExitCodeOfAPlay(), EXIT_FAILURE);
+    }
+    EXPECT_THAT(ReadFile(File("player.log")), HasSubstr("error: The game cannot start: The database " +
+                                                        save.string() + " cannot be used: " + reason));
+    EXPECT_TRUE(ReadFile(save) == bytes);
+    EXPECT_EQ(ReadFile(File(engine::PlayerPrefs::kFileName)), preferences);
+  }
+}
+
+TEST_F(ThePlayer, DamagedPreferencesThatCannotBeSetAsideEndTheGameWithTheReason) {
+  ASSERT_EQ(FailureOfGame(kToHub), "");
+  const fs::path preferences = data.Write(engine::PlayerPrefs::kFileName, R"({"ClientId": )");
+  for (const char* file : {"player.lock", "player.log"}) UnwritableFolder::MakeWritable(File(file));
+  {
+    const UnwritableFolder unwritable(data.Path());
+    const ExpectedError refused("The game cannot start: The preferences are damaged");
+    EXPECT_EQ(ExitCodeOfAPlay(), EXIT_FAILURE);
+  }
+  EXPECT_THAT(ReadFile(File("player.log")), HasSubstr("and they cannot be set aside to start afresh"));
+  EXPECT_EQ(ReadFile(preferences), R"({"ClientId": )");
+  EXPECT_FALSE(fs::exists(File("preferences.json.damaged1")));
+}
+
+TEST_F(ThePlayer, ADataFolderThatCannotBeWrittenIsNamed) {
+  const UnwritableFolder unwritable(data.Path());
+  EXPECT_THAT(
+      [&] { Player player(options); },
+      ThrowsMessage<IoError>(HasSubstr("its data folder " + data.Path().string() + " cannot be written")));
 }
 
 TEST_F(ThePlayer, ABadOptionIsNamed) {

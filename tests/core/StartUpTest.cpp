@@ -8,12 +8,15 @@
 #include "data/rows/SystemRows.h"
 #include "engine/application/Application.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "model/PlayerDataCache.h"
 #include "rules/RulesServer.h"
 #include "support/GameTest.h"
 
 namespace game {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kCancelText = 80170004;
 
@@ -64,6 +67,27 @@ TEST_F(StartUp, ASceneThatStartsLaterIsCalledBackAtOnce) {
   EXPECT_TRUE(GameRoot::Instance().GetDataStore().loaded);
 }
 
+TEST_F(StartUp, ASceneThatStartsWhileTheContentLoadsIsCalledBackOnceItIsIn) {
+  SceneManager::LoadScene(SceneName::kFirstSceneIndex);
+  ASSERT_TRUE(RunUntil([] { return bool(GameRoot::Instance().GetRootObject()); }));
+  ASSERT_FALSE(GameRoot::Instance().GetDataStore().loaded);
+  struct Calls {
+    int count = 0;
+    bool tablesWereIn = false;
+  };
+  const auto calls = MakeShared<Calls>();
+  GameRoot::Instance().Init(ValuesOnly([calls] {
+                              ++calls->count;
+                              calls->tablesWereIn = GameRoot::Instance().GetDataStore().loaded;
+                            }),
+                            /*reloadWhenInitialised=*/false);
+  EXPECT_EQ(calls->count, 0);
+  EXPECT_TRUE(RunUntil([&] { return calls->count > 0; }));
+  RunSeconds(1);
+  EXPECT_EQ(calls->count, 1);
+  EXPECT_TRUE(calls->tablesWereIn);
+}
+
 TEST_F(StartUp, ARestartInAnotherLanguageLeavesNoDuplicatesAndNoLeak) {
   Launch();
   SignIn();
@@ -94,6 +118,49 @@ TEST_F(StartUp, TheStoredLanguageIsUsedInAnyCaseAndAnUnknownOneFallsBack) {
     Relaunch();
     EXPECT_EQ(GameRoot::GetText(80310022), text) << stored;
   }
+}
+
+TEST_F(StartUp, AClientIdThatNamesNoPlayerIsDamageThatThePlayerIsToldOf) {
+  for (const std::string id : {"5", "\"\""}) {
+    Restart();
+    const std::string damaged = R"({"ClientId": )" + id + R"(, "HighFrameRate": 1})";
+    const auto file = dataFolder.Write(PlayerPrefs::kFileName, damaged);
+    const ExpectedError reported("The preferences are damaged (\"ClientId\"");
+    Launch();
+    SignIn();
+    EXPECT_EQ(reported.Count(), 1) << id;
+    EXPECT_EQ(ReadFile(fs::path(file).concat(".damaged1")), damaged);
+    EXPECT_EQ(GameRoot::GetClientId().size(), 36u) << id;
+    EXPECT_THAT(Application::TakeMessagesForPlayer(),
+                testing::Contains(testing::HasSubstr("mend it and put it back")));
+    fs::remove(fs::path(file).concat(".damaged1"));
+  }
+}
+
+TEST_F(StartUp, AnEmptySaveIsRefusedAndKeptWhereThePreferencesNameAPlayer) {
+  Launch();
+  SignIn();
+  Restart();
+  WriteFile(SavePath(), "");
+  const std::string preferences = ReadFile(dataFolder.Path() / PlayerPrefs::kFileName);
+  {
+    const ExpectedError refused("it is empty, though the preferences name a player");
+    SceneManager::LoadScene(SceneName::kFirstSceneIndex);
+    EXPECT_TRUE(RunUntil([this] { return world->IsQuitRequested(); }));
+    EXPECT_EQ(world->ExitCode(), EXIT_FAILURE);
+    EXPECT_THAT(Application::TakeMessagesForPlayer(),
+                testing::ElementsAre(
+                    testing::HasSubstr("The game cannot start: The database " + SavePath().string())));
+    Restart();
+  }
+  EXPECT_EQ(fs::file_size(SavePath()), 0u);
+  EXPECT_EQ(ReadFile(dataFolder.Path() / PlayerPrefs::kFileName), preferences);
+
+  // Without a save at all, the same player starts afresh.
+  fs::remove(SavePath());
+  Launch();
+  SignIn();
+  EXPECT_GT(fs::file_size(SavePath()), 0u);
 }
 
 /// A player with a save starts the game after one of its files was harmed.

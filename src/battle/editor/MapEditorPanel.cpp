@@ -5,12 +5,11 @@
 #include "battle/editor/MapEditorBoard.h"
 #include "battle/editor/MapEditorEntries.h"
 #include "core/PanelKey.h"
-#include "core/SceneName.h"
+#include "core/root/GameRoot.h"
 #include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/StageRows.h"
-#include "engine/assets/SceneManager.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/WorldState.h"
 #include "engine/ui/Button.h"
@@ -260,7 +259,10 @@ void MapEditorPanel::OnLeaveClick() {
   StartDelayed({this,
                 [this] {
                   unsavedChanges = false;
-                  SceneManager::LoadSceneAsync(SceneName::Main);
+                  // The way back to the title that a restart takes, through the first scene: when the editor
+                  // was the program's first scene, the save was never opened, and the content may still be
+                  // loading.
+                  GameRoot::RestartToTitleB();
                 }},
                kStepDelay);
 }

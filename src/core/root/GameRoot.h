@@ -38,7 +38,8 @@ class GameRoot : public Tracked {
   // Start-up
 
   /// Builds the root object and loads the content, then calls `onReady`. Once that was done, it calls
-  /// `onReady` at once, unless asked to load everything again.
+  /// `onReady` at once, unless asked to load everything again. While a load is under way, `onReady` waits for
+  /// its end in place of the callback that was handed in before.
   void Init(Callback<> onReady, bool reloadWhenInitialised);
   /// Loads the content again.
   void Reload(Callback<> onReady);
@@ -250,6 +251,9 @@ class GameRoot : public Tracked {
 
   /// The key of the save; made on first use.
   static std::string GetClientId();
+  /// Whether the preferences name a player. One that is not a text, or is empty, is damage: the preferences
+  /// are set aside, and so name no one. Throws `IoError` when they cannot be set aside.
+  static bool HasClientId();
   /// Empty before the platform service has started.
   static std::string GetPlatformAccount();
   static std::string GetDeviceModel();
@@ -336,10 +340,12 @@ class GameRoot : public Tracked {
  private:
   static Language ChooseLanguage();
   void BuildRootObject();
+  void StartLoad();
   /// A cutscene's letterbox narrows its camera's picture to the design's frame, in place of drawing bars.
   static void OnCameraRectChanged(float letterbox);
   /// A failure is logged and ends the game; no further step runs.
   void RunStartUpStep(const std::function<void()>& step);
+  void FailStartUp(std::string_view reason);
   static void LoadPrefab(std::string_view path, Ref<Transform> parent, LoadedHandler onLoaded,
                          Callback<> onFailed);
   static void OnPrefabRequestDone(AssetRequest& request, const std::string& name,
@@ -349,6 +355,8 @@ class GameRoot : public Tracked {
   Callback<> initCompleteCallback;
   bool resetRequested = false;
   bool startUpFailed = false;
+  /// From the start of a load of the content until its end.
+  bool loading = false;
   Language language = Language::ChineseSimplified;
   std::unique_ptr<ConfigDataStore> dataStore;
   std::unique_ptr<UiState> uiState;

@@ -32,8 +32,17 @@ bool GameRoot::EffectsEnabled() { return GetBoolPref(PrefKey::EffectsEnabled, tr
 
 void GameRoot::SetEffectsEnabled(bool enabled) { PlayerPrefs::SetInt(PrefKey::EffectsEnabled, enabled); }
 
+bool GameRoot::HasClientId() {
+  if (!PlayerPrefs::HasKey(PrefKey::ClientId)) return false;
+  // Read as the empty text, it would key a new player, and the next start would find that player's rows
+  // without their profile.
+  if (!PlayerPrefs::GetString(PrefKey::ClientId).empty()) return true;
+  PlayerPrefs::SetAsideAsDamaged(fmt::format("\"{}\" is not a text that names a player", PrefKey::ClientId));
+  return false;
+}
+
 std::string GameRoot::GetClientId() {
-  if (!PlayerPrefs::HasKey(PrefKey::ClientId)) {
+  if (!HasClientId()) {
     SeededRandom random(World::Current().Settings().seed);
     PlayerPrefs::SetString(PrefKey::ClientId, Guid::NewGuid(random).ToString());
     PlayerPrefs::Save();

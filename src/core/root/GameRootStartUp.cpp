@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Text.h"
@@ -49,17 +51,26 @@ void GameRoot::Init(Callback<> onReady, bool reloadWhenInitialised) {
 
   if (!rootObject) {
     RunStartUpStep([this] { BuildRootObject(); });
+  } else if (loading) {
+    // A scene that the first one made way for before the content was in, such as the map editor left at
+    // once: its continuation would find no tables yet, and a second load would race the first.
+    return;
   } else if (reloadWhenInitialised) {
     Log::Error("The game is initialised already: loading its content again");
   } else {
     InvokeInitCallback();
     return;
   }
-  RunStartUpStep([this] { assetLoader->StartInitialLoad(); });
+  RunStartUpStep([this] { StartLoad(); });
 }
 
 void GameRoot::Reload(Callback<> onReady) {
   initCompleteCallback = std::move(onReady);
+  StartLoad();
+}
+
+void GameRoot::StartLoad() {
+  loading = true;
   assetLoader->StartInitialLoad();
 }
 
@@ -99,6 +110,7 @@ void GameRoot::OnTablesLoaded() {
 }
 
 void GameRoot::OnAssetsReady() {
+  loading = false;
   RunStartUpStep([this] { InvokeInitCallback(); });
 }
 
@@ -108,12 +120,20 @@ void GameRoot::RunStartUpStep(const std::function<void()>& step) {
   if (startUpFailed) return;
   try {
     step();
+  } catch (const std::exception& failure) {
+    FailStartUp(failure.what());
   } catch (...) {
-    // There is no screen yet on which to say so, and an empty window would look like a hang.
-    startUpFailed = true;
-    Log::CurrentException("The game cannot start");
-    Application::Quit();
+    FailStartUp("unknown exception");
   }
+}
+
+void GameRoot::FailStartUp(std::string_view reason) {
+  // There is no screen yet on which to say so, and an empty window would look like a hang.
+  startUpFailed = true;
+  const std::string message = fmt::format("The game cannot start: {}", reason);
+  Log::Error("{}", message);
+  Application::TellPlayer(message);
+  Application::Quit(EXIT_FAILURE);
 }
 
 void GameRoot::RestartToTitle() {

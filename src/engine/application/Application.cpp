@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "base/Files.h"
 #include "base/ScopeGuard.h"
@@ -27,6 +28,7 @@ struct ApplicationState {
   int targetFrameRate = -1;
   bool inEditor = false;
   Event<> lowMemory;
+  std::vector<std::string> messagesForPlayer;
 };
 
 struct LogRelay {
@@ -125,7 +127,15 @@ void OpenURL(const std::string& url) {
   if (!IsScripted()) OpenOnDesktop(url);
 }
 
-void Quit() { World::Current().RequestQuit(); }
+void Quit(int exitCode) { World::Current().RequestQuit(exitCode); }
+
+void TellPlayer(std::string message) {
+  WorldState<ApplicationState>().messagesForPlayer.push_back(std::move(message));
+}
+
+std::vector<std::string> TakeMessagesForPlayer() {
+  return std::exchange(WorldState<ApplicationState>().messagesForPlayer, {});
+}
 
 Event<const std::string&, const std::string&, LogType>& LogMessageReceived() {
   return WorldState<LogRelay>().received;

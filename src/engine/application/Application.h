@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/application/Debug.h"
 
@@ -65,8 +66,16 @@ std::filesystem::path TemporaryCachePath();
 
 /// Hands the address to the desktop's browser or mail program.
 void OpenURL(const std::string& url);
-/// The game ends after this frame.
-void Quit();
+/// The game ends after this frame. An exit code other than 0 tells whoever started the program that the game
+/// failed.
+void Quit(int exitCode = 0);
+
+/// What the player must read before going on, such as why the game cannot start or what became of a damaged
+/// file. A host with a window shows each in a message window of its own after the frame; one without shows
+/// nothing, so log the message too.
+void TellPlayer(std::string message);
+/// The host's: what has been told since it last asked.
+std::vector<std::string> TakeMessagesForPlayer();
 
 /// Raised for every line that the main thread logs, with its message, its stack trace (always empty) and its
 /// type.

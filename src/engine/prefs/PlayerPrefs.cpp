@@ -5,12 +5,15 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Parse.h"
 #include "engine/Engine.h"
+#include "engine/application/Application.h"
 #include "engine/scene/World.h"
 
 namespace engine::PlayerPrefs {
@@ -42,29 +45,38 @@ Preference FromJson(const Json& json) {
 }
 
 /// Never onto a file that was set aside before.
-fs::path SetAside(const fs::path& file) {
+fs::path FreeDamagedName(const fs::path& file) {
   for (int number = 1;; ++number) {
-    const fs::path kept = fs::path(file).concat(fmt::format(".damaged{}", number));
-    if (FileExists(kept)) continue;
-    fs::rename(file, kept);
-    return kept;
+    fs::path kept = fs::path(file).concat(fmt::format(".damaged{}", number));
+    if (!FileExists(kept)) return kept;
   }
 }
 
-Preferences Read(const fs::path& file) {
-  if (!FileExists(file)) return {};
+/// The file itself, or, where its text was read before and may have been saved over since, that text. The
+/// player starts afresh, and is told where it went. Where it cannot be set aside, nothing can start afresh,
+/// since that would write over it: this throws, and the file is left as it is.
+void SetAside(const fs::path& file, const std::optional<std::string>& textAsRead, std::string_view why) {
+  const fs::path kept = FreeDamagedName(file);
+  const auto cannot = [&](std::string_view reason) {
+    return IoError(
+        fmt::format("The preferences are damaged ({}), and they cannot be set aside to start afresh ({}). {} "
+                    "is left as it "
+                    "is",
+                    why, reason, file.string()));
+  };
   try {
-    Preferences values;
-    const Json document = Json::Parse(ReadFile(file), file.string());
-    for (const auto& [key, value] : document.Members()) values[key] = FromJson(value);
-    return values;
-  } catch (const FormatError& error) {
-    Log::Error(
-        "The preferences are damaged ({}). The file is kept as {}; mend it and put it back to get your game "
-        "back",
-        error.what(), SetAside(file).string());
-    return {};
+    textAsRead ? WriteFile(kept, *textAsRead) : fs::rename(file, kept);
+  } catch (const fs::filesystem_error& failure) {
+    throw cannot(fmt::format("{} cannot be made: {}", kept.string(), failure.code().message()));
+  } catch (const IoError& failure) {
+    throw cannot(failure.what());
   }
+  const std::string message = fmt::format(
+      "The preferences are damaged ({}). The file is kept as {}; mend it and put it back to get your game "
+      "back",
+      why, kept.string());
+  Log::Error("{}", message);
+  Application::TellPlayer(message);
 }
 
 struct Store {
@@ -73,12 +85,27 @@ struct Store {
     const fs::path& folder = World::Current().Settings().dataFolder;
     if (folder.empty()) return;
     file = folder / kFileName;
-    values = Read(file);
+    Read();
     World::Current().shutDown += &Save;
+  }
+
+  void Read() {
+    if (!FileExists(file)) return;
+    try {
+      std::string text = ReadFile(file);
+      const Json document = Json::Parse(text, file.string());
+      for (const auto& [key, value] : document.Members()) values[key] = FromJson(value);
+      textAsRead = std::move(text);
+    } catch (const FormatError& error) {
+      values.clear();
+      SetAside(file, std::nullopt, error.what());
+    }
   }
 
   fs::path file;
   Preferences values;
+  /// The file's text at the start, for a value that the game later finds damaged.
+  std::optional<std::string> textAsRead;
   bool changed = false;
 };
 
@@ -109,6 +136,17 @@ void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 bool HasKey(std::string_view key) { return WorldState<Store>().values.contains(key); }
+
+void Load() { WorldState<Store>(); }
+
+void SetAsideAsDamaged(std::string_view why) {
+  Store& store = WorldState<Store>();
+  if (store.textAsRead) SetAside(store.file, store.textAsRead, why);
+  store.textAsRead.reset();
+  // What was saved since the start goes too, at the next save.
+  store.changed = !store.values.empty() || FileExists(store.file);
+  store.values.clear();
+}
 
 void DeleteKey(std::string_view key) {
   Store& store = WorldState<Store>();

@@ -78,9 +78,13 @@ class World {
   /// Raised in every frame at that step, after the world's own share of it.
   Event<>& On(FrameStep frameStep) { return stepEvents[static_cast<size_t>(frameStep)]; }
 
-  /// Asks the host to end the world after this frame.
-  void RequestQuit() { quitRequested = true; }
+  /// Asks the host to end the world after this frame. An exit code other than 0 says that the game failed.
+  void RequestQuit(int exitCode = 0) {
+    quitRequested = true;
+    requestedExitCode = exitCode;
+  }
   bool IsQuitRequested() const { return quitRequested; }
+  int ExitCode() const { return requestedExitCode; }
   /// True while the world is being torn down.
   bool IsQuitting() const { return quitting; }
   /// Raised at quit, once every object is gone.
@@ -167,6 +171,7 @@ class World {
   FrameStep step = FrameStep::Destroy;
   std::array<Event<>, static_cast<size_t>(FrameStep::Destroy) + 1> stepEvents;
   bool quitRequested = false;
+  int requestedExitCode = 0;
   bool quitting = false;
   int wakeHolds = 0;
 

@@ -14,7 +14,14 @@ using Sqlite::Statement;
 
 constexpr std::string_view kSingleRowKey = "single";
 
-Sqlite::Connection Connect(const std::filesystem::path& file) {
+Sqlite::Connection Connect(const std::filesystem::path& file, bool saveExpected) {
+  std::error_code unknown;
+  if (saveExpected && std::filesystem::file_size(file, unknown) == 0 && !unknown) {
+    throw IoError(fmt::format(
+        "The database {} cannot be used: it is empty, though the preferences name a player. It is left as it "
+        "is: put back a copy of the save, or delete it to start afresh",
+        file.string()));
+  }
   Sqlite::Connection connection(file);
   // Before anything is written: a damaged file could make a stored player look like a new one.
   Statement(connection, "PRAGMA integrity_check(1)").Query([&](const Statement& verdict) {
@@ -32,7 +39,7 @@ Sqlite::Connection Connect(const std::filesystem::path& file) {
 }  // namespace
 
 struct PlayerDatabase::Session {
-  explicit Session(const std::filesystem::path& file) : connection(Connect(file)) {}
+  Session(const std::filesystem::path& file, bool saveExpected) : connection(Connect(file, saveExpected)) {}
 
   template <class Work>
   void Transact(Work work) {
@@ -75,9 +82,9 @@ PlayerDatabase::PlayerDatabase(std::filesystem::path file) : file(std::move(file
 
 PlayerDatabase::~PlayerDatabase() = default;
 
-void PlayerDatabase::Open() {
+void PlayerDatabase::Open(bool saveExpected) {
   session.reset();
-  session = std::make_unique<Session>(file);
+  session = std::make_unique<Session>(file, saveExpected);
 }
 
 void PlayerDatabase::Close() {

@@ -42,8 +42,9 @@ class PlayerDatabase {
   ~PlayerDatabase();
 
   /// Creates the file if there is none. Throws `IoError`, and changes nothing, when it is damaged or
-  /// read-only.
-  void Open();
+  /// read-only, or when it is empty though a save is expected: a crash or a full disk can leave a file of no
+  /// bytes where a save was, and it would open as a new database.
+  void Open(bool saveExpected = false);
   /// May be called again.
   void Close();
 

@@ -7,6 +7,7 @@
 #include "engine/application/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/storefront/Storefront.h"
+#include "support/UnwritableFolder.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -43,11 +44,47 @@ TEST_F(Preferences, EveryDamagedFileIsReportedAndKept) {
   for (const char* damaged : {R"({"clientId": "ab)", R"({"clientId": [1]})"}) {
     dataFolder.Write(PlayerPrefs::kFileName, damaged);
     PlayerPrefs::SetString("clientId", "new");
+    EXPECT_THAT(Application::TakeMessagesForPlayer(),
+                testing::ElementsAre(testing::HasSubstr("mend it and put it back")))
+        << damaged;
     Restart();
   }
   EXPECT_EQ(reported.Count(), 2);
   EXPECT_EQ(ReadFile(dataFolder.Path() / "preferences.json.damaged1"), R"({"clientId": "ab)");
   EXPECT_EQ(ReadFile(dataFolder.Path() / "preferences.json.damaged2"), R"({"clientId": [1]})");
+}
+
+TEST_F(Preferences, ADamagedFileThatCannotBeSetAsideStopsTheStartAndStaysAsItIs) {
+  const auto file = dataFolder.Write(PlayerPrefs::kFileName, R"({"ClientId": "ab)");
+  {
+    const UnwritableFolder unwritable(dataFolder.Path());
+    Restart();
+    EXPECT_THAT([] { PlayerPrefs::Load(); },
+                testing::ThrowsMessage<IoError>(testing::AllOf(testing::HasSubstr("cannot be set aside"),
+                                                               testing::HasSubstr(file.string()))));
+    EXPECT_THAT([] { PlayerPrefs::GetString("ClientId"); }, testing::Throws<IoError>());
+    world.reset();
+  }
+  EXPECT_EQ(ReadFile(file), R"({"ClientId": "ab)");
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "preferences.json.damaged1"));
+}
+
+TEST_F(Preferences, AValueThatTheGameCannotUseSetsTheFileAsideAsDamaged) {
+  const std::string stored = R"({"ClientId": 5, "level": 7})";
+  dataFolder.Write(PlayerPrefs::kFileName, stored);
+  Restart();
+  // Saved over before the game looks at the value.
+  PlayerPrefs::SetInt("volume", 1);
+  PlayerPrefs::Save();
+  const ExpectedError reported("The preferences are damaged (the id is a number)");
+  PlayerPrefs::SetAsideAsDamaged("the id is a number");
+  EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+  EXPECT_EQ(ReadFile(dataFolder.Path() / "preferences.json.damaged1"), stored);
+  EXPECT_THAT(Application::TakeMessagesForPlayer(),
+              testing::ElementsAre(testing::HasSubstr("the id is a number")));
+  Restart();
+  EXPECT_FALSE(PlayerPrefs::HasKey("ClientId"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
 }
 
 TEST_F(Achievements, AreKeptOnceTheClientIsUp) {

@@ -159,4 +159,9 @@ Vector2 Window::ToScreen(int windowX, int windowY) const {
   return {inArea.x * Screen::Width() / area.width, inArea.y * Screen::Height() / area.height};
 }
 
+bool ShowMessageWindow(const std::string& title, const std::string& message, bool isError) {
+  const Uint32 kind = isError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+  return SDL_ShowSimpleMessageBox(kind, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 }  // namespace engine

@@ -12,6 +12,10 @@ namespace engine {
 
 class WindowPainter;
 
+/// Shows the message in a window of its own and waits until the player closes it. An error says that the game
+/// cannot go on; otherwise it is a warning. False when there is no display to show it on.
+bool ShowMessageWindow(const std::string& title, const std::string& message, bool isError);
+
 /// The largest area of whole pixels and of the given shape in the middle of a window.
 Rect Letterbox(Vector2 windowSize, Resolution shape);
 
