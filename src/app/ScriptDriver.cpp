@@ -31,7 +31,7 @@ constexpr int kFramesBetweenClicks = 30;
 
 /// The error lines that the game logs in normal play.
 constexpr std::string_view kHarmlessErrors[] = {
-    "The game is initialised already",  // After a change of language.
+    "The game is initialised already",  // On every way back to the title, such as a change of language.
 };
 
 class GameHasQuit : public Error {
