@@ -153,6 +153,8 @@ void BattleSceneView::LeaveUnbegun() {
   Log::Warning("The battle screen was closed while the battle loaded, so the battle is not begun");
   SceneManager::LoadScene(GetUiState().returnSceneName);
   DispatchEvent(EventName::TopBarBackAreaShownEvent, {true});
+  // The battle would have taken down the loading screen that its start put up.
+  DispatchEvent(EventName::LoadingScreenHideEvent);
 }
 
 void BattleSceneView::FindAnchors() {
