@@ -45,10 +45,12 @@ std::vector<std::string> SightNow() {
 }  // namespace
 
 void Monkey::Step() {
+  if (gestures == 0) home = SightNow();
   Act();
   pointer.Wait(Pause());
   Look();
-  if (sameFor >= kLongStretch && Time::UnscaledTime() - sameSince >= kLongStretchSeconds) {
+  const bool atHome = staysHome && inSight == home;
+  if (sameFor >= kLongStretch && Time::UnscaledTime() - sameSince >= kLongStretchSeconds && !atHome) {
     LookForAWayOut();
     Look();
   }

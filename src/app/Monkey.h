@@ -15,7 +15,9 @@ namespace app {
 /// clicked, one by one, and fails if none of it leads anywhere else.
 class Monkey {
  public:
-  Monkey(uint64_t seed, Pointer& pointer) : random(seed), pointer(pointer) {}
+  /// With `staysHome`, what is open before the first gesture is where the player came from, and so no trap.
+  Monkey(uint64_t seed, Pointer& pointer, bool staysHome = false)
+      : random(seed), pointer(pointer), staysHome(staysHome) {}
 
   /// One gesture, the pause after it, and a look at what is open. Throws `Error` on a screen that cannot be
   /// left, saying what is open there.
@@ -51,6 +53,9 @@ class Monkey {
   SeededRandom random;
   Pointer& pointer;
   Sight inSight;
+  bool staysHome;
+  /// What was open before the first gesture.
+  Sight home;
   /// How long the same has been in sight: gestures, and seconds of game time since it came.
   int sameFor = 0;
   double sameSince = 0;

@@ -102,6 +102,7 @@ std::span<const ScriptDriver::Command> ScriptDriver::Commands() {
       {"expect dump NAME", &ScriptDriver::ExpectDump},
       {"screenshot FILE", &ScriptDriver::Screenshot},
       {"monkey COUNT", &ScriptDriver::RunMonkey},
+      {"monkey COUNT here", &ScriptDriver::RunMonkeyHere},
       {"restart", &ScriptDriver::Restart},
       {"quit", &ScriptDriver::Quit},
   };
@@ -503,9 +504,14 @@ void ScriptDriver::Screenshot(Arguments arguments) {
   SaveScreenshot(std::filesystem::absolute(arguments[0]));
 }
 
-void ScriptDriver::RunMonkey(Arguments arguments) {
-  Monkey monkey(options.seed, pointer);
-  for (int left = ParseInt(arguments[0]); left > 0; --left) {
+void ScriptDriver::RunMonkey(Arguments arguments) { PlayMonkey(ParseInt(arguments[0]), false); }
+
+// For a tool scene, which leads nowhere else.
+void ScriptDriver::RunMonkeyHere(Arguments arguments) { PlayMonkey(ParseInt(arguments[0]), true); }
+
+void ScriptDriver::PlayMonkey(int gestures, bool staysHome) {
+  Monkey monkey(options.seed, pointer, staysHome);
+  for (int left = gestures; left > 0; --left) {
     try {
       monkey.Step();
     } catch (const GameHasQuit&) {

@@ -103,6 +103,8 @@ class ScriptDriver {
   std::string DumpText();
   void Screenshot(Arguments arguments);
   void RunMonkey(Arguments arguments);
+  void RunMonkeyHere(Arguments arguments);
+  void PlayMonkey(int gestures, bool staysHome);
   void Restart(Arguments arguments);
   void Quit(Arguments arguments);
 

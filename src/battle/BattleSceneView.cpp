@@ -23,6 +23,7 @@
 #include "data/rows/MediaRows.h"
 #include "data/rows/SkillRows.h"
 #include "data/rows/StageRows.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -137,11 +138,23 @@ void BattleSceneView::PreloadUnit(int characterId) {
 void BattleSceneView::OnPreloadDone() {
   baseFieldOfView = kDesignFieldOfView;
   FindAnchors();
+  if (!UIPanelManager::Find<BattleTransitionPanel>()) return LeaveUnbegun();
   FindHud();
   hudFlag = false;
   UIPanelManager::OpenPanel(PanelKey::FieldObjectInfo);
   Root().GetWorldManager()->Init();
   Battle().BeginBattle();
+}
+
+// Another screen took the battle screen's place while the field loaded: the battle has nowhere to be shown,
+// so it is not begun, and the game goes back to where the battle was started from, under the screen that
+// opened.
+void BattleSceneView::LeaveUnbegun() {
+  Log::Warning("The battle screen was closed while the battle loaded, so the battle is not begun");
+  SceneManager::LoadScene(GetUiState().returnSceneName);
+  DispatchEvent(EventName::TopBarBackAreaShownEvent, {true});
+  // The battle would have taken down the loading screen that its start put up.
+  DispatchEvent(EventName::LoadingScreenHideEvent);
 }
 
 void BattleSceneView::FindAnchors() {

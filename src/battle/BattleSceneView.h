@@ -93,6 +93,7 @@ class BattleSceneView : public GameBehaviour {
   void OnRootReady();
   void PreloadStage(const StageConfigRow& stage);
   void OnPreloadDone();
+  void LeaveUnbegun();
   void FindAnchors();
   void FindHud();
   /// Answers the zoom's tween.

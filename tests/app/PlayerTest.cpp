@@ -100,6 +100,14 @@ TEST_F(ThePlayer, TheMonkeyPressesWorldButtonsAndImmediateModeButtons) {
   EXPECT_THAT(FailureOf("scene MonkeyGuiButtons\nmonkey 1000"), HasSubstr("gui \"Clear\" leads elsewhere"));
 }
 
+TEST_F(ThePlayer, TheMonkeyToldToPlayHereTakesWhereItBeganForNoTrap) {
+  EXPECT_EQ(FailureOf("monkey 1000 here"), "");
+  EXPECT_EQ(FailureOf("scene MonkeyGuiButtons\nmonkey 1000 here"), "");
+  // A screen that it goes on to, and cannot leave, is still a trap.
+  EXPECT_THAT(FailureOf("scene MonkeyWorldButton\nmonkey 1000 here"),
+              HasSubstr("there is no way out of scene \"DriverScene\""));
+}
+
 TEST_F(ThePlayer, AnErrorLineFailsAScriptUnlessItWasAnnounced) {
   const ExpectedError error("Nowhere");
   EXPECT_THAT(FailureOf("scene Nowhere"), HasSubstr("a.play:2: the game logged an error"));

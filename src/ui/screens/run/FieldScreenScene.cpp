@@ -106,6 +106,8 @@ void FieldScreenPanel::BuildFieldScene() {
   if (fieldView) return;
 
   fieldView = InstantiateUnder(kScenePrefab, nullptr)->GetOrAddComponent<FieldScenePrefabView>();
+  // It belongs to the screen, which closes it, and not to whichever scene was active when it was built.
+  DontDestroyOnLoad(fieldView->GetGameObject());
   fieldCamera = fieldView->FieldCamera()->GetComponent<Camera>();
   fieldCamera->SetOrthographicSize(UiUtil::GetOrthographicSizeForAspect());
   BindLabels();
