@@ -116,6 +116,8 @@ TEST_P(GameServerRoad, TheLoginIsAnsweredAndTheAnswerReachesTheMirror) {
 
 TEST_P(GameServerRoad, ADroppedAnswerIsAskedForAgainAfterThreeSeconds) {
   ASSERT_TRUE(Answered(login));
+  // Counted from here: on a busy machine the login itself can be asked for again before its answer comes.
+  const int before = server.MessageCount();
   server.SetTrick(Trick::DropAnswer);
   const auto request = connection->SendRequest(GameMessage(RequestKind::KeepAlive));
   ASSERT_TRUE(RunUntilReally([&] { return request->sendCount == 1; }));
@@ -123,7 +125,7 @@ TEST_P(GameServerRoad, ADroppedAnswerIsAskedForAgainAfterThreeSeconds) {
   ASSERT_TRUE(Answered(request));
   EXPECT_EQ(request->sendCount, 2);
   EXPECT_GE(Now() - sent, 3.0);
-  EXPECT_EQ(server.MessageCount(), 3);
+  EXPECT_EQ(server.MessageCount() - before, 2);
 }
 
 TEST_P(GameServerRoad, AQuietLinkIsKeptAliveAfterSixtySeconds) {
