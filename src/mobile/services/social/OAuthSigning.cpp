@@ -81,6 +81,19 @@ void AppendEscapedAgain(std::string& out, std::string_view escaped) {
   out += escaped;
 }
 
+/// Joins key and value pairs as `key=value&key=value`, with the separators given and each text escaped by
+/// `append`.
+template <class PairList, class Append>
+void AppendJoinedPairs(std::string& out, const PairList& pairs, std::string_view between,
+                       std::string_view equals, Append append) {
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (i > 0) out += between;
+    append(out, pairs[i].first);
+    out += equals;
+    append(out, pairs[i].second);
+  }
+}
+
 constexpr bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -252,12 +265,8 @@ std::string BaseString(std::string_view method, std::string_view url, const Pair
   AppendEscaped(base, BaseUri(url));
   base += '&';
   // The normalised parameters, escaped a second time as they are joined.
-  for (size_t i = 0; i < views.size(); ++i) {
-    if (i > 0) base += "%26";
-    AppendEscapedAgain(base, views[i].first);
-    base += "%3D";
-    AppendEscapedAgain(base, views[i].second);
-  }
+  AppendJoinedPairs(base, views, "%26", "%3D",
+                    [](std::string& out, std::string_view text) { AppendEscapedAgain(out, text); });
   return base;
 }
 
@@ -291,12 +300,8 @@ std::string RequestAddress(std::string_view url, const Pairs& parameters) {
   } else if (address.back() != '?' && address.back() != '&') {
     address += '&';
   }
-  for (size_t i = 0; i < parameters.size(); ++i) {
-    if (i > 0) address += '&';
-    AppendEscaped(address, parameters[i].first);
-    address += '=';
-    AppendEscaped(address, parameters[i].second);
-  }
+  AppendJoinedPairs(address, parameters, "&", "=",
+                    [](std::string& out, std::string_view text) { AppendEscaped(out, text); });
   return address;
 }
 

@@ -39,15 +39,18 @@ void ShowEffect(const ViewNode& holder, std::string_view prefab, bool shown) {
   if (shown) FitCells(holder, prefab, 1);
 }
 
+bool ShowGoalStar(ViewNode& image, int stageId, int goalIndex) {
+  const bool met = ChapterProgress::IsGoalMet(stageId, goalIndex);
+  UiUtil::LoadSpriteInto(image.GetImage(), met ? kGoalMetSprite : kGoalOpenSprite);
+  return met;
+}
+
 bool ShowGoals(ViewRegistry& view, int stageId, int count) {
   bool allMet = true;
   for (int goal = 0; goal < kMaxGoals; ++goal) {
     ViewNode& mark = Numbered(view, kGoalPattern, goal);
     mark.SetActive(goal < count);
-    if (goal >= count) continue;
-    const bool met = ChapterProgress::IsGoalMet(stageId, goal);
-    UiUtil::LoadSpriteInto(mark.GetImage(), met ? kGoalMetSprite : kGoalOpenSprite);
-    allMet = allMet && met;
+    if (goal < count) allMet = ShowGoalStar(mark, stageId, goal) && allMet;
   }
   return allMet;
 }

@@ -27,6 +27,10 @@ std::vector<Ref<GameObject>> FitCells(const ViewNode& content, std::string_view 
 /// Shows or hides the holder. The first time that it shows, it gets an instance of the preloaded prefab.
 void ShowEffect(const ViewNode& holder, std::string_view prefab, bool shown);
 
+/// Shows a lit star on the image when the player has met the stage's goal of that index, else an empty one;
+/// returns whether it is met.
+bool ShowGoalStar(ViewNode& image, int stageId, int goalIndex);
+
 /// Lights the view's `Goal0` to `Goal5` as the player has met the stage's goals, and hides those from `count`
 /// on. False when one is still to be met.
 bool ShowGoals(ViewRegistry& view, int stageId, int count);

@@ -22,6 +22,7 @@
 #include "protocol/ResponseEnvelope.h"
 #include "ui/framework/ItemCell.h"
 #include "ui/screens/chapters/ChapterProgress.h"
+#include "ui/screens/chapters/ChapterWidgets.h"
 #include "views/BattleResultPanelPrefabView.h"
 #include "views/ResultCardPrefabView.h"
 
@@ -40,8 +41,6 @@ constexpr int kGoalSlots = 3;
 constexpr char kGoalPattern[] = "Goal{0}";
 constexpr char kGoalStarPattern[] = "GoalStar{0}";
 constexpr char kGoalTextPattern[] = "GoalText{0}";
-constexpr char kMetSprite[] = "IconStar";
-constexpr char kOpenSprite[] = "IconStarEmpty";
 
 constexpr int kRewardsPerPage = 10;
 constexpr float kStreakTextDelay = 0.4f;
@@ -100,12 +99,11 @@ void BattleResultPanel::ShowGoals() {
   View().Goals()->SetActive(!goalIds.empty());
   for (int index = 0; index < kGoalSlots; ++index) {
     const bool shown = HasIndex(goalIds, index);
-    View().GetNode(Format(kGoalPattern, index))->SetActive(shown);
+    ChapterWidgets::Numbered(View(), kGoalPattern, index).SetActive(shown);
     if (!shown) continue;
-    const bool met = ChapterProgress::IsGoalMet(GetStage()->id, index);
-    UiUtil::LoadSpriteInto(View().GetNode(Format(kGoalStarPattern, index))->GetImage(),
-                           met ? kMetSprite : kOpenSprite);
-    UiUtil::SetTextById(View().GetNode(Format(kGoalTextPattern, index))->GetText(),
+    ChapterWidgets::ShowGoalStar(ChapterWidgets::Numbered(View(), kGoalStarPattern, index), GetStage()->id,
+                                 index);
+    UiUtil::SetTextById(ChapterWidgets::Numbered(View(), kGoalTextPattern, index).GetText(),
                         ConfigTables::GetRow<StageConditionRow>(goalIds[index])->descTextId);
   }
 }
