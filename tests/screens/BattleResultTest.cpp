@@ -95,6 +95,21 @@ TEST_F(BattleResultTest, TheBarFillsOnceForEachLevelBeforeTheBannerComes) {
   EXPECT_FLOAT_EQ(Node(PanelKey::BattleResult, "ExperienceFill").GetComponent<Image>()->FillAmount(), 0.25f);
 }
 
+TEST_F(BattleResultTest, AfterALevelGainedTheBannerComesUnderTheLevelUpPanelNotBeforeIt) {
+  // A click on the banner's buttons in a frame between the two would be taken by the panel as it arrives.
+  PlayerDataCache::Instance()->profile->level = 2;
+  answer.values.Set(rules::AnswerFlag::LevelsGained, 1);
+  GameBehaviour::GetUiState().pendingPopupFlag = true;
+  Show(PanelKey::BattleResult, 0);
+  Click(PanelKey::BattleResult, "ContinueButton");
+
+  ASSERT_TRUE(RunUntil([&] { return Shows(PanelKey::BattleResult, "BackButton"); }, 5));
+  const Ref<UIPanel> levelUp = UIPanelManager::FindOpenPanel(PanelKey::LevelUp);
+  ASSERT_TRUE(levelUp);
+  EXPECT_TRUE(levelUp->IsVisibleFlag());
+  EXPECT_TRUE(levelUp->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(BattleResultTest, AStageThatIsWonOnlyOnceCanStillBeRetriedAfterADefeat) {
   ConfigTables::GetRow<StageGroupRow>(kValley)->groupKind = StageGroupKind::NoRetry;
   Show(PanelKey::BattleResult, 0);

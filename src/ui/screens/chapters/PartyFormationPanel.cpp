@@ -40,8 +40,10 @@ PlayerDataCache& Player() { return *PlayerDataCache::Instance(); }
 
 const SkinRow& OutfitOf(const UnitTemplate& unit) { return *ConfigTables::GetRow<SkinRow>(unit.skinId); }
 
+// In the whole numbers that the hero has in battle, as every other screen of the hero writes them: 835.8 hit
+// points are 835.
 void ShowAttribute(ViewNode& label, const UnitTemplate& unit, int attributeId) {
-  UiUtil::SetText(label.GetText(), GameDataUtil::IntText(unit.GetAttribute(attributeId)));
+  UiUtil::SetText(label.GetText(), GameDataUtil::AttributeText(attributeId, unit.GetAttribute(attributeId)));
 }
 
 }  // namespace

@@ -242,10 +242,17 @@ void BattleResultPanel::OnExperienceBarFilled() {
   View().AfterBarGainText()->SetActive(true);
   ShowGain(*View().AfterBarGainText(), GetCounter(AnswerFlag::ExpGained));
   if (GetUiState().pendingPopupFlag) {
-    UIPanelManager::OpenPanel(PanelKey::LevelUp, {this, [this](UIPanel&) { ShowBanner(); }});
+    UIPanelManager::OpenPanel(PanelKey::LevelUp, {this, &BattleResultPanel::ShowBannerUnder});
   } else {
     ShowBanner();
   }
+}
+
+// The panel is built some frames before it shows, and until then the loading overlay takes every click: a
+// banner shown in between would offer buttons that do not answer.
+void BattleResultPanel::ShowBannerUnder(UIPanel& cover) {
+  if (cover.IsVisibleFlag()) return ShowBanner();
+  cover.showBegan += {this, [this](UIPanel&) { ShowBanner(); }};
 }
 
 }  // namespace game

@@ -42,6 +42,8 @@ class BattleResultPanel : public WithView<class BattleResultPanelPrefabView, Bat
   /// One pass for each level still to show, and a last one for the present level.
   Routine FillExperienceBar(int levels);
   void OnExperienceBarFilled();
+  /// The banner comes with the panel that covers it, so that its buttons are never seen before they answer.
+  void ShowBannerUnder(UIPanel& cover);
   void ShowLeagueGains();
 
   int page = 1;
