@@ -1,6 +1,7 @@
 #include "data/UnitTemplate.h"
 
 #include "content/ContentConfigManager.h"
+#include "core/AssetPath.h"
 #include "core/ui/UiUtilRows.h"
 #include "data/rows/CharacterRows.h"
 #include "model/LevelScaledValue.h"
@@ -77,6 +78,13 @@ TEST_F(Units, EveryOutfitOfTheSampleHasItsModel) {
     unit->skinId = outfit->id;
     const std::string model = UiUtil::GetModelName(unit->unitId, unit);
     EXPECT_TRUE(ContentConfigManager::Instance()->TryGetLoaded(model)) << model;
+  }
+}
+
+TEST_F(Units, EveryOutfitOfTheSampleHasAWearyFigureForALostWatch) {
+  for (const auto& outfit : ConfigTables::GetTable<SkinRow>()) {
+    const std::string weary = outfit->portraitSprite + AssetName::WearySuffix;
+    EXPECT_TRUE(ContentConfigManager::Instance()->TryGetLoaded(weary)) << weary;
   }
 }
 

@@ -3,9 +3,11 @@
 #include "engine/render/Camera.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
+#include "support/SampleIds.h"
 #include "ui/screens/rewards/RewardGridPanel.h"
 #include "ui/screens/rewards/RewardSequencePanel.h"
 #include "ui/screens/run/BattleOutcomePanel.h"
+#include "ui/screens/run/FieldResultPanel.h"
 #include "ui/screens/run/FieldScreenPanel.h"
 
 namespace game {
@@ -97,6 +99,26 @@ TEST_F(RunScreensTest, ACeremonyWithoutRewardsEndsAtOnceAndLeavesTheTopBar) {
   EXPECT_FALSE(IsOpen(PanelKey::RewardSequence));
   EXPECT_EQ(finished.Count(), 1);
   EXPECT_TRUE(topBar.Last().Get<bool>(0));
+}
+
+TEST_F(RunScreensTest, ALostWatchEndsOnItsLeadersWearyFigure) {
+  const struct {
+    bool won;
+    const char* figure;
+  } cases[] = {{true, "BramFigure"}, {false, "BramFigureWeary"}};
+  for (const auto& [won, figure] : cases) {
+    auto run = MakeShared<rules::ProgressSnapshot>();
+    run->state = rules::RunPhase::Finished;
+    run->completed = won;
+    run->members.Set(0, {.unitId = sample::kBram, .slot = 0});
+    PlayerDataCache::Instance()->progressSnapshot = run;
+    UIPanelManager::Open<FieldResultPanel>(InsteadOf::All());
+    AwaitPanel(PanelKey::FieldResult);
+    EXPECT_EQ(SpriteOf(PanelKey::FieldResult, "Portrait"), figure) << won;
+    EXPECT_EQ(SpriteOf(PanelKey::FieldResult, "PortraitShadow"), figure) << won;
+    UIPanelManager::Find<FieldResultPanel>()->CloseSelf();
+    RunFrames(3);
+  }
 }
 
 }  // namespace
