@@ -190,6 +190,34 @@ TEST_F(BattleScreenTest, ThePhaseBeginsThoughTheHudIsHiddenDuringItsBanner) {
   EXPECT_EQ(Model().GetTurn(), 2);
 }
 
+TEST_F(BattleScreenTest, TheMarkInTheEndTurnButtonsPlaceNamesTheTurnThatTheBannerNames) {
+  // What a player reads in the place of the End turn button, while it cannot be pressed.
+  const auto mark = [] {
+    std::string shown;
+    if (!IsShown("HudEnemyPhaseMark")) return shown;
+    for (const Ref<TextLabel>& label : Node("HudEnemyPhaseMark").GetComponentsInChildren<TextLabel>())
+      shown += label->GetText();
+    return shown;
+  };
+  Enter();
+  const EventLog banners(EventName::TurnPhaseChangedEvent);
+  Click("HudEndTurnButton");
+  EXPECT_EQ(mark(), "Heroes act...");  // Bram strikes the imp beside him.
+
+  ASSERT_TRUE(RunUntil([&] { return banners.Count() == 1; }));
+  EXPECT_EQ(mark(), "Enemy turn");
+  ASSERT_TRUE(RunUntil([&] { return banners.Count() == 2; }));
+  ASSERT_EQ(banners.Last().Get<int>(0), Side::Player);
+  // From the first frame of the "Your turn" banner until the button is lit again.
+  int framesOfOpening = 0;
+  for (; !IsShown("HudEndTurnButton") && framesOfOpening < 600; ++framesOfOpening) {
+    ASSERT_EQ(mark(), "Your turn") << "after " << framesOfOpening << " frames of the turn's opening";
+    RunFrames(1);
+  }
+  EXPECT_GT(framesOfOpening, 60);  // The banner alone reads for over a second.
+  EXPECT_EQ(mark(), "");
+}
+
 TEST_F(BattleScreenTest, BannersOfOneRowQueueAndOtherRowsDoNotWait) {
   Enter();
   SkillBannerFeed& feed = *Screen().skillFeed;
