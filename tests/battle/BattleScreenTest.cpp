@@ -230,6 +230,38 @@ TEST_F(BattleScreenTest, BannersOfOneRowQueueAndOtherRowsDoNotWait) {
   EXPECT_EQ(feed.GetTransform().ChildCount(), 2);
 }
 
+TEST_F(BattleScreenTest, NoBannerStandsHalfOverTheEdgeWhileTheLastBlowHoldsTheGame) {
+  Enter();
+  SkillBannerFeed& feed = *Screen().skillFeed;
+  GameSpeedControl& speed = GameRoot::Instance().GetGameSpeedControl();
+  const float restX = feed.GetTransform().Find("EnemyBanner")->LocalPosition().x;
+  const auto shownBanners = [&] {
+    return Where(feed.GetTransform().Children(),
+                 [](const auto& child) { return child->GetGameObject().ActiveSelf(); });
+  };
+  feed.OnSkillUsed(*Unit(kImp).GetBaseActionSkills().front());
+  RunSeconds(0.1f);
+  ASSERT_EQ(Count(shownBanners()), 1);
+  ASSERT_GT(shownBanners()[0]->LocalPosition().x, restX + 10);  // Still sliding in.
+
+  // The last foe falls: the game all but stops for a second.
+  speed.Freeze();
+  feed.OnSkillUsed(*Unit(kArcher).GetBaseActionSkills().front());  // Another row's lane.
+  int frozenFrames = 0;
+  for (; speed.freezeStart > 0 && frozenFrames < 600; ++frozenFrames) {
+    RunFrames(1);
+    speed.UpdateFreeze();
+    ASSERT_EQ(Count(shownBanners()), 1) << "after " << frozenFrames << " frames";
+    ASSERT_FLOAT_EQ(shownBanners()[0]->LocalPosition().x, restX) << "after " << frozenFrames << " frames";
+  }
+  EXPECT_GT(frozenFrames, 30);
+  EXPECT_EQ(speed.freezeStart, 0);
+
+  RunSeconds(0.4f);
+  ASSERT_EQ(Count(shownBanners()), 2);
+  for (const Ref<Transform>& banner : shownBanners()) EXPECT_FLOAT_EQ(banner->LocalPosition().x, restX);
+}
+
 TEST_F(BattleScreenTest, TheBattleBeginsOnceAWaveBannerHasPlayed) {
   wave->introMode = 2;
   const EventLog phases(EventName::TurnPhaseChangedEvent);
