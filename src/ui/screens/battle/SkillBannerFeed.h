@@ -22,10 +22,21 @@ class SkillBannerFeed : public WidgetOf<class SkillBannerFeedPrefabView> {
   struct Lane {
     std::deque<Ref<GameObject>> banners;
     bool busy = false;
+    /// The first banner waits for the game to move again before it slides in.
+    bool waiting = false;
+    /// The first banner is sliding in or out.
+    bool moving = false;
+    Tween slide;
   };
 
+ protected:
+  void Update() override;
+
+ private:
   Lane& LaneOf(bool own, int row) { return (own ? ownLanes : enemyLanes).at(row); }
+  /// Starts the lane's next banner, if it is free.
   void Pump(bool own, int row);
+  void SlideIn(bool own, int row);
   void OnBannerGone(bool own, int row);
 
   std::array<Lane, kGridRows> ownLanes;
