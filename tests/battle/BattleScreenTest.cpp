@@ -398,6 +398,44 @@ TEST_F(BattleScreenTest, DetailsOfABareRowListEachTraitOnceAndAnEnemyIsDescribed
   EXPECT_EQ(TextOf("DescriptionText"), "Quick, greedy and never alone.");
 }
 
+// Bram at level 100 with Dawnbreaker lent at level 1: attack 52 + 0.52 x 99 + 24 = 127.48, health
+// (420 + 4.2 x 99) x 1.05 = 877.59. Entry 0 is the Watchman's Sword, entry 1 Dawnbreaker.
+TEST_F(BattleScreenTest, ACardShowsTheWeaponInUseAndNeverGreysALentOne) {
+  const auto isGrey = [](const GameObject& entry) {
+    return &entry.GetComponentsInChildren<Image>().front()->GetMaterial() != &Graphic::DefaultMaterial();
+  };
+  const auto entry = [](int index) -> GameObject& {
+    return Node("EquipmentEntries").GetTransform().GetChild(index).GetGameObject();
+  };
+  const auto inUse = [&](int index) {
+    return entry(index).GetTransform().Find("InUseMark")->GetGameObject().ActiveSelf();
+  };
+
+  const auto bram = MakeShared<UnitTemplate>(ConfigTables::GetRow<CharacterRow>(kBram));
+  ASSERT_TRUE(bram->Bind({.unitId = kBram, .gearId = kDawnbreaker}));
+  UIPanelManager::Open(Calling(&UnitDetailPanel::Setup, nullptr, bram, kBram));
+  UnitDetailPanel& panel = Opened<UnitDetailPanel>();
+  EXPECT_EQ(TextOf("AttributeValue0"), "127");
+  EXPECT_EQ(TextOf("AttributeValue1"), "877");
+  EXPECT_FALSE(inUse(0));
+  EXPECT_TRUE(inUse(1));
+  EXPECT_FALSE(isGrey(entry(1)));
+
+  // A bare row has no weapon in hand, and what the player does not own stays grey.
+  panel.Setup(nullptr, nullptr, kBram);
+  RunFrames(2);
+  EXPECT_FALSE(inUse(0));
+  EXPECT_FALSE(inUse(1));
+  EXPECT_TRUE(isGrey(entry(1)));
+
+  // A unit in the battle fights with its own.
+  Enter();
+  UIPanelManager::Open(Calling(&UnitDetailPanel::Setup, Ref(Unit(kBram)), nullptr, kBram));
+  Opened<UnitDetailPanel>();
+  EXPECT_TRUE(inUse(0));
+  EXPECT_FALSE(inUse(1));
+}
+
 TEST_F(BattleScreenTest, TheTitleCardCanBeClosedOnlyOnceItHasOpened) {
   wave->introText = "Lantern|80110221|BramFigure";
   Enter();
