@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
 #include "ui/screens/rewards/RewardGridPanel.h"
@@ -27,6 +29,41 @@ class RunScreensTest : public AtHubTest {
     RunFrames(2);
     InputQueue::Release(key);
     RunFrames(2);
+  }
+
+  /// On the route of a new run, its four recruits offered and in.
+  FieldScreenPanel& OpenRoute() {
+    PlayerRequests::Request142(HelpId::RunScreen);
+    PlayerRequests::Request141(1);
+    PlayerRequests::Request94();
+    AwaitPanel(PanelKey::FieldScreen);
+    AwaitCoverDown();
+    return *UIPanelManager::Find<FieldScreenPanel>();
+  }
+
+  void AwaitCoverDown() {
+    if (!RunUntil([] { return !Shows(PanelKey::FieldScreen, "BusyCover"); }))
+      throw StateError("The run's cover stays up");
+  }
+
+  static bool IsGrey(std::string_view name) {
+    return &Node(PanelKey::FieldScreen, name).GetComponent<Image>()->GetMaterial() !=
+           &Graphic::DefaultMaterial();
+  }
+
+  static GameObject& Offer(int index) {
+    return UIPanelManager::FindOpenPanel(PanelKey::FieldScreen)
+        ->FindChildByName("NodeList")
+        ->GetTransform()
+        .GetChild(index)
+        .GetGameObject();
+  }
+
+  void ClickOffer(int index) {
+    RunFrames();
+    ClickAt(RectTransformUtility::ScreenRect(
+                Offer(index).GetTransform().Find("Content/Body")->GetGameObject().GetRectTransform())
+                .Center());
   }
 
   static std::vector<NoticeRecord> Coins(int entries) {
@@ -73,6 +110,26 @@ TEST_F(RunScreensTest, TheFieldTakesItsSceneAlongWhenItLeavesForTheHub) {
   field.CloseSelf();
   AwaitPanel(PanelKey::Hub);
   EXPECT_FALSE(camera);
+}
+
+TEST_F(RunScreensTest, OnwardAndRerollAreGreyWhileTheCoverKeepsTheirClicksAway) {
+  OpenRoute();
+  // Recruits are never rerolled.
+  EXPECT_FALSE(IsGrey("GoButton"));
+  EXPECT_TRUE(IsGrey("RerollButton"));
+
+  ClickOffer(0);
+  Click(PanelKey::FieldScreen, "GoButton");
+  for (const float seconds : {0.2f, 1.2f}) {
+    RunSeconds(seconds);
+    ASSERT_TRUE(Shows(PanelKey::FieldScreen, "BusyCover"));
+    EXPECT_TRUE(IsGrey("GoButton")) << seconds;
+    EXPECT_TRUE(IsGrey("RerollButton")) << seconds;
+  }
+
+  AwaitCoverDown();
+  EXPECT_FALSE(IsGrey("GoButton"));
+  EXPECT_TRUE(IsGrey("RerollButton"));
 }
 
 TEST_F(RunScreensTest, AnEarlyClickOnTheRewardGridOnlyEndsItsSlide) {
