@@ -61,10 +61,13 @@ class RunScreensTest : public AtHubTest {
 
   void ClickOffer(int index) {
     RunFrames();
-    ClickAt(RectTransformUtility::ScreenRect(
-                Offer(index).GetTransform().Find("Content/Body")->GetGameObject().GetRectTransform())
-                .Center());
+    ClickAt(RectTransformUtility::ScreenRect(Part(index, "Body").GetRectTransform()).Center());
   }
+
+  static GameObject& Part(int index, std::string_view name) {
+    return Offer(index).GetTransform().Find(fmt::format("Content/{}", name))->GetGameObject();
+  }
+  static bool WearsRim(int index) { return Part(index, "SelectedRim").ActiveInHierarchy(); }
 
   static std::vector<NoticeRecord> Coins(int entries) {
     return std::vector<NoticeRecord>(entries, {.id = ItemId::Coin, .count = 1});
@@ -130,6 +133,23 @@ TEST_F(RunScreensTest, OnwardAndRerollAreGreyWhileTheCoverKeepsTheirClicksAway) 
   AwaitCoverDown();
   EXPECT_FALSE(IsGrey("GoButton"));
   EXPECT_TRUE(IsGrey("RerollButton"));
+}
+
+TEST_F(RunScreensTest, OnlyTheChosenOfferWearsTheRimAndANewListWearsNone) {
+  OpenRoute();
+  EXPECT_FALSE(WearsRim(0));
+  ClickOffer(1);
+  RunSeconds(1);
+  EXPECT_FALSE(WearsRim(0));
+  EXPECT_TRUE(WearsRim(1));
+  ClickOffer(0);
+  EXPECT_TRUE(WearsRim(0));
+  EXPECT_FALSE(WearsRim(1));
+
+  Click(PanelKey::FieldScreen, "GoButton");
+  AwaitCoverDown();
+  EXPECT_EQ(UIPanelManager::Find<FieldScreenPanel>()->firstFreeSlot, 1);
+  for (const int index : {0, 1, 2}) EXPECT_FALSE(WearsRim(index)) << index;
 }
 
 TEST_F(RunScreensTest, AnEarlyClickOnTheRewardGridOnlyEndsItsSlide) {
