@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "battle/Battle.h"
+#include "engine/motion/Tween.h"
 #include "ui/framework/Panel.h"
 
 namespace game {
