@@ -212,6 +212,31 @@ TEST_F(Roster, TheShowcaseShowsEachActionThatTheHeroHasAndHidesTheOther) {
   EXPECT_TRUE(Shows(kShowcase, "SecondSkill"));
 }
 
+/// The showcase's tabs fill their row, and an action's area lies on the same ruled ground as the gear's tips,
+/// one ruled square to a cell.
+TEST_F(Roster, TheShowcaseTabsFillTheirRowAndAnAreaLiesOnTheRuledGround) {
+  constexpr auto kShowcase = PanelKey::UnitShowcase;
+  GameBehaviour::GetUiState().selectedListId = kBram;
+  UIPanelManager::OpenPanel(kShowcase, ValuesOnly([](UIPanel& panel) { panel.ApplyArgument("10000001*1"); }),
+                            UIPanelManager::FindOpenPanel(PanelKey::Hub));
+  AwaitPanel(kShowcase);
+
+  const Rect tab = RectTransformUtility::ScreenRect(Node(kShowcase, "Tab0").GetRectTransform());
+  const Rect row = RectTransformUtility::ScreenRect(Node(kShowcase, "tabs").GetRectTransform());
+  EXPECT_NEAR(tab.height, row.height, 0.01f);
+
+  GameObject& groundNode = *GameBehaviour::FindChildComponentByName(Node(kShowcase, "FirstGrid"), "ground");
+  const Rect ground = RectTransformUtility::ScreenRect(groundNode.GetRectTransform());
+  const Rect user = RectTransformUtility::ScreenRect(
+      GameBehaviour::FindChildComponentByName(Node(kShowcase, "FirstGrid"), "user")->GetRectTransform());
+  const Rect ahead = RectTransformUtility::ScreenRect(Node(kShowcase, "first_1*0_cell").GetRectTransform());
+  EXPECT_EQ(groundNode.GetComponent<Image>()->GetSprite()->Name(), "AreaGridGround");
+  // The ground is ruled in 15 by 7 squares; the cell ahead is one square to the right of the hero.
+  EXPECT_NEAR(ahead.Center().x - user.Center().x, ground.width / 15, 0.01f);
+  EXPECT_NEAR(ahead.Center().y, user.Center().y, 0.01f);
+  EXPECT_NEAR(user.Center().x, ground.Center().x, 0.01f);
+}
+
 /// The showcase's wardrobe shows each of the hero's outfits whole and named, a bonus line only for an outfit
 /// that gives one, and no box on the top bar without a number.
 TEST_F(Roster, TheShowcaseWardrobeShowsEveryOutfitWholeAndNamed) {
