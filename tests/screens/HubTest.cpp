@@ -59,6 +59,47 @@ TEST_F(Hub, TheMenuFollowsTheRunAndTheQuests) {
   EXPECT_TRUE(Shows(kHub, "OffersBadge"));
 }
 
+/// A day on which the draw of daily quests picked one of them twice, so that only two of the three were
+/// drawn.
+class OnADayWithTwoDailyQuests : public AtHubTest {
+ protected:
+  void SetUp() override {
+    settings.seed = 2;
+    Restart();
+    AtHubTest::SetUp();
+  }
+
+  static std::vector<std::string> ListedTitles() {
+    const Transform& entries = Node(PanelKey::OfferList, "Entries").GetTransform();
+    std::vector<std::string> titles;
+    for (int i = 0; i < entries.ChildCount(); ++i) {
+      GameObject& entry = entries.GetChild(i).GetGameObject();
+      if (!entry.ActiveSelf()) continue;
+      titles.push_back(
+          GameBehaviour::FindChildComponentByName(entry, "Title")->GetComponent<TextLabel>()->GetText());
+    }
+    return titles;
+  }
+};
+
+TEST_F(OnADayWithTwoDailyQuests, TheQuestsListOnlyTheDailyOnesDrawnForToday) {
+  const std::pair<int, std::string> dailyQuests[] = {
+      {60100001, "On Patrol"}, {60100002, "Market Day"}, {60100003, "Into the Night"}};
+  Click(kHub, "OffersButton");
+  AwaitPanel(PanelKey::OfferList);
+  RunSeconds(1);
+  const std::vector<std::string> titles = ListedTitles();
+
+  int drawn = 0;
+  for (const auto& [id, name] : dailyQuests) {
+    const bool isDrawn = PlayerDataCache::Instance()->quests.ContainsKey(id);
+    drawn += isDrawn ? 1 : 0;
+    EXPECT_EQ(Contains(titles, name), isDrawn) << name;
+  }
+  EXPECT_EQ(drawn, 2) << "this seed no longer leaves a daily quest undrawn: pick one that does";
+  EXPECT_TRUE(Contains(titles, "Dressed for the Night"));
+}
+
 using Settings = AtHubTest;
 
 TEST_F(Settings, VolumesAndFrameRateOutlastARestart) {

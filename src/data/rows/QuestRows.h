@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// A quest or an achievement. `typeCode` 1 is a stage quest, listed only while the player has a record of it.
+/// A quest or an achievement. `typeCode` 1 is listed only while the player has a record of it: a stage quest,
+/// or a daily one once it is drawn.
 struct OfferRow : ConfigRow {
   static void Describe(TypeBuilder<OfferRow>& type);
 

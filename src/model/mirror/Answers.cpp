@@ -16,7 +16,9 @@
 namespace game {
 namespace {
 
-constexpr int kStageQuestKind = 1;
+/// The `typeCode` of a quest that the player is given: at a stage, named by its `triggerKey`, or as a daily
+/// one, which waits at no stage and has no key.
+constexpr int kGivenQuestKind = 1;
 
 std::optional<ItemCategory> CategoryOf(int id) {
   const Shared<ConfigRow> row = GameRoot::GetRowById(id);
@@ -168,7 +170,8 @@ void PlayerDataCache::RebuildQuestIndex() {
   questIndex.Clear();
   for (const auto& [id, record] : quests) {
     const Shared<QuestDataRow> quest = ConfigTables::GetRow<QuestDataRow>(id);
-    if (quest->typeCode != kStageQuestKind || record.state != QuestState::Open) continue;
+    if (quest->typeCode != kGivenQuestKind || record.state != QuestState::Open || quest->triggerKey.empty())
+      continue;
     if (const auto stageId = TryParseInt(Split(quest->triggerKey, ListText::PairSeparator).front())) {
       questIndex.Set(*stageId, id);
     } else {

@@ -10,6 +10,7 @@
 #include "ui/screens/roster/GearRequirement.h"
 #include "ui/screens/roster/OutfitPanel.h"
 #include "ui/screens/roster/OutfitRules.h"
+#include "ui/screens/roster/OutfitTabs.h"
 #include "ui/screens/roster/UnitCollectionPanel.h"
 #include "ui/screens/roster/UnitShowcasePanel.h"
 
@@ -209,6 +210,66 @@ TEST_F(Roster, TheShowcaseShowsEachActionThatTheHeroHasAndHidesTheOther) {
   RunFrames(3);
   EXPECT_TRUE(Shows(kShowcase, "FirstSkill"));
   EXPECT_TRUE(Shows(kShowcase, "SecondSkill"));
+}
+
+/// The showcase's tabs fill their row, and an action's area lies on the same ruled ground as the gear's tips,
+/// one ruled square to a cell.
+TEST_F(Roster, TheShowcaseTabsFillTheirRowAndAnAreaLiesOnTheRuledGround) {
+  constexpr auto kShowcase = PanelKey::UnitShowcase;
+  GameBehaviour::GetUiState().selectedListId = kBram;
+  UIPanelManager::OpenPanel(kShowcase, ValuesOnly([](UIPanel& panel) { panel.ApplyArgument("10000001*1"); }),
+                            UIPanelManager::FindOpenPanel(PanelKey::Hub));
+  AwaitPanel(kShowcase);
+
+  const Rect tab = RectTransformUtility::ScreenRect(Node(kShowcase, "Tab0").GetRectTransform());
+  const Rect row = RectTransformUtility::ScreenRect(Node(kShowcase, "tabs").GetRectTransform());
+  EXPECT_NEAR(tab.height, row.height, 0.01f);
+
+  GameObject& groundNode = *GameBehaviour::FindChildComponentByName(Node(kShowcase, "FirstGrid"), "ground");
+  const Rect ground = RectTransformUtility::ScreenRect(groundNode.GetRectTransform());
+  const Rect user = RectTransformUtility::ScreenRect(
+      GameBehaviour::FindChildComponentByName(Node(kShowcase, "FirstGrid"), "user")->GetRectTransform());
+  const Rect ahead = RectTransformUtility::ScreenRect(Node(kShowcase, "first_1*0_cell").GetRectTransform());
+  EXPECT_EQ(groundNode.GetComponent<Image>()->GetSprite()->Name(), "AreaGridGround");
+  // The ground is ruled in 15 by 7 squares; the cell ahead is one square to the right of the hero.
+  EXPECT_NEAR(ahead.Center().x - user.Center().x, ground.width / 15, 0.01f);
+  EXPECT_NEAR(ahead.Center().y, user.Center().y, 0.01f);
+  EXPECT_NEAR(user.Center().x, ground.Center().x, 0.01f);
+}
+
+/// The showcase's wardrobe shows each of the hero's outfits whole and named, a bonus line only for an outfit
+/// that gives one, and no box on the top bar without a number.
+TEST_F(Roster, TheShowcaseWardrobeShowsEveryOutfitWholeAndNamed) {
+  constexpr auto kShowcase = PanelKey::UnitShowcase;
+  ConfigTables::GetRow<SkinRow>(19000102)->attributeBonuses = "3002*0.05";
+  GameBehaviour::GetUiState().selectedListId = kBram;
+  UIPanelManager::OpenPanel(kShowcase, ValuesOnly([](UIPanel& panel) { panel.ApplyArgument("10000001*4"); }),
+                            UIPanelManager::FindOpenPanel(PanelKey::Hub));
+  AwaitPanel(kShowcase);
+  RunSeconds(1);
+
+  const Rect strip = RectTransformUtility::ScreenRect(Node(kShowcase, "Selector").GetRectTransform());
+  Transform& entries = Node(kShowcase, "Entries").GetTransform();
+  ASSERT_EQ(entries.ChildCount(), 2);
+  const char* names[] = {"Watch Dress", "Gilded Plate"};
+  for (int i = 0; i < 2; ++i) {
+    GameObject& entry = entries.GetChild(i).GetGameObject();
+    const Rect card = RectTransformUtility::ScreenRect(entry.GetRectTransform());
+    EXPECT_TRUE(card.XMin() >= strip.XMin() && card.XMax() <= strip.XMax()) << names[i];
+    const Ref<GameObject> name = GameBehaviour::FindChildComponentByName(entry, "EntryName");
+    EXPECT_TRUE(name->ActiveInHierarchy()) << names[i];
+    EXPECT_EQ(name->GetComponent<TextLabel>()->GetText(), names[i]);
+  }
+  EXPECT_FALSE(Shows(kShowcase, "BonusText"));
+
+  UIPanelManager::Find<UnitShowcasePanel>()->outfitTab->selector->SetIndex(1, /*animate=*/false);
+  RunFrames(3);
+  EXPECT_TRUE(Shows(kShowcase, "BonusText"));
+  EXPECT_EQ(TextOf(kShowcase, "BonusText"), "Bonus:  Hit points 5%");
+
+  // The oil is the first counter here, so the flame shows no box of its own.
+  EXPECT_EQ(TextOf(PanelKey::Main, "CounterValue1"), "60/60");
+  EXPECT_FALSE(Shows(PanelKey::Main, "RefillButton") && !Shows(PanelKey::Main, "OilValue"));
 }
 
 /// The wardrobe asks before it buys, and only a player who holds the price is asked.

@@ -20,7 +20,9 @@ namespace game {
 namespace {
 
 constexpr char kHitPointsLabel[] = "HP";
-constexpr char kTurnLimitPrefix[] = "-/";
+/// Until the banner of a wave's first turn has ended, no turn of it has been used: the counter reads 0 of the
+/// limit.
+constexpr char kTurnLimitPrefix[] = "0/";
 constexpr char kAutoToggleNode[] = "AutoToggle{0}";
 
 constexpr char kPlayerPhaseAnimation[] = "player";

@@ -34,8 +34,9 @@ constexpr int kGoText = 80103060;
 
 constexpr int kTabCategory = 2;
 constexpr int kUnlistedCategories[] = {0, 10};
-/// The `typeCode` of a quest that waits at a stage. It is listed only once the player has been given it.
-constexpr int kStageQuestKind = 1;
+/// The `typeCode` of a quest that is listed only once the player has been given it: one that waits at a
+/// stage, or a daily one, which counts only on the days it is drawn.
+constexpr int kGivenQuestKind = 1;
 constexpr int kEntriesInView = 4;
 constexpr float kEntryPitch = 140;
 
@@ -47,7 +48,7 @@ bool IsListed(const Shared<QuestDataRow>& quest) {
   const PlayerDataCache& player = *PlayerDataCache::Instance();
   const QuestRecord* record = player.quests.Find(quest->id);
   const bool hidden = record ? record->state == QuestState::Claimed && quest->keepWhenClaimed == 0
-                             : quest->typeCode == kStageQuestKind;
+                             : quest->typeCode == kGivenQuestKind;
   return !hidden && !Contains(kUnlistedCategories, quest->category) &&
          player.IsQuestOpen(quest, RecordOf(*quest).state, /*checkRequirement=*/true);
 }

@@ -102,7 +102,8 @@ void OutfitTab<TabBase>::SetupEntry(GameObject& entry, const Shared<SkinRow>& ou
   ClickListener::Attach(entry, /*scaleOnPress=*/false).onClick =
       ClickHandler(this, &OutfitTab::OnEntryClicked);
   this->GetValueTags(entry).value = Value(outfit);
-  view.EntryName()->SetActive(false);
+  view.EntryName()->SetActive(true);
+  UiUtil::SetText(view.EntryName()->GetText(), outfit->GetNameText());
   OutfitRules::FillEntry(view, *outfit, ShownPrice(*outfit), LockSortingOrder());
 }
 
@@ -199,13 +200,16 @@ std::optional<std::pair<int, int>> ShowcaseOutfitTab::ShownPrice(const SkinRow& 
   return OutfitRules::FirstPrice(outfit.price);
 }
 
+// An outfit that gives nothing has no bonus line, rather than a heading with nothing after it.
 void ShowcaseOutfitTab::ShowSideText(const SkinRow& outfit) {
+  const auto bonuses = TextListParser::ParseIntFloatPairs(outfit.attributeBonuses);
   std::string text = GameRoot::GetText(RosterText::BonusHeading);
-  for (const auto& [attributeId, value] : TextListParser::ParseIntFloatPairs(outfit.attributeBonuses)) {
+  for (const auto& [attributeId, value] : bonuses) {
     text += kBonusSeparator + GameRoot::GetText(TextId::AttributeBase + attributeId) + " " +
             GameDataUtil::AttributeText(attributeId, value);
   }
   UiUtil::SetText(View().BonusText()->GetText(), text);
+  View().BonusText()->SetActive(!bonuses.empty());
 }
 
 void ShowcaseOutfitTab::Buy() {

@@ -18,9 +18,6 @@ namespace {
 /// A `ShopTabRow::key`.
 constexpr char kFirstShopKey[] = "1";
 
-constexpr Vector2 kOilFlameSize{150, 52};
-constexpr Vector2 kPlainFlameSize{60, 52};
-
 /// The elements of `EventName::PanelOpened`.
 enum PanelOpenedArg { kHeaderMode, kPanel, kHelpRowId, kHomeButton };
 
@@ -49,6 +46,7 @@ void MainPanel::InitPanel() {
   BindClick(View().HomeButton(), &MainPanel::GoHome, /*scaleOnPress=*/false);
   BindClick(View().ShopButton(), &MainPanel::OpenShop, /*scaleOnPress=*/false);
   BindClick(View().RefillButton(), &MainPanel::OpenRefillPanel, /*scaleOnPress=*/false);
+  BindClick(View().RefillIcon(), &MainPanel::OpenRefillPanel, /*scaleOnPress=*/false);
 }
 
 // Counters
@@ -61,11 +59,11 @@ void MainPanel::ShowCounters(int firstId, int secondId, int thirdId) {
   ShowOilOnFlame(!Contains(*shownIds, ItemId::Stamina));
 }
 
-// Where a counter slot already shows the oil, the flame is a plain button again.
+// Where a counter slot already shows the oil, the flame is a round button like the shop's, not a box without
+// a number.
 void MainPanel::ShowOilOnFlame(bool shown) {
-  View().Text_80643030()->SetActive(shown);
-  View().OilValue()->SetActive(shown);
-  View().RefillButton()->GetRectTransform()->SetSizeDelta(shown ? kOilFlameSize : kPlainFlameSize);
+  View().RefillButton()->SetActive(shown);
+  View().RefillIcon()->SetActive(!shown);
 }
 
 void MainPanel::ShowDefaultCounters() { ShowCounters(ItemId::Coin, ItemId::SecondCounter, 0); }
