@@ -130,6 +130,20 @@ TEST_F(Guide, AMaskedStepLetsOnlyItsControlBeUsedAndLeadsToTheNext) {
   EXPECT_EQ(UIPanelManager::FindTopInteractivePanel()->Name(), kHub);
 }
 
+TEST_F(Guide, TheLineToFollowTheHandIsTypedAndThenStaysWholeBeforeItIsTypedAgain) {
+  AddStep(kFirst, GuideKind::Pointer, "NextButton");
+  Begin(kFirst);
+  const auto line = [] { return TextOf(kGuide, "ContinueText"); };
+  const std::string whole = "Follow the hand...";
+  ASSERT_TRUE(RunUntil([&] { return line() == whole; }, 3));
+  // It is typed in three seconds, and read for four more.
+  RunSeconds(3.5f);
+  EXPECT_EQ(line(), whole);
+  ASSERT_TRUE(RunUntil([&] { return line() != whole; }, 1));
+  EXPECT_LT(line().size(), whole.size() / 2) << "it starts again from the first letter";
+  ASSERT_TRUE(RunUntil([&] { return line() == whole; }, 3.5f));
+}
+
 TEST_F(Guide, AHintWhoseControlGoesAwayCountsAsDone) {
   AddStep(kFirst, GuideKind::Pointer, "NextButton").recordCompletion = 1;
   Begin(kFirst);

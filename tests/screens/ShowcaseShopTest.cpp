@@ -192,5 +192,39 @@ TEST_F(ShowcaseShop, ARedeemAnswerListsTheShowcasesAgainAndShowsItsRewards) {
   CloseRewards();
 }
 
+/// A new player who holds two gloom chests.
+class BoxesFromTheShop : public AtHubTest {
+ protected:
+  static constexpr int kGloomChest = 43300002;
+
+  void SetUp() override {
+    AtHubTest::SetUp();
+    Give(kGloomChest, 2);
+    ASSERT_TRUE(RunUntil([] { return PlayerDataCache::Instance()->GetOwnedCount(kGloomChest) == 2; }));
+  }
+};
+
+TEST_F(BoxesFromTheShop, TheShopLeadsToTheShowcaseWhoseBoxesScreenLeadsBackThere) {
+  Click(PanelKey::Hub, "ShopButton");
+  AwaitPanel(PanelKey::Shop);
+  Click(PanelKey::Shop, "ShowcaseButton");
+  AwaitPanel(kShop);
+  EXPECT_FALSE(IsOpen(PanelKey::Shop));
+
+  Click(kShop, "OpenItemUseButton");
+  AwaitPanel(PanelKey::ItemUse);
+  EXPECT_FALSE(IsOpen(kShop));
+  EXPECT_EQ(TextOf(PanelKey::ItemUse, "ItemName"), "Gloom Chest");
+  EXPECT_EQ(TextOf(PanelKey::ItemUse, "OwnedCount"), "You have 2");
+
+  Click(PanelKey::Main, "BackButton");
+  AwaitPanel(kShop);
+  EXPECT_FALSE(IsOpen(PanelKey::ItemUse));
+  // The showcase itself goes back to the hub.
+  Click(PanelKey::Main, "BackButton");
+  AwaitPanel(PanelKey::Hub);
+  EXPECT_FALSE(IsOpen(kShop));
+}
+
 }  // namespace
 }  // namespace game

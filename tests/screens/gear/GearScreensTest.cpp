@@ -297,6 +297,31 @@ TEST_F(RankScreen, ALevelTooLowGreysTheButtonThoughThePriceIsAtHand) {
   EXPECT_FALSE(Shows(kRank, "CelebrationOverlay"));
 }
 
+TEST_F(RankScreen, ARaisedRankIsAnnouncedOnceByTheToast) {
+  const auto shownOn = [](std::string_view key) {
+    int shown = 0;
+    for (const Ref<TextLabel>& label :
+         UIPanelManager::FindOpenPanel(key)->GetGameObject().GetComponentsInChildren<TextLabel>())
+      shown += label->GetGameObject().ActiveInHierarchy() && label->GetText() == "The rank is raised!";
+    return shown;
+  };
+  Give(kEmber, 2);
+  Give(kFineWhetstone, 2);
+  PlayerRequests::Request123(kSword, OrderedMap<int, int>{{kFineWhetstone, 2}});
+  Open();
+  Click(kRank, "AdvanceButton");
+  // The celebration lasts some five seconds, and the toast comes at its end.
+  int shownByRankScreen = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        shownByRankScreen = std::max(shownByRankScreen, shownOn(kRank));
+        return IsOpen(PanelKey::Toast) && shownOn(PanelKey::Toast) == 1;
+      },
+      8));
+  EXPECT_EQ(shownByRankScreen, 0);
+  EXPECT_EQ(shownOn(kRank), 0);
+}
+
 TEST_F(RankScreen, TheTopRankHasNoPriceAndThePagesStopAtBothEnds) {
   Record(kSword)->rank = 3;
   Open();

@@ -14,6 +14,7 @@
 #include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
 #include "data/rows/StoryRows.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Random.h"
 #include "services/AudioManager.h"
 #include "ui/screens/guide/GuidePointer.h"
@@ -28,6 +29,8 @@ constexpr char kFirstIdleAnimation[] = "idle";
 constexpr char kSecondIdleAnimation[] = "stand";
 constexpr int kContinueText = 80000030;
 constexpr float kContinueTextSeconds = 3;
+/// The typed line then stays whole for longer than it took to type, so that it can be read.
+constexpr float kContinueHoldSeconds = 4;
 /// A step takes no click before the player has had the time to see it.
 constexpr float kSettleSeconds = 0.3f;
 
@@ -37,6 +40,15 @@ void StopSoundOf(const Shared<GuideRow>& step) {
 
 void RecordCompletion(const GuideRow& step) {
   if (step.recordCompletion == 1) GameRoot::MarkNoticeRead(step);
+}
+
+/// Evenly up to the whole text in the typing time, then the whole text to the end of the pass.
+AnimationCurve TypeThenHold() {
+  const float typed = kContinueTextSeconds / (kContinueTextSeconds + kContinueHoldSeconds);
+  const float slope = 1 / typed;
+  AnimationCurve curve;
+  curve.keys = {{0, 0, slope, slope}, {typed, 1, slope, 0}, {1, 1, 0, 0}};
+  return curve;
 }
 
 }  // namespace
@@ -201,7 +213,8 @@ void GuidePanel::PlaceDialogueAtAnchor(int anchor) {
 
   if (continueTween.IsPlaying()) return;
   continueTween = UiUtil::AnimateText(View().ContinueText()->GetText(), GameRoot::GetText(kContinueText),
-                                      kContinueTextSeconds)
+                                      kContinueTextSeconds + kContinueHoldSeconds)
+                      .SetEase(TypeThenHold())
                       .SetLoops(Tween::kForever);
 }
 

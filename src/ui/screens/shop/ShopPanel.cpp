@@ -93,7 +93,10 @@ void ShopPanel::Initialise() {
   BindClick(View().CarouselBuyButton(), &ShopPanel::OnCarouselBuy);
   BindClick(View().PreviousButton(), &ShopPanel::CarouselPrevious);
   BindClick(View().NextButton(), &ShopPanel::CarouselNext);
+  BindClick(View().ShowcaseButton(), &ShopPanel::OpenShowcase);
 }
+
+void ShopPanel::OpenShowcase() { UIPanelManager::OpenPanel(PanelKey::ShowcaseShop, nullptr, this); }
 
 const ShopRecord* ShopPanel::GetShopRecord() const {
   return selectedShop ? PlayerDataCache::Instance()->shopRecords.Find(selectedShop->id) : nullptr;

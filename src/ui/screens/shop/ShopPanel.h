@@ -43,6 +43,8 @@ class ShopPanel : public PanelOf<class ShopPanelPrefabView> {
   void OnHeaderAction() override { ReturnToArgumentPanel(); }
 
   void SelectTabByKey(int key);
+  /// The showcases, where the player's boxes are opened too. It takes this panel's place.
+  void OpenShowcase();
 
  private:
   /// Values of `ShopTabRow::layout`.

@@ -54,6 +54,7 @@ void ShowcaseShopPanel::OnInitPanel() {
   recordSpawner = View().Records()->GetComponent<util::PooledSpawner>();
   CutscenePreview::EnsureTarget(View().Preview()->GetComponent<RawImage>());
   BindClick(View().PoolButton(), &ShowcaseShopPanel::OnPoolClicked);
+  BindClick(View().OpenItemUseButton(), &ShowcaseShopPanel::OpenItemUse);
   const bool explained = GameRoot::IsSettingsValueB(kInfoPlatform);
   UiUtil::SetActiveIfChanged(View().InfoButtonA()->GetGameObject(), explained);
   UiUtil::SetActiveIfChanged(View().InfoButtonB()->GetGameObject(), explained);
@@ -93,7 +94,7 @@ void ShowcaseShopPanel::OnHeaderAction() {
 }
 
 void ShowcaseShopPanel::OpenItemUse() {
-  SetPanelArgument(PanelKey::ShowcaseShop);
+  SetPanelArgument(PanelKey::ItemUse);
   UIPanelManager::OpenPanel(PanelKey::ItemUse, {}, this);
 }
 

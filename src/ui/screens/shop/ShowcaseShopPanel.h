@@ -49,6 +49,7 @@ class ShowcaseShopPanel : public PanelOf<class ShowcaseShopPanelPrefabView> {
   /// Other screens call it before they play a cutscene of their own.
   void StopPreview();
   Ref<RenderTexture> GetPreviewTexture() const;
+  /// The screen where boxes are opened, which comes back here. It takes this panel's place.
   void OpenItemUse();
 
   int SelectedRecordId() const { return selectedRecordId; }
