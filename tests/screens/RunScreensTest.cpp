@@ -154,6 +154,49 @@ TEST_F(RunScreensTest, OnlyTheChosenOfferWearsTheRimAndANewListWearsNone) {
   for (const int index : {0, 1, 2}) EXPECT_FALSE(WearsRim(index)) << index;
 }
 
+TEST_F(RunScreensTest, ADragWhileRecruitingMovesNobodyAndOpensNoCard) {
+  FieldScreenPanel& field = OpenRoute();
+  for (int recruit = 0; recruit < 2; ++recruit) {
+    ClickOffer(0);
+    Click(PanelKey::FieldScreen, "GoButton");
+    AwaitCoverDown();
+  }
+  ASSERT_EQ(field.firstFreeSlot, 2);
+  const auto pointOf = [&field](int slot) {
+    for (float y = 0; y < 750; y += 10) {
+      for (float x = 0; x < 1334; x += 10) {
+        if (field.PickSlot({x, y}) == slot) return Vector2{x, y};
+      }
+    }
+    throw StateError(fmt::format("No point picks slot {}", slot));
+  };
+  const auto drag = [this](Vector2 from, Vector2 to) {
+    InputQueue::MoveMouse(from);
+    InputQueue::Press(KeyCode::Mouse0);
+    RunFrames(2);
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+      InputQueue::MoveMouse(from + (to - from) * share);
+      RunFrames(2);
+    }
+    InputQueue::Release(KeyCode::Mouse0);
+    RunSeconds(1);
+  };
+
+  // Onto the other recruit, and onto a place still empty.
+  for (const int target : {1, 3}) {
+    drag(pointOf(0), pointOf(target));
+    EXPECT_FALSE(UIPanelManager::FindOpenPanel(PanelKey::UnitDetail)) << target;
+  }
+  EXPECT_TRUE(field.HasSlotUnit(0));
+  EXPECT_TRUE(field.HasSlotUnit(1));
+  EXPECT_FALSE(field.HasSlotUnit(3));
+  EXPECT_EQ(field.firstFreeSlot, 2);
+
+  // A tap still shows the recruit.
+  ClickAt(pointOf(1));
+  AwaitPanel(PanelKey::UnitDetail);
+}
+
 TEST_F(RunScreensTest, AnEarlyClickOnTheRewardGridOnlyEndsItsSlide) {
   const EventLog groupDone(EventName::PopupGroupDoneEvent);
   UIPanelManager::Open(Calling(&RewardGridPanel::Setup, kGloomChest, Coins(16)));

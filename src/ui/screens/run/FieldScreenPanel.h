@@ -185,6 +185,8 @@ class FieldScreenPanel : public PanelOf<class FieldScreenPanelPrefabView> {
   int pendingLoads = 0;
 
   std::optional<int> activePointer;
+  /// The held pointer has moved past the drag threshold: its release is a drop, never a tap.
+  bool pointerMoved = false;
   int dragOriginSlot = kNone;
   Ref<Transform> dragged;
   float dragDepth = 0;

@@ -1,4 +1,5 @@
-// The pointer on the run's road: a tap shows a member, and before a battle a drag swaps two places.
+// The pointer on the run's road: a tap shows a member, and before a battle a drag swaps two places. A drag
+// that ends over a member is not a tap on it, so it never opens that member's card.
 
 #include "base/Parse.h"
 #include "base/Text.h"
@@ -67,11 +68,14 @@ void FieldScreenPanel::OnPointerDown(PointerEventData& event) {
     RaiseModel(dragOriginSlot, false);
   }
   dragOriginSlot = kNone;
+  pointerMoved = false;
   activePointer = event.pointerId;
 }
 
 void FieldScreenPanel::OnBeginDrag(PointerEventData& event) {
-  if (!CanDrag() || !IsHeldPointer(event)) return;
+  if (!IsHeldPointer(event)) return;
+  pointerMoved = true;
+  if (!CanDrag()) return;
   dragOriginSlot = PickSlot(event.position);
   if (!HasSlotUnit(dragOriginSlot) || !playerModels[dragOriginSlot]) return;
 
@@ -91,11 +95,12 @@ void FieldScreenPanel::OnPointerUp(PointerEventData& event) {
   const int targetSlot = PickSlot(event.position);
   if (dragged) {
     Drop(targetSlot);
-  } else if (HasSlotUnit(targetSlot)) {
+  } else if (!pointerMoved && HasSlotUnit(targetSlot)) {
     OpenUnitDetail(slotUnits[targetSlot]);
   }
   dragged = nullptr;
   dragOriginSlot = kNone;
+  pointerMoved = false;
   activePointer.reset();
 }
 
