@@ -51,8 +51,10 @@ TEST_F(Items, ACellIsUsedAgainForWhateverRowComes) {
   EXPECT_EQ(numbers(), "hidden 5 3");
   EXPECT_EQ(cell.GetView().RankGroup()->GetTransform()->LocalPosition().y, -38);
 
+  // A bare row shows the level of its level text; the player's own hero is always at level 100.
+  ConfigTables::GetRow<CharacterRow>(CharacterId::HubDefault)->displaySpec = "1*7";
   cell.Setup(CharacterId::HubDefault, 0);
-  EXPECT_EQ(numbers(), "hidden 1 hidden");
+  EXPECT_EQ(numbers(), "hidden 7 hidden");
   PlayerDataCache::Instance()->FillAllFromTables();
   cell.Setup(CharacterId::HubDefault, 0, true, false,
              GameBehaviour::GetPlayerRecord(CharacterId::HubDefault));

@@ -27,7 +27,8 @@ constexpr int kSword = 40000101;
 /// His second, for 8 beacon embers: quality 3, attack 24 + 6 a level.
 constexpr int kDawnbreaker = 40000102;
 constexpr int kEmber = 43210001;
-constexpr int kFineWhetstone = 43200101;  // 60 experience
+constexpr int kRoughWhetstone = 43200100;  // 25 experience
+constexpr int kFineWhetstone = 43200101;   // 60 experience
 
 constexpr auto kWeapons = PanelKey::Equipment;
 constexpr auto kLevel = PanelKey::EquipmentLevel;
@@ -198,6 +199,34 @@ TEST_F(GearScreens, TheQuantityStaysWithinWhatIsHeldAndPreviewsTheLevel) {
   Click(kLevel, "LevelUpButton");
   RunFrames(5);
   EXPECT_EQ(TextOf(kBox, "Message"), "Choose a whetstone and how many to use.");
+}
+
+TEST_F(GearScreens, WhetstonesThatFillALevelExactlyShowTheBarOfTheLevelTheyReach) {
+  // Quality 2 needs 50, 60, 70 ... 130 to leave levels 1 to 9; level 10 is the top.
+  struct Case {
+    int level;
+    int slot;
+    int count;
+    const char* previewLevel;
+    const char* expText;
+  };
+  for (const Case entry :
+       {Case{1, 0, 2, "2", "0 / 60"}, Case{1, 1, 3, "4", "0 / 80"}, Case{7, 1, 6, "10", "MAX"}}) {
+    SCOPED_TRACE(entry.previewLevel);
+    const int material = entry.slot == 0 ? kRoughWhetstone : kFineWhetstone;
+    Give(material, entry.count - PlayerDataCache::Instance()->GetOwnedCount(material));
+    Record(kSword)->level = entry.level;
+    Record(kSword)->exp = 0;
+    OpenLevelPanel(0);
+    Click(kLevel, "Slot" + std::to_string(entry.slot));
+    ClickTimes(kLevel, "PlusButton", entry.count);
+    EXPECT_EQ(TextOf(kLevel, "PreviewLevel"), entry.previewLevel);
+    EXPECT_EQ(TextOf(kLevel, "ExpText"), entry.expText);
+    EXPECT_FALSE(Shows(kLevel, "PreviewFill"));
+    EXPECT_FALSE(Shows(kLevel, "CurrentFill"));
+    UIPanelManager::ClosePanel(UIPanelManager::FindOpenPanel(kLevel));
+    RunFrames(5);
+  }
 }
 
 TEST_F(GearScreens, ALevelGainedIsPresentedOnceAndTheChoiceStartsAgain) {

@@ -1,5 +1,6 @@
 #include "ui/screens/gear/EquipmentLevelPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Format.h"
@@ -191,12 +192,13 @@ void EquipmentLevelPanel::RefreshQuantity() {
   if (sameLevel) ShowCurrentExp();
   View().PreviewFill()->SetActive(remainder > 0);
   View().CurrentFill()->SetActive(sameLevel);
-  if (remainder <= 0) return RefreshLevelView(level);
 
+  // Stones that fill a level exactly reach the next one with an empty bar.
+  const int over = std::max(remainder, 0);
   const std::optional<int> needed = level < maxLevel ? ExpToLeave(level) : std::nullopt;
   if (needed) {
-    preview.SetFillAmount(static_cast<float>(remainder) / static_cast<float>(*needed));
-    UiUtil::SetText(View().ExpText()->GetText(), Format(kExpFormat, remainder, *needed));
+    preview.SetFillAmount(static_cast<float>(over) / static_cast<float>(*needed));
+    UiUtil::SetText(View().ExpText()->GetText(), Format(kExpFormat, over, *needed));
   } else {
     preview.SetFillAmount(0);
     UiUtil::SetText(View().ExpText()->GetText(), kMaxExpText);

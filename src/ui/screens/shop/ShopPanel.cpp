@@ -69,6 +69,11 @@ int ShopPanel::HeaderMode() const { return kTitleText; }
 
 std::string ShopPanel::BackdropSpriteName() const { return kBackdrop; }
 
+void ShopPanel::OnHeaderAction() {
+  ReturnToArgumentPanel();
+  ClearPanelArgument();
+}
+
 std::vector<std::string> ShopPanel::PreloadAssetPaths() {
   return {kTabListPrefab, kGoodsCellPrefab, kPackCellPrefab, kBundleCellPrefab, kCompactCellPrefab};
 }

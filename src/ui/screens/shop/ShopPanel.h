@@ -40,7 +40,7 @@ class ShopPanel : public PanelOf<class ShopPanelPrefabView> {
   void Initialise() override;
   void OnAssetsReady() override { BuildTabs(); }
   void ExtraHookB() override { RefreshGoods(); }
-  void OnHeaderAction() override { ReturnToArgumentPanel(); }
+  void OnHeaderAction() override;
 
   void SelectTabByKey(int key);
   /// The showcases, where the player's boxes are opened too. It takes this panel's place.

@@ -165,10 +165,23 @@ void MainPanel::OpenHelpPanel() {
 void MainPanel::OpenRefillPanel() { UIPanelManager::OpenPanel(PanelKey::CounterRefill); }
 
 void MainPanel::OpenShop() {
-  if (!callerPanel || callerPanel->Name() != PanelKey::Shop) OpenFirstShop();
+  if (callerPanel && callerPanel->Name() == PanelKey::Shop) return;
+  // The shop closes every screen, so it is told which one its back reopens.
+  const bool fromScreen = callerPanel && callerPanel->Layer() == UiLayer::Screen;
+  if (fromScreen && callerPanel->Name() != PanelKey::Hub) {
+    GetUiState().SetReturnPanelKey(callerPanel->Name(), PanelKey::Shop);
+  } else {
+    GetUiState().RemoveReturnPanelKey(PanelKey::Shop);
+  }
+  OpenShopInPlaceOfAll();
 }
 
 void MainPanel::OpenFirstShop() {
+  GetUiState().RemoveReturnPanelKey(PanelKey::Shop);
+  OpenShopInPlaceOfAll();
+}
+
+void MainPanel::OpenShopInPlaceOfAll() {
   UIPanelManager::OpenPanel(
       PanelKey::Shop, [](UIPanel& shop) { shop.ApplyArgument(kFirstShopKey); }, nullptr,
       /*closeAll=*/true);

@@ -33,12 +33,13 @@ class MainPanel : public PanelOf<class MainPanelPrefabView>, public ITopBar {
   void GoHome();
   void OpenHelpPanel();
   void OpenRefillPanel();
-  /// Unless the player is in it.
+  /// Unless the player is in it; its back leads to the screen it was opened from.
   void OpenShop();
-  /// In place of all screens.
+  /// In place of all screens; its back leads to the hub.
   static void OpenFirstShop();
 
  private:
+  static void OpenShopInPlaceOfAll();
   void ShowCounter(int itemId, int slot);
   /// The held amount; lamp oil with its cap at the player's level.
   std::string AmountText(int itemId) const;
