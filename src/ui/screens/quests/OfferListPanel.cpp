@@ -80,6 +80,11 @@ void OfferListPanel::Reinit() {
   UpdateTabMarkers();
 }
 
+void OfferListPanel::OnShowBegin() {
+  UIPanelBase::OnShowBegin();
+  DispatchEvent(EventName::LoadingScreenHideEvent);
+}
+
 void OfferListPanel::CloseSelf() { ReturnToHub(); }
 
 void OfferListPanel::BuildCategories() {
