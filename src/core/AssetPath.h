@@ -71,6 +71,9 @@ inline constexpr char LanguageMarker[] = "_lang";
 inline constexpr char FallbackSuffixA[] = "_langEnglish";
 inline constexpr char FallbackSuffixB[] = "_langChineseSimplified";
 
+/// A hero's full figure with a tired face, for the end of a lost watch: `BramFigure`, `BramFigureWeary`.
+inline constexpr char WearySuffix[] = "Weary";
+
 }  // namespace game::AssetName
 
 /// Patterns for `Format`.

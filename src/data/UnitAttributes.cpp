@@ -38,6 +38,16 @@ GearMap GearListing(int characterId, const GearMap& owned) {
   return listing;
 }
 
+/// The player's equipment, with the piece that the unit carries when the player does not own it: a run lends
+/// a weapon for the rest of the run, and the unit fights with it as with one of its own.
+GearMap WithLentGear(const UnitTemplate& unit, const GearMap& owned) {
+  const Shared<LevelScaledValue>& carried = unit.part;
+  if (!carried || carried->id != unit.partId || owned.ContainsKey(unit.partId)) return owned;
+  GearMap gear = owned;
+  gear.Add(carried->id, carried);
+  return gear;
+}
+
 }  // namespace
 
 void UnitAttributes::LoadFromConfig(int characterId, int level) {
@@ -50,9 +60,10 @@ void UnitAttributes::LoadFromConfig(int characterId, int level) {
 
 void UnitAttributes::ApplyModifiers(const UnitTemplate& unit, const GearMap& owned) {
   ClearModifiers();
-  if (const auto own = owned.GetOr(unit.partId)) bonusValues.Set(AttributeId::BaseAttack, own->value);
+  const GearMap gear = WithLentGear(unit, owned);
+  if (const auto own = gear.GetOr(unit.partId)) bonusValues.Set(AttributeId::BaseAttack, own->value);
 
-  const GearMap applicable = GearListing(unit.unitId, owned);
+  const GearMap applicable = GearListing(unit.unitId, gear);
   if (applicable.empty()) return;
   for (const int id : loadedIds) {
     const float bonus = id == AttributeId::DamageCap ? GameDataUtil::MinGearBonus(applicable, id)

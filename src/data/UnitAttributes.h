@@ -16,7 +16,8 @@ class UnitAttributes {
   /// Overwrites the base values.
   void LoadFromConfig(int characterId, int level);
   /// Works the bonuses out anew: the value of the unit's own equipment, and the bonuses of all equipment that
-  /// lists the unit.
+  /// lists the unit. A piece that the unit carries and the player does not own (one that a run lends) counts
+  /// as the player's, at the level and rank that the unit has it.
   void ApplyModifiers(const UnitTemplate& unit, const GearMap& owned);
   void ClearModifiers() { bonusValues.Clear(); }
   void SetBaseValue(int attributeId, float value) { baseValues.Set(attributeId, value); }

@@ -190,6 +190,34 @@ TEST_F(BattleScreenTest, ThePhaseBeginsThoughTheHudIsHiddenDuringItsBanner) {
   EXPECT_EQ(Model().GetTurn(), 2);
 }
 
+TEST_F(BattleScreenTest, TheMarkInTheEndTurnButtonsPlaceNamesTheTurnThatTheBannerNames) {
+  // What a player reads in the place of the End turn button, while it cannot be pressed.
+  const auto mark = [] {
+    std::string shown;
+    if (!IsShown("HudEnemyPhaseMark")) return shown;
+    for (const Ref<TextLabel>& label : Node("HudEnemyPhaseMark").GetComponentsInChildren<TextLabel>())
+      shown += label->GetText();
+    return shown;
+  };
+  Enter();
+  const EventLog banners(EventName::TurnPhaseChangedEvent);
+  Click("HudEndTurnButton");
+  EXPECT_EQ(mark(), "Heroes act...");  // Bram strikes the imp beside him.
+
+  ASSERT_TRUE(RunUntil([&] { return banners.Count() == 1; }));
+  EXPECT_EQ(mark(), "Enemy turn");
+  ASSERT_TRUE(RunUntil([&] { return banners.Count() == 2; }));
+  ASSERT_EQ(banners.Last().Get<int>(0), Side::Player);
+  // From the first frame of the "Your turn" banner until the button is lit again.
+  int framesOfOpening = 0;
+  for (; !IsShown("HudEndTurnButton") && framesOfOpening < 600; ++framesOfOpening) {
+    ASSERT_EQ(mark(), "Your turn") << "after " << framesOfOpening << " frames of the turn's opening";
+    RunFrames(1);
+  }
+  EXPECT_GT(framesOfOpening, 60);  // The banner alone reads for over a second.
+  EXPECT_EQ(mark(), "");
+}
+
 TEST_F(BattleScreenTest, BannersOfOneRowQueueAndOtherRowsDoNotWait) {
   Enter();
   SkillBannerFeed& feed = *Screen().skillFeed;
@@ -200,6 +228,38 @@ TEST_F(BattleScreenTest, BannersOfOneRowQueueAndOtherRowsDoNotWait) {
   EXPECT_EQ(ShownChildren(feed.GetGameObject()), 1);
   RunSeconds(1.6f);
   EXPECT_EQ(feed.GetTransform().ChildCount(), 2);
+}
+
+TEST_F(BattleScreenTest, NoBannerStandsHalfOverTheEdgeWhileTheLastBlowHoldsTheGame) {
+  Enter();
+  SkillBannerFeed& feed = *Screen().skillFeed;
+  GameSpeedControl& speed = GameRoot::Instance().GetGameSpeedControl();
+  const float restX = feed.GetTransform().Find("EnemyBanner")->LocalPosition().x;
+  const auto shownBanners = [&] {
+    return Where(feed.GetTransform().Children(),
+                 [](const auto& child) { return child->GetGameObject().ActiveSelf(); });
+  };
+  feed.OnSkillUsed(*Unit(kImp).GetBaseActionSkills().front());
+  RunSeconds(0.1f);
+  ASSERT_EQ(Count(shownBanners()), 1);
+  ASSERT_GT(shownBanners()[0]->LocalPosition().x, restX + 10);  // Still sliding in.
+
+  // The last foe falls: the game all but stops for a second.
+  speed.Freeze();
+  feed.OnSkillUsed(*Unit(kArcher).GetBaseActionSkills().front());  // Another row's lane.
+  int frozenFrames = 0;
+  for (; speed.freezeStart > 0 && frozenFrames < 600; ++frozenFrames) {
+    RunFrames(1);
+    speed.UpdateFreeze();
+    ASSERT_EQ(Count(shownBanners()), 1) << "after " << frozenFrames << " frames";
+    ASSERT_FLOAT_EQ(shownBanners()[0]->LocalPosition().x, restX) << "after " << frozenFrames << " frames";
+  }
+  EXPECT_GT(frozenFrames, 30);
+  EXPECT_EQ(speed.freezeStart, 0);
+
+  RunSeconds(0.4f);
+  ASSERT_EQ(Count(shownBanners()), 2);
+  for (const Ref<Transform>& banner : shownBanners()) EXPECT_FLOAT_EQ(banner->LocalPosition().x, restX);
 }
 
 TEST_F(BattleScreenTest, TheBattleBeginsOnceAWaveBannerHasPlayed) {
@@ -336,6 +396,44 @@ TEST_F(BattleScreenTest, DetailsOfABareRowListEachTraitOnceAndAnEnemyIsDescribed
   // In place of the cards, the foe's description says what it does.
   EXPECT_TRUE(IsShown("DescriptionSection"));
   EXPECT_EQ(TextOf("DescriptionText"), "Quick, greedy and never alone.");
+}
+
+// Bram at level 100 with Dawnbreaker lent at level 1: attack 52 + 0.52 x 99 + 24 = 127.48, health
+// (420 + 4.2 x 99) x 1.05 = 877.59. Entry 0 is the Watchman's Sword, entry 1 Dawnbreaker.
+TEST_F(BattleScreenTest, ACardShowsTheWeaponInUseAndNeverGreysALentOne) {
+  const auto isGrey = [](const GameObject& entry) {
+    return &entry.GetComponentsInChildren<Image>().front()->GetMaterial() != &Graphic::DefaultMaterial();
+  };
+  const auto entry = [](int index) -> GameObject& {
+    return Node("EquipmentEntries").GetTransform().GetChild(index).GetGameObject();
+  };
+  const auto inUse = [&](int index) {
+    return entry(index).GetTransform().Find("InUseMark")->GetGameObject().ActiveSelf();
+  };
+
+  const auto bram = MakeShared<UnitTemplate>(ConfigTables::GetRow<CharacterRow>(kBram));
+  ASSERT_TRUE(bram->Bind({.unitId = kBram, .gearId = kDawnbreaker}));
+  UIPanelManager::Open(Calling(&UnitDetailPanel::Setup, nullptr, bram, kBram));
+  UnitDetailPanel& panel = Opened<UnitDetailPanel>();
+  EXPECT_EQ(TextOf("AttributeValue0"), "127");
+  EXPECT_EQ(TextOf("AttributeValue1"), "877");
+  EXPECT_FALSE(inUse(0));
+  EXPECT_TRUE(inUse(1));
+  EXPECT_FALSE(isGrey(entry(1)));
+
+  // A bare row has no weapon in hand, and what the player does not own stays grey.
+  panel.Setup(nullptr, nullptr, kBram);
+  RunFrames(2);
+  EXPECT_FALSE(inUse(0));
+  EXPECT_FALSE(inUse(1));
+  EXPECT_TRUE(isGrey(entry(1)));
+
+  // A unit in the battle fights with its own.
+  Enter();
+  UIPanelManager::Open(Calling(&UnitDetailPanel::Setup, Ref(Unit(kBram)), nullptr, kBram));
+  Opened<UnitDetailPanel>();
+  EXPECT_TRUE(inUse(0));
+  EXPECT_FALSE(inUse(1));
 }
 
 TEST_F(BattleScreenTest, TheTitleCardCanBeClosedOnlyOnceItHasOpened) {

@@ -230,6 +230,38 @@ TEST_F(FieldTest, AFigureInTheRowBehindKeepsItsFaceAboveTheOneInFront) {
   }
 }
 
+/// Four heroes in one column, one in each row, Bram in front and Tomas at the back.
+class FieldColumnTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    Arrange({{kBram, {1, 0}}, {kWren, {1, 1}}, {kIsolde, {1, 2}}, {kTomas, {1, 3}}}, {{kImp, {7, 3}}});
+    Enter();
+  }
+};
+
+TEST_F(FieldColumnTest, EachBarSitsBetweenItsOwnFiguresBrowsAndTheChinBehindIt) {
+  const Camera& camera = *GameRoot::Instance().GetUiRootHolder()->sceneCamera;
+  // In pixels of the art above the head's joint, which is the chin. The brows lie 54 to 57 above it.
+  const auto headPoint = [&](UnitActor& actor, Vector2 point) {
+    const Bone& head = *actor.skeleton->GetSkeleton()->FindBone("head");
+    return Vector2(camera.WorldToScreenPoint(
+        actor.skeleton->ArtToWorld().MultiplyPoint(head.world.TransformPoint(point))));
+  };
+  const int column[] = {kBram, kWren, kIsolde, kTomas};
+  for (size_t row = 0; row + 1 < std::size(column); ++row) {
+    UnitActor& front = *Unit(column[row]).view;
+    UnitActor& behind = *Unit(column[row + 1]).view;
+    const Bounds frame = front.FindChildByName("Frame0")->GetComponent<SpriteRenderer>()->GetBounds();
+    const float barBottom = camera.WorldToScreenPoint(frame.Min()).y;
+    const float barTop = camera.WorldToScreenPoint(frame.Max()).y;
+    // The screen's y grows upwards. The jaw rises from the chin on either side.
+    for (const Vector2 jaw : {Vector2(4, 0), Vector2(-30, 8), Vector2(38, 8)})
+      EXPECT_GT(headPoint(behind, jaw).y, barTop) << "row " << row + 1 << ", jaw at " << jaw.x;
+    EXPECT_LT(headPoint(front, {4, 58}).y, barBottom) << "row " << row;
+  }
+}
+
 // The pointer
 
 TEST_F(FieldTest, ADragEndsOnTheLastCellThatTheUnitCouldTake) {

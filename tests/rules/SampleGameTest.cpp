@@ -121,6 +121,23 @@ TEST_F(SampleGameTest, AFinishedRunTellsAWonWatchFromALostOne) {
   EXPECT_FALSE(answer.progress->completed);
 }
 
+/// Giving up in a watch's first battle is ordinary play: the table says that it brings nothing home, and the
+/// claim says nothing of a missing row.
+TEST_F(SampleGameTest, AWatchLostInItsFirstBattleBringsNothingHomeAndWarnsOfNothing) {
+  Do(SelectRunDifficulty, 1);
+  Do(StartRun);
+  ASSERT_TRUE(StartNextRunBattle());
+  EndBattle({.won = false});
+  std::vector<std::string> warnings;
+  const base::LogSink sink([&](base::LogLevel level, std::string_view line) {
+    if (level != base::LogLevel::Info) warnings.emplace_back(line);
+  });
+  Do(ClaimRunReward);
+  EXPECT_THAT(Received(), testing::IsEmpty());
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_EQ(answer.progress->state, RunPhase::None);
+}
+
 TEST_F(SampleGameTest, ALongNightNeverOffersAgainWhatWasTaken) {
   EXPECT_EQ(WinRun(1), 3);
   Do(ClaimRunReward);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "protocol/ResponseEnvelope.h"
 #include "screens/HubFixture.h"
+#include "support/SampleIds.h"
 #include "ui/screens/rewards/RewardGridPanel.h"
 #include "ui/screens/rewards/RewardSequencePanel.h"
 #include "ui/screens/run/BattleOutcomePanel.h"
+#include "ui/screens/run/FieldResultPanel.h"
 #include "ui/screens/run/FieldScreenPanel.h"
 
 namespace game {
@@ -28,6 +32,44 @@ class RunScreensTest : public AtHubTest {
     InputQueue::Release(key);
     RunFrames(2);
   }
+
+  /// On the route of a new run, its four recruits offered and in.
+  FieldScreenPanel& OpenRoute() {
+    PlayerRequests::Request142(HelpId::RunScreen);
+    PlayerRequests::Request141(1);
+    PlayerRequests::Request94();
+    AwaitPanel(PanelKey::FieldScreen);
+    AwaitCoverDown();
+    return *UIPanelManager::Find<FieldScreenPanel>();
+  }
+
+  void AwaitCoverDown() {
+    if (!RunUntil([] { return !Shows(PanelKey::FieldScreen, "BusyCover"); }))
+      throw StateError("The run's cover stays up");
+  }
+
+  static bool IsGrey(std::string_view name) {
+    return &Node(PanelKey::FieldScreen, name).GetComponent<Image>()->GetMaterial() !=
+           &Graphic::DefaultMaterial();
+  }
+
+  static GameObject& Offer(int index) {
+    return UIPanelManager::FindOpenPanel(PanelKey::FieldScreen)
+        ->FindChildByName("NodeList")
+        ->GetTransform()
+        .GetChild(index)
+        .GetGameObject();
+  }
+
+  void ClickOffer(int index) {
+    RunFrames();
+    ClickAt(RectTransformUtility::ScreenRect(Part(index, "Body").GetRectTransform()).Center());
+  }
+
+  static GameObject& Part(int index, std::string_view name) {
+    return Offer(index).GetTransform().Find(fmt::format("Content/{}", name))->GetGameObject();
+  }
+  static bool WearsRim(int index) { return Part(index, "SelectedRim").ActiveInHierarchy(); }
 
   static std::vector<NoticeRecord> Coins(int entries) {
     return std::vector<NoticeRecord>(entries, {.id = ItemId::Coin, .count = 1});
@@ -75,6 +117,43 @@ TEST_F(RunScreensTest, TheFieldTakesItsSceneAlongWhenItLeavesForTheHub) {
   EXPECT_FALSE(camera);
 }
 
+TEST_F(RunScreensTest, OnwardAndRerollAreGreyWhileTheCoverKeepsTheirClicksAway) {
+  OpenRoute();
+  // Recruits are never rerolled.
+  EXPECT_FALSE(IsGrey("GoButton"));
+  EXPECT_TRUE(IsGrey("RerollButton"));
+
+  ClickOffer(0);
+  Click(PanelKey::FieldScreen, "GoButton");
+  for (const float seconds : {0.2f, 1.2f}) {
+    RunSeconds(seconds);
+    ASSERT_TRUE(Shows(PanelKey::FieldScreen, "BusyCover"));
+    EXPECT_TRUE(IsGrey("GoButton")) << seconds;
+    EXPECT_TRUE(IsGrey("RerollButton")) << seconds;
+  }
+
+  AwaitCoverDown();
+  EXPECT_FALSE(IsGrey("GoButton"));
+  EXPECT_TRUE(IsGrey("RerollButton"));
+}
+
+TEST_F(RunScreensTest, OnlyTheChosenOfferWearsTheRimAndANewListWearsNone) {
+  OpenRoute();
+  EXPECT_FALSE(WearsRim(0));
+  ClickOffer(1);
+  RunSeconds(1);
+  EXPECT_FALSE(WearsRim(0));
+  EXPECT_TRUE(WearsRim(1));
+  ClickOffer(0);
+  EXPECT_TRUE(WearsRim(0));
+  EXPECT_FALSE(WearsRim(1));
+
+  Click(PanelKey::FieldScreen, "GoButton");
+  AwaitCoverDown();
+  EXPECT_EQ(UIPanelManager::Find<FieldScreenPanel>()->firstFreeSlot, 1);
+  for (const int index : {0, 1, 2}) EXPECT_FALSE(WearsRim(index)) << index;
+}
+
 TEST_F(RunScreensTest, AnEarlyClickOnTheRewardGridOnlyEndsItsSlide) {
   const EventLog groupDone(EventName::PopupGroupDoneEvent);
   UIPanelManager::Open(Calling(&RewardGridPanel::Setup, kGloomChest, Coins(16)));
@@ -97,6 +176,26 @@ TEST_F(RunScreensTest, ACeremonyWithoutRewardsEndsAtOnceAndLeavesTheTopBar) {
   EXPECT_FALSE(IsOpen(PanelKey::RewardSequence));
   EXPECT_EQ(finished.Count(), 1);
   EXPECT_TRUE(topBar.Last().Get<bool>(0));
+}
+
+TEST_F(RunScreensTest, ALostWatchEndsOnItsLeadersWearyFigure) {
+  const struct {
+    bool won;
+    const char* figure;
+  } cases[] = {{true, "BramFigure"}, {false, "BramFigureWeary"}};
+  for (const auto& [won, figure] : cases) {
+    auto run = MakeShared<rules::ProgressSnapshot>();
+    run->state = rules::RunPhase::Finished;
+    run->completed = won;
+    run->members.Set(0, {.unitId = sample::kBram, .slot = 0});
+    PlayerDataCache::Instance()->progressSnapshot = run;
+    UIPanelManager::Open<FieldResultPanel>(InsteadOf::All());
+    AwaitPanel(PanelKey::FieldResult);
+    EXPECT_EQ(SpriteOf(PanelKey::FieldResult, "Portrait"), figure) << won;
+    EXPECT_EQ(SpriteOf(PanelKey::FieldResult, "PortraitShadow"), figure) << won;
+    UIPanelManager::Find<FieldResultPanel>()->CloseSelf();
+    RunFrames(3);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ inline constexpr int kIsolde = 10000003;
 inline constexpr int kTomas = 10000004;
 inline constexpr int kPike = 10000005;
 
+// Their weapons: the first that each brings, and the second, which the road of a watch also lends.
+inline constexpr int kWatchmansSword = 40000101;
+inline constexpr int kDawnbreaker = 40000102;
+inline constexpr int kStarlingBow = 40000202;
+
 // Enemies.
 inline constexpr int kImp = 10100001;
 inline constexpr int kArcher = 10100002;

@@ -38,8 +38,9 @@ constexpr float kLagSeconds = 0.75f;
 /// From the tens to the ones.
 constexpr float kOneDigitOffset = 0.07f;
 constexpr float kTwoDigitOffset = 0.14f;
-/// Of the bars over a figure of scale 1, on a parent of scale 1.
-constexpr float kBarHeight = 1.42f;
+/// Of the bars over a figure of scale 1, on a parent of scale 1: over the crown of its head, between its
+/// brows and the chin of a figure in the row behind, where the rows stand closest.
+constexpr float kBarHeight = 1.26f;
 
 void SetFill(Transform& fill, float ratio) { fill.SetLocalScale({ratio, 1, 1}); }
 

@@ -241,5 +241,29 @@ TEST_F(Roster, TheWardrobeBuysWithExactlyThePriceAndNotWithLess) {
   EXPECT_FALSE(OutfitRules::IsOwned(kGilded));
 }
 
+/// Outfits are paid in silver thread: the top bar shows it on the outfit tab, and the usual counters again
+/// on the others and at home.
+TEST_F(Roster, TheTopBarShowsTheSilverThreadOnTheOutfitTab) {
+  constexpr auto kBar = PanelKey::Main;
+  constexpr int kOutfitTab = 3;
+  Give(ItemId::OutfitCurrency, 40);
+  Open(kBram);
+  EXPECT_FALSE(Shows(kBar, "Counter3"));
+
+  ShowTab(kOutfitTab);
+  ASSERT_TRUE(Shows(kBar, "Counter3"));
+  EXPECT_EQ(TextOf(kBar, "CounterName3"), "Silver Thread");
+  EXPECT_EQ(TextOf(kBar, "CounterValue3"), "40");
+
+  ShowTab(kGearTab);
+  EXPECT_FALSE(Shows(kBar, "Counter3"));
+  EXPECT_EQ(TextOf(kBar, "CounterName2"), "Watch Marks");
+
+  ShowTab(kOutfitTab);
+  UIPanelManager::OpenPanel(PanelKey::Hub, nullptr, UIPanelManager::FindOpenPanel(kCollection));
+  AwaitPanel(PanelKey::Hub);
+  EXPECT_FALSE(Shows(kBar, "Counter3"));
+}
+
 }  // namespace
 }  // namespace game

@@ -105,7 +105,15 @@ void BattleHud::OnBattleLockChanged() {
   nodes.HudManualGroup()->SetActive(!automatic);
   nodes.HudEndTurnButton()->SetActive(playersMove);
   nodes.HudEnemyPhaseMark()->SetActive(!automatic && !playersMove);
+  // Once the player has had the turn, the lock is the heroes' doing until the enemy's turn.
+  if (playersMove) ShowWaitingNote(Waiting::Heroes);
   if (automatic && autoToggles.empty()) BuildAutoToggles();
+}
+
+void BattleHud::ShowWaitingNote(Waiting waiting) {
+  View().HudTurnOpensNote()->SetActive(waiting == Waiting::TurnOpening);
+  View().HudHeroesActNote()->SetActive(waiting == Waiting::Heroes);
+  View().HudEnemyActsNote()->SetActive(waiting == Waiting::Enemy);
 }
 
 void BattleHud::BuildAutoToggles() {
@@ -177,9 +185,8 @@ void BattleHud::OnTurnPhaseChanged(const EventArgs& args) {
 
 Routine BattleHud::PhaseBannerRoutine(int side, int turn) {
   const bool own = side == Side::Player;
-  // The mark that stands in for the end-turn button says whom the player is waiting for.
-  View().HudHeroesActNote()->SetActive(own);
-  View().HudEnemyActsNote()->SetActive(!own);
+  // The mark that stands in for the end-turn button names the turn that the banner names.
+  ShowWaitingNote(own ? Waiting::TurnOpening : Waiting::Enemy);
   View().HudPhaseBanner()->SetActive(true);
   PlayGraphicAnimation(View().HudPhaseSkeleton()->GetGameObject(), 0,
                        own ? kPlayerPhaseAnimation : kEnemyPhaseAnimation, /*loop=*/false);

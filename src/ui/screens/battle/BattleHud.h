@@ -90,10 +90,13 @@ class BattleHud : public WidgetOf<class BattleHudPrefabView> {
     int unitId = 0;
   };
   enum class SpecialFace { Charging, Ready, Use, Cancel };
+  /// Whom the mark in the end-turn button's place says the player waits for.
+  enum class Waiting { TurnOpening, Heroes, Enemy };
 
   // BattleHud.cpp
   void Init();
   void OnBattleLockChanged();
+  void ShowWaitingNote(Waiting waiting);
   void BuildAutoToggles();
   void OnUnitFocused(const EventArgs& args);
   void OnUnitHpChanged(const EventArgs& args);

@@ -10,6 +10,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/GameSpeedControl.h"
 #include "views/SkillBannerFeedPrefabView.h"
 
 namespace game {
@@ -25,6 +26,8 @@ constexpr int kSkillTypeText = 80006000;
 constexpr int kChargedSkillText = 80006020;
 
 int TextOfSkillType(int type) { return type == 0 ? kChargedSkillText : kSkillTypeText + type; }
+
+bool IsGameFrozen() { return GameRoot::Instance().GetGameSpeedControl().freezeStart > 0; }
 
 }  // namespace
 
@@ -60,16 +63,46 @@ void SkillBannerFeed::Pump(bool own, int row) {
   Lane& lane = LaneOf(own, row);
   if (lane.busy || lane.banners.empty()) return;
   lane.busy = true;
+  if (IsGameFrozen()) {
+    lane.waiting = true;
+  } else {
+    SlideIn(own, row);
+  }
+}
+
+void SkillBannerFeed::SlideIn(bool own, int row) {
+  Lane& lane = LaneOf(own, row);
   lane.banners.front()->SetActive(true);
 
   const Ref<Transform> banner = lane.banners.front()->GetTransform();
   const float outside = banner->LocalPosition().x + (own ? -kSlideDistance : kSlideDistance);
   const auto slideOut = [this, banner, outside, own, row] {
-    Tweens::LocalMoveX(*banner, outside, kSlideSeconds)
-        .SetDelay(kReadingSeconds)
-        .OnComplete({this, [this, own, row] { OnBannerGone(own, row); }});
+    Lane& shown = LaneOf(own, row);
+    shown.moving = false;
+    shown.slide = Tweens::LocalMoveX(*banner, outside, kSlideSeconds)
+                      .SetDelay(kReadingSeconds)
+                      .OnStart({this, [this, own, row] { LaneOf(own, row).moving = true; }})
+                      .OnComplete({this, [this, own, row] { OnBannerGone(own, row); }});
   };
-  Tweens::LocalMoveX(*banner, outside, kSlideSeconds).From().OnComplete({this, slideOut});
+  lane.moving = true;
+  lane.slide = Tweens::LocalMoveX(*banner, outside, kSlideSeconds).From().OnComplete({this, slideOut});
+}
+
+// In the hit stop of a battle's last blow a slide would all but stand still, half over the screen's edge: one
+// under way ends at once, and the next waits for the game to move again.
+void SkillBannerFeed::Update() {
+  const bool frozen = IsGameFrozen();
+  for (const bool own : {true, false}) {
+    for (int row = 0; row < kGridRows; ++row) {
+      Lane& lane = LaneOf(own, row);
+      if (lane.waiting && !frozen) {
+        lane.waiting = false;
+        SlideIn(own, row);
+      } else if (lane.moving && frozen) {
+        lane.slide.Complete();
+      }
+    }
+  }
 }
 
 void SkillBannerFeed::OnBannerGone(bool own, int row) {
@@ -77,7 +110,7 @@ void SkillBannerFeed::OnBannerGone(bool own, int row) {
   if (!lane.busy) return;
   DestroyDetached(lane.banners.front());
   lane.banners.pop_front();
-  lane.busy = false;
+  lane.busy = lane.moving = false;
   Pump(own, row);
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "battle/Battle.h"
+#include "engine/motion/Tween.h"
 #include "ui/framework/Panel.h"
 
 namespace game {
@@ -22,10 +23,21 @@ class SkillBannerFeed : public WidgetOf<class SkillBannerFeedPrefabView> {
   struct Lane {
     std::deque<Ref<GameObject>> banners;
     bool busy = false;
+    /// The first banner waits for the game to move again before it slides in.
+    bool waiting = false;
+    /// The first banner is sliding in or out.
+    bool moving = false;
+    Tween slide;
   };
 
+ protected:
+  void Update() override;
+
+ private:
   Lane& LaneOf(bool own, int row) { return (own ? ownLanes : enemyLanes).at(row); }
+  /// Starts the lane's next banner, if it is free.
   void Pump(bool own, int row);
+  void SlideIn(bool own, int row);
   void OnBannerGone(bool own, int row);
 
   std::array<Lane, kGridRows> ownLanes;

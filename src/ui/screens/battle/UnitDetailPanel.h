@@ -44,6 +44,8 @@ class UnitDetailPanel : public PanelOf<class UnitDetailPanelPrefabView> {
   /// These two are 0 for none.
   int FirstPassiveId() const;
   int EquipmentPassiveId() const;
+  /// The equipment that the unit fights with: its own or one lent to it. 0 for a bare row, which has none.
+  int EquipmentInUseId() const;
   std::vector<int> TraitIds() const;
 
   static constexpr char kStatusEntryPrefab[] = "UnitStatusEntry";

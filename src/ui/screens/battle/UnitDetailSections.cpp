@@ -73,7 +73,8 @@ void FillStatusEntry(GameObject& entry, StatusEffect& status) {
                                            : GameRoot::GetText(kLastingText));
 }
 
-void FillEquipmentEntry(GameObject& entry, const EquipmentRow& row) {
+/// The piece in the hero's hands is theirs to fight with, also when it is only lent, so it is never grey.
+void FillEquipmentEntry(GameObject& entry, const EquipmentRow& row, bool inUse) {
   auto& nodes = entry.GetOrAddComponent<UnitEquipmentEntryPrefabView>();
   UiUtil::LoadSpriteInto(nodes.Icon()->GetImage(), row.iconName);
   UiUtil::LoadSpriteInto(nodes.Frame()->GetImage(), row.assetName);
@@ -85,7 +86,8 @@ void FillEquipmentEntry(GameObject& entry, const EquipmentRow& row) {
             GameDataUtil::AttributeText(attribute, value);
   }
   UiUtil::SetText(nodes.Bonus()->GetText(), bonus);
-  GameBehaviour::SetImagesGray(entry, PlayerDataCache::Instance()->GetOwnedCount(row.id) == 0);
+  GameBehaviour::SetImagesGray(entry, !inUse && PlayerDataCache::Instance()->GetOwnedCount(row.id) == 0);
+  nodes.InUseMark()->SetActive(inUse);
 }
 
 }  // namespace
@@ -166,11 +168,17 @@ void UnitDetailPanel::DrawEquipmentList() {
   }
   SortBy(rows, [](const auto& row) { return row->sortOrder; });
 
+  const int inUseId = EquipmentInUseId();
   DestroyChildren(View().EquipmentEntries()->GetGameObject());
   for (const Shared<EquipmentRow>& row : rows) {
     FillEquipmentEntry(*InstantiateUnder(kEquipmentEntryPrefab, View().EquipmentEntries()->GetTransform()),
-                       *row);
+                       *row, row->id == inUseId);
   }
+}
+
+int UnitDetailPanel::EquipmentInUseId() const {
+  if (unitModel) return unitModel->equipment ? unitModel->equipment->id : 0;
+  return unitTemplate ? unitTemplate->partId : 0;
 }
 
 }  // namespace game

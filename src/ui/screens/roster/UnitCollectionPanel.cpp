@@ -21,6 +21,7 @@
 #include "ui/screens/roster/UnitEquipmentTab.h"
 #include "ui/screens/roster/UnitInfoTab.h"
 #include "ui/screens/roster/UnitSkillTab.h"
+#include "ui/screens/system/MainPanel.h"
 #include "util/ui/RectTransformUtil.h"
 #include "views/UnitCellPrefabView.h"
 #include "views/UnitCollectionPanelPrefabView.h"
@@ -93,7 +94,19 @@ void UnitCollectionPanel::OnTabClicked(GameObject& button) {
   if (id == currentTabId) return;
   currentTabId = id;
   for (const auto& [tabId, tab] : tabs) tab->GetGameObject().SetActive(tabId == id);
+  ShowTabCounters();
   RefreshTab();
+}
+
+// The outfits are paid in silver thread, so that tab shows what the player holds of it.
+void UnitCollectionPanel::ShowTabCounters() {
+  const auto main = GetMainPanel();
+  if (!main) return;
+  if (currentTabId == RosterText::OutfitTab) {
+    main->ShowCounters(RosterIds::OutfitCounters);
+  } else {
+    main->ShowDefaultCounters();
+  }
 }
 
 void UnitCollectionPanel::RefreshUnitList() {

@@ -44,6 +44,7 @@ class UnitCollectionPanel : public PanelOf<class UnitCollectionPanelPrefabView> 
   void SetUnitCell(UnitCellPrefabView& cell, int unitId);
   void OnUnitCellClicked(GameObject& cell);
   void UpdateHighlight();
+  void ShowTabCounters();
   void RefreshTab();
   void ShowPortrait();
   void ShowArt(const Shared<EffectRow>& art);

@@ -191,8 +191,7 @@ void UnitShowcasePanel::UpdateTabs() {
   if (outfitTab) outfitTab->GetGameObject().SetActive(page == kOutfitPage);
   if (const auto main = GetMainPanel()) {
     if (page == kOutfitPage) {
-      main->ShowCounters(RosterIds::OutfitCounters[0], RosterIds::OutfitCounters[1],
-                         RosterIds::OutfitCounters[2]);
+      main->ShowCounters(RosterIds::OutfitCounters);
     } else {
       main->ShowDefaultCounters();
     }

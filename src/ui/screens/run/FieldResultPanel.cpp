@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/ContentConfigManager.h"
+#include "core/AssetPath.h"
 #include "core/RowIds.h"
 #include "core/SkeletonClips.h"
 #include "core/ui/UiUtil.h"
@@ -36,6 +38,13 @@ int FindLeader(const rules::ProgressSnapshot& run) {
   return members.empty() ? CharacterId::None : std::ranges::min(members, {}, &SnapshotMember::slot).unitId;
 }
 
+/// A lost watch's leader shows the weary twin of its figure, where its art has one.
+std::string LeaderFigure(const SkinRow& outfit, bool won) {
+  if (won) return outfit.portraitSprite;
+  std::string weary = outfit.portraitSprite + AssetName::WearySuffix;
+  return ContentConfigManager::Instance()->TryGetLoaded(weary) ? weary : outfit.portraitSprite;
+}
+
 Tween FadeIn(const Ref<ViewNode>& node) {
   return Tweens::Fade(*node->GetComponent<Graphic>(), 0, kRevealSeconds).From().SetEase(Ease::Linear);
 }
@@ -67,8 +76,9 @@ void FieldResultPanel::Refresh() {
                       {area ? area->GetNameText() : std::string(), run->resultDepth + 1});
 
   if (const Shared<SkinRow> outfit = FindWornOutfit(FindLeader(*run))) {
+    const std::string figure = LeaderFigure(*outfit, run->completed);
     for (const auto& portrait : {View().PortraitShadow(), View().Portrait()})
-      UiUtil::LoadSpriteInto(portrait->GetImage(), outfit->portraitSprite, {}, UiUtil::kNativeSize);
+      UiUtil::LoadSpriteInto(portrait->GetImage(), figure, {}, UiUtil::kNativeSize);
   }
   ShowOutcome(run->completed);
   View().CloseButton()->SetActive(false);

@@ -14,7 +14,8 @@ class FieldResultPanel : public PanelOf<class FieldResultPanelPrefabView> {
  private:
   void RegisterListeners();
   void Refresh();
-  /// Dawn and the hero in colour for a won watch; dusk, a grey hero and its own heading for a lost one.
+  /// Dawn and the hero in colour for a won watch; dusk, a grey and weary hero and its own heading for a lost
+  /// one.
   void ShowOutcome(bool won);
   /// The reveal waits for two steps: the refresh and the show.
   void MarkStepDone();

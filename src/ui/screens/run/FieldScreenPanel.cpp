@@ -174,7 +174,12 @@ Shared<UnitTemplate> FieldScreenPanel::FindSlotUnit(int characterId) const {
 
 bool FieldScreenPanel::HasSlotUnit(int slot) const { return HasIndex(slotUnits, slot) && slotUnits[slot]; }
 
-void FieldScreenPanel::SetBusy(bool busy) { View().BusyCover()->SetActive(busy); }
+void FieldScreenPanel::SetBusy(bool busy) {
+  View().BusyCover()->SetActive(busy);
+  // The cover swallows their clicks, so they must not look as if they would answer.
+  SetEnabledLook(View().GoButton()->GetGameObject(), !busy);
+  SetEnabledLook(View().RerollButton()->GetGameObject(), !busy && rerollOffered);
+}
 
 void FieldScreenPanel::Update() {
   UIPanelBase::Update();
@@ -230,9 +235,12 @@ void FieldScreenPanel::ConfirmReroll() {
 
 void FieldScreenPanel::UpdateRerollButton() {
   const Shared<ProgressSnapshot> run = RunRecord();
-  const Ref<GameObject> button = View().RerollButton()->GetGameObject();
-  if (OffersRecruits(*run)) return SetEnabledLook(button, false);
-  if (const auto costRow = FindRerollCost(*run)) SetEnabledLook(button, !costRow->rerollCost.empty());
+  if (OffersRecruits(*run)) {
+    rerollOffered = false;
+  } else if (const auto costRow = FindRerollCost(*run)) {
+    rerollOffered = !costRow->rerollCost.empty();
+  }
+  SetEnabledLook(View().RerollButton()->GetGameObject(), rerollOffered && !View().BusyCover()->IsActive());
 }
 
 // The cover that these two put up is lifted by the new list's entrance, or at the end of the advance.

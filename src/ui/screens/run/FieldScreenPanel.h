@@ -94,6 +94,7 @@ class FieldScreenPanel : public PanelOf<class FieldScreenPanelPrefabView> {
   void OnBeginStageClicked();
   void OnRerollClicked();
   void ConfirmReroll();
+  /// Greys the button where the offers cannot be rerolled, or while the cover is up.
   void UpdateRerollButton();
 
   void OnStartAnswer() { Refresh(); }
@@ -190,6 +191,8 @@ class FieldScreenPanel : public PanelOf<class FieldScreenPanelPrefabView> {
   /// From the pointer to the model, in the world.
   Vector3 grabOffset;
   std::array<int, 2> lastSwap{};
+  /// How the reroll button looks once the cover is down: lit where the offers can be rerolled.
+  bool rerollOffered = true;
 
   std::vector<Ref<FieldNodeCellPrefabView>> nodeCells;
   int selectedNodeKey = kNone;

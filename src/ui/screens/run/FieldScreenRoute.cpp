@@ -165,6 +165,8 @@ void FieldScreenPanel::SelectNodeCell(int key) {
   for (const auto& cell : nodeCells) {
     const bool selected = key >= 0 && TagsOf(cell->Body()).GetInt(kNodeKeyTag) == key;
     cell->GetTransform().SetLocalScale(selected ? kSelectedScale : Vector3::One());
+    // A lone card has nothing beside it to look larger than, so the size alone does not tell the choice.
+    cell->SelectedRim()->SetActive(selected);
     if (!selected) continue;
     selectedCell = cell;
     PlayOnce(*cell, kSelectAnimation);

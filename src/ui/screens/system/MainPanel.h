@@ -23,6 +23,7 @@ class MainPanel : public PanelOf<class MainPanelPrefabView>, public ITopBar {
 
   /// `ItemInfoRow`s; 0 or less hides a slot. The values follow every answer.
   void ShowCounters(int firstId, int secondId, int thirdId);
+  void ShowCounters(const std::array<int, 3>& ids) { ShowCounters(ids[0], ids[1], ids[2]); }
   void ShowDefaultCounters();
   /// `a|b|c`, on the open bar. An empty text changes nothing.
   static void SetCountersFromText(std::string_view ids);
