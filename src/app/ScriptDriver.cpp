@@ -11,6 +11,8 @@
 #include "base/Collections.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "core/EventName.h"
+#include "core/root/GameRoot.h"
 #include "engine/application/Application.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/gui/GuiPass.h"
@@ -399,6 +401,9 @@ void ScriptDriver::OpenPanel(Arguments arguments) {
     handOver =
         game::ValuesOnly([argument = arguments[1]](game::UIPanel& panel) { panel.ApplyArgument(argument); });
   }
+  // The item tip stays open with the other resident panels, and a tip that earlier input left up would cover
+  // the panel that this sets up.
+  game::GameRoot::DispatchEvent(game::EventName::ItemTipHideRequested);
   game::UIPanelManager::OpenPanel(arguments[0], handOver, nullptr, /*closeAll=*/true);
 }
 

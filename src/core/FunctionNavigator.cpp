@@ -40,6 +40,9 @@ Callback<UIPanel&> WithArgument(std::string argument) {
   return ValuesOnly([argument](UIPanel& panel) { panel.ApplyArgument(argument); });
 }
 
+/// Only a screen is a place to come back to: a popup belongs to the screen under it.
+bool IsScreen(const Ref<UIPanel>& panel) { return panel && panel->Layer() == UiLayer::Screen; }
+
 /// An entry of `unlockConditions`. Throws when it does not begin with two numbers.
 bool IsMet(const std::string& condition) {
   const auto parts = Split(condition, ListText::PairSeparator);
@@ -97,7 +100,8 @@ bool FunctionNavigator::IsFunctionUnlocked(int chapterId) {
 
 void FunctionNavigator::FollowLink(std::string_view link, Callback<> onBefore, Ref<UIPanel> caller) {
   if (link.empty()) return;
-  if (const std::optional<int> id = TryParseInt(link)) return FollowLinkById(*id, std::move(onBefore));
+  if (const std::optional<int> id = TryParseInt(link))
+    return FollowLinkById(*id, std::move(onBefore), caller);
 
   std::vector<std::string> parts = Split(link, ListText::ItemSeparator);
   parts.resize(4);
@@ -105,19 +109,21 @@ void FunctionNavigator::FollowLink(std::string_view link, Callback<> onBefore, R
   const int mode = TryParseInt(parts[1]).value_or(0);
   if (!PassesGate(parts[3])) return;
 
-  if (caller && caller->Layer() == UiLayer::Screen) GetUiState().SetReturnPanelKey(caller->Name(), panelKey);
+  if (IsScreen(caller)) GetUiState().SetReturnPanelKey(caller->Name(), panelKey);
   const bool closesCaller = mode == kCloseCallerMode || mode == kCloseAllMode;
   UIPanelManager::OpenPanel(panelKey, WithArgument(parts[2]), closesCaller ? caller : nullptr,
                             mode == kCloseAllMode);
 }
 
-void FunctionNavigator::FollowLinkById(int id, Callback<> onBefore) {
+void FunctionNavigator::FollowLinkById(int id, Callback<> onBefore, Ref<UIPanel> caller) {
   if (id <= 0) return;
   if (id <= kLastTabLink) {
     GetUiState().currentEntryId = 0;
     OpenFunctionList(id - 1);
   } else if (const auto stage = ConfigTables::FindRow<StageConfigRow>(id)) {
     if (!HasEntry(id)) return ShowMessage(kStageLockedText);
+    // Set before `onBefore`, which may close the caller.
+    if (IsScreen(caller)) GetUiState().returnPanelKey = caller->Name();
     onBefore();
     OpenTaskDetail(*stage);
   } else if (ConfigTables::FindRow<StageGroupRow>(id)) {

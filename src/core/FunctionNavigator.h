@@ -15,6 +15,9 @@ namespace game {
 ///   - condition -1 always refuses, a small one is a player level, and any other a stage that must be
 ///   cleared.
 ///     A refusal shows the text, if there is one.
+///
+/// A screen that follows a link is where the opened panel goes back to: a panel's registered way back, or
+/// for a stage the stage page's return key.
 class FunctionNavigator : public GameBehaviour {
  public:
   void EnsureSetUp();
@@ -23,7 +26,7 @@ class FunctionNavigator : public GameBehaviour {
 
   /// `onBefore` runs just before a stage or a chapter opens.
   void FollowLink(std::string_view link, Callback<> onBefore = {}, Ref<UIPanel> caller = {});
-  void FollowLinkById(int id, Callback<> onBefore = {});
+  void FollowLinkById(int id, Callback<> onBefore = {}, Ref<UIPanel> caller = {});
 
   /// Fetches the chapter's stages first, if they have not been; `onBefore` is then dropped.
   void OpenEntryOrRequest(int chapterId, Callback<> onBefore = {});

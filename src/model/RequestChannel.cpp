@@ -10,6 +10,7 @@
 #include "model/PlayerDataCache.h"
 #include "protocol/ResponseEnvelope.h"
 #include "rules/RulesServer.h"
+#include "rules/account/PlayerAccount.h"
 #include "rules/storage/PlayerDatabase.h"
 
 namespace game {
@@ -46,7 +47,7 @@ void RequestChannel::Send(GameMessage request) {
 
 void RequestChannel::TakeStandInAnswer(GameMessage& refusal) const {
   if (!standIn || !sending || sending->kind != refusal.kind) return;
-  if (refusal.resultCode != ResultCode::InvalidRequest) return;
+  if (refusal.resultCode != rules::PlayerAccount::RefusalWithoutHandler(refusal.kind)) return;
   std::optional<GameMessage> answer = standIn->AnswerRefused(*sending);
   if (!answer) return;
   answer->kind = sending->kind;

@@ -46,7 +46,7 @@ class RequestChannel : public MonoSingleton<RequestChannel> {
   /// False also for the listeners of an answer: its kind is pending until they have run.
   bool IsIdle() const { return pending.empty(); }
 
-  /// Null removes it. The source then answers the refusals `InvalidRequest` of every later request; its
+  /// Null removes it. The source then answers the refusals of later requests whose kind has no handler; its
   /// answer takes the request's kind and sequence, and reaches the mirror and the listeners as the refusal
   /// would have. It never touches the account or the save.
   void InstallStandIn(std::shared_ptr<StandInAnswers> source) { standIn = std::move(source); }

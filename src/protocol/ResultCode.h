@@ -41,7 +41,8 @@ enum class ResultCode : int32_t {
   PurchasesUnreadable = 80260018,
   GoodsUnavailable = 80320035,
   ShopExpired = 80321008,
-  SaveFailed = 80990000,  ///< Its changes could not be written; they wait for the next request that can be.
+  SaveFailed = 80990000,   ///< Its changes could not be written; they wait for the next request that can be.
+  NameIsFixed = 80990950,  ///< The rules take no new names.
 };
 
 constexpr bool IsRefusal(ResultCode code) { return code != ResultCode::Ok; }

@@ -66,7 +66,7 @@ bool RulesServer::AnswerAndSave(GameMessage& message, const std::string& clientI
   if (!handler) {
     Log::Warning("The request {} has no handler", ToString(message.kind));
     message = GameMessage(message.kind);
-    message.resultCode = ResultCode::InvalidRequest;
+    message.resultCode = PlayerAccount::RefusalWithoutHandler(message.kind);
     return true;
   }
 

@@ -63,6 +63,17 @@ TEST_F(CannedAnswersTest, AnswerARefusedKindInPlaceOfTheRulesWithTheRequestsSequ
   EXPECT_TRUE(game::RequestChannel::Instance()->IsIdle());
 }
 
+TEST_F(CannedAnswersTest, AnswerARenameThoughTheRulesRefuseItWithAReasonOfItsOwn) {
+  game::PlayerDataCache::AddAnyResponseListener({&log, &AnswerLog::Hear});
+  game::RequestChannel::Instance()->Send(GameMessage(RequestKind::Rename));
+  canned->Add(RequestKind::Rename, Read("{}"));
+  game::RequestChannel::Instance()->Send(GameMessage(RequestKind::Rename));
+
+  ASSERT_EQ(log.answers.size(), 2);
+  EXPECT_EQ(log.answers[0].resultCode, rules::ResultCode::NameIsFixed);
+  EXPECT_EQ(log.answers[1].resultCode, rules::ResultCode::Ok);
+}
+
 TEST_F(CannedAnswersTest, LeaveTheRefusalOfAKindTheyHaveNoAnswerFor) {
   canned->Add(RequestKind::GetVoteCounts, Read("{}"));
   game::PlayerDataCache::AddAnyResponseListener({&log, &AnswerLog::Hear});

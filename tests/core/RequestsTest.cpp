@@ -199,9 +199,15 @@ TEST_F(Requests, AKindIsPendingWhileItsListenersRunAndTheyMaySendMore) {
 TEST_F(Requests, AnUnservedOneIsRefusedAndLeavesNothingPending) {
   const Answers answers;
   const EventLog messages(EventName::MessageBox);
-  Request7("Ember");
+  Request42(43000001, 1);
   EXPECT_EQ(answers.all.at(0).resultCode, ResultCode::InvalidRequest);
   EXPECT_EQ(messages.Last().Get<int>(0), 80150022);
+  EXPECT_TRUE(Channel().IsIdle());
+
+  // A rename is refused as such, on the same road.
+  Request7("Ember");
+  EXPECT_EQ(answers.all.at(1).resultCode, ResultCode::NameIsFixed);
+  EXPECT_EQ(GameRoot::GetText(messages.Last().Get<int>(0)), "Names cannot be changed in this game.");
   EXPECT_TRUE(Channel().IsIdle());
 }
 

@@ -36,7 +36,8 @@ TEST_F(AccountTest, ARefusedRequestChangesNothing) {
     IntMap values;
   };
   const Case cases[] = {
-      {GameMessage(Rename), InvalidRequest},
+      {GameMessage(Rename), NameIsFixed},
+      {GameMessage(GetTimedEvents), InvalidRequest},
       {GameMessage(RefillStamina, kFlask), NotEnoughItems},
       {GameMessage(RefillStamina, kStone), InvalidRequest},
       {GameMessage(RefillStamina, 0), NotEnoughPremium},

@@ -139,6 +139,28 @@ TEST_F(ChapterScreensTest, ThePreparationNamesTheWeaponKindsThatThePartyLacks) {
   EXPECT_FALSE(Shows(PanelKey::StagePreparation, "KindMarker2"));
 }
 
+TEST_F(ChapterScreensTest, AStageThatAScreenLinkedToGoesBackThereAndOtherwiseToItsChapter) {
+  FunctionNavigator& navigator = GameRoot::Instance().GetFunctionNavigator();
+  const auto goBack = [this](std::string_view expected) {
+    AwaitPanel(PanelKey::StagePreparation);
+    Click(PanelKey::Main, "BackButton");
+    AwaitPanel(expected);
+    EXPECT_FALSE(IsOpen(PanelKey::StagePreparation)) << expected;
+  };
+
+  // As a quest's Go does: every panel closes before the stage opens.
+  Show(PanelKey::OfferList);
+  navigator.FollowLink(
+      std::to_string(kMillpond), [] { UIPanelManager::CloseAllPanels(); },
+      UIPanelManager::FindOpenPanel(PanelKey::OfferList));
+  goBack(PanelKey::OfferList);
+  EXPECT_EQ(GameBehaviour::GetUiState().returnPanelKey, "");
+
+  // Without a screen to go back to, the stage belongs to its chapter.
+  navigator.FollowLink(std::to_string(kMillpond), [] { UIPanelManager::CloseAllPanels(); });
+  goBack(PanelKey::CollectionGroup);
+}
+
 TEST_F(ChapterScreensTest, AStageIsNotStartedBeforeItsChapterOpens) {
   PrepareMillpond();
   Player().features.Get(kValley).openFrom = Player().serverNow.AddHours(1);

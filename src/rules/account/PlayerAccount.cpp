@@ -76,6 +76,11 @@ PlayerAccount::RequestHandler PlayerAccount::FindHandler(RequestKind kind) {
   }
 }
 
+ResultCode PlayerAccount::RefusalWithoutHandler(RequestKind kind) {
+  // A rename is refused as what it is, for the player not to wait for a better moment.
+  return kind == RequestKind::Rename ? ResultCode::NameIsFixed : ResultCode::InvalidRequest;
+}
+
 LoadResult PlayerAccount::Load() {
   if (IsLoaded()) return LoadResult::Loaded;
   loadTime = dates.UtcNow();

@@ -75,6 +75,8 @@ class PlayerAccount {
   // PlayerAccount.cpp: loading, saving and dispatch.
   /// Null for a kind that is not handled.
   static RequestHandler FindHandler(RequestKind kind);
+  /// What a kind without a handler is refused with.
+  static ResultCode RefusalWithoutHandler(RequestKind kind);
   LoadResult Load();
   /// False when the account has no such table.
   bool LoadRow(int64_t table, std::string_view keyText, BytesView value);

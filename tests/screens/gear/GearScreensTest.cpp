@@ -442,7 +442,7 @@ TEST_F(ProfileScreen, ANewNameThatIsNoneOrTheSameIsNotSentAndARefusalKeepsTheDia
   Click(kProfile, "RenameConfirm");
   RunFrames(5);
   EXPECT_EQ(UIPanelManager::Find<PlayerProfilePanel>()->pendingName, "Maud");
-  EXPECT_EQ(TextOf(PanelKey::MessageBox, "Message"), "That cannot be done now.");
+  EXPECT_EQ(TextOf(PanelKey::MessageBox, "Message"), "Names cannot be changed in this game.");
   EXPECT_TRUE(Shows(kProfile, "RenameDialog"));
   EXPECT_NE(Profile().displayName, "Maud");
 }

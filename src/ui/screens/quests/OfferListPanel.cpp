@@ -81,6 +81,11 @@ void OfferListPanel::Reinit() {
   UpdateTabMarkers();
 }
 
+void OfferListPanel::OnShowBegin() {
+  UIPanelBase::OnShowBegin();
+  DispatchEvent(EventName::LoadingScreenHideEvent);
+}
+
 void OfferListPanel::CloseSelf() { ReturnToHub(); }
 
 void OfferListPanel::BuildCategories() {

@@ -21,6 +21,8 @@ class OfferListPanel : public PanelOf<class OfferListPanelPrefabView> {
 
   void OnInitPanel() override;
   void OnAssetsReady() override;
+  /// Takes down the loading screen, under which a battle that a quest led to comes back here.
+  void OnShowBegin() override;
   void CloseSelf() override;
   /// The button of the quest whose id is the second part of the step's text.
   Ref<GameObject> TryGetPanelData(const GuideRow& step) override;
