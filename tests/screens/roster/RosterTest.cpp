@@ -170,6 +170,7 @@ TEST_F(Roster, AnimatedArtIsLoadedOnceForHeroesWhoShareIt) {
   EXPECT_EQ(first->GetTransform().LocalPosition(), Vector3(10, -20, 0));
   EXPECT_FALSE(Shows(kCollection, "UnitPortrait"));
   EXPECT_FALSE(Shows(kCollection, "LoadingCover"));
+  EXPECT_TRUE(IsSeen(*first));
 
   SelectCell(1);
   RunFrames(10);

@@ -35,6 +35,8 @@ constexpr char kUnitCellPrefab[] = "UnitCell";
 constexpr char kWeaponsCellPrefab[] = "EquipmentCell";
 constexpr char kUnitTagKey[] = "UnitId";
 constexpr float kSlideSeconds = 0.3f;
+/// The animated art stands in front of the panel, as the portrait does.
+constexpr int kArtSortingOffset = 1;
 /// How much darker the scene is behind a character that the player does not own.
 constexpr float kUnownedDimming = 1;
 
@@ -188,10 +190,7 @@ void UnitCollectionPanel::ShowArt(const Shared<EffectRow>& art) {
 }
 
 void UnitCollectionPanel::OnArtLoaded(const EffectRow& art, GameObject& instance) {
-  instance.GetTransform().SetLocalPosition(
-      art.offsetText.empty() ? Vector3{0, 0, 0} : Vector3{Vector2(ParseVector(art.offsetText)), 0});
-  const float scale = art.scale > 0 ? art.scale : 1;
-  instance.GetTransform().SetLocalScale({scale, scale, 1});
+  UiUtil::PlaceEffectModel(instance, art, SortingOrderBase() + kArtSortingOffset);
   PlaySkeletonAnimation(instance, 0, art.animation, art.loop == 1, art.nextAnimation);
   SetCoverActive(false);
 }
