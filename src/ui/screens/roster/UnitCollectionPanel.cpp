@@ -54,7 +54,7 @@ std::vector<std::string> UnitCollectionPanel::PreloadAssetPaths() {
 }
 
 void UnitCollectionPanel::OnInitPanel() {
-  AddResponseListener(RequestKind::WearOutfit, {this, &UnitCollectionPanel::ShowPortrait});
+  AddResponseListener(RequestKind::WearOutfit, {this, &UnitCollectionPanel::OnOutfitWorn});
 }
 
 void UnitCollectionPanel::OnAssetsReady() {
@@ -123,11 +123,23 @@ void UnitCollectionPanel::SetUnitCell(UnitCellPrefabView& cell, int unitId) {
 
   const Shared<UnitTemplate> record = PlayerDataCache::Instance()->units.GetOr(unitId);
   if (record) {
-    if (const auto outfit = ConfigTables::FindRow<SkinRow>(record->skinId))
-      UiUtil::LoadSpriteInto(cell.Portrait()->GetImage(), outfit->cardSprite);
+    ShowCellOutfit(cell, *record);
     if (record->recordApplied != 0) return;
   }
   SetEnabledLook(object, false, /*includeChildren=*/true);
+}
+
+void UnitCollectionPanel::ShowCellOutfit(UnitCellPrefabView& cell, const UnitTemplate& record) {
+  if (const auto outfit = ConfigTables::FindRow<SkinRow>(record.skinId))
+    UiUtil::LoadSpriteInto(cell.Portrait()->GetImage(), outfit->cardSprite);
+}
+
+void UnitCollectionPanel::OnOutfitWorn() {
+  ShowPortrait();
+  for (const auto& [unitId, cell] : unitCells) {
+    const Shared<UnitTemplate> record = PlayerDataCache::Instance()->units.GetOr(unitId);
+    if (cell && record) ShowCellOutfit(*cell, *record);
+  }
 }
 
 void UnitCollectionPanel::OnUnitCellClicked(GameObject& cell) {
