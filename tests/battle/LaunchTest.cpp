@@ -51,5 +51,16 @@ TEST_F(BattleLaunchTest, AnotherPlayersPartyIsBuiltFromItsRecords) {
   EXPECT_EQ(ui.unitSlotsB[2], earlier) << "a defender without a record leaves the slot alone";
 }
 
+TEST_F(BattleLaunchTest, HeroesTakeTheFieldInTheOutfitsTheyWear) {
+  constexpr int kGildedPlate = 19000102;
+  GameBehaviour::GetPlayerRecord(kBram)->skinId = kGildedPlate;
+  party = {kBram, kWren, 0, 0};
+  Enter();
+
+  EXPECT_EQ(Unit(kBram).modelPath, "Bram_2_1");
+  EXPECT_EQ(Unit(kBram).skin->id, kGildedPlate);
+  EXPECT_EQ(Unit(kWren).modelPath, "Wren_1_1");
+}
+
 }  // namespace
 }  // namespace game

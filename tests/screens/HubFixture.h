@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,8 @@
 #include "core/UiState.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Capture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -103,6 +106,17 @@ class AtHubTest : public AtTitleTest {
   static void Give(int itemId, int count) {
     constexpr int kAddItem = 100;
     PlayerRequests::Request143(kAddItem, itemId, count, 0, "");
+  }
+
+  /// Whether the object shows on the screen: the picture changes when it is hidden. It is shown again after.
+  static bool IsSeen(GameObject& object) {
+    const Bitmap shown = TakeScreenshot();
+    object.SetActive(false);
+    const Bitmap hidden = TakeScreenshot();
+    object.SetActive(true);
+    return !std::ranges::equal(shown.pixels, hidden.pixels, [](Color32 a, Color32 b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    });
   }
 };
 

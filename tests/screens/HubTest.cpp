@@ -41,8 +41,10 @@ TEST_F(Hub, AnOutfitWithAnimatedArtTakesThePortraitsPlace) {
   Click(kHub, "NextButton");
   RunFrames(10);
   EXPECT_FALSE(Shows(kHub, "Portrait"));
-  EXPECT_EQ(UIPanelManager::Find<HubPanel>()->artInstance->GetTransform().LocalPosition(),
-            Vector3(10, -20, 0));
+  const Ref<GameObject> art = UIPanelManager::Find<HubPanel>()->artInstance;
+  EXPECT_EQ(art->GetTransform().LocalPosition(), Vector3(10, -20, 0));
+  // A model of the field, in front of the hub's backdrop.
+  EXPECT_TRUE(IsSeen(*art));
   Click(kHub, "NextButton");
   EXPECT_TRUE(Shows(kHub, "Portrait"));
 }

@@ -3,11 +3,15 @@
 #include "base/Collections.h"
 #include "core/AssetPath.h"
 #include "core/GameBehaviour.h"
+#include "core/ObjectNames.h"
+#include "core/ui/UiUtil.h"
 #include "data/ConfigTables.h"
 #include "data/UnitTemplate.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/ItemRows.h"
+#include "data/rows/MediaRows.h"
 #include "data/rows/SkillRows.h"
+#include "engine/render/Renderer.h"
 #include "model/LevelScaledValue.h"
 #include "protocol/GameMessage.h"
 
@@ -67,6 +71,16 @@ std::string GetAnimationName(const CharacterAnimationRow& art, CharacterAnimatio
 std::string GetCharacterAnimationName(int characterId, CharacterAnimationKind kind) {
   const auto art = ArtOf(GetRow<CharacterRow>(characterId));
   return art ? GetAnimationName(*art, kind) : "";
+}
+
+void PlaceEffectModel(GameObject& model, const EffectRow& row, int sortingOrder) {
+  const Vector3 offset =
+      row.offsetText.empty() ? Vector3::Zero() : GameBehaviour::ParseVector(row.offsetText);
+  model.GetTransform().SetLocalPosition({offset.x, offset.y, 0});
+  const float scale = row.scale > 0 ? row.scale : 1;
+  model.GetTransform().SetLocalScale({scale, scale, 1});
+  SetLayerRecursive(model, LayerName::Ui);
+  if (const Ref<Renderer> renderer = model.GetComponent<Renderer>()) renderer->SetSortingOrder(sortingOrder);
 }
 
 Shared<SkinRow> TryGetSkinRow(const Shared<CharacterRow>& character) {

@@ -37,6 +37,11 @@ std::string GetCharacterAnimationName(int characterId, CharacterAnimationKind ki
 
 /// The outfit that the player has put on the character, else its default; null when it has none.
 Shared<SkinRow> TryGetSkinRow(const Shared<CharacterRow>& character);
+/// Places a model of an `EffectRow` as the screens show one: at its offset or the origin, at its scale or 1,
+/// on the screens' layer and at that sorting order. A model is drawn in the world, so on any other layer the
+/// screen in front of it hides it.
+void PlaceEffectModel(GameObject& model, const EffectRow& row, int sortingOrder);
+
 /// The content name of a character's model, with the outfit and the equipment of `unit` where it has them.
 std::string GetModelName(int characterId, const Shared<UnitTemplate>& unit = {});
 

@@ -171,6 +171,7 @@ TEST_F(Roster, AnimatedArtIsLoadedOnceForHeroesWhoShareIt) {
   EXPECT_EQ(first->GetTransform().LocalPosition(), Vector3(10, -20, 0));
   EXPECT_FALSE(Shows(kCollection, "UnitPortrait"));
   EXPECT_FALSE(Shows(kCollection, "LoadingCover"));
+  EXPECT_TRUE(IsSeen(*first));
 
   SelectCell(1);
   RunFrames(10);
@@ -273,6 +274,25 @@ TEST_F(Roster, TheShowcaseWardrobeShowsEveryOutfitWholeAndNamed) {
 }
 
 /// The wardrobe asks before it buys, and only a player who holds the price is asked.
+TEST_F(Roster, AnOutfitPutOnIsWornAtOnceByTheHerosCell) {
+  constexpr int kWinterCloak = 19000202;
+  Give(43600000, 30);
+  Open(kWren);
+  OutfitRules::SendPurchase(kWinterCloak);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(OutfitRules::IsOwned(kWinterCloak));
+  const auto cellPortrait = [](int index) {
+    GameObject& cell = Node(kCollection, "UnitList").GetTransform().GetChild(index).GetGameObject();
+    return GameBehaviour::FindChildComponent<Image>(cell, "Portrait")->GetSprite()->Name();
+  };
+  EXPECT_EQ(cellPortrait(1), "WrenPortrait");
+
+  OutfitRules::SendWear(GameBehaviour::GetPlayerRecord(kWren).Get(), kWinterCloak);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cellPortrait(1), "WrenWinterPortrait");
+  EXPECT_EQ(cellPortrait(0), "BramPortrait");
+}
+
 TEST_F(Roster, TheWardrobeBuysWithExactlyThePriceAndNotWithLess) {
   constexpr int kGilded = 19000102;
   const struct {

@@ -35,8 +35,6 @@ constexpr int kContinueText = 80708102;
 constexpr char kOfferCategories[] = "1|2|3";
 /// The game's number in the storefront.
 constexpr unsigned kStoreProductId = 1;
-/// The portrait stands behind the menu.
-constexpr int kPortraitSortingOffset = -3;
 
 bool IsRunUnderWay() { return PlayerDataCache::Instance()->counterValue39 > 0; }
 

@@ -43,6 +43,9 @@ class HubPanel : public PanelOf<class HubPanelPrefabView> {
   void OnClosed() override;
 
  private:
+  /// The portrait and the animated art stand behind the menu.
+  static constexpr int kPortraitSortingOffset = -3;
+
   // The menu
   void BindMenu();
   void RefreshStartButton();

@@ -99,9 +99,7 @@ void HubPanel::ShowArt(const Shared<EffectRow>& art) {
 }
 
 void HubPanel::OnArtLoaded(const EffectRow& art, GameObject& instance) {
-  const float scale = art.scale > 0 ? art.scale : 1;
-  instance.GetTransform().SetLocalPosition({Vector2(ParseVector(art.offsetText)), 0});
-  instance.GetTransform().SetLocalScale({scale, scale, 1});
+  UiUtil::PlaceEffectModel(instance, art, SortingOrderBase() + kPortraitSortingOffset);
   PlaySkeletonAnimation(instance, 0, art.animation, art.loop == 1, art.nextAnimation);
   artInstance = instance;
   PlaySelectionSound();

@@ -108,7 +108,7 @@ void StrongholdBattleIntroPanel::LoadUnitModel(Ref<Transform> parent, const Shar
   if (!model) return;
   const int order = model->sortingOffset + orderOffset + SortingOrderBase();
   LoadAsset(model->prefabPath, parent, {this, [model, order](GameObject& loaded) {
-                                          PlaceEffectModel(loaded, *model, order);
+                                          UiUtil::PlaceEffectModel(loaded, *model, order);
                                           PlayGraphicAnimation(loaded, 0, model->animation, model->loop == 1,
                                                                model->nextAnimation);
                                         }});

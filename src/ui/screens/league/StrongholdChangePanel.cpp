@@ -43,16 +43,6 @@ constexpr float kSlideFrom = -2000;
 
 }  // namespace
 
-void PlaceEffectModel(GameObject& model, const EffectRow& row, int sortingOrder) {
-  const Vector3 offset =
-      row.offsetText.empty() ? Vector3::Zero() : GameBehaviour::ParseVector(row.offsetText);
-  model.GetTransform().SetLocalPosition({offset.x, offset.y, 0});
-  const float scale = row.scale > 0 ? row.scale : 1;
-  model.GetTransform().SetLocalScale({scale, scale, 1});
-  UiUtil::SetLayerRecursive(model, LayerName::Ui);
-  if (const Ref<Renderer> renderer = model.GetComponent<Renderer>()) renderer->SetSortingOrder(sortingOrder);
-}
-
 void StrongholdChangePanel::Describe(TypeBuilder<StrongholdChangePanel>& type) { type.Base<UIPanelBase>(); }
 
 int StrongholdChangePanel::ChangeCode() const {
@@ -137,7 +127,7 @@ void StrongholdChangePanel::SetupDefenderModel() {
   const Ref<GameObject> model =
       InstantiateUnder(defenderModelRow->prefabPath, View().Defender()->GetTransform());
   if (model) {
-    PlaceEffectModel(*model, *defenderModelRow, SortingOrderBase() - 1);
+    UiUtil::PlaceEffectModel(*model, *defenderModelRow, SortingOrderBase() - 1);
     PlayGraphicAnimation(model, 0, defenderModelRow->nextAnimation, true);
   }
   View().Defender()->SetActive(false);

@@ -54,8 +54,4 @@ class StrongholdChangePanel : public PanelOf<class StrongholdChangePanelPrefabVi
   bool canClose = false;
 };
 
-/// Places a model of an `EffectRow` as the screens show one: at its offset or the origin, at its scale or 1,
-/// on the screens' layer and at that sorting order.
-void PlaceEffectModel(GameObject& model, const EffectRow& row, int sortingOrder);
-
 }  // namespace game

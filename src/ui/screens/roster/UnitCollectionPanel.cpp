@@ -36,6 +36,8 @@ constexpr char kUnitCellPrefab[] = "UnitCell";
 constexpr char kWeaponsCellPrefab[] = "EquipmentCell";
 constexpr char kUnitTagKey[] = "UnitId";
 constexpr float kSlideSeconds = 0.3f;
+/// The animated art stands in front of the panel, as the portrait does.
+constexpr int kArtSortingOffset = 1;
 /// How much darker the scene is behind a character that the player does not own.
 constexpr float kUnownedDimming = 1;
 
@@ -53,7 +55,7 @@ std::vector<std::string> UnitCollectionPanel::PreloadAssetPaths() {
 }
 
 void UnitCollectionPanel::OnInitPanel() {
-  AddResponseListener(RequestKind::WearOutfit, {this, &UnitCollectionPanel::ShowPortrait});
+  AddResponseListener(RequestKind::WearOutfit, {this, &UnitCollectionPanel::OnOutfitWorn});
 }
 
 void UnitCollectionPanel::OnAssetsReady() {
@@ -134,11 +136,23 @@ void UnitCollectionPanel::SetUnitCell(UnitCellPrefabView& cell, int unitId) {
 
   const Shared<UnitTemplate> record = PlayerDataCache::Instance()->units.GetOr(unitId);
   if (record) {
-    if (const auto outfit = ConfigTables::FindRow<SkinRow>(record->skinId))
-      UiUtil::LoadSpriteInto(cell.Portrait()->GetImage(), outfit->cardSprite);
+    ShowCellOutfit(cell, *record);
     if (record->recordApplied != 0) return;
   }
   SetEnabledLook(object, false, /*includeChildren=*/true);
+}
+
+void UnitCollectionPanel::ShowCellOutfit(UnitCellPrefabView& cell, const UnitTemplate& record) {
+  if (const auto outfit = ConfigTables::FindRow<SkinRow>(record.skinId))
+    UiUtil::LoadSpriteInto(cell.Portrait()->GetImage(), outfit->cardSprite);
+}
+
+void UnitCollectionPanel::OnOutfitWorn() {
+  ShowPortrait();
+  for (const auto& [unitId, cell] : unitCells) {
+    const Shared<UnitTemplate> record = PlayerDataCache::Instance()->units.GetOr(unitId);
+    if (cell && record) ShowCellOutfit(*cell, *record);
+  }
 }
 
 void UnitCollectionPanel::OnUnitCellClicked(GameObject& cell) {
@@ -201,10 +215,7 @@ void UnitCollectionPanel::ShowArt(const Shared<EffectRow>& art) {
 }
 
 void UnitCollectionPanel::OnArtLoaded(const EffectRow& art, GameObject& instance) {
-  instance.GetTransform().SetLocalPosition(
-      art.offsetText.empty() ? Vector3{0, 0, 0} : Vector3{Vector2(ParseVector(art.offsetText)), 0});
-  const float scale = art.scale > 0 ? art.scale : 1;
-  instance.GetTransform().SetLocalScale({scale, scale, 1});
+  UiUtil::PlaceEffectModel(instance, art, SortingOrderBase() + kArtSortingOffset);
   PlaySkeletonAnimation(instance, 0, art.animation, art.loop == 1, art.nextAnimation);
   SetCoverActive(false);
 }

@@ -42,6 +42,10 @@ class UnitCollectionPanel : public PanelOf<class UnitCollectionPanelPrefabView> 
   void OnTabClicked(GameObject& button);
   void RefreshUnitList();
   void SetUnitCell(UnitCellPrefabView& cell, int unitId);
+  /// The cell wears the outfit of the unit's record; a record without one leaves the cell as it is.
+  static void ShowCellOutfit(UnitCellPrefabView& cell, const UnitTemplate& record);
+  /// An outfit was put on: the portrait and the cells wear it at once.
+  void OnOutfitWorn();
   void OnUnitCellClicked(GameObject& cell);
   void UpdateHighlight();
   void ShowTabCounters();
