@@ -1,6 +1,7 @@
 #include "core/PrefKey.h"
 #include "core/UiState.h"
 #include "data/UnitTemplate.h"
+#include "data/rows/CharacterRows.h"
 #include "data/rows/QuestRows.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "model/PlayerDataCache.h"
