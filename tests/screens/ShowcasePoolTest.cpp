@@ -22,7 +22,7 @@ TEST_F(ShowcasePool, LinesComeOnceTheKeysAndTheOpenPanelAreBothThere) {
                 ->GetGameObject()
                 .GetComponent<TextLabel>()
                 ->GetText(),
-            "Rate: 12.5%");
+            "Rate: 10%");
 
   ShowcasePoolPanel& panel = *UIPanelManager::Find<ShowcasePoolPanel>();
   panel.SetPoolIds("2");
