@@ -351,6 +351,21 @@ TEST_F(RankScreen, ARaisedRankIsAnnouncedOnceByTheToast) {
   EXPECT_EQ(shownOn(kRank), 0);
 }
 
+TEST_F(RankScreen, EmbersSpentOnARankShowOnTheLockedWeaponsCount) {
+  // Dawnbreaker asks 8 embers; the sword's rank 1 to 2 takes 2 of the 4 held.
+  Give(kEmber, 4);
+  Give(kFineWhetstone, 2);
+  PlayerRequests::Request123(kSword, OrderedMap<int, int>{{kFineWhetstone, 2}});
+  UIPanelManager::Find<EquipmentPanel>()->RefreshList();
+  RunFrames(3);
+  ASSERT_EQ(CellText(1, "Progress"), "4 / 8");
+  Open();
+  Click(kRank, "AdvanceButton");
+  RunFrames(5);
+  ASSERT_EQ(Record(kSword)->rank, 2);
+  EXPECT_EQ(CellText(1, "Progress"), "2 / 8");
+}
+
 TEST_F(RankScreen, TheTopRankHasNoPriceAndThePagesStopAtBothEnds) {
   Record(kSword)->rank = 3;
   Open();

@@ -67,8 +67,8 @@ std::string EquipmentPanel::BackdropSpriteName() const { return kBackdrop; }
 std::vector<std::string> EquipmentPanel::PreloadAssetPaths() { return {kCellPrefab}; }
 
 void EquipmentPanel::OnInitPanel() {
-  AddResponseListener(RequestKind::LevelUpGear, {this, [this](const ResponseEnvelope&) { RefreshDetail(); }});
-  AddResponseListener(RequestKind::RankUpGear, {this, [this](const ResponseEnvelope&) { RefreshDetail(); }});
+  AddResponseListener(RequestKind::LevelUpGear, {this, &EquipmentPanel::OnSpendingAnswer});
+  AddResponseListener(RequestKind::RankUpGear, {this, &EquipmentPanel::OnSpendingAnswer});
   AddResponseListener(RequestKind::ObtainGear, {this, &EquipmentPanel::OnObtainAnswer});
 }
 
@@ -286,6 +286,12 @@ void EquipmentPanel::OnObtainClicked() {
   }
   GetUiState().selectedOfferId = selectedEquipmentId;
   PlayerRequests::Request40(selectedEquipmentId);
+}
+
+// Sharpening and ranking spend items that a locked weapon's price may count, so its tile is redrawn too.
+void EquipmentPanel::OnSpendingAnswer(const ResponseEnvelope&) {
+  RefreshList();
+  RefreshDetail();
 }
 
 void EquipmentPanel::OnObtainAnswer(const ResponseEnvelope& answer) {

@@ -55,6 +55,7 @@ class EquipmentPanel : public PanelOf<class EquipmentPanelPrefabView> {
   void ShowStat();
   void OnObtainClicked();
   void OnObtainAnswer(const ResponseEnvelope& answer);
+  void OnSpendingAnswer(const ResponseEnvelope& answer);
   void OpenLevelPanel();
   void OpenGradePanel();
 
