@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battle/BattleSceneView.h"
 #include "battle/actors/UnitActor.h"
 #include "battle/ai/AiOptions.h"
@@ -314,6 +316,36 @@ TEST_F(FieldTest, AUnitHeldStillCanStillBeDraggedOrLetGoForItsCard) {
   EXPECT_EQ(taps.Last().Get<Cell>(0), Cell(1, 2));
   EXPECT_EQ(holds.Count(), 2);
   EXPECT_FALSE(Model().dragging);
+}
+
+TEST_F(FieldTest, ALongPressAsksAboutTheGroundUnderThePointerThoughAFigureInFrontReachesOverIt) {
+  const EventLog holds(EventName::FieldObjectInfoShowEvent);
+  Drag({{1, 1}, {2, 1}});
+  ASSERT_EQ(Unit(kBram).currentCell, Cell(2, 1));
+  const UnitActor& bram = *Unit(kBram).view;
+  AddRow<CellTypeRow>(kTerrain);
+  Ground({2, 2}).ResetCellType(kTerrain);
+
+  // Somewhere between the two cells' middles, Bram's head lies over the ground behind him.
+  const Camera& camera = *GameRoot::Instance().GetUiRootHolder()->sceneCamera;
+  const Vector3 behind = camera.WorldToScreenPoint(Ground({2, 2}).GetTransform().Position());
+  const Vector3 front = camera.WorldToScreenPoint(Ground({2, 1}).GetTransform().Position());
+  std::optional<Vector2> overlap;
+  for (float t = 0; t <= 1 && !overlap; t += 0.02f) {
+    const Vector2 point(behind.x + (front.x - behind.x) * t, behind.y + (front.y - behind.y) * t);
+    if (BattlefieldInput::TryGetCellAt(point) == Cell(2, 2) && bram.CoversScreenPoint(camera, point))
+      overlap = point;
+  }
+  ASSERT_TRUE(overlap) << "no point of Bram's figure lies over the cell behind him";
+
+  InputQueue::MoveMouse(*overlap);
+  RunFrames(3);
+  InputQueue::Press(KeyCode::Mouse0);
+  RunSeconds(GameRoot::Instance().longPressSeconds + 0.1f);
+  LetGo();
+  ASSERT_EQ(holds.Count(), 1);
+  EXPECT_EQ(holds.Last().Get<Cell>(0), Cell(2, 2));
+  EXPECT_EQ(Unit(kBram).currentCell, Cell(2, 1)) << "a press held still moves nobody";
 }
 
 TEST_F(FieldTest, AGuidedStepAllowsOnlyItsOwnDrag) {

@@ -99,6 +99,13 @@ TEST_F(SampleGameTest, ANewPlayersFirstEveningSurvivesARestart) {
   EXPECT_EQ(WinRun(2), 5);
 }
 
+TEST_F(SampleGameTest, ANewPlayersLevelQuestCountsTheLevelTheyStartAt) {
+  constexpr int kRisingFlame = 60200005;  // reach level 3
+  const QuestRecord quest = answer.table11Changes.Get(kRisingFlame);
+  EXPECT_EQ(quest.progress, 1);
+  EXPECT_EQ(quest.state, QuestState::Open);
+}
+
 TEST_F(SampleGameTest, AFinishedRunTellsAWonWatchFromALostOne) {
   EXPECT_EQ(WinRun(1), 3);
   Do(RefreshRun);

@@ -111,13 +111,14 @@ void BattlefieldInput::StopHoldTimer() { std::exchange(holdCoroutine, nullptr).S
 
 Routine BattlefieldInput::HoldRoutine(Ref<PointerEventData> event) {
   co_await WaitForSeconds(Root().longPressSeconds);
-  const std::optional<Cell> cell = TryGetPressedCell(event->position);
-  if (cell) {
+  // The ground under the pointer is what the player asks about, also where a figure in front reaches over it.
+  if (const std::optional<Cell> ground = TryGetCellAt(event->position)) {
     PlaySoundByConstant(ConstantId::CellLongPressSound);
-    DispatchEvent(EventName::FieldObjectInfoShowEvent, {*cell});
+    DispatchEvent(EventName::FieldObjectInfoShowEvent, {*ground});
     tooltipHeld = true;
   }
   // A unit held still is still the player's to move, or to let go of for its card, so its press goes on.
+  const std::optional<Cell> cell = TryGetPressedCell(event->position);
   if (const Ref<FieldCell> held = cell ? GameplayModel::GetActorAtCell(*cell) : nullptr;
       held && held->occupant)
     co_return;

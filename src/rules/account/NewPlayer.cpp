@@ -12,6 +12,8 @@ bool PlayerAccount::InitNewPlayer() {
   profile.Setup(clientId, dates.UtcNow());
   profile.SetDisplayName(clientId);
   SetLevelAndExp(settings.startLevel, 0);
+  // A quest to reach a level counts from the level the player starts at, not from nothing.
+  QueueEvent(GameEventType::PlayerLevelReached, settings.startLevel);
   profile.SetSelectedItemId(settings.startSelectedItemId);
 
   const ConfigIndexes& index = config.Index();
