@@ -254,6 +254,12 @@ void BattleHud::BuildPartySlots() {
     if (!unit) continue;
     UiUtil::LoadSpriteInto(normal->GetImage(), unit->look->iconName);
     UiUtil::LoadSpriteInto(selected->GetImage(), unit->look->iconName);
+    // A click on a portrait does what the key under it does.
+    for (const Ref<ViewNode>& node : {normal, selected}) {
+      BindClick(node->GetGameObject(), [this, slot = number - 1] {
+        if (CanTakeCommands()) SelectPartySlot(partySlots[slot]);
+      });
+    }
   }
   GreyPartySlots();
 }
