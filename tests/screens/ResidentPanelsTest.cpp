@@ -4,6 +4,7 @@
 #include "ui/screens/system/LoadingOverlayPanel.h"
 #include "ui/screens/system/MainPanel.h"
 #include "ui/screens/system/MessageBoxPanel.h"
+#include "ui/screens/system/TipBoxes.h"
 
 namespace game {
 namespace {
@@ -112,6 +113,20 @@ TEST_F(ResidentPanels, TheTipExplainsEachKindOfRowUntilAClick) {
   Fire(EventName::ItemTipRequested, {31999003});
   RunFrames(10);
   EXPECT_EQ(TextOf(kTip, "Cost"), "4");
+  // The equipment box has nodes of the same names, so these are looked for in the skill's box.
+  const Ref<SkillTipBox> box = UIPanelManager::FindOpenPanel(kTip)->GetComponentInChildren<SkillTipBox>(true);
+  ASSERT_TRUE(box);
+  const auto boxShows = [&](std::string_view name) { return box->FindChildByName(name)->ActiveInHierarchy(); };
+  EXPECT_TRUE(boxShows("cell(1*0)"));
+  EXPECT_TRUE(boxShows("AreaName"));
+  Fire(EventName::ItemTipHideRequested);
+
+  // A base action draws no area here, and so names none either.
+  action.typeCode = SkillLevelKind::Base;
+  Fire(EventName::ItemTipRequested, {31999003});
+  RunFrames(10);
+  EXPECT_FALSE(boxShows("cell(1*0)"));
+  EXPECT_FALSE(boxShows("AreaName"));
   Fire(EventName::ItemTipHideRequested);
 
   const auto sword = ConfigTables::GetRow<EquipmentRow>(40000101);
