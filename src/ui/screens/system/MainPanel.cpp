@@ -64,6 +64,8 @@ void MainPanel::ShowCounters(int firstId, int secondId, int thirdId) {
 void MainPanel::ShowOilOnFlame(bool shown) {
   View().RefillButton()->SetActive(shown);
   View().RefillIcon()->SetActive(!shown);
+  // The cap is the level's: a level gained is counted after the oil that it poured.
+  if (shown && PlayerDataCache::Instance()->profile) ShowOil();
 }
 
 void MainPanel::ShowDefaultCounters() { ShowCounters(ItemId::Coin, ItemId::SecondCounter, 0); }
