@@ -22,6 +22,7 @@
 #include "rules/RulesServer.h"
 #include "rules/storage/Sqlite.h"
 #include "ui/framework/UIPanelManager.h"
+#include "ui/screens/system/MessageBoxPanel.h"
 
 namespace app {
 namespace {
@@ -401,9 +402,10 @@ void ScriptDriver::OpenPanel(Arguments arguments) {
     handOver =
         game::ValuesOnly([argument = arguments[1]](game::UIPanel& panel) { panel.ApplyArgument(argument); });
   }
-  // The item tip stays open with the other resident panels, and a tip that earlier input left up would cover
-  // the panel that this sets up.
+  // The item tip and the message box stay open with the other resident panels, and a tip or a question that
+  // earlier input left up would cover the panel that this sets up.
   game::GameRoot::DispatchEvent(game::EventName::ItemTipHideRequested);
+  if (const auto box = game::UIPanelManager::Find<game::MessageBoxPanel>(); box && box->IsVisible()) box->Dismiss();
   game::UIPanelManager::OpenPanel(arguments[0], handOver, nullptr, /*closeAll=*/true);
 }
 
