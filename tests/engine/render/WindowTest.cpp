@@ -14,6 +14,13 @@ TEST(Letterbox, CentresTheLargestPictureOfTheSameShape) {
   EXPECT_EQ(Letterbox({1000, 360}, {1280, 720}), Rect(180, 0, 640, 360));
 }
 
+TEST(FitWithin, ShrinksToTheRoomKeepingTheShapeAndNeverGrows) {
+  EXPECT_EQ(FitWithin({1334, 750}, {1920, 1080}), Resolution(1334, 750));
+  EXPECT_EQ(FitWithin({1334, 750}, {1024, 768}), Resolution(1024, 576));
+  EXPECT_EQ(FitWithin({1334, 750}, {800, 1000}), Resolution(800, 450));
+  EXPECT_EQ(FitWithin({1334, 750}, {1334, 700}), Resolution(1245, 700));
+}
+
 /// A real window, on the video driver that needs no display.
 class WindowTest : public WorldTest {
  protected:

@@ -63,6 +63,15 @@ bool LosesPicture(const SDL_WindowEvent& event) {
          event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
 }
 
+/// The design size, or less where the display has no room for it: a window larger than the screen would hide
+/// its edges, and with them buttons.
+Resolution FirstSize() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    return Screen::kDefaultResolution;
+  return FitWithin(Screen::kDefaultResolution, {usable.w, usable.h});
+}
+
 }  // namespace
 
 Rect Letterbox(Vector2 windowSize, Resolution shape) {
@@ -70,6 +79,15 @@ Rect Letterbox(Vector2 windowSize, Resolution shape) {
   const Vector2 size(std::max(1.f, std::round(shape.width * zoom)),
                      std::max(1.f, std::round(shape.height * zoom)));
   return {{std::floor((windowSize.x - size.x) / 2), std::floor((windowSize.y - size.y) / 2)}, size};
+}
+
+Resolution FitWithin(Resolution wanted, Resolution room) {
+  const float zoom = std::min({1.f, static_cast<float>(room.width) / wanted.width,
+                               static_cast<float>(room.height) / wanted.height});
+  const auto scaled = [zoom](int length, int roomLength) {
+    return std::clamp(static_cast<int>(std::lround(length * zoom)), 1, std::max(1, roomLength));
+  };
+  return {scaled(wanted.width, room.width), scaled(wanted.height, room.height)};
 }
 
 Window::Video::Video() {
@@ -91,7 +109,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title)
     : window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              Screen::kDefaultResolution.width, Screen::kDefaultResolution.height,
+                              FirstSize().width, FirstSize().height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
              SDL_DestroyWindow) {
   if (!window) throw IoError(fmt::format("Cannot open a window: {}", SDL_GetError()));

@@ -19,6 +19,9 @@ bool ShowMessageWindow(const std::string& title, const std::string& message, boo
 /// The largest area of whole pixels and of the given shape in the middle of a window.
 Rect Letterbox(Vector2 windowSize, Resolution shape);
 
+/// The wanted size, shrunk as little as its shape allows to fit the room; never grown.
+Resolution FitWithin(Resolution wanted, Resolution room);
+
 /// The game's window. It may outlive a world; each frame of a running one goes `PumpEvents`, step, `Present`.
 class Window {
  public:
