@@ -405,7 +405,8 @@ void ScriptDriver::OpenPanel(Arguments arguments) {
   // The item tip and the message box stay open with the other resident panels, and a tip or a question that
   // earlier input left up would cover the panel that this sets up.
   game::GameRoot::DispatchEvent(game::EventName::ItemTipHideRequested);
-  if (const auto box = game::UIPanelManager::Find<game::MessageBoxPanel>(); box && box->IsVisible()) box->Dismiss();
+  if (const auto box = game::UIPanelManager::Find<game::MessageBoxPanel>(); box && box->IsVisible())
+    box->Dismiss();
   game::UIPanelManager::OpenPanel(arguments[0], handOver, nullptr, /*closeAll=*/true);
 }
 

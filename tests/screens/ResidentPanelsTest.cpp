@@ -116,7 +116,9 @@ TEST_F(ResidentPanels, TheTipExplainsEachKindOfRowUntilAClick) {
   // The equipment box has nodes of the same names, so these are looked for in the skill's box.
   const Ref<SkillTipBox> box = UIPanelManager::FindOpenPanel(kTip)->GetComponentInChildren<SkillTipBox>(true);
   ASSERT_TRUE(box);
-  const auto boxShows = [&](std::string_view name) { return box->FindChildByName(name)->ActiveInHierarchy(); };
+  const auto boxShows = [&](std::string_view name) {
+    return box->FindChildByName(name)->ActiveInHierarchy();
+  };
   EXPECT_TRUE(boxShows("cell(1*0)"));
   EXPECT_TRUE(boxShows("AreaName"));
   Fire(EventName::ItemTipHideRequested);

@@ -82,8 +82,8 @@ Rect Letterbox(Vector2 windowSize, Resolution shape) {
 }
 
 Resolution FitWithin(Resolution wanted, Resolution room) {
-  const float zoom = std::min({1.f, static_cast<float>(room.width) / wanted.width,
-                               static_cast<float>(room.height) / wanted.height});
+  const float zoom = std::min(
+      {1.f, static_cast<float>(room.width) / wanted.width, static_cast<float>(room.height) / wanted.height});
   const auto scaled = [zoom](int length, int roomLength) {
     return std::clamp(static_cast<int>(std::lround(length * zoom)), 1, std::max(1, roomLength));
   };
@@ -108,10 +108,10 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title)
-    : window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              FirstSize().width, FirstSize().height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-             SDL_DestroyWindow) {
+    : window(
+          SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstSize().width,
+                           FirstSize().height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+          SDL_DestroyWindow) {
   if (!window) throw IoError(fmt::format("Cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
   painter = std::make_unique<WindowPainter>(*window);
