@@ -49,6 +49,23 @@ TEST_F(Hub, AnOutfitWithAnimatedArtTakesThePortraitsPlace) {
   EXPECT_TRUE(Shows(kHub, "Portrait"));
 }
 
+TEST_F(Hub, ANewAvatarShowsOnTheHubAtOnce) {
+  EXPECT_EQ(SpriteOf(kHub, "ProfileAvatar"), "IconLantern");
+  Click(kHub, "ProfileButton");
+  AwaitPanel(PanelKey::PlayerProfile);
+  Click(PanelKey::PlayerProfile, "AvatarButton");
+  // Owned faces come first, in their order: the lantern, Bram's and Wren's, which comes with Wren.
+  Transform& faces = Node(PanelKey::PlayerProfile, "AvatarList").GetTransform();
+  ASSERT_GT(faces.ChildCount(), 2);
+  const Ref<GameObject> wren =
+      GameBehaviour::FindChildComponentByName(faces.GetChild(2).GetGameObject(), "Frame");
+  ClickAt(RectTransformUtility::ScreenRect(wren->GetRectTransform()).Center());
+  Click(PanelKey::PlayerProfile, "UseAvatarButton");
+  RunFrames(10);
+  EXPECT_EQ(SpriteOf(PanelKey::PlayerProfile, "AvatarPicture"), "WrenPortrait");
+  EXPECT_EQ(SpriteOf(kHub, "ProfileAvatar"), "WrenPortrait");
+}
+
 TEST_F(Hub, TheMenuFollowsTheRunAndTheQuests) {
   EXPECT_EQ(SpriteOf(kHub, "StartButton"), "HubCardStart");
   PlayerRequests::Request141(1);

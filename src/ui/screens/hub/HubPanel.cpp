@@ -53,6 +53,8 @@ void HubPanel::OnInitPanel() {
   AddEventListener(EventName::OffersChanged, {this, &HubPanel::RefreshOfferBadge});
   AddEventListener(EventName::CurrentRunChanged, {this, &HubPanel::RefreshStartButton});
   AddEventListener(EventName::PlayerDataChangedEvent, {this, &HubPanel::RefreshProfileButton});
+  // A new avatar is put on the profile by the profile's screen, which says so with this event.
+  AddEventListener(EventName::ProfileChanged, {this, &HubPanel::RefreshProfileButton});
   AddResponseListener(RequestKind::RefreshRun, {this, &HubPanel::OnRunResumed});
 }
 
